@@ -11,6 +11,7 @@
 #include "net/windows/GameScreenInternet.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
 #include "platform/net/MemoryPipe.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -99,11 +101,16 @@ inline QString gameRecord(const GameState& game)
 
 // A host and a guest on one manual clock.
 struct TwoScreens {
-    explicit TwoScreens(const QString& guestSide, int pauseSeconds = 0)
+    // `effects`: the chart shows its ballpark and year-effect rows.
+    explicit TwoScreens(const QString& guestSide, int pauseSeconds = 0, bool effects = false)
         : host(timers, true)
         , guest(timers, false)
     {
         for (ScreenCopy* copy : {&host, &guest}) {
+            if (effects) {
+                copy->program().rules.UseParkEffects = -1;
+                copy->program().rules.UseYearEffects = -1;
+            }
             copy->program().settings.InternetPauseTime = std::uint8_t(pauseSeconds);
             copy->program().settings.ManualDiceRolls = -1; // shown outside internet play
             copy->session.attach(NetChannel::Main, mainPipe.takeEnd(copy->host ? 0 : 1));
@@ -160,7 +167,7 @@ TEST(GameScreenInternet, OnlyTheHolderIsLitAndPlaysAndTheGameEndsTheSameOnBoth)
 {
     for (const char* guestSide : {"V", "H"}) {
         SCOPED_TRACE(guestSide);
-        TwoScreens copies{QLatin1String(guestSide)};
+        TwoScreens copies{QLatin1String(guestSide), 0, true};
         copies.host.program().app.VQMFunctionsMode = true; // the maker's mode shows the last message
         copies.settle();
         for (ScreenCopy* copy : {&copies.host, &copies.guest}) {
@@ -171,6 +178,9 @@ TEST(GameScreenInternet, OnlyTheHolderIsLitAndPlaysAndTheGameEndsTheSameOnBoth)
             ASSERT_NE(synch, nullptr);
             EXPECT_EQ(synch->text(), "Synchronize Internet Play");
             EXPECT_TRUE(synch->isEnabled());
+            // The opponent's actions read below the chart, however many rows it has.
+            EXPECT_FALSE(screen.framInternetChat->geometry().intersects(screen.grdActiveChart->geometry()))
+                << screen.grdActiveChart->grid().rows() << " chart rows";
         }
         int moves = 0;
         bool hostThrew = false, guestThrew = false;

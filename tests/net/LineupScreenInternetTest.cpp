@@ -29,6 +29,15 @@ TEST(LineupScreenInternet, TheGuestSendsItsLineupAndTheHostsPlayStartsTheGameOnB
         EXPECT_TRUE(host.locked());
         EXPECT_EQ(host.internet->chkInternetControl->text(), "Request Lineup Con&trol");
         EXPECT_TRUE(host.internet->lblInternetControl->isVisible());
+        // The caption reads whole beside its light, clear of the row's other controls.
+        for (LineupCopy* copy : {&host, &guest}) {
+            const QLabel& caption = *copy->internet->lblInternetControl;
+            EXPECT_LE(caption.fontMetrics().horizontalAdvance(caption.text()), caption.contentsRect().width());
+            EXPECT_FALSE(caption.geometry().intersects(copy->internet->shapInternetControl->geometry()));
+            EXPECT_FALSE(caption.geometry().intersects(copy->window->lblShowPitcherBat->geometry()));
+            EXPECT_FALSE(copy->internet->shapInternetControl->geometry().intersects(
+                copy->internet->chkInternetControl->geometry()));
+        }
 
         // The other copy's side is shown, never edited.
         guest.window->chkOpponent->click();

@@ -52,6 +52,7 @@ constexpr int HiddenChartLabelLift = 360;
 // hold three such rows; a fourth (the park and the year rows both shown) makes the grid taller.
 constexpr int ChartLeft = 120;
 constexpr int ChartTop = 2610;
+constexpr int OpponentActionsTop = 3300;
 constexpr int ChartWidth = 14850;
 constexpr int ChartDesignHeight = 615;
 constexpr int ChartRowHeight = 195;
@@ -127,7 +128,7 @@ void frmGame::layOut()
     place(aicPark, ParkLeft, ParkTopChartShown, ParkWidth, ParkHeightChartShown);
     place(framPlayByPlay, 5280, 3240, 5775, 1110);
     place(txtPlayByPlay, 0, 240, 5655, 915);
-    place(framInternetChat, 120, 3300, 4935, 690);
+    place(framInternetChat, 120, OpponentActionsTop, 4935, 690);
     place(txtChatMsg, 0, 240, 4800, 324);
     place(aicPlayer, 1800, 4560, 750, 750);
     place(lblErrorFielder, 8640, 4800, 450, 450);
@@ -358,6 +359,9 @@ void frmGame::SetGamePlayScreen()
     fitChartRows(2 + int(rules.UseParkEffects != 0) + int(rules.UseYearEffects != 0));
     // What stands at the top of the field stands below a chart that reaches over it.
     const int fieldTop = chartHidden ? parkTop : std::max(parkTop, designRect(grdActiveChart).bottom() + 1);
+    QRect opponentActions = designRect(framInternetChat);
+    opponentActions.moveTop(std::max(OpponentActionsTop, fieldTop + 60));
+    placeScaled(framInternetChat, opponentActions);
     QRect banner = designRect(lblBanner);
     banner.moveTop(fieldTop);
     grdActiveChart->setVisible(!chartHidden);

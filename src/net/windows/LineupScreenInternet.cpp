@@ -48,11 +48,13 @@ LineupScreenInternet::LineupScreenInternet(frmGameLineups& window, Program& prog
     , control_(control)
 {
     setObjectName(QStringLiteral("LineupScreenInternet"));
-    lblInternetControl->setGeometry(twipsRect(9000, ControlTop + 45, 1335, 240));
-    shapInternetControl->setGeometry(twipsRect(10440, ControlTop, 375, 375));
+    // Set right against its light, with room to its left for wider fonts.
+    lblInternetControl->setGeometry(twipsRect(8820, ControlTop + 45, 1740, 240));
+    lblInternetControl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    shapInternetControl->setGeometry(twipsRect(10680, ControlTop, 375, 375));
     shapInternetControl->setFrameShape(QFrame::Box);
     shapInternetControl->setAutoFillBackground(true);
-    chkInternetControl->setGeometry(twipsRect(10920, ControlTop - 20, 2400, 420));
+    chkInternetControl->setGeometry(twipsRect(11160, ControlTop - 20, 2400, 420));
     connect(chkInternetControl, &QPushButton::clicked, this, [this] {
         if (!partsGone())
             control_.request();

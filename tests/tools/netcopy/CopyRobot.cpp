@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 constexpr int kTickMs = 20;
@@ -192,6 +194,13 @@ void CopyRobot::noteWindows()
             continue;
         windowsSeen_.insert(window, CopyJournal::monotonicMicros() / 1000);
         journal_.write(QStringLiteral("window"), window->objectName() + QLatin1Char(' ') + window->windowTitle());
+        // Each window as it first looks, once it has settled.
+        if (qEnvironmentVariableIsSet("NET_COPY_PICTURES"))
+            QTimer::singleShot(kWindowMs, window, [this, window] {
+                window->grab().save(plan_.outFolder
+                    + QStringLiteral("/%1-first-%2.png")
+                          .arg(plan_.host ? QStringLiteral("host") : QStringLiteral("guest"), window->objectName()));
+            });
     }
 }
 
@@ -248,7 +257,7 @@ QString CopyRobot::answerFor(QMessageBox& box)
     const QStringList buttons = buttonsOf(box).remove(QLatin1Char('&')).split(QLatin1Char('/'));
     const auto has = [&buttons](const char* name) { return buttons.contains(QLatin1String(name)); };
     if (text.startsWith(QLatin1String("A request has been received to join")))
-        return QStringLiteral("Yes");
+        return std::exchange(plan_.declineOnce, false) ? QStringLiteral("No") : QStringLiteral("Yes");
     if (text.startsWith(QLatin1String("A Timeout Error has occurred"))) {
         journal_.write(QStringLiteral("fault"), QStringLiteral("time-out box"));
         return QStringLiteral("No");
@@ -258,6 +267,14 @@ QString CopyRobot::answerFor(QMessageBox& box)
         const QWidget* screen = screenWindow();
         lostGameOpen_ = screen && screen->isVisible();
     }
+    if (text.startsWith(QLatin1String("Your Internet opponent has left the game"))) {
+        journal_.write(QStringLiteral("opponent-left"), text.section(QLatin1Char('\n'), 1, 1));
+        opponentLeft_ = true;
+    }
+    if (quitPressed_ && has("Yes")
+        && (text.startsWith(QLatin1String("Are you sure that you want to quit the game?"))
+            || text.startsWith(QLatin1String("Do you want to save the game in progress?"))))
+        return QStringLiteral("Yes");
     if (text.startsWith(QLatin1String("Run Time Error Occurred")))
         journal_.write(QStringLiteral("fault"), QStringLiteral("recovery box"));
     if (has("Yes") && has("No")) {
@@ -394,7 +411,7 @@ bool CopyRobot::joinWindowStep()
     if (!usable(join))
         return false;
     if (auto* address = window->findChild<QLineEdit*>(QStringLiteral("txtIPAddress")))
-        address->setText(QStringLiteral("127.0.0.1"));
+        address->setText(plan_.address);
     joined_ = true;
     return press(join, QStringLiteral("frmInternetGuest"));
 }
@@ -459,9 +476,55 @@ bool CopyRobot::gameScreenStep()
     QWidget* screen = shown("frmGame");
     if (!usable(screen) || !ready(kPressMs))
         return false;
-    if (reportLinkStep(*screen) || reliefStep(*screen))
+    if (quitStep(*screen) || chatStep() || reportLinkStep(*screen) || reliefStep(*screen) || decisionStep(*screen))
         return true;
-    return press(screen->findChild<QWidget*>(QStringLiteral("cmdPlay")), QStringLiteral("frmGame"));
+    if (!press(screen->findChild<QWidget*>(QStringLiteral("cmdPlay")), QStringLiteral("frmGame")))
+        return false;
+    ++decisionPlays_;
+    return true;
+}
+
+bool CopyRobot::quitStep(QWidget& screen)
+{
+    const bool ownTime = plan_.quitInInning > 0 && !quitPressed_ && program_.game.Inning >= plan_.quitInInning;
+    if (!(ownTime || opponentLeft_) || !ready(kWindowMs))
+        return false;
+    if (!press(screen.findChild<QWidget*>(QStringLiteral("cmdQuit")), QStringLiteral("frmGame")))
+        return false;
+    quitPressed_ = true;
+    opponentLeft_ = false;
+    return true;
+}
+
+bool CopyRobot::chatStep()
+{
+    if (plan_.chatInInning <= 0 || chatSent_ || program_.game.Inning < plan_.chatInInning)
+        return false;
+    QWidget* chat = shown("frmOnlineChat");
+    auto* line = chat ? chat->findChild<QLineEdit*>(QStringLiteral("txtChat")) : nullptr;
+    QWidget* send = chat ? chat->findChild<QWidget*>(QStringLiteral("chkSendChat")) : nullptr;
+    if (!usable(line) || !usable(send))
+        return false;
+    chatSent_ = true;
+    line->setText(
+        plan_.host ? QStringLiteral("Good luck, from the host, 1, 2, 3") : QStringLiteral("Nice play, guest"));
+    return press(send, QStringLiteral("frmOnlineChat"));
+}
+
+bool CopyRobot::decisionStep(QWidget& screen)
+{
+    if (!plan_.decisions || decisionPlays_ < 3)
+        return false;
+    // A steal or a bunt whenever one is offered; a walk only now and then.
+    QStringList names{QStringLiteral("chkSteal"), QStringLiteral("chkBunt")};
+    if (decisionPlays_ >= 12)
+        names << QStringLiteral("chkIntBB");
+    for (const QString& name : names)
+        if (press(screen.findChild<QWidget*>(name), QStringLiteral("frmGame"))) {
+            decisionPlays_ = 0;
+            return true;
+        }
+    return false;
 }
 
 bool CopyRobot::reportLinkStep(QWidget& screen)

@@ -42,6 +42,11 @@ struct CopyPlan {
     int relieveInInning = 0; // brings in a reliever once, at a pitch from that inning on; 0: never
     bool injuries = false; // every yellow X hurts a player
     bool reportLink = false; // looks at the standings through the game screen's link once
+    QString address = QStringLiteral("127.0.0.1"); // the host's address the guest types
+    int quitInInning = 0; // presses Quit Game once, at a play from that inning on (the host saves)
+    int chatInInning = 0; // sends a chat line once, from that inning on
+    bool decisions = false; // steals, bunts and intentional walks whenever the screen offers them
+    bool declineOnce = false; // the host's person says No to the first request to join
 };
 
 class CopyRobot : public QObject {
@@ -80,6 +85,12 @@ private:
     bool bringInPitcher(frmGameLineups& window, const QString& name, const QString& why);
     // The standings link clicked once, and the page window it opens closed again.
     bool reportLinkStep(QWidget& screen);
+    // Quit Game pressed once from its inning on, or after the opponent has left.
+    bool quitStep(QWidget& screen);
+    // A chat line typed in the online chat window and sent, once.
+    bool chatStep();
+    // A steal, bunt or intentional walk the screen offers, now and then.
+    bool decisionStep(QWidget& screen);
     bool gameOverStep();
     bool press(QWidget* button, const QString& what);
     void act(std::function<void()> action);
@@ -108,6 +119,10 @@ private:
     QString narrativeShown_;
     QString noticeShown_; // the newest line of the game screen's Opponent Actions
     bool reportLinkClicked_ = false;
+    bool quitPressed_ = false;
+    bool opponentLeft_ = false; // told that the opponent has quit
+    bool chatSent_ = false;
+    int decisionPlays_ = 0; // plays pressed since the last decision
     bool relieverSent_ = false; // the Lineup button was pressed for the reliever
     bool relieverIn_ = false;
     bool hosted_ = false;

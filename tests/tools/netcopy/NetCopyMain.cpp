@@ -4,7 +4,8 @@
 //
 //   net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] [--injuries]
 //           [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F]
-//           [--reliever-limit OUTS] [--relieve-in INNING]
+//           [--reliever-limit OUTS] [--relieve-in INNING] [--address A] [--quit-in INNING]
+//           [--chat-in INNING] [--decisions] [--decline-once]
 //
 // The data folder is TARQUEL_DATA_DIR's, as for the program. The copy writes its journal and its
 // results into FOLDER and leaves through the main menu's exit once its game is over.
@@ -29,9 +30,13 @@ QByteArray offscreenPlatform(const QTemporaryDir& dir)
 {
     const QString path = dir.filePath(QStringLiteral("offscreen.json"));
     QFile file(path);
+    // NET_COPY_SCREEN=1024x768 looks at the windows on the smallest screen the program accepts.
+    const QStringList size = qEnvironmentVariable("NET_COPY_SCREEN", QStringLiteral("1280x1024")).split(u'x');
     if (file.open(QIODevice::WriteOnly))
-        file.write(R"({"screens": [{"name": "Copy", "x": 0, "y": 0, "width": 1280, "height": 1024,
-            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        file.write(QStringLiteral(R"({"screens": [{"name": "Copy", "x": 0, "y": 0, "width": %1, "height": %2,
+            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                       .arg(size.value(0), size.value(1))
+                       .toUtf8());
     return "offscreen:configfile=" + path.toUtf8();
 }
 
@@ -64,6 +69,16 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.animationSpeed = QString::fromLocal8Bit(argv[++i]).toDouble();
         } else if (is("--relieve-in") && valued) {
             plan.relieveInInning = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (is("--address") && valued) {
+            plan.address = QString::fromLocal8Bit(argv[++i]);
+        } else if (is("--quit-in") && valued) {
+            plan.quitInInning = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (is("--chat-in") && valued) {
+            plan.chatInInning = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (is("--decline-once")) {
+            plan.declineOnce = true;
+        } else if (is("--decisions")) {
+            plan.decisions = true;
         } else if (is("--reliever-limit") && valued) {
             plan.relieverLimit = QString::fromLocal8Bit(argv[++i]).toInt();
         } else {
@@ -82,7 +97,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
             "usage: net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] "
             "[--injuries] [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F] [--reliever-limit "
-            "OUTS] [--relieve-in INNING]\n");
+            "OUTS] [--relieve-in INNING] [--address A] [--quit-in INNING] [--chat-in INNING] [--decisions] "
+            "[--decline-once]\n");
         return 2;
     }
     QTemporaryDir runtime;
