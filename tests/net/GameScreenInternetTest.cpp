@@ -110,6 +110,7 @@ struct TwoScreens {
             if (effects) {
                 copy->program().rules.UseParkEffects = -1;
                 copy->program().rules.UseYearEffects = -1;
+                copy->fixture.giveHomeLeagueAnEra(); // a game under year effects needs one
             }
             copy->program().settings.InternetPauseTime = std::uint8_t(pauseSeconds);
             copy->program().settings.ManualDiceRolls = -1; // shown outside internet play
