@@ -1,39 +1,18 @@
-# Two font sets for the window tests that must read whole with whatever fonts a desktop has, each
-# a fontconfig file a test names in FONTCONFIG_FILE: "base", the fonts scripts/setup installs for
-# the program, and "more", those with the packages that image and PDF tools pull in beside them.
-# The system's own configuration files are kept, but for those of the extra packages, which only
-# "more" reads. TARQUEL_EXTRA_FONTS_ROOT is where the extra packages' files are: "/" once they are
-# installed, or a folder they were unpacked into (dpkg -x).
+# Three font sets for the window tests that must read whole with whatever fonts a desktop has,
+# each a fontconfig file a test names in FONTCONFIG_FILE: "base", the fonts scripts/setup installs
+# for the program; "more", those with the packages that image and PDF tools pull in beside them;
+# and "plain", a desktop with DejaVu alone, where the program draws in the fonts it brings
+# (cmake/ProgramFonts.cmake). The system's own configuration files are kept, but for those of the
+# extra packages, which only "more" reads. TARQUEL_EXTRA_FONTS_ROOT is where the extra packages'
+# files are: "/" once they are installed, or a folder they were unpacked into (dpkg -x).
 
 set(TARQUEL_EXTRA_FONTS_ROOT "/" CACHE PATH
     "Where fonts-urw-base35, fonts-droid-fallback and fonts-noto-mono are (/ when installed)")
 
-set(tarquel_base_font_packages fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core)
 set(tarquel_extra_font_dirs usr/share/fonts/opentype/urw-base35 usr/share/fonts/type1/urw-base35
     usr/share/fonts/truetype/droid usr/share/fonts/truetype/noto)
 # The configuration files of the extra packages that an installation switches on.
 set(tarquel_extra_font_conf_pattern "^61-urw-|droid|noto-mono")
-
-# The folders that hold the base packages' fonts.
-function(tarquel_base_font_dirs out)
-    set(dirs "")
-    foreach(package ${tarquel_base_font_packages})
-        execute_process(COMMAND dpkg -L ${package} OUTPUT_VARIABLE files ERROR_QUIET RESULT_VARIABLE failed)
-        if(failed)
-            message(WARNING "The font package ${package} is not installed: run scripts/setup")
-            continue()
-        endif()
-        string(REPLACE "\n" ";" files "${files}")
-        foreach(file ${files})
-            if(file MATCHES "\\.(ttf|otf)$")
-                get_filename_component(dir "${file}" DIRECTORY)
-                list(APPEND dirs "${dir}")
-            endif()
-        endforeach()
-    endforeach()
-    list(REMOVE_DUPLICATES dirs)
-    set(${out} "${dirs}" PARENT_SCOPE)
-endfunction()
 
 # Writes FOLDER/fonts.conf with the fonts of `dirs` and the configuration files `confs`, in order.
 function(tarquel_write_font_set folder dirs confs)
@@ -49,7 +28,7 @@ function(tarquel_write_font_set folder dirs confs)
     file(WRITE "${folder}/fonts.conf" "${text}")
 endfunction()
 
-tarquel_base_font_dirs(base_dirs)
+set(base_dirs ${tarquel_program_font_dirs})
 # Each configuration file as "name|path", so that both sets read them in the order of their names
 # in conf.d, as fontconfig does.
 file(GLOB system_confs LIST_DIRECTORIES false /etc/fonts/conf.d/*.conf)
@@ -89,7 +68,12 @@ if(NOT TARQUEL_EXTRA_FONTS_FOUND)
         "font set are disabled (scripts/setup installs them)")
 endif()
 
+set(plain_dirs ${base_dirs})
+list(FILTER plain_dirs INCLUDE REGEX "dejavu")
+
 set(TARQUEL_BASE_FONTS "${CMAKE_BINARY_DIR}/fonts/base/fonts.conf")
 set(TARQUEL_MORE_FONTS "${CMAKE_BINARY_DIR}/fonts/more/fonts.conf")
+set(TARQUEL_PLAIN_FONTS "${CMAKE_BINARY_DIR}/fonts/plain/fonts.conf")
 tarquel_write_font_set("${CMAKE_BINARY_DIR}/fonts/base" "${base_dirs}" "${base_confs}")
 tarquel_write_font_set("${CMAKE_BINARY_DIR}/fonts/more" "${more_dirs}" "${more_confs}")
+tarquel_write_font_set("${CMAKE_BINARY_DIR}/fonts/plain" "${plain_dirs}" "${base_confs}")

@@ -18,6 +18,7 @@ int runProgram(int argc, char** argv, const std::function<void(Program&, frmMain
     // printf and read with strtod must keep a decimal point whatever the user's language.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Tarquel PC Baseball"));
+    registerProgramFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/Fonts"));
     installFontSubstitutions();
     // The main window ends the program when it closes; a window the menu opened may close while
     // the main window is hidden, which must not end it.

@@ -3,6 +3,7 @@
 // the tests open checked (support/WindowChecks.h).
 #include "app/TarquelApplication.h"
 #include "platform/db/FileSync.h"
+#include "platform/forms/Fonts.h"
 #include "support/WindowChecks.h"
 
 #include <QDir>
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
 
     setDatabaseFileSync(false);
     TarquelApplication app(argc, argv);
+    // The windows are drawn in the fonts the program brings, as the program draws them.
+    registerProgramFonts(QStringLiteral(TARQUEL_PROGRAM_FONTS));
     watchWindows(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,6 +1,9 @@
 // Font stand-ins: Liberation for Arial, Times and Courier, Carlito for Calibri, DejaVu for the rest.
 #include "platform/forms/Fonts.h"
 
+#include <QDir>
+#include <QFontDatabase>
+
 namespace {
 
 struct FontStandIn {
@@ -48,6 +51,16 @@ QString mappedFontFamily(const QString& windowsName)
 {
     const FontStandIn* standIn = standInFor(windowsName);
     return standIn ? QString::fromLatin1(standIn->family) : windowsName;
+}
+
+int registerProgramFonts(const QString& folder)
+{
+    int taken = 0;
+    const QDir fonts(folder);
+    for (const QString& name : fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
+        if (QFontDatabase::addApplicationFont(fonts.filePath(name)) >= 0)
+            ++taken;
+    return taken;
 }
 
 void installFontSubstitutions()

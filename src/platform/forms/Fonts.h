@@ -8,6 +8,11 @@
 // "Liberation Sans"); a name with no stand-in is returned as it is.
 QString mappedFontFamily(const QString& windowsName);
 
+// Registers with Qt the font files of `folder` (the fonts the program brings beside itself), so
+// that the stand-ins draw as the windows were laid out on a desktop that lacks them. Answers how
+// many were taken.
+int registerProgramFonts(const QString& folder);
+
 // Registers the stand-ins with Qt once, so that any widget given a Windows font name draws with
 // its stand-in. Called at start-up.
 void installFontSubstitutions();
