@@ -37,7 +37,11 @@ bool copyTree(const QString& from, const QString& to, QString& error)
 
 DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const QString& programFolder)
 {
-    if (QFileInfo::exists(dataPath))
+    // A folder the person made beforehand, with nothing in it, is made a data folder too.
+    const QFileInfo existing(dataPath);
+    const bool emptyFolder
+        = existing.isDir() && QDir(dataPath).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (existing.exists() && !emptyFolder)
         return {};
     const QString partial = dataPath + QStringLiteral(".partial");
     QDir(partial).removeRecursively();
@@ -62,6 +66,8 @@ DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const Q
     } catch (const DbError& dbError) {
         return fail(dbError.message());
     }
+    if (emptyFolder && !QDir().rmdir(dataPath))
+        return fail(QStringLiteral("Cannot create the data folder %1").arg(dataPath));
     if (!QDir().mkpath(QFileInfo(dataPath).absolutePath()) || !QDir().rename(partial, dataPath))
         return fail(QStringLiteral("Cannot create the data folder %1").arg(dataPath));
     return {true, QString()};

@@ -17,5 +17,6 @@ struct DataFolderSetupResult {
 // files shipped under programFolder's "datafolder" (the game's sounds among them; when the shipped
 // "Sound Files" hold the intro, the settings name it as the start-up sound). It is built beside
 // the target and renamed into place, so a failure leaves no half-made folder. A folder that
-// exists is never touched.
+// exists is never touched, but for an empty one (made by the person beforehand), which is built
+// as a missing one.
 DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const QString& programFolder);

@@ -74,6 +74,23 @@ TEST(DataFolderSetup, AnExistingFolderIsNeverTouched)
     EXPECT_FALSE(QFileInfo::exists(data + "/Sound Files"));
 }
 
+// A person who made the folder beforehand gets a first start in it; anything in it keeps it as it is.
+TEST(DataFolderSetup, AnEmptyFolderMadeBeforehandBecomesTheDataFolder)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("Tarquel Baseball Files");
+    ASSERT_TRUE(QDir().mkpath(data));
+    const auto result = createDataFolderIfMissing(data, dir.filePath("assets"));
+    ASSERT_TRUE(result.created) << result.error.toStdString();
+    EXPECT_TRUE(QFile::exists(data + "/DATA08/ZOLT Common.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(data + ".partial"));
+
+    const QString kept = dir.filePath("Kept Files");
+    writeFile(kept + "/.hidden", "the user's own");
+    EXPECT_FALSE(createDataFolderIfMissing(kept, dir.filePath("assets")).created);
+    EXPECT_FALSE(QFileInfo::exists(kept + "/DATA08"));
+}
+
 TEST(DataFolderSetup, AFailureLeavesNoHalfMadeFolder)
 {
     QTemporaryDir dir;
