@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -288,16 +289,25 @@ bool withTeam(Database& season, const QString& teamID, PlayerKind kind, qint32 p
 int removePlayersNotWithTeam(
     Database& season, const QString& teamID, const std::vector<std::pair<QString, LineupRecord>>& lineups)
 {
+    // A player stands in many lineups: each is looked up once.
+    std::map<std::pair<qint32, QString>, bool> checked;
     std::set<std::pair<qint32, QString>> gone;
-    for (const auto& [lineupTeam, lineup] : lineups) {
-        for (std::size_t k = 0; k < 9; ++k) {
-            const QString type = lineup.PlayerType[k].trimmed();
+    const auto check = [&](qint32 playerID, const QString& type) {
+        if (playerID == 0)
+            return;
+        const std::pair key{playerID, type};
+        auto found = checked.find(key);
+        if (found == checked.end()) {
             const PlayerKind kind = type == QLatin1String("P") ? PlayerKind::Pitcher : PlayerKind::Batter;
-            if (lineup.playerID[k] != 0 && !withTeam(season, teamID, kind, lineup.playerID[k]))
-                gone.insert({lineup.playerID[k], type});
+            found = checked.emplace(key, withTeam(season, teamID, kind, playerID)).first;
         }
-        if (lineup.playerIDP != 0 && !withTeam(season, teamID, PlayerKind::Pitcher, lineup.playerIDP))
-            gone.insert({lineup.playerIDP, QStringLiteral("P")});
+        if (!found->second)
+            gone.insert(key);
+    };
+    for (const auto& [lineupTeam, lineup] : lineups) {
+        for (std::size_t k = 0; k < 9; ++k)
+            check(lineup.playerID[k], lineup.PlayerType[k].trimmed());
+        check(lineup.playerIDP, QStringLiteral("P"));
     }
     for (const auto& [playerID, type] : gone)
         RemovePlayerFromLineups(season, teamID, playerID, type);

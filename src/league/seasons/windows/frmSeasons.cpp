@@ -276,8 +276,7 @@ void frmSeasons::listClicked(QListWidgetItem* item)
 {
     if (!item)
         return;
-    SelectedLeagueID = item->data(Qt::UserRole).toInt();
-    SelectedSeason = item->text();
+    selectSeason(*item);
     txtOrgName->setFocus();
 }
 
@@ -286,10 +285,14 @@ void frmSeasons::highlightMoved()
     // The arrow keys move the highlight without a click; the actions read both the highlighted
     // entry and the selected season, so they must name the same one.
     const auto selected = lstOrgs->selectedItems();
-    if (selected.isEmpty())
-        return;
-    SelectedLeagueID = selected.first()->data(Qt::UserRole).toInt();
-    SelectedSeason = selected.first()->text();
+    if (!selected.isEmpty())
+        selectSeason(*selected.first());
+}
+
+void frmSeasons::selectSeason(const QListWidgetItem& item)
+{
+    SelectedLeagueID = item.data(Qt::UserRole).toInt();
+    SelectedSeason = item.text();
 }
 
 // Activation

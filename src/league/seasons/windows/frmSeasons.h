@@ -62,6 +62,7 @@ private:
 
     void listClicked(QListWidgetItem* item);
     void highlightMoved();
+    void selectSeason(const QListWidgetItem& item);
     void listDoubleClicked();
     void activateClicked();
     void activate();
