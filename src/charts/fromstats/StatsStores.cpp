@@ -6,6 +6,9 @@
 
 #include <QSet>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 const QString EditorTitle = QStringLiteral("Team Chart Designer/Editor");
@@ -88,25 +91,30 @@ void setPitchingLine(Recordset& row, const StatsPanelBoxes& boxes)
 }
 
 // Replaces the fielding rows the panel showed by its used slots, under the player's Lahman ID.
-// What the panel does not show of a replaced row (its league, passed balls) is kept when a slot
-// holds the same position.
+// What the panel does not show of a replaced row (its league, passed balls, starts against left-
+// and right-handed starters) is kept when a slot holds the same position.
 std::vector<qint64> storeFielding(Database& season, const StatsStoreRequest& request, const QString& lahmanID)
 {
     std::vector<qint64> added;
     struct Kept {
         Value lgID;
         Value PB;
+        std::optional<std::pair<Value, Value>> starts;
     };
     QHash<QString, Kept> kept;
     for (const qint64 shown : request.shownFieldingRows) {
-        const Recordset old = season.openRecordset(
-            QStringLiteral("SELECT POS, lgID, PB FROM LahmanFielding WHERE _rowid_ = ? AND ZOLTTeamID = ?"),
-            {shown, request.teamID});
+        const Recordset old
+            = season.openRecordset(QStringLiteral("SELECT * FROM LahmanFielding WHERE _rowid_ = ? AND ZOLTTeamID = ?"),
+                {shown, request.teamID});
         if (old.eof())
             continue;
         const QString position = old.field("POS").toText().trimmed();
-        if (!kept.contains(position))
-            kept.insert(position, {old.field("lgID"), old.field("PB")});
+        if (!kept.contains(position)) {
+            Kept keep{old.field("lgID"), old.field("PB"), std::nullopt};
+            if (old.hasField("GSvsL") && old.hasField("GSvsR"))
+                keep.starts = std::pair{old.field("GSvsL"), old.field("GSvsR")};
+            kept.insert(position, keep);
+        }
         season.execute(
             QStringLiteral("DELETE FROM LahmanFielding WHERE _rowid_ = ? AND ZOLTTeamID = ?"), {shown, request.teamID});
     }
@@ -134,6 +142,10 @@ std::vector<qint64> storeFielding(Database& season, const StatsStoreRequest& req
         if (const auto found = kept.constFind(entries[position]); found != kept.constEnd()) {
             rows.setField(QStringLiteral("lgID"), found->lgID);
             rows.setField(QStringLiteral("PB"), found->PB);
+            if (found->starts) {
+                rows.setField(QStringLiteral("GSvsL"), found->starts->first);
+                rows.setField(QStringLiteral("GSvsR"), found->starts->second);
+            }
         }
         rows.update();
         added.push_back(season.lastInsertRowId());

@@ -1,5 +1,6 @@
-// The chart editor's lists of teams and players on a 1024 x 768 screen: the longest names read
-// whole. ctest runs these under two font sets (the tests "chart_windows_on_a_small_screen").
+// The chart editor on a 1024 x 768 screen: the longest names read whole in the lists of teams and
+// players, and a pitcher's panel reads whole. ctest runs these under each font set (the tests
+// "chart_windows_on_a_small_screen").
 #include "charts/editor/windows/frmChartEditor.h"
 
 #include "platform/forms/GridView.h"
@@ -10,6 +11,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -74,5 +76,33 @@ TEST(SmallScreenChartEditor, TheLongestTeamAndPlayerNamesReadWholeInTheirLists)
 
     chooseTeam(QStringLiteral("Tampa Bay Devil Rays (TBA)"));
     EXPECT_TRUE(listProblems(*window).isEmpty()) << listProblems(*window).join(QLatin1Char('\n')).toStdString();
+    delete window.data();
+}
+
+TEST(SmallScreenChartEditor, APitchersPanelReadsWhole)
+{
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    RecordingMainMenu menu;
+    program->mainMenu = &menu;
+    {
+        auto db = Database::open(folder.addSeason("1985", false));
+        SeasonBuilder season(*db);
+        season.addLeague(1, "National League", "NL");
+        season.addDivision(1, "East", 1);
+        season.addTeam("ATL", "Atlanta Braves", {{"divIdx", 1}, {"lgIdx", 1}});
+        season.addPitcher("ATL", "Len Barker", {{"pitcherType", "S"}, {"Pos1", "P "}, {"Pos1Rating", 1}});
+    }
+    QPointer<frmChartEditor> window = new frmChartEditor(*program);
+    window->show();
+    const int at = window->cmbSeason->findText(QStringLiteral("1985"));
+    window->cmbSeason->setCurrentIndex(at);
+    emit window->cmbSeason->activated(at);
+    emit window->grdTeams->cellClicked(1, 4);
+    emit window->grdPlayers->cellClicked(1, 2);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->framPitcherType->isVisible());
+    const QStringList unreadable = unreadableTexts(*window);
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char('\n')).toStdString();
     delete window.data();
 }

@@ -134,6 +134,40 @@ TEST_F(StatsStores, TheSlotsReplaceTheFieldingRowsThePanelShowed)
     EXPECT_EQ(rowCount("LahmanFielding", "smithoz01"), 1);
 }
 
+TEST_F(StatsStores, APositionKeptInItsSlotKeepsWhatThePanelDoesNotShow)
+{
+    addRow("LahmanBatting", {{"playerID", "porteda02"}, {"ZOLTTeamID", "SLN"}, {"teamID", "SLN"}, {"AB", 240}});
+    addRow("LahmanFielding",
+        {{"playerID", "porteda02"}, {"yearID", 1985}, {"stint", 1}, {"ZOLTTeamID", "SLN"}, {"POS", "C"}, {"lgID", "NL"},
+            {"G", 84}, {"PB", 7}, {"GSvsL", 18}, {"GSvsR", 49}});
+    addRow("LahmanFielding",
+        {{"playerID", "porteda02"}, {"yearID", 1985}, {"stint", 1}, {"ZOLTTeamID", "SLN"}, {"POS", "1B"},
+            {"lgID", "NL"}, {"G", 4}, {"GSvsL", 2}, {"GSvsR", 1}});
+    const StatsPanelLoad shown = loadStatsPanel(*db, {PlayerKind::Batter, "porteda02", "SLN"}, {});
+    ASSERT_EQ(shown.shownFieldingRows.size(), 2u);
+
+    StatsStoreRequest stored = request(PlayerKind::Batter, "porteda02");
+    stored.shownFieldingRows = shown.shownFieldingRows;
+    stored.boxes = shown.boxes;
+    stored.boxes.position[1] = 7; // the first baseman's line now left field
+    ASSERT_TRUE(storeStatsPanel(*db, stored).result.ok());
+
+    Recordset catcher = db->openRecordset(QStringLiteral(
+        "SELECT lgID, G, PB, GSvsL, GSvsR FROM LahmanFielding WHERE playerID = 'porteda02' AND POS = 'C'"));
+    ASSERT_FALSE(catcher.eof());
+    EXPECT_EQ(catcher.field("lgID").toText(), QStringLiteral("NL"));
+    EXPECT_EQ(catcher.field("G").toLong(), 84);
+    EXPECT_EQ(catcher.field("PB").toLong(), 7);
+    EXPECT_EQ(catcher.field("GSvsL").toLong(), 18);
+    EXPECT_EQ(catcher.field("GSvsR").toLong(), 49);
+    // A position new to the player has no starts of its own.
+    Recordset left = db->openRecordset(
+        QStringLiteral("SELECT GSvsL, GSvsR FROM LahmanFielding WHERE playerID = 'porteda02' AND POS = 'LF'"));
+    ASSERT_FALSE(left.eof());
+    EXPECT_EQ(left.field("GSvsL").toLong(), 0);
+    EXPECT_EQ(left.field("GSvsR").toLong(), 0);
+}
+
 TEST_F(StatsStores, APlayerMissingFromHisTeamIsRefusedWithNothingWritten)
 {
     const QString before = dumpDatabase(*db);

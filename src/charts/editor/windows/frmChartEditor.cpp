@@ -233,9 +233,9 @@ void frmChartEditor::layOut()
         ratings[at].first->setGeometry(twipsRect(Left + int(at) * 1260, 4980, 1200, 270));
         ratings[at].second->setGeometry(twipsRect(Left + int(at) * 1260, 5250, 900, 360));
     }
-    framPitcherType->setGeometry(twipsRect(10680, 4860, 2160, 840));
+    framPitcherType->setGeometry(twipsRect(10680, 4860, 2400, 840));
     optStarter->setGeometry(twipsRect(120, 300, 1000, 400));
-    optReliever->setGeometry(twipsRect(1080, 300, 1040, 400));
+    optReliever->setGeometry(twipsRect(1200, 300, 1100, 400));
     framCatcher->setGeometry(twipsRect(10680, 4860, 3600, 840));
     optIRating->setGeometry(twipsRect(120, 300, 1140, 400));
     optORating->setGeometry(twipsRect(1260, 300, 1140, 400));
