@@ -11,7 +11,7 @@ RosterProfile teamRosterProfile()
     profile.keyColumns = 1;
     profile.marksUnavailable = false;
     profile.twinQuirks = false;
-    profile.probGridLeft = 2850;
+    profile.probGridLeft = 3075; // as the chart grid, past the team screen's lineup grid
     profile.listsInactive = true;
     profile.countsActive = true;
     profile.pitcherKeysInBatterViews = false;

@@ -237,6 +237,28 @@ TEST_F(TeamLineupEditorTest, ALongPitcherNameReadsWholeInThePitcherLists)
     }
 }
 
+// 1998's "Jermaine Allensworth" was cut in a batting order: the grid is wide enough for him, and
+// the roster views beside it start past its right edge.
+TEST_F(TeamLineupEditorTest, ALongBatterNameReadsWholeInABattingOrder)
+{
+    delete team.data();
+    season.update("ZOLTBatters", "playerID", carew, {{"playerName", "Jermaine Allensworth"}});
+    team = new frmTeam(*program);
+    team->show();
+    editor().optLineups->click();
+    chooseLineup(0);
+    dragFromRoster("Jermaine Allensworth", 1);
+    ASSERT_EQ(cell(1, NameCol), "Jermaine Allensworth");
+    QCoreApplication::processEvents();
+    const QStringList cut = unreadableTexts(*team).filter("grdLineups");
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    for (int tab = 0; tab < team->tabRoster->count(); ++tab) {
+        team->tabRoster->setCurrentIndex(tab);
+        EXPECT_LT(editor().grdLineups->geometry().right(), shownRoster()->geometry().left())
+            << team->tabRoster->tabText(tab).toStdString();
+    }
+}
+
 TEST_F(TeamLineupEditorTest, NamingAndCopyingALineupSayWhatIsMissing)
 {
     editor().optLineups->click();

@@ -82,10 +82,11 @@ TEST_F(SmallScreenTeamWindows, EveryViewOfTheTeamScreenReadsWhole)
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
+// Atlanta's lineups bat "Claudell Washington", the season's widest batter name.
 TEST_F(SmallScreenTeamWindows, EveryViewOfTheLineupEditorReadsWhole)
 {
     QStringList problems;
-    for (const char* teamID : {"BAL", "PHI"}) {
+    for (const char* teamID : {"BAL", "PHI", "ATL"}) {
         program().roster.CurrentTeamIdx = teamIdx(teamID);
         QPointer<frmTeam> screen = new frmTeam(program());
         screen->show();
@@ -162,7 +163,7 @@ TEST_F(SmallScreenTeamWindows, TheTeamListShowsTheLongestClubWholeBesideTheTabs)
     EXPECT_TRUE(clippedComboItems(*screen->cmbTeams).isEmpty())
         << qPrintable(clippedComboItems(*screen->cmbTeams).join('\n'));
     EXPECT_LT(screen->cmbTeams->geometry().right(), screen->tabRoster->geometry().left());
-    EXPECT_EQ(screen->grdPlayers->x(), 190);
+    EXPECT_EQ(screen->grdPlayers->x(), 205);
     EXPECT_EQ(screen->tabRoster->geometry().right(), screen->grdPlayers->geometry().right());
     QStringList problems;
     for (int tab = 0; tab < screen->tabRoster->count(); ++tab) {

@@ -38,6 +38,13 @@ constexpr int LabelCol = 1;
 constexpr int NameCol = 2;
 constexpr int PosCol = 3;
 
+// The lineup grid and the drop label over it are 225 twips wider than the other controls of the
+// left side, so that a 20-letter name ("Jermaine Allensworth") reads whole in a batting order; the
+// roster views beside them start past them.
+constexpr int LineupGridWidth = 2865;
+constexpr int NameColWidth = 2050;
+constexpr int PosColWidth = 425;
+
 const QString Batting = QStringLiteral("L");
 const QString Depth = QStringLiteral("D");
 const QString CopyTitle = QStringLiteral("Team Management - Copy Lineup");
@@ -137,11 +144,11 @@ void TeamLineupPanel::layOut()
     place(optStarters, 120, 520, 1200, 255);
     place(optRelievers, 1380, 520, 1200, 255);
     place(optCloser, 120, 800, 1200, 255);
-    place(lblDrop, 120, 2000, 2640, 255);
-    place(Image2, 2505, 2000, 255, 255);
+    place(lblDrop, 120, 2000, LineupGridWidth, 255);
+    place(Image2, 120 + LineupGridWidth - 255, 2000, 255, 255);
     Image2->setPixmap(baseballPicture(48));
     Image2->setScaledContents(true);
-    place(grdLineups, 120, 2280, 2640, 2790);
+    place(grdLineups, 120, 2280, LineupGridWidth, 2790);
     place(lblPos, 120, 5160, 1380, 255);
     place(cmbPos, 1500, 5130, 1260, 315);
     place(fraVersus, 120, 5520, 2640, 600);
@@ -276,7 +283,7 @@ void TeamLineupPanel::showGrid()
     grid.setFixedRows(1);
     grid.setKeyCol(IdCol);
     // A pitcher list has no position column: its names take that room too.
-    const int widths[] = {1, 300, batting ? 1825 : 2249, batting ? 425 : 1};
+    const int widths[] = {1, 300, batting ? NameColWidth : NameColWidth + PosColWidth - 1, batting ? PosColWidth : 1};
     for (int col = 0; col < 4; ++col)
         grid.setColWidth(col, widths[col]);
     grid.setText(0, LabelCol, QStringLiteral("#"));

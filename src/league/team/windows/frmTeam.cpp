@@ -137,7 +137,7 @@ void frmTeam::layOut()
         view->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
     place(tabRoster, 2850, 600, 9000, 450);
     for (GridView* view : {grdPlayers, grdProb, grdResults})
-        place(view, 2850, 1080, DesignWidth - 2850 - 120, 4695);
+        place(view, TeamRosterLeft, 1080, DesignWidth - TeamRosterLeft - 120, 4695);
     grdProb->hide();
     grdResults->hide();
 

@@ -27,6 +27,10 @@ class TeamLineupPanel;
 class frmTeam;
 struct Program;
 
+// Where the roster views start (twips): past the lineup editor's grid, which is 2865 twips wide from
+// 120, with the 90-twip gap the tabs keep beside the list of teams.
+inline constexpr int TeamRosterLeft = 3075;
+
 // Where the screen goes besides its own views; a missing one does nothing.
 struct TeamScreenLinks {
     // Shows the opener again when the screen was not opened from the main menu (the league

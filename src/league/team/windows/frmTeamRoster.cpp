@@ -21,7 +21,6 @@ namespace {
 constexpr int RosterGap = 30; // twips between the tabs and the grid under them
 constexpr int RosterTabsWidth = 9000;
 constexpr int RosterGridTopOnScreen = 1080;
-constexpr int RosterLeft = 2850;
 constexpr int TeamListGap = 90; // twips between the list of teams and the tabs beside it
 
 const QString ActualCaption = QStringLiteral("Act&ual Stats");
@@ -106,7 +105,7 @@ void frmTeam::SizeRosterGrids()
     if (!current)
         return;
     GridView* shown = gridOf(*current);
-    const int rosterLeft = twipsToPixels(RosterLeft);
+    const int rosterLeft = twipsToPixels(TeamRosterLeft);
     const int left = rosterGridOf(*current) == RosterGrid::Players ? rosterLeft : twipsToPixels(profile_.probGridLeft);
     const int top
         = std::max(tabRoster->geometry().bottom() + 1 + twipsToPixels(RosterGap), twipsToPixels(RosterGridTopOnScreen));
