@@ -18,6 +18,7 @@
 #include "program/Program.h"
 #include "ui/controls/UrlLabel.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -486,7 +487,17 @@ void frmMain::returnToMainMenu()
 
 void frmMain::openHelp()
 {
-    program_.shell().openDocument(program_.app.HelpFile);
+    const QFileInfo help(program_.app.HelpFile);
+    QString problem;
+    if (!help.isFile())
+        problem = QStringLiteral("The help file \"%1\" is not in the program's folder \"%2\".");
+    else if (!program_.shell().openDocument(help.filePath()))
+        problem = QStringLiteral("No program on this computer could open the help file \"%1\" in the folder \"%2\".");
+    if (problem.isEmpty())
+        return;
+    program_.messages().setDialogColors(DialogScheme::Warning);
+    program_.messages().msgBox(problem.arg(help.fileName(), QDir::toNativeSeparators(help.path())), MsgButtons::OKOnly,
+        MsgIcon::Exclamation, QStringLiteral("Tarquel PC Baseball Help"));
 }
 
 void frmMain::openAbout()

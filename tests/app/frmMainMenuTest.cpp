@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -502,6 +503,41 @@ TEST_F(MenuTest, HelpOpensTheHelpPage)
     QTest::keyClick(window.get(), Qt::Key_F1);
     EXPECT_EQ(fakes.shell->documents, QStringList({program->app.HelpFile}));
     EXPECT_TRUE(QFile::exists(program->app.HelpFile));
+}
+
+TEST_F(MenuTest, HelpAndTheGuideTellWhyTheHelpPageDoesNotOpen)
+{
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QString folderName = QDir::toNativeSeparators(folder.path());
+    program->app.HelpFile = folder.path() + "/Gone.html";
+    window->UrlLabel1->setUrl(QUrl::fromLocalFile(program->app.HelpFile).toString());
+
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(
+        messages().back().text, "The help file \"Gone.html\" is not in the program's folder \"" + folderName + "\".");
+    EXPECT_EQ(messages().back().title, "Tarquel PC Baseball Help");
+    EXPECT_EQ(messages().back().icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(fakes.shell->documents.isEmpty());
+
+    QTest::mouseClick(window->UrlLabel1->lblText, Qt::LeftButton);
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages().back().text, "The file \"Gone.html\" is not in the folder \"" + folderName + "\".");
+    EXPECT_EQ(messages().back().title, "Tarquel PC Baseball Guide");
+    EXPECT_TRUE(fakes.shell->urls.isEmpty());
+
+    QFile page(program->app.HelpFile);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    fakes.shell->refusesDocuments = true;
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    ASSERT_EQ(messages().size(), 3u);
+    EXPECT_EQ(messages().back().text,
+        "No program on this computer could open the help file \"Gone.html\" in the folder \"" + folderName + "\".");
+    QTest::mouseClick(window->UrlLabel1->lblText, Qt::LeftButton);
+    EXPECT_EQ(fakes.shell->urls, QStringList({window->UrlLabel1->url()})) << "a page that is there is handed on";
 }
 
 // The help page is the menu's guide: a row it does not name is a row a user cannot look up.

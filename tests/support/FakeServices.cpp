@@ -76,7 +76,7 @@ bool RecordingShell::openUrl(const QString& url)
 bool RecordingShell::openDocument(const QString& path)
 {
     documents << path;
-    return true;
+    return !refusesDocuments;
 }
 
 bool RecordingShell::openMail(const QStringList& to, const QString& subject, const QString& body)

@@ -63,6 +63,7 @@ public:
     QStringList documents;
     QStringList mails; // "to|subject|body"
     QStringList workbooks;
+    bool refusesDocuments = false; // openDocument finds no program for the file
 
     bool openUrl(const QString& url) override;
     bool openDocument(const QString& path) override;

@@ -210,6 +210,19 @@ void frmLeagueStats::fitGrid()
     int height = frame;
     for (int row = 0; row < table->grid().rows(); ++row)
         height += grdPlayers->rowHeight(row);
+    // A club's long name gives up its room, down to the column's design width, before the figures
+    // at the right scroll out of view and off the printed page.
+    const int down = height > gridRoom_.height() ? grdPlayers->verticalScrollBar()->sizeHint().width() : 0;
+    const int over = width + down - gridRoom_.width();
+    int names = 0; // the first column shown: the clubs' names
+    while (names < table->grid().cols() - 1 && grdPlayers->isColumnHidden(names))
+        ++names;
+    const int spareName = grdPlayers->columnWidth(names) - twipsToPixels(table->grid().colWidth(names));
+    if (over > 0 && spareName > 0) {
+        const int cut = std::min(over, spareName);
+        grdPlayers->setColumnWidth(names, grdPlayers->columnWidth(names) - cut);
+        width -= cut;
+    }
     // A scroll bar takes room from the other side.
     const int across = width > gridRoom_.width() ? grdPlayers->horizontalScrollBar()->sizeHint().height() : 0;
     height += across;

@@ -193,7 +193,17 @@ int frmStandings::shareColumnWidths(int gap)
     const int across = grdStandings[1]->isVisibleTo(this) || grdStandings[3]->isVisibleTo(this) ? 2 : 1;
     const int table = std::accumulate(widths.begin(), widths.end(), 2 * first.frameWidth());
     const int left = laidOutRect(&first).left();
-    const int spare = width() - gap - left - across * table - (across - 1) * gap;
+    int spare = width() - gap - left - across * table - (across - 1) * gap;
+    // Blocks too wide even at the window's left edge give up the room of their longest name, down
+    // to the names' design width: a name is cut rather than the figures of the blocks on the right,
+    // which the printed page would lose.
+    const int over = -spare - (left - gap);
+    if (over > 0) {
+        const int least = std::min(widths[0], twipsToPixels(first.grid().colWidth(0)));
+        const int cut = std::min(widths[0] - least, (over + across - 1) / across);
+        widths[0] -= cut;
+        spare += across * cut;
+    }
     const int blank = first.fontMetrics().horizontalAdvance(QLatin1Char(' '));
     const int extra = std::clamp(spare / (across * int(widths.size())), 0, blank);
     for (GridView* grid : grdStandings)

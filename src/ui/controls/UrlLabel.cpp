@@ -5,8 +5,11 @@
 #include "program/Program.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QUrl>
 
 namespace {
 
@@ -102,8 +105,23 @@ void UrlLabel::leaveEvent(QEvent* event)
 void UrlLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        program_.shell().openUrl(url_);
+        openLink();
     QWidget::mouseReleaseEvent(event);
+}
+
+void UrlLabel::openLink()
+{
+    const QUrl address(url_);
+    const QFileInfo file(address.toLocalFile());
+    if (!address.isLocalFile() || file.exists()) {
+        program_.shell().openUrl(url_);
+        return;
+    }
+    // The shell shows nothing for a file that is not there.
+    program_.messages().setDialogColors(DialogScheme::Warning);
+    program_.messages().msgBox(QStringLiteral("The file \"%1\" is not in the folder \"%2\".")
+                                   .arg(file.fileName(), QDir::toNativeSeparators(file.path())),
+        MsgButtons::OKOnly, MsgIcon::Exclamation, caption_.trimmed());
 }
 
 void UrlLabel::resizeEvent(QResizeEvent* event)

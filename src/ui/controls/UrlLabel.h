@@ -54,6 +54,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Opens the address; a link to a file that is not there is told instead.
+    void openLink();
     void updateLook();
     void showLook(std::uint32_t color, bool underline);
 

@@ -5,6 +5,7 @@
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
 #include "platform/xlsx/XlsxWorkbook.h"
 #include "program/Program.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -252,6 +254,25 @@ TEST_F(LeagueStatsWindow, PrintsLandscapeWithoutItsCommandsTabsAndHeading)
     for (const char* hidden : {"chkExportExcel", "chkPrint", "cmdCancel", "tabLeagueStats", "lblHeader"})
         EXPECT_FALSE(page.visibleControls.contains(hidden)) << hidden;
     EXPECT_TRUE(window->tabLeagueStats->isVisible());
+}
+
+// A club's name as long as its field holds (50 characters): every table keeps its figures in view,
+// on screen and so on the printed page.
+TEST_F(LeagueStatsWindow, AClubOfTheLongestNameLeavesEveryColumnInView)
+{
+    season(2);
+    program->season.SeasonDb->execute(
+        "UPDATE ZOLTTeams SET fullName = 'Kansas City Royals and Very Long Name Baseball Cl' WHERE fullName = 'Aces'");
+    frmLeagueStats* window = open();
+    window->show();
+    QCoreApplication::processEvents();
+    for (int tab = 0; tab < 3; ++tab) {
+        window->tabLeagueStats->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->grdPlayers->horizontalScrollBar()->maximum(), 0) << "tab " << tab;
+        EXPECT_GE(window->grdPlayers->columnWidth(2), twipsToPixels(window->table->grid().colWidth(2)))
+            << "the names keep their design room";
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
 #include "program/Program.h"
 #include "reports/standings/StandingsWriters.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -195,4 +197,24 @@ TEST_F(StandingsWindow, ALongSeasonNameInCapitalsReadsWholeInTheHeader)
     EXPECT_LE(header->geometry().right(), window->width());
     for (const QString& problem : unreadableTexts(*window))
         EXPECT_FALSE(problem.startsWith("lblHeader")) << problem.toStdString();
+}
+
+// A club's name as long as its field holds (50 characters) in a division on the left: the blocks
+// on the right still show their figures, on screen and so on the printed page.
+TEST_F(StandingsWindow, AClubOfTheLongestNameLeavesEveryBlocksFiguresInView)
+{
+    season(2);
+    program->season.SeasonDb->execute("UPDATE ZOLTTeams SET fullName = 'Kansas City Royals and Very Long Name Baseball "
+                                      "Cl' WHERE fullName = 'Team 1-6'");
+    frmStandings* window = open();
+    window->chkExpanded->setChecked(true);
+    window->show();
+    QCoreApplication::processEvents();
+    for (int at = 0; at < 4; ++at) {
+        const GridView* grid = window->grdStandings[at];
+        ASSERT_TRUE(grid->isVisible());
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << grid->objectName().toStdString();
+        EXPECT_LE(grid->geometry().right(), window->width()) << grid->objectName().toStdString();
+    }
+    EXPECT_GE(window->grdStandings[0]->columnWidth(0), twipsToPixels(2050)) << "the names keep their design room";
 }

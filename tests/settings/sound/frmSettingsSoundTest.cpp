@@ -149,6 +149,8 @@ TEST_F(SoundWindowTest, PlayPreviewsTheClickedRowAndTellsOfAFileThatIsGone)
 {
     program->settings.Sound[1] = soundPath("organ.mid");
     program->settings.Sound[2] = soundPath("missing.wav");
+    program->settings.Sound[3] = soundPath("folder.wav");
+    ASSERT_TRUE(QDir().mkpath(soundPath("folder.wav")));
     open();
     window->imgPlay->click();
     EXPECT_TRUE(sound().played.empty()) << "no row clicked yet";
@@ -172,6 +174,10 @@ TEST_F(SoundWindowTest, PlayPreviewsTheClickedRowAndTellsOfAFileThatIsGone)
     EXPECT_EQ(boxes().last().text, "Sound File missing.wav no longer exists. Please check your Sound Files folder.");
     EXPECT_EQ(boxes().last().title, "Sound Preferences: Play Sound File");
     EXPECT_EQ(boxes().last().colors, schemeColors(DialogScheme::Warning));
+    clickRow(window->grdBetweenInnings, 3);
+    window->imgPlay->click();
+    ASSERT_EQ(boxes().shown.size(), 2u) << "a folder in the sound file's place plays nothing either";
+    EXPECT_EQ(boxes().last().text, "Sound File folder.wav no longer exists. Please check your Sound Files folder.");
 
     clickRow(window->grdBetweenInnings, 1);
     QTest::keyClick(window->grdBetweenInnings, Qt::Key_Delete);

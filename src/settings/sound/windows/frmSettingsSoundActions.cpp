@@ -138,7 +138,8 @@ void frmSettingsSound::playClicked()
     const QString file = soundFileOfRow(grids_, ClickedSoundGrid, ClickedSoundRow, program_.app.DataPath);
     if (file.isEmpty())
         return;
-    if (QFileInfo::exists(file)) {
+    // A folder of the file's name is no sound either.
+    if (QFileInfo(file).isFile()) {
         PlaySoundFile(program_, file, 0);
         return;
     }
