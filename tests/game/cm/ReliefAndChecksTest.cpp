@@ -216,6 +216,71 @@ TEST_F(ActualUsageRelief, RelieversComeInByTheirPaceOfRealReliefGames)
     EXPECT_EQ(choose(), 0) << "the closers are kept for the saves";
 }
 
+// A pitcher is owed a relief game once his real ones' share of the club's games is half a game
+// past his own: a starter with a single real relief game is not sent in from the first game on, a
+// swingman keeps his share.
+TEST_F(ActualUsageRelief, APitcherIsBelowHisPaceOnceHeIsOwedAWholeReliefGame)
+{
+    game().Inning = 6;
+    rest(home.relievers[2]);
+    rest(home.relievers[1]);
+    realLine(home.relievers[3], 80, 0, 0); // the best by rank, always at his pace
+    realLine(home.relievers[0], 0, 0, 0); // on the relief list
+    list("R", {home.relievers[0]});
+    const struct {
+        const char* what;
+        int played, realGames, realStarts, starts, relief;
+        bool belowPace;
+    } cases[] = {
+        {"a starter with one real relief game, early", 10, 31, 30, 1, 0, false},
+        {"the same at half the season", 80, 31, 30, 15, 0, true},
+        {"the same once he has relieved", 80, 31, 30, 15, 1, false},
+        {"a swingman a game behind", 10, 60, 15, 0, 2, true},
+        {"the swingman at his share", 10, 60, 15, 0, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSide& side = game().Home;
+        side.SeasonGamesPlayed = side.GamesPlayed = c.played;
+        ActualPitchingUsage& line = side.ActualPitchingStats.back();
+        line.G = std::int16_t(c.realGames);
+        line.GS = std::int16_t(c.realStarts);
+        used(home.relievers[0], c.starts + c.relief);
+        record(home.relievers[0]).GS = std::int16_t(c.starts);
+        used(home.relievers[3], (80 * (c.played + 1) + 81) / 162);
+        EXPECT_EQ(ChooseReliever(*engine, Side::Home), c.belowPace ? home.relievers[0] : home.relievers[3]);
+    }
+}
+
+// Everyone at his pace: the bullpen's others take the games, a starter of the rotation does not.
+TEST_F(ActualUsageRelief, WithEveryoneAtHisPaceOneWhoMostlyStartedIsNoneOfTheBullpensOthers)
+{
+    game().Inning = 6;
+    rest(home.relievers[2]);
+    rest(home.relievers[1]);
+    realLine(home.relievers[3], 80, 0, 0);
+    used(home.relievers[3], 40);
+    list("R", {home.relievers[3]});
+    realLine(home.relievers[0], 0, 0, 0); // on no list
+    const struct {
+        const char* what;
+        int realGames, realStarts, starts, relief;
+        bool chosen;
+    } cases[] = {
+        {"a starter with one real relief game, had", 31, 30, 15, 1, false},
+        {"a swingman at his share", 60, 15, 7, 23, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActualPitchingUsage& line = game().Home.ActualPitchingStats.back();
+        line.G = std::int16_t(c.realGames);
+        line.GS = std::int16_t(c.realStarts);
+        used(home.relievers[0], c.starts + c.relief);
+        record(home.relievers[0]).GS = std::int16_t(c.starts);
+        EXPECT_EQ(ChooseReliever(*engine, Side::Home), c.chosen ? home.relievers[0] : home.relievers[3]);
+    }
+}
+
 TEST_F(ActualUsageRelief, APlayerOfTwoClubsIsRefusedOnceHeHasHadHisShareOfTheClubsGames)
 {
     GameSide& side = game().Home;
