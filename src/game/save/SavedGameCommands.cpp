@@ -195,6 +195,34 @@ std::optional<QString> unknownClub(Database& season, const GameState& saved, boo
     return std::nullopt;
 }
 
+// The clubs the schedule now gives the game the file is named after, when they are not the file's:
+// a file left by a removed schedule or tournament whose numbers came back with other clubs. Posted,
+// it would charge its clubs with a game the schedule gives to others.
+std::optional<QString> otherClubsNow(Database& season, const GameState& saved, bool tourneyMode, std::int32_t gameId)
+{
+    const PostingTables tables = PostingTables::forMode(tourneyMode);
+    Recordset rs = season.openRecordset(QStringLiteral("SELECT s.VisitorTeamIndex, s.HomeTeamIndex, "
+                                                       "(SELECT teamID FROM %1 WHERE TeamIdx = s.VisitorTeamIndex), "
+                                                       "(SELECT teamID FROM %1 WHERE TeamIdx = s.HomeTeamIndex) "
+                                                       "FROM %2 s WHERE s.GameID = ? ORDER BY s.rowid")
+                                            .arg(quoteIdentifier(tables.teams), quoteIdentifier(tables.schedule)),
+        {gameId});
+    if (rs.empty())
+        return std::nullopt;
+    rs.moveFirst();
+    const std::int32_t visitors = rs.field(0).orIfNull(0).toLong();
+    const std::int32_t home = rs.field(1).orIfNull(0).toLong();
+    if (visitors == 0 || home == 0 || (visitors == saved.Visitor.TeamIdx && home == saved.Home.TeamIdx))
+        return std::nullopt;
+    const auto club = [](const Value& id, std::int32_t teamIdx) {
+        const QString text = id.orIfNull(QString()).toText().trimmed();
+        return text.isEmpty() ? QStringLiteral("team %1").arg(teamIdx) : QStringLiteral("\"%1\"").arg(text);
+    };
+    return QStringLiteral("it is \"%1\" at \"%2\", and game %3 is %4 at %5 now")
+        .arg(saved.Visitor.Team.teamID.trimmed(), saved.Home.Team.teamID.trimmed(), QString::number(gameId),
+            club(rs.field(2), visitors), club(rs.field(3), home));
+}
+
 } // namespace
 
 QString SavedGamePath(const Program& program)
@@ -238,6 +266,14 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
         if (const auto problem = unknownClub(*program.season.SeasonDb, *saved.game, tourneyTeams))
             return {false, QStringLiteral("The saved game \"%1\" cannot be resumed: %2.").arg(fileName(path), *problem),
                 {}};
+        if (!program.pregame.ExhibitionGame)
+            if (const auto other
+                = otherClubsNow(*program.season.SeasonDb, *saved.game, tourneyTeams, program.pregame.CurrentGameID))
+                return {false,
+                    QStringLiteral("The saved game \"%1\" cannot be resumed: %2.\n\nThe file is kept as it is. To "
+                                   "play this game from its start, remove \"%3\".")
+                        .arg(fileName(path), *other, QDir::toNativeSeparators(path)),
+                    {}};
     }
 
     PreGame& pregame = program.pregame;

@@ -397,6 +397,60 @@ TEST_F(SavedGameResume, AFileNamingAClubThisSeasonDoesNotHaveIsRefusedBeforePlay
     }
 }
 
+// A file left by a removed schedule or tournament whose game numbers came back with other clubs:
+// resumed, its clubs' game would be posted as the game the schedule gives to others.
+TEST_F(SavedGameResume, AFileOfAGameTheScheduleNowGivesToOtherClubsIsRefused)
+{
+    const GameReadyTeam third = addGameReadyTeam(db(), "THR", "Third Club", {{"ParkID", 3}});
+    db().execute("INSERT INTO TourneyTeams (TeamIdx, teamID, fullName, shortName) SELECT TeamIdx, teamID, fullName, "
+                 "shortName FROM ZOLTTeams");
+    pregame().CurrentGameID = 7;
+    prepare(3);
+    for (int i = 0; i < 10; ++i)
+        engine->playControl(PlayControl::roll());
+    ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);
+    const QByteArray bytes = fakes.files->files.at(path());
+    const struct {
+        const char* name;
+        bool tourney;
+        qint32 visitors, home;
+        const char* refusal; // empty: the game resumes
+    } cases[] = {
+        {"the same clubs", false, visitors.teamIdx, home.teamIdx, ""},
+        {"another visiting club", false, third.teamIdx, home.teamIdx,
+            R"(is "VIS" at "HOM", and game 7 is "THR" at "HOM" now)"},
+        {"the sides turned round", false, home.teamIdx, visitors.teamIdx, R"(and game 7 is "HOM" at "VIS" now)"},
+        {"a tournament's game of the same clubs", true, visitors.teamIdx, home.teamIdx, ""},
+        {"a tournament's game of other clubs", true, third.teamIdx, visitors.teamIdx,
+            R"(and game 7 is "THR" at "VIS" now)"},
+    };
+    for (const auto& c : cases) {
+        db().execute("DELETE FROM Schedule");
+        db().execute("DELETE FROM TourneySchedule");
+        db().execute(QStringLiteral("INSERT INTO %1 (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex) VALUES (7, "
+                                    "'05/10/1985', ?, ?)")
+                         .arg(c.tourney ? "TourneySchedule" : "Schedule"),
+            {c.visitors, c.home});
+        auto later = secondProgram();
+        later->rules.TourneyMode = c.tourney ? -1 : 0;
+        const QString before = gameDump(later->game);
+        MemoryGameFiles files;
+        files.files[SavedGamePath(*later)] = bytes;
+        const ResumeOutcome outcome = ResumeSavedGame(*later, files);
+        if (std::string(c.refusal).empty()) {
+            EXPECT_TRUE(outcome.resumed) << c.name << ": " << outcome.message.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(outcome.resumed) << c.name;
+        EXPECT_TRUE(outcome.message.startsWith(R"(The saved game "SaveGame7.txt" cannot be resumed: it )"))
+            << outcome.message.toStdString();
+        EXPECT_TRUE(outcome.message.contains(QString::fromUtf8(c.refusal))) << outcome.message.toStdString();
+        EXPECT_TRUE(outcome.message.contains("To play this game from its start, remove")) << c.name;
+        EXPECT_EQ(gameDump(later->game), before) << c.name;
+        EXPECT_TRUE(files.files.count(SavedGamePath(*later))) << "the file is kept";
+    }
+}
+
 TEST_F(SavedGameResume, AFailedSaveKeepsTheOlderCopyAndASecondSaveReplacesTheFirst)
 {
     prepare(3);
