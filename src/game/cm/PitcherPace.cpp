@@ -6,23 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-
-namespace {
-
-// Whether his relief games have reached his real ones' share of the club's games so far, rounded
-// to whole games: he is owed a game only once he is half a game behind. Against the exact share a
-// starter with a single real relief game would be behind from the season's first game on and come
-// out of the bullpen at every chance until he had relieved once.
-bool atRoundedPace(int used, int real, int clubPlayed, int clubReal)
-{
-    if (clubReal <= 0 || real < 0)
-        return false;
-    const std::int64_t owed = (std::int64_t(real) * (clubPlayed + 1) * 2 + clubReal) / (std::int64_t(clubReal) * 2);
-    return used >= owed;
-}
-
-} // namespace
 
 ReliefPace ReliefPaceOf(const GameSide& side, const PitcherRecord& pitcher)
 {
@@ -40,10 +23,10 @@ ReliefPace ReliefPaceOf(const GameSide& side, const PitcherRecord& pitcher)
             saves += record.SV;
         }
     const int relief = games - starts;
-    return {atRoundedPace(relief, line->G - line->GS, side.SeasonGamesPlayed, side.ActualTeamGames),
+    return {AtPace(relief, line->G - line->GS, side.SeasonGamesPlayed, side.ActualTeamGames),
         AtPace(
             relief - saves, std::max(line->G - line->GS - line->SV, 0), side.SeasonGamesPlayed, side.ActualTeamGames),
-        line->G > 0 && line->G <= line->GS, line->GS > line->G - line->GS};
+        line->G > 0 && line->G <= line->GS};
 }
 
 bool BelowSavesPace(const GameSide& side)

@@ -12,14 +12,12 @@ struct PitcherRecord;
 // A pitcher's relief against his real-life line with the club, all false without one.
 struct ReliefPace {
     // His relief games (over all his records) have reached his real relief games' share of the
-    // club's games, rounded to whole games (false without the club's real games).
+    // club's games (false without the club's real games).
     bool atReliefPace = false;
     // His relief games without a save have reached the share of his real ones (as above).
     bool atPaceWithoutSaves = false;
     // His real-life line with the club holds starts only.
     bool neverRelieved = false;
-    // His real-life line with the club holds more starts than relief games.
-    bool mostlyStarted = false;
 };
 ReliefPace ReliefPaceOf(const GameSide& side, const PitcherRecord& pitcher);
 // Whether the club's saves (its pitchers' rows) are below its real saves' share of its games;

@@ -67,9 +67,8 @@ bool onList(const LineupRecord* list, std::int32_t playerID)
 
 // With actual usage the search is made first among the pitchers below their real pace of relief
 // games who have relieved in real life; then, everyone at his pace, among those who have relieved
-// who are on neither the relief nor the closer list and relieved in more real games than they
-// started (the games of the pitchers the season left out go to the bullpen's others, not to the
-// rotation); then among all who have relieved, and last among everyone.
+// who are on neither the relief nor the closer list (the games of the pitchers the season left out
+// go to the bullpen's others); then among all who have relieved, and last among everyone.
 enum class Usage { BelowPace, Others, Relieved, Anyone };
 
 class ReliefSearch {
@@ -161,7 +160,7 @@ private:
     // With actual usage a pitcher is passed over for his real usage: outside a save situation a
     // listed closer at his pace of relief games without a save is kept for the saves, and the
     // search's usage passes over a pitcher at his pace, one who never relieved, and in its turn a
-    // listed one or one who mostly started. The closers a save situation calls for are not.
+    // listed one. The closers a save situation calls for are not.
     bool passedOverForUsage(std::int32_t playerID, bool forSave)
     {
         if (!actualUsage_ || forSave)
@@ -174,7 +173,7 @@ private:
         if (usage_ == Usage::Anyone)
             return false;
         return pace->relief.neverRelieved || (usage_ == Usage::BelowPace && pace->relief.atReliefPace)
-            || (usage_ == Usage::Others && (pace->listed || pace->relief.mostlyStarted));
+            || (usage_ == Usage::Others && pace->listed);
     }
 
     // A pitcher's pace checks and lists, worked out the first time the search asks: nothing they
