@@ -44,9 +44,8 @@ QString commonDbProblem(const Program& program, const DbError& error)
     if (!QFileInfo::exists(commonDbPath(program)))
         return QStringLiteral("The common database \"%1\" is missing. Restore it from a backup.").arg(path);
     if (error.code() == DbErrorCode::InUse)
-        return QStringLiteral("The common database \"%1\" is in use by another program (%2). Close that program, "
-                              "then start Tarquel PC Baseball again.")
-            .arg(path, error.message());
+        return QStringLiteral("%1 (%2). Close that program, then start Tarquel PC Baseball again.")
+            .arg(inUseText(QStringLiteral("The common database"), path), error.message());
     return QStringLiteral("The common database \"%1\" cannot be opened: it is damaged or is no database (%2). "
                           "Restore it from a backup.")
         .arg(path, error.message());
