@@ -162,10 +162,16 @@ bool loadSettings(Program& program)
     } catch (const DbError& error) {
         return startupError(program, QStringLiteral("UpgradeGameSettings"), error, inCommonDb(error));
     }
+    QStringList unreadable;
     try {
-        LoadGameSettings(program);
+        unreadable = LoadGameSettings(program);
     } catch (const DbError& error) {
         return startupError(program, QStringLiteral("LoadGameSettings"), error, inCommonDb(error));
     }
+    if (!unreadable.isEmpty())
+        startupMessage(program,
+            QStringLiteral("The settings in the common database \"%1\" hold what cannot be read:\n%2.\nThe "
+                           "program plays with these values until the Game Play Settings are saved.")
+                .arg(QDir::toNativeSeparators(commonDbPath(program)), unreadable.join(QStringLiteral(";\n"))));
     return true;
 }

@@ -250,3 +250,23 @@ TEST_F(QuickPlayTool, TheSummaryHasALineForEveryLeagueOfTheSeason)
     EXPECT_EQ(leagues, (QStringList{"AL", "NL", "CL", "FL", "UA"})) << played.output.toStdString();
     EXPECT_EQ(gameCounts, (QStringList{"3", "0", "3", "0", "0"})) << played.output.toStdString();
 }
+
+// Settings edited by hand: the numbers that cannot be read are told by name, and the games are
+// played with their new-folder values.
+TEST_F(QuickPlayTool, PlaysOnSettingsEditedByHandNamingWhatCannotBeRead)
+{
+    {
+        auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
+        season->execute("UPDATE PitcherRestSettings SET RestDays = 'abc' WHERE RestID = 2");
+        auto common = Database::open(folder.commonDbPath());
+        common->execute("UPDATE GameSettings SET PlayResultDelay = 'soon'");
+    }
+    const ToolRun played = run({"--games", "1"});
+    EXPECT_EQ(played.exitCode, 0) << played.errors.toStdString();
+    EXPECT_TRUE(played.errors.contains("PitcherRestSettings.RestDays of RestID 2 holds \"abc\", which is no number; 1 "
+                                       "is used"))
+        << played.errors.toStdString();
+    EXPECT_TRUE(played.errors.contains("GameSettings.PlayResultDelay holds \"soon\", which is no number; 1 is used"))
+        << played.errors.toStdString();
+    EXPECT_EQ(playedGames(), 1);
+}
