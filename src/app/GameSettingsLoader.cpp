@@ -2,6 +2,8 @@
 #include "app/GameSettingsLoader.h"
 
 #include "app/ScreenSettingsStore.h"
+#include "data/SettingNumber.h"
+#include "data/schema/CommonSchema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/IniFile.h"
@@ -9,6 +11,7 @@
 #include "program/GameSettingsFields.h"
 #include "program/InternetPort.h"
 #include "program/Program.h"
+#include "settings/game/GameSettingsForm.h"
 
 #include <algorithm>
 
@@ -87,27 +90,65 @@ bool readVqmFunctionsMode(const Program& program)
     return !value.isEmpty() && value.left(3) == QLatin1String("YES");
 }
 
+// The numbers the Game Play Settings window chooses from a list, read into its range; one that
+// cannot be read takes the value a new data folder is given.
+class ListedNumbers {
+public:
+    explicit ListedNumbers(const Recordset& rs)
+        : rs_(rs)
+    {
+    }
+    qint64 whole(const Value& stored, const char* name, qint64 low, qint64 high)
+    {
+        return settingNumber(stored, shipped(name).toInt64(), low, high, qualified(name), unreadable);
+    }
+    double fraction(const char* name, double low, double high)
+    {
+        return settingFraction(
+            required(rs_, field(name)), shipped(name).toDouble(), low, high, qualified(name), unreadable);
+    }
+
+    // The field's value in a new data folder.
+    static Value shipped(const char* name)
+    {
+        static const TableDef table = gameSettingsTable().def;
+        return table.field(field(name))->defaultValue;
+    }
+
+    QStringList unreadable;
+
+private:
+    static QString qualified(const char* name) { return QStringLiteral("GameSettings.%1").arg(field(name)); }
+
+    const Recordset& rs_;
+};
+
 } // namespace
 
-void LoadGameSettings(Program& program)
+QStringList LoadGameSettings(Program& program)
 {
     auto rs = program.CommonDb->openRecordset(QStringLiteral("SELECT * FROM GameSettings"));
     rs.moveFirst();
     GameSettings& s = program.settings;
+    ListedNumbers listed(rs);
 
     for (const auto& flag : SettingsFlagFields)
         if (flag.use != SettingsFlagUse::Later)
             s.*flag.member = required(rs, field(flag.name)).toFlag();
-    s.PlayResultDelay = required(rs, QStringLiteral("PlayResultDelay")).toByte();
+    s.PlayResultDelay
+        = quint8(listed.whole(required(rs, QStringLiteral("PlayResultDelay")), "PlayResultDelay", 0, MaxResultDelay));
     s.DefaultChartType = oneCharacter(rs, "DefaultChartType");
     s.ResultsFormat = oneCharacter(rs, "ResultsFormat");
     for (const auto& colour : SettingsColorPairs) {
         s.*colour.backMember = required(rs, field(colour.back)).toLong();
         s.*colour.foreMember = required(rs, field(colour.fore)).toLong();
     }
-    s.PlayByPlayFontSize = withDefault(rs, "PlayByPlayFontSize", 9).toInteger();
-    s.ScoreBoardFontSize = withDefault(rs, "ScoreBoardFontSize", 9).toInteger();
-    s.ReportsFontSize = withDefault(rs, "ReportsFontSize", 8).toInteger();
+    const auto fontSize = [&](const char* name, int high) {
+        return qint16(listed.whole(withDefault(rs, name, ListedNumbers::shipped(name)), name, MinFontSize, high));
+    };
+    s.PlayByPlayFontSize = fontSize("PlayByPlayFontSize", MaxFontSize);
+    s.ScoreBoardFontSize = fontSize("ScoreBoardFontSize", MaxScoreBoardFontSize);
+    s.ReportsFontSize = fontSize("ReportsFontSize", MaxFontSize);
     s.UseReportColors = s.GameAnimationLite;
     s.ShowBanner = required(rs, QStringLiteral("FieldZ")).toLong() == 1 ? -1 : 0;
     s.MainMenuImage = bareFileName(rs.field(QStringLiteral("MainMenuImage")).toText());
@@ -118,7 +159,9 @@ void LoadGameSettings(Program& program)
         s.Sound[size_t(n)] = soundPath(program, rs.field(QStringLiteral("Sound%1").arg(n)));
     s.AnthemDuration = required(rs, QStringLiteral("AnthemDuration")).toInteger();
     s.SoundDuration = required(rs, QStringLiteral("SoundDuration")).toInteger();
-    s.InternetPauseTime = withDefault(rs, "InternetPauseTime", 5).toByte();
+    s.InternetPauseTime
+        = quint8(listed.whole(withDefault(rs, "InternetPauseTime", ListedNumbers::shipped("InternetPauseTime")),
+            "InternetPauseTime", 0, MaxOpponentWait));
     s.AddressEchoUrl = withDefault(rs, "AddressEchoUrl", QString()).toText();
 
     s.DBVersion = required(rs, QStringLiteral("DBVersion")).toInteger();
@@ -126,7 +169,7 @@ void LoadGameSettings(Program& program)
         for (const auto& flag : SettingsFlagFields)
             if (flag.use == SettingsFlagUse::Later)
                 s.*flag.member = required(rs, field(flag.name)).toFlag();
-        s.GameAniSpeed2 = required(rs, QStringLiteral("GameAniSpeed2")).toDouble();
+        s.GameAniSpeed2 = listed.fraction("GameAniSpeed2", AnimationSpeeds.front(), AnimationSpeeds.back());
         s.InternetLocalPort = required(rs, QStringLiteral("InternetLocalPort")).toLong();
         const qint32 usable = usableInternetPort(s.InternetLocalPort);
         if (usable != s.InternetLocalPort)
@@ -136,6 +179,7 @@ void LoadGameSettings(Program& program)
 
     program.app.VQMFunctionsMode = readVqmFunctionsMode(program);
     LoadScreenSettings(program);
+    return listed.unreadable;
 }
 
 QString mainMenuPicturePath(const Program& program)

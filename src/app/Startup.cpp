@@ -44,9 +44,8 @@ QString commonDbProblem(const Program& program, const DbError& error)
     if (!QFileInfo::exists(commonDbPath(program)))
         return QStringLiteral("The common database \"%1\" is missing. Restore it from a backup.").arg(path);
     if (error.code() == DbErrorCode::InUse)
-        return QStringLiteral("The common database \"%1\" is in use by another program (%2). Close that program, "
-                              "then start Tarquel PC Baseball again.")
-            .arg(path, error.message());
+        return QStringLiteral("%1 (%2). Close that program, then start Tarquel PC Baseball again.")
+            .arg(inUseText(QStringLiteral("The common database"), path), error.message());
     return QStringLiteral("The common database \"%1\" cannot be opened: it is damaged or is no database (%2). "
                           "Restore it from a backup.")
         .arg(path, error.message());
@@ -163,10 +162,16 @@ bool loadSettings(Program& program)
     } catch (const DbError& error) {
         return startupError(program, QStringLiteral("UpgradeGameSettings"), error, inCommonDb(error));
     }
+    QStringList unreadable;
     try {
-        LoadGameSettings(program);
+        unreadable = LoadGameSettings(program);
     } catch (const DbError& error) {
         return startupError(program, QStringLiteral("LoadGameSettings"), error, inCommonDb(error));
     }
+    if (!unreadable.isEmpty())
+        startupMessage(program,
+            QStringLiteral("The settings in the common database \"%1\" hold what cannot be read:\n%2.\nThe "
+                           "program plays with these values until the Game Play Settings are saved.")
+                .arg(QDir::toNativeSeparators(commonDbPath(program)), unreadable.join(QStringLiteral(";\n"))));
     return true;
 }

@@ -1,10 +1,13 @@
 // League rules upgrade and loading.
 #include "data/LeagueRulesLoader.h"
 
+#include "data/SettingNumber.h"
 #include "data/UpgradeStep.h"
+#include "data/schema/SeasonSchema.h"
 #include "platform/db/Database.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -13,6 +16,23 @@ QString firstLetter(const Value& value)
 {
     const QString text = value.toText();
     return text.isEmpty() ? QStringLiteral(" ") : text.left(1);
+}
+
+// The shipped table's line `line` (from 0) of that pitcher type, or nullptr when it has fewer.
+const SeedRow* shippedLine(const std::vector<SeedRow>& shipped, const QString& type, int line)
+{
+    for (const SeedRow& row : shipped)
+        if (row.values.front().second.toText() == type && line-- == 0)
+            return &row;
+    return nullptr;
+}
+
+qint64 shippedValue(const SeedRow& row, const QString& field)
+{
+    for (const auto& [name, value] : row.values)
+        if (name == field)
+            return value.toInt64();
+    return -1;
 }
 
 } // namespace
@@ -98,17 +118,33 @@ void LoadLeagueRules(Database& seasonDb, int fieldCountFound, LeagueRules& rules
     rules.DefChartEraID = rs.field(QStringLiteral("DefChartEraID")).orIfNull(-1).toLong();
 }
 
-void LoadPitcherRestRows(Database& seasonDb, LeagueRules& rules)
+QStringList LoadPitcherRestRows(Database& seasonDb, LeagueRules& rules)
 {
     auto rs = seasonDb.openRecordset(QStringLiteral(
         "SELECT * FROM PitcherRestSettings ORDER BY PitcherRestSettings.pitcherType, PitcherRestSettings.RestID ASC"));
     const int count = std::min(rs.recordCount(), MaxPitcherRestRows);
     rules.PitcherRestSettingCount = quint8(count);
+    const std::vector<SeedRow> shipped = pitcherRestSettingsTable().rows;
+    QStringList unreadable;
+    int lineOfType = 0;
+    QString lastType;
     for (int i = 0; i < count; ++i, rs.moveNext()) {
         PitcherRestRow& row = rules.PitcherRestRows[size_t(i)];
         row.pitcherType = firstLetter(rs.field(QStringLiteral("pitcherType")));
-        row.IPOutsFrom = rs.field(QStringLiteral("IPOutsFrom")).toInteger();
-        row.IPOutsTo = rs.field(QStringLiteral("IPOutsTo")).toInteger();
-        row.RestDays = rs.field(QStringLiteral("RestDays")).toInteger();
+        lineOfType = row.pitcherType == lastType ? lineOfType + 1 : 0;
+        lastType = row.pitcherType;
+        const SeedRow* shippedRow = shippedLine(shipped, row.pitcherType, lineOfType);
+        const auto number = [&](const char* field) {
+            const QString name = QString::fromLatin1(field);
+            return qint16(
+                settingNumber(rs.field(name), shippedRow ? shippedValue(*shippedRow, name) : -1, INT16_MIN, INT16_MAX,
+                    QStringLiteral("PitcherRestSettings.%1 of RestID %2")
+                        .arg(name, rs.field(QStringLiteral("RestID")).toText()),
+                    unreadable));
+        };
+        row.IPOutsFrom = number("IPOutsFrom");
+        row.IPOutsTo = number("IPOutsTo");
+        row.RestDays = number("RestDays");
     }
+    return unreadable;
 }

@@ -4,6 +4,8 @@
 
 #include "state/season/LeagueRules.h"
 
+#include <QStringList>
+
 class Database;
 
 // Appends the fields that LeagueRules lacks in its older layouts (28, 30, 32 or 33 fields) and
@@ -20,5 +22,7 @@ void LoadLeagueRules(Database& seasonDb, int fieldCountFound, LeagueRules& rules
 
 // Loads PitcherRestSettings, the "R" rows before the "S" rows and each type in RestID order,
 // into PitcherRestRows and sets PitcherRestSettingCount. Rows beyond the tenth are not loaded.
-// Raises DbError as LoadLeagueRules does.
-void LoadPitcherRestRows(Database& seasonDb, LeagueRules& rules);
+// A number that cannot be read takes the shipped table's value for that line of its type (-1, a
+// line left blank, past its lines); the answer names each one. Raises DbError as LoadLeagueRules
+// does otherwise.
+QStringList LoadPitcherRestRows(Database& seasonDb, LeagueRules& rules);

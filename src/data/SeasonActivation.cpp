@@ -119,10 +119,15 @@ void loadSeason(Program& program)
     const int fieldCountFound = UpgradeLeagueRulesTable(db);
     const ErasTableResult eras = CreateDefensiveErasTable(program);
     LoadLeagueRules(db, fieldCountFound, rules);
-    LoadPitcherRestRows(db, rules);
+    const QStringList unreadableRest = LoadPitcherRestRows(db, rules);
     program.rules = rules;
     if (eras.outcome == ErasTableOutcome::NotSeeded && program.rules.DefChartEraID == 1)
         reportUnreadableEras(program, eras.error);
+    if (!unreadableRest.isEmpty())
+        seasonWarning(program,
+            QStringLiteral("The pitcher rest settings of \"%1\" hold what cannot be read:\n%2.\nThe season plays "
+                           "with these values until the League Rules and Settings are saved.")
+                .arg(QDir::toNativeSeparators(db.path()), unreadableRest.join(QStringLiteral(";\n"))));
     if (program.rules.TourneyMode != 0) {
         UpgradeSeasonDatabase(db);
         SetTourneyMenus(program);

@@ -96,9 +96,9 @@ TEST_F(SettingsTest, NullOrEmptyGivesTheDefaultsWhereThereAreDefaults)
 
 TEST_F(SettingsTest, NullOrOutOfRangeWhereNoDefaultAppliesFails)
 {
-    const char* faults[] = {"ChartMode = NULL", "PlayResultDelay = 300", "AnthemDuration = NULL",
-        "SoundDuration = 40000", "DefaultChartType = NULL", "InternetPauseTime = 256", "MainGridsBackColor = NULL",
-        "DBVersion = NULL", "FieldZ = NULL"};
+    const char* faults[]
+        = {"ChartMode = NULL", "PlayResultDelay = NULL", "AnthemDuration = NULL", "SoundDuration = 40000",
+            "DefaultChartType = NULL", "MainGridsBackColor = NULL", "DBVersion = NULL", "FieldZ = NULL"};
     for (const char* fault : faults) {
         TestDataFolder fresh;
         auto program = fresh.makeProgram();
@@ -109,6 +109,44 @@ TEST_F(SettingsTest, NullOrOutOfRangeWhereNoDefaultAppliesFails)
     EXPECT_NO_THROW(LoadGameSettings(*program));
     program->CommonDb->execute("DELETE FROM GameSettings");
     EXPECT_THROW(LoadGameSettings(*program), DbError);
+}
+
+// The numbers the Game Play Settings window offers in lists, edited by hand: one outside the list
+// is brought to its nearer end, one that is no number takes its value of a new data folder and is
+// named.
+TEST_F(SettingsTest, ListedNumbersComeIntoTheWindowsRangeAndUnreadableOnesTakeTheirNewFolderValue)
+{
+    const struct {
+        const char* stored;
+        double (*loaded)(const GameSettings&);
+        double expected;
+        const char* named; // the line naming it, when it cannot be read
+    } cases[] = {
+        {"PlayResultDelay = 99", [](const GameSettings& s) { return double(s.PlayResultDelay); }, 10, nullptr},
+        {"PlayResultDelay = 300", [](const GameSettings& s) { return double(s.PlayResultDelay); }, 10, nullptr},
+        {"PlayResultDelay = -4", [](const GameSettings& s) { return double(s.PlayResultDelay); }, 0, nullptr},
+        {"PlayResultDelay = 'abc'", [](const GameSettings& s) { return double(s.PlayResultDelay); }, 1,
+            "GameSettings.PlayResultDelay holds \"abc\", which is no number; 1 is used"},
+        {"InternetPauseTime = 256", [](const GameSettings& s) { return double(s.InternetPauseTime); }, 15, nullptr},
+        {"InternetPauseTime = 'soon'", [](const GameSettings& s) { return double(s.InternetPauseTime); }, 5,
+            "GameSettings.InternetPauseTime holds \"soon\", which is no number; 5 is used"},
+        {"ScoreBoardFontSize = 30", [](const GameSettings& s) { return double(s.ScoreBoardFontSize); }, 10, nullptr},
+        {"ReportsFontSize = 2", [](const GameSettings& s) { return double(s.ReportsFontSize); }, 8, nullptr},
+        {"PlayByPlayFontSize = 'big'", [](const GameSettings& s) { return double(s.PlayByPlayFontSize); }, 9,
+            "GameSettings.PlayByPlayFontSize holds \"big\", which is no number; 9 is used"},
+        {"GameAniSpeed2 = 9", [](const GameSettings& s) { return s.GameAniSpeed2; }, 1.67, nullptr},
+        {"GameAniSpeed2 = 'fast'", [](const GameSettings& s) { return s.GameAniSpeed2; }, 1.0,
+            "GameSettings.GameAniSpeed2 holds \"fast\", which is no number; 1 is used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TestDataFolder fresh;
+        auto program = fresh.makeProgram();
+        program->CommonDb->execute(QStringLiteral("UPDATE GameSettings SET %1").arg(c.stored));
+        const QStringList unreadable = LoadGameSettings(*program);
+        EXPECT_DOUBLE_EQ(c.loaded(program->settings), c.expected);
+        EXPECT_EQ(unreadable, c.named ? QStringList{c.named} : QStringList());
+    }
 }
 
 TEST_F(SettingsTest, SoundsBecomePathsInTheSoundFolder)

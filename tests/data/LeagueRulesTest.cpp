@@ -155,3 +155,26 @@ TEST_F(LeagueRulesTest, RestTableSizes)
     LoadPitcherRestRows(*db, rules);
     EXPECT_EQ(rules.PitcherRestSettingCount, 10);
 }
+
+// A rest table edited by hand: a number that cannot be read takes the shipped table's value of
+// the same line of its type, and is named; the lines past the shipped ones are blank.
+TEST_F(LeagueRulesTest, AnUnreadableRestNumberTakesTheShippedLinesValueAndIsNamed)
+{
+    db->execute("UPDATE PitcherRestSettings SET RestDays = 'abc' WHERE RestID = 2");
+    db->execute("UPDATE PitcherRestSettings SET IPOutsTo = 'lots' WHERE RestID = 9");
+    db->execute("UPDATE PitcherRestSettings SET IPOutsFrom = '', RestDays = 7 WHERE RestID = 10");
+    const QStringList unreadable = LoadPitcherRestRows(*db, rules);
+    EXPECT_EQ(unreadable,
+        (QStringList{"PitcherRestSettings.RestDays of RestID 2 holds \"abc\", which is no number; 1 is used",
+            "PitcherRestSettings.IPOutsTo of RestID 9 holds \"lots\", which is no number; 999 is used",
+            "PitcherRestSettings.IPOutsFrom of RestID 10 holds \"\", which is no number; -1 is used"}));
+    EXPECT_EQ(rules.PitcherRestRows[1].RestDays, 1);
+    EXPECT_EQ(rules.PitcherRestRows[8].IPOutsTo, 999);
+    EXPECT_EQ(rules.PitcherRestRows[9].IPOutsFrom, -1);
+    EXPECT_EQ(rules.PitcherRestRows[9].RestDays, 7) << "a number is kept as stored";
+    EXPECT_EQ(db->scalar("SELECT RestDays FROM PitcherRestSettings WHERE RestID = 2").toText(), "abc")
+        << "the table is left as it was";
+
+    db->execute("UPDATE PitcherRestSettings SET RestDays = NULL WHERE RestID = 3");
+    EXPECT_THROW(LoadPitcherRestRows(*db, rules), DbError) << "a Null still stops the load, naming its field";
+}

@@ -6,9 +6,15 @@
 std::vector<LeagueFigures> leagueFigures(Database& season)
 {
     std::vector<LeagueFigures> leagues;
-    Recordset rs = season.openRecordset(
-        QStringLiteral("SELECT lgID, SUM(W) + SUM(L), SUM(RF), SUM(H), SUM(AB), SUM(HR), SUM(BB), SUM(SO), SUM(SB) "
-                       "FROM ZOLTTeams GROUP BY lgID ORDER BY lgID"));
+    // By lgIdx, which the league organiser keeps for every league it names; a team's lgID is the
+    // league it was imported in and stays so when the team is moved. Teams of an lgIdx that Leagues
+    // does not name are told apart by their lgID.
+    Recordset rs = season.openRecordset(QStringLiteral(
+        "WITH teams AS (SELECT t.*, (SELECT NULLIF(shortName, '') FROM Leagues l WHERE l.lgIdx = t.lgIdx LIMIT 1) "
+        "AS named FROM ZOLTTeams t) "
+        "SELECT COALESCE(named, NULLIF(lgID, ''), 'league ' || lgIdx), "
+        "SUM(W) + SUM(L), SUM(RF), SUM(H), SUM(AB), SUM(HR), SUM(BB), SUM(SO), SUM(SB) "
+        "FROM teams GROUP BY lgIdx, CASE WHEN named IS NULL THEN lgID END ORDER BY lgIdx, lgID"));
     for (; !rs.eof(); rs.moveNext()) {
         LeagueFigures league;
         league.league = rs.field(0).toText();

@@ -8,7 +8,7 @@
 class Database;
 
 struct LeagueFigures {
-    QString league; // lgID
+    QString league; // the league's short name (its teams' lgID when Leagues has no row for it)
     int games = 0; // team games: W + L of its teams
     double runsPerGame = 0;
     double average = 0; // H / AB
@@ -18,5 +18,5 @@ struct LeagueFigures {
     double stealsPerGame = 0;
 };
 
-// One entry per lgID of ZOLTTeams, in lgID order. Raises DbError.
+// One entry per lgIdx of ZOLTTeams, in lgIdx order. Raises DbError.
 std::vector<LeagueFigures> leagueFigures(Database& season);

@@ -4,6 +4,7 @@
 #include "CallgrindCount.h"
 #include "ConsoleServices.h"
 #include "LeagueFigures.h"
+#include "StoppedGame.h"
 #include "UsageTally.h"
 
 #include "app/Startup.h"
@@ -277,6 +278,7 @@ int main(int argc, char* argv[])
     wall.start();
     RunEnd end = RunEnd::Running;
     std::optional<Prompt> message;
+    std::optional<Side> stoppingSide;
     try {
         SeasonRunner runner(program, run);
         runner.run([&](const PlayedGame& played) {
@@ -293,6 +295,7 @@ int main(int argc, char* argv[])
         });
         end = runner.endReason();
         message = runner.endMessage();
+        stoppingSide = runner.stoppingSide();
     } catch (const std::exception& error) {
         return fail(QString::fromUtf8(error.what()));
     }
@@ -327,6 +330,8 @@ int main(int argc, char* argv[])
     }
     std::printf("invariant violations: %d\n", totals.violations);
     std::printf("run ended: %s\n", qPrintable(endText(end)));
+    if (end == RunEnd::NotReady || end == RunEnd::NoBallpark)
+        std::printf("  %s\n", qPrintable(stoppedGameText(program, stoppingSide)));
     if (message && !message->text.isEmpty())
         std::printf("  %s\n", qPrintable(message->text));
 

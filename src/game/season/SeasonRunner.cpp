@@ -347,6 +347,7 @@ bool SeasonRunner::startGame(int k)
     PreGameContext context{game, pregame, *program_.season.SeasonDb, program_.rules, rolesBefore_, &memory_};
     for (Side side : BothSides)
         if (auto failed = ReadTeam(context, side, PreGameWindow::Scheduled)) {
+            stoppingSide_ = side;
             endRun(RunEnd::NotReady, promptOf(*failed));
             return false;
         }
@@ -355,6 +356,7 @@ bool SeasonRunner::startGame(int k)
         return false;
     }
     if (pregame.GameParkID == 0) {
+        stoppingSide_ = Side::Home;
         endRun(RunEnd::NoBallpark, promptOf(PreGameRefusal{NoBallparkText, ScheduledGameTitle}));
         return false;
     }
@@ -372,6 +374,7 @@ bool SeasonRunner::startGame(int k)
         if (!failed)
             failed = CheckCompLineups(PreGameWindow::Scheduled, side, team.Lineups, useDH, team.LineupNbr);
         if (failed) {
+            stoppingSide_ = side;
             endRun(RunEnd::NotReady, promptOf(*failed));
             return false;
         }

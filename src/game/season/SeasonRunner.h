@@ -10,6 +10,7 @@
 #include "game/setup/RunMemory.h"
 #include "state/game/GameOverState.h"
 #include "state/game/ManagerRoles.h"
+#include "state/game/Side.h"
 
 #include <QDate>
 #include <QStringList>
@@ -118,6 +119,9 @@ public:
     RunEnd endReason() const { return end_; }
     // The message that goes with the end: the refusal, the failed check, the posting's failure.
     const std::optional<Prompt>& endMessage() const { return message_; }
+    // The side of the game in pregame.CurrentGameID that kept it from starting: the one that failed
+    // its readiness check (NotReady) or the home side without a ballpark (NoBallpark).
+    std::optional<Side> stoppingSide() const { return stoppingSide_; }
     int gamesPlayed() const { return gamesPlayed_; }
 
 private:
@@ -139,6 +143,7 @@ private:
     QDate passedOverDate_; // the day of a game passed over for a human-managed team
     RunEnd end_ = RunEnd::Running;
     std::optional<Prompt> message_;
+    std::optional<Side> stoppingSide_;
     ManagerRoles rolesBefore_; // put back when the run ends
     RunMemory memory_; // what the games read of the season, kept from one game to the next
     std::unique_ptr<Transaction> batch_; // the postings not yet committed

@@ -56,3 +56,8 @@ bool DbError::namesItsPlace() const
 {
     return namesItsPlace_ || code_ == DbErrorCode::Damaged || code_ == DbErrorCode::FieldNotFound;
 }
+
+QString inUseText(const QString& what, const QString& path)
+{
+    return QStringLiteral("%1 \"%2\" is in use by another program").arg(what, path);
+}

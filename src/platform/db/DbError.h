@@ -21,7 +21,7 @@ enum class DbErrorCode {
     Constraint,
     DiskFull, // the disk has no room for the write
     Damaged, // the file's pages cannot be read as a database (cut short, overwritten)
-    InUse, // another program holds the file locked, so it cannot be opened
+    InUse, // another program holds the file locked, so it cannot be opened or written
 };
 
 // The text of a Null used where a value is needed, when nothing tells where it was read.
@@ -45,3 +45,6 @@ private:
     DbErrorCode code_;
     bool namesItsPlace_ = false;
 };
+
+// How a file another program holds locked is told: `what` "path" is in use by another program.
+QString inUseText(const QString& what, const QString& path);

@@ -84,6 +84,8 @@ void raiseSqliteError(sqlite3* db, const QString& context)
         throw DbError(DbErrorCode::Constraint, text);
     if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_NOTADB)
         throw DbError(DbErrorCode::CannotOpen, text);
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+        throw DbError(DbErrorCode::InUse, text);
     throw DbError(DbErrorCode::General, text);
 }
 

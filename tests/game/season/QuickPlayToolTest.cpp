@@ -1,7 +1,7 @@
 // The quick-play tool run as its own process: it keeps to the data folder's lock, refuses a last
 // game the schedule does not hold before it plays anything, plays nothing on a season whose journal
-// it cannot write unless told to discard the damaged entries, and stops at the first result file
-// it cannot write.
+// it cannot write unless told to discard the damaged entries, stops at the first result file it
+// cannot write, names the game and club it stops at, and sums up every league of the season.
 #include "support/ChartRecipes.h"
 #include "support/GameReadyTeam.h"
 #include "support/SeasonBuilder.h"
@@ -34,8 +34,8 @@ protected:
     void SetUp() override
     {
         auto season = Database::open(folder.addSeason(QStringLiteral("Tool Season"), true));
-        const GameReadyTeam visitors = addGameReadyTeam(*season, "VIS", "Visiting Club", {{"ParkID", 3}});
-        const GameReadyTeam home = addGameReadyTeam(*season, "HOM", "Home Club", {{"ParkID", 3}});
+        visitors = addGameReadyTeam(*season, "VIS", "Visiting Club", {{"ParkID", 3}, {"lgIdx", 1}, {"lgID", "AL"}});
+        home = addGameReadyTeam(*season, "HOM", "Home Club", {{"ParkID", 3}, {"lgIdx", 1}, {"lgID", "AL"}});
         for (const GameReadyTeam* team : {&visitors, &home})
             giveLeagueAverageCharts(*season, team->teamId);
         SeasonBuilder schedule(*season);
@@ -77,6 +77,8 @@ protected:
     QString resultsFolder() const { return folder.data08() + QStringLiteral("/Tool Season/Game Results"); }
 
     TestDataFolder folder;
+    GameReadyTeam visitors;
+    GameReadyTeam home;
     std::vector<qint32> games;
 };
 
@@ -190,4 +192,81 @@ TEST_F(QuickPlayTool, StopsAtTheFirstResultFileItCannotWrite)
     EXPECT_TRUE(stopped.output.contains(QStringLiteral("games played: %1 (posted %1)").arg(played)))
         << stopped.output.toStdString();
     EXPECT_EQ(namedFiles(games[std::size_t(played - 1)]), QString()) << "the stopped game names no file";
+}
+
+TEST_F(QuickPlayTool, AStopAtAClubNotReadyNamesTheGameAndTheClub)
+{
+    const struct {
+        const GameReadyTeam* club;
+        const char* named;
+    } cases[] = {
+        {&home, "Home Club (HOM), the home club"},
+        {&visitors, "Visiting Club (VIS), the visiting club"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        {
+            auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
+            SeasonBuilder(*season).update("Lineups", "LineupID", c.club->listIds.at("R"), {{"playerID1", 0}});
+        }
+        const ToolRun stopped = run({"--all"});
+        EXPECT_EQ(stopped.exitCode, 1) << stopped.errors.toStdString();
+        EXPECT_TRUE(stopped.output.contains("run ended: a team is not ready for the computer manager\n  game "
+            + QString::number(games[0]) + " of 04/01/1985, Visiting Club at Home Club: " + c.named + "\n"))
+            << stopped.output.toStdString();
+        EXPECT_TRUE(stopped.output.contains("Relievers chart")) << stopped.output.toStdString();
+        EXPECT_EQ(playedGames(), 0);
+        auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
+        SeasonBuilder(*season).update(
+            "Lineups", "LineupID", c.club->listIds.at("R"), {{"playerID1", c.club->relievers[0]}});
+    }
+}
+
+// The league organiser moves a club by its lgIdx and leaves its lgID as imported; a season built
+// by hand may have leagues Leagues does not name, told apart by their lgID.
+TEST_F(QuickPlayTool, TheSummaryHasALineForEveryLeagueOfTheSeason)
+{
+    {
+        auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
+        SeasonBuilder builder(*season);
+        builder.addLeague(1, "American League", "AL");
+        builder.addLeague(2, "National League", "NL");
+        builder.addLeague(3, "Continental League", "CL");
+        builder.update("ZOLTTeams", "teamID", "HOM", {{"lgIdx", 3}});
+        builder.addTeam("NAT", "National Club", {{"lgIdx", 2}, {"lgID", "NL"}});
+        builder.addTeam("FED", "Federal Club", {{"lgIdx", 4}, {"lgID", "FL"}});
+        builder.addTeam("UNI", "Union Club", {{"lgIdx", 4}, {"lgID", "UA"}});
+    }
+    const ToolRun played = run({"--all"});
+    ASSERT_EQ(played.exitCode, 0) << played.errors.toStdString();
+    const QString table = played.output.mid(played.output.indexOf("league "));
+    QStringList leagues;
+    QStringList gameCounts;
+    for (const QString& line : table.split('\n', Qt::SkipEmptyParts).mid(1)) {
+        const QStringList cells = line.split(' ', Qt::SkipEmptyParts);
+        leagues << cells.value(0);
+        gameCounts << cells.value(1);
+    }
+    EXPECT_EQ(leagues, (QStringList{"AL", "NL", "CL", "FL", "UA"})) << played.output.toStdString();
+    EXPECT_EQ(gameCounts, (QStringList{"3", "0", "3", "0", "0"})) << played.output.toStdString();
+}
+
+// Settings edited by hand: the numbers that cannot be read are told by name, and the games are
+// played with their new-folder values.
+TEST_F(QuickPlayTool, PlaysOnSettingsEditedByHandNamingWhatCannotBeRead)
+{
+    {
+        auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
+        season->execute("UPDATE PitcherRestSettings SET RestDays = 'abc' WHERE RestID = 2");
+        auto common = Database::open(folder.commonDbPath());
+        common->execute("UPDATE GameSettings SET PlayResultDelay = 'soon'");
+    }
+    const ToolRun played = run({"--games", "1"});
+    EXPECT_EQ(played.exitCode, 0) << played.errors.toStdString();
+    EXPECT_TRUE(played.errors.contains("PitcherRestSettings.RestDays of RestID 2 holds \"abc\", which is no number; 1 "
+                                       "is used"))
+        << played.errors.toStdString();
+    EXPECT_TRUE(played.errors.contains("GameSettings.PlayResultDelay holds \"soon\", which is no number; 1 is used"))
+        << played.errors.toStdString();
+    EXPECT_EQ(playedGames(), 1);
 }

@@ -118,16 +118,18 @@ TEST_F(SaveGameSettingsTest, ValuesNoListOffersAndAnEmptyPictureAreKept)
                        "InternetPauseTime = 20, ReportsFontSize = 14, MainMenuImage = 'Old.jpg'"));
     LoadGameSettings(*program);
     GameSettingsForm form = showGameSettings(*program, false);
+    // A speed between the list's items is kept; a number past a list's end was read as that end,
+    // so the list shows it and the save stores it.
     EXPECT_FALSE(form.GameAniSpeed2);
-    EXPECT_FALSE(form.PlayResultDelay);
-    EXPECT_FALSE(form.InternetPauseTime);
-    EXPECT_FALSE(form.ReportsFontSize);
+    EXPECT_EQ(form.PlayResultDelay, 10);
+    EXPECT_EQ(form.InternetPauseTime, 15);
+    EXPECT_EQ(form.ReportsFontSize, 12);
     form.MainMenuImage.clear();
     ASSERT_FALSE(SaveGameSettings(*program, form, false));
     EXPECT_DOUBLE_EQ(stored("GameAniSpeed2").toDouble(), 0.5);
-    EXPECT_EQ(stored("PlayResultDelay").toLong(), 12);
-    EXPECT_EQ(stored("InternetPauseTime").toLong(), 20);
-    EXPECT_EQ(stored("ReportsFontSize").toLong(), 14);
+    EXPECT_EQ(stored("PlayResultDelay").toLong(), 10);
+    EXPECT_EQ(stored("InternetPauseTime").toLong(), 15);
+    EXPECT_EQ(stored("ReportsFontSize").toLong(), 12);
     EXPECT_EQ(stored("MainMenuImage").toText(), "Old.jpg");
     EXPECT_EQ(program->settings.MainMenuImage, "Old.jpg");
 }

@@ -1,6 +1,6 @@
 // The team import window offscreen: only other seasons offered, the refusals in the order
 // season, team, ID, a team chosen and imported into the active season, the same ID refused the
-// second time, and Cancel back to the organiser.
+// second time, a season locked by another program told as such, and Cancel back to the organiser.
 #include "TeamImportFixture.h"
 
 #include "transfer/teamimport/windows/frmImportTeam.h"
@@ -165,6 +165,30 @@ TEST_F(ImportTeamWindowTest, ASourceSeasonWithoutATableOrAFieldIsNamedAndNothing
         EXPECT_EQ(targetCount("SELECT COUNT(*) FROM ZOLTBatters WHERE teamID = 'SLN'"), 0);
         EXPECT_EQ(targetCount("SELECT COUNT(*) FROM LahmanBatting WHERE ZOLTTeamID = 'SLN'"), 0);
     }
+}
+
+// Another program holding the active season's file locked for writing: the import says so, names
+// the file, writes nothing, and goes through once the lock is gone.
+TEST_F(ImportTeamWindowTest, AnActiveSeasonLockedByAnotherProgramIsToldAndGetsNothing)
+{
+    const QString target = program->season.SeasonDb->path();
+    auto other = Database::open(target);
+    other->execute("BEGIN IMMEDIATE");
+    chooseSeason("1985 Season");
+    emit window->grdTeams->cellClicked(rowOf("SLN"), 1);
+    window->chkImportTeam->click();
+    EXPECT_EQ(lastMessage(),
+        QStringLiteral("The season's database \"%1\" is in use by another program, so the team cannot be imported "
+                       "into 1998 Season; nothing was imported. Close that program, then import the team again.")
+            .arg(QDir::toNativeSeparators(target)));
+    EXPECT_EQ(folder.fakes.messages->last().title, "Import Team to Season");
+    other->execute("ROLLBACK");
+    EXPECT_EQ(targetCount("SELECT COUNT(*) FROM ZOLTTeams"), 2);
+    EXPECT_EQ(targetCount("SELECT COUNT(*) FROM ZOLTBatters WHERE teamID = 'SLN'"), 0);
+
+    window->chkImportTeam->click();
+    EXPECT_EQ(lastMessage(), "Team Has Been Imported.");
+    EXPECT_EQ(targetCount("SELECT COUNT(*) FROM ZOLTBatters WHERE teamID = 'SLN'"), 25);
 }
 
 } // namespace

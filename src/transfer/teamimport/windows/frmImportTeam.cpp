@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,6 +287,16 @@ void frmImportTeam::importClicked()
     } catch (const DbError& error) {
         QApplication::restoreOverrideCursor();
         lblProgress->hide();
+        // The copy is one transaction on the season, so a lock held elsewhere leaves it untouched.
+        if (error.code() == DbErrorCode::InUse) {
+            warn(inUseText(
+                     QStringLiteral("The season's database"), QDir::toNativeSeparators(seasonDatabase(program_).path()))
+                    + QStringLiteral(", so the team cannot be imported into %1; nothing was imported. Close that "
+                                     "program, then import the team again.")
+                          .arg(withSeasonWord(program_.season.ActiveSeasonName)),
+                cmbSeason);
+            return;
+        }
         WriteErrorLog(program_,
             windowErrorLocation(QStringLiteral("frmImportTeam"), QStringLiteral("cmdImportTeam_Click")), error);
         return;
