@@ -28,17 +28,40 @@ QStringList listProblems(const QWidget& window)
     return found;
 }
 
+// A data folder whose season `name` the filler builds, and the chart editor opened on it.
+class EditorOnASeason {
+public:
+    template <typename Fill>
+    EditorOnASeason(const QString& name, Fill fill)
+        : program_(folder_.makeProgram())
+    {
+        program_->mainMenu = &menu_;
+        {
+            auto db = Database::open(folder_.addSeason(name, false));
+            SeasonBuilder season(*db);
+            fill(season);
+        }
+        window = new frmChartEditor(*program_);
+        window->show();
+        const int at = window->cmbSeason->findText(name);
+        window->cmbSeason->setCurrentIndex(at);
+        emit window->cmbSeason->activated(at);
+    }
+    ~EditorOnASeason() { delete window.data(); }
+
+    QPointer<frmChartEditor> window;
+
+private:
+    TestDataFolder folder_;
+    std::unique_ptr<Program> program_;
+    RecordingMainMenu menu_;
+};
+
 } // namespace
 
 TEST(SmallScreenChartEditor, TheLongestTeamAndPlayerNamesReadWholeInTheirLists)
 {
-    TestDataFolder folder;
-    std::unique_ptr<Program> program = folder.makeProgram();
-    RecordingMainMenu menu;
-    program->mainMenu = &menu;
-    {
-        auto db = Database::open(folder.addSeason("1998", false));
-        SeasonBuilder season(*db);
+    EditorOnASeason editor(QStringLiteral("1998"), [](SeasonBuilder& season) {
         season.addLeague(1, "National League", "NL");
         season.addDivision(1, "West", 1);
         // More teams than the list shows, so that its vertical scroll bar is there.
@@ -54,12 +77,8 @@ TEST(SmallScreenChartEditor, TheLongestTeamAndPlayerNamesReadWholeInTheirLists)
                 number == 5 ? QStringLiteral("Christopher Montgomery-Hollingsworth")
                             : QStringLiteral("Player %1").arg(number));
         }
-    }
-    QPointer<frmChartEditor> window = new frmChartEditor(*program);
-    window->show();
-    const int at = window->cmbSeason->findText(QStringLiteral("1998"));
-    window->cmbSeason->setCurrentIndex(at);
-    emit window->cmbSeason->activated(at);
+    });
+    frmChartEditor* window = editor.window;
     const auto chooseTeam = [&](const QString& text) {
         for (int row = 1; row < window->grdTeams->grid().rows(); ++row)
             if (window->grdTeams->grid().text(row, 4) == text)
@@ -76,33 +95,21 @@ TEST(SmallScreenChartEditor, TheLongestTeamAndPlayerNamesReadWholeInTheirLists)
 
     chooseTeam(QStringLiteral("Tampa Bay Devil Rays (TBA)"));
     EXPECT_TRUE(listProblems(*window).isEmpty()) << listProblems(*window).join(QLatin1Char('\n')).toStdString();
-    delete window.data();
 }
 
 TEST(SmallScreenChartEditor, APitchersPanelReadsWhole)
 {
-    TestDataFolder folder;
-    std::unique_ptr<Program> program = folder.makeProgram();
-    RecordingMainMenu menu;
-    program->mainMenu = &menu;
-    {
-        auto db = Database::open(folder.addSeason("1985", false));
-        SeasonBuilder season(*db);
+    EditorOnASeason editor(QStringLiteral("1985"), [](SeasonBuilder& season) {
         season.addLeague(1, "National League", "NL");
         season.addDivision(1, "East", 1);
         season.addTeam("ATL", "Atlanta Braves", {{"divIdx", 1}, {"lgIdx", 1}});
         season.addPitcher("ATL", "Len Barker", {{"pitcherType", "S"}, {"Pos1", "P "}, {"Pos1Rating", 1}});
-    }
-    QPointer<frmChartEditor> window = new frmChartEditor(*program);
-    window->show();
-    const int at = window->cmbSeason->findText(QStringLiteral("1985"));
-    window->cmbSeason->setCurrentIndex(at);
-    emit window->cmbSeason->activated(at);
+    });
+    frmChartEditor* window = editor.window;
     emit window->grdTeams->cellClicked(1, 4);
     emit window->grdPlayers->cellClicked(1, 2);
     QCoreApplication::processEvents();
     ASSERT_TRUE(window->framPitcherType->isVisible());
     const QStringList unreadable = unreadableTexts(*window);
     EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char('\n')).toStdString();
-    delete window.data();
 }
