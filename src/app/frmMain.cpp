@@ -16,9 +16,9 @@
 #include "platform/sys/SingleInstanceLock.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
+#include "ui/controls/ResultFileLink.h"
 #include "ui/controls/UrlLabel.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -493,11 +493,8 @@ void frmMain::openHelp()
         problem = QStringLiteral("The help file \"%1\" is not in the program's folder \"%2\".");
     else if (!program_.shell().openDocument(help.filePath()))
         problem = QStringLiteral("No program on this computer could open the help file \"%1\" in the folder \"%2\".");
-    if (problem.isEmpty())
-        return;
-    program_.messages().setDialogColors(DialogScheme::Warning);
-    program_.messages().msgBox(problem.arg(help.fileName(), QDir::toNativeSeparators(help.path())), MsgButtons::OKOnly,
-        MsgIcon::Exclamation, QStringLiteral("Tarquel PC Baseball Help"));
+    if (!problem.isEmpty())
+        tellFileNotOpened(program_, problem, help, QStringLiteral("Tarquel PC Baseball Help"));
 }
 
 void frmMain::openAbout()

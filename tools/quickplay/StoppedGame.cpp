@@ -6,11 +6,14 @@
 
 namespace {
 
-QString clubName(const Program& program, qint32 teamIdx)
+// The club's full name, with its code when `withCode`; a club the list does not hold by its TeamIdx.
+QString clubName(const Program& program, qint32 teamIdx, bool withCode)
 {
-    if (const TeamListEntry* team = findTeamByIndex(program.roster.TeamList, teamIdx))
-        return QStringLiteral("%1 (%2)").arg(team->fullName, team->teamID);
-    return QStringLiteral("the club of TeamIdx %1").arg(teamIdx);
+    const TeamListEntry* team = findTeamByIndex(program.roster.TeamList, teamIdx);
+    if (!team)
+        return withCode ? QStringLiteral("the club of TeamIdx %1").arg(teamIdx)
+                        : QStringLiteral("TeamIdx %1").arg(teamIdx);
+    return withCode ? QStringLiteral("%1 (%2)").arg(team->fullName, team->teamID) : team->fullName;
 }
 
 } // namespace
@@ -18,17 +21,13 @@ QString clubName(const Program& program, qint32 teamIdx)
 QString stoppedGameText(const Program& program, std::optional<Side> side)
 {
     const GameState& game = program.game;
-    const auto bareName = [&](qint32 teamIdx) {
-        const TeamListEntry* team = findTeamByIndex(program.roster.TeamList, teamIdx);
-        return team ? team->fullName : QStringLiteral("TeamIdx %1").arg(teamIdx);
-    };
     QString text = QStringLiteral("game %1 of %2, %3 at %4")
                        .arg(program.pregame.CurrentGameID)
                        .arg(program.pregame.GameDate.toString(QStringLiteral("MM/dd/yyyy")),
-                           bareName(game.Visitor.TeamIdx), bareName(game.Home.TeamIdx));
+                           clubName(program, game.Visitor.TeamIdx, false), clubName(program, game.Home.TeamIdx, false));
     if (side)
         text += QStringLiteral(": %1, the %2 club")
-                    .arg(clubName(program, game.side(*side).TeamIdx),
+                    .arg(clubName(program, game.side(*side).TeamIdx, true),
                         *side == Side::Visitor ? QStringLiteral("visiting") : QStringLiteral("home"));
     return text;
 }

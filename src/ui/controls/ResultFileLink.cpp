@@ -19,8 +19,13 @@ bool openResultFile(Program& program, const QString& link, const QString& title)
         program.shell().openUrl(link);
         return true;
     }
+    tellFileNotOpened(program, problem, file, title);
+    return false;
+}
+
+void tellFileNotOpened(Program& program, const QString& problem, const QFileInfo& file, const QString& title)
+{
     program.messages().setDialogColors(DialogScheme::Warning);
     program.messages().msgBox(problem.arg(file.fileName(), QDir::toNativeSeparators(file.path())), MsgButtons::OKOnly,
         MsgIcon::Exclamation, title);
-    return false;
 }

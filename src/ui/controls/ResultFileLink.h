@@ -1,7 +1,9 @@
-// A game's result file opened from a window's grid.
+// A game's result file opened from a window's grid, and a file that could not be opened told.
 #pragma once
 
 #include <QString>
+
+class QFileInfo;
 
 struct Program;
 
@@ -9,3 +11,7 @@ struct Program;
 // that is not there, so a file gone or a folder in its place is told in a box of the given title
 // instead. Returns whether the file was handed on.
 bool openResultFile(Program& program, const QString& link, const QString& title);
+
+// Tells in a warning box of the given title why `file` was not opened: `problem` with %1 the
+// file's name and %2 its folder.
+void tellFileNotOpened(Program& program, const QString& problem, const QFileInfo& file, const QString& title);

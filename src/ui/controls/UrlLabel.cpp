@@ -3,9 +3,9 @@
 
 #include "platform/forms/Colors.h"
 #include "program/Program.h"
+#include "ui/controls/ResultFileLink.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
@@ -118,10 +118,8 @@ void UrlLabel::openLink()
         return;
     }
     // The shell shows nothing for a file that is not there.
-    program_.messages().setDialogColors(DialogScheme::Warning);
-    program_.messages().msgBox(QStringLiteral("The file \"%1\" is not in the folder \"%2\".")
-                                   .arg(file.fileName(), QDir::toNativeSeparators(file.path())),
-        MsgButtons::OKOnly, MsgIcon::Exclamation, caption_.trimmed());
+    tellFileNotOpened(
+        program_, QStringLiteral("The file \"%1\" is not in the folder \"%2\"."), file, caption_.trimmed());
 }
 
 void UrlLabel::resizeEvent(QResizeEvent* event)
