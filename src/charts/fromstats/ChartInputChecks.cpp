@@ -1,6 +1,7 @@
 // The checks of the chart editor's panel before a save or a generation.
 #include "charts/fromstats/ChartInputChecks.h"
 
+#include "charts/fromstats/PanelCaptions.h"
 #include "charts/fromstats/PanelNumbers.h"
 #include "charts/fromstats/StatsStores.h"
 
@@ -24,16 +25,32 @@ ActionResult invalidFactor(PlayerKind kind)
         : fault(QStringLiteral("Invalid Percentage to Generate Pitcher Cells."), QStringLiteral("txtPitcherOut"));
 }
 
-// An empty box becomes "0"; a box that is no number, or a number no count can hold, fails.
-ActionResult checkStatBox(StatsPanelBoxes& boxes, int box)
+// The box as the person finds it on the panel: "Batting vsL AB", "Pitching IP", "SS fielding PO".
+QString statBoxTitle(const ChartInputs& inputs, int box)
 {
-    QString& text = boxes.stat[size_t(box)];
+    const QString caption = statBoxCaption(inputs.kind, box);
+    if (box >= FirstFieldingBox) {
+        const int slot = (box - FirstFieldingBox) / FieldingSlotBoxes;
+        const QString position = fieldingPositionEntries().value(inputs.boxes.position[size_t(slot)]);
+        return QStringLiteral("%1 fielding %2").arg(position, caption);
+    }
+    return QStringLiteral("%1 %2").arg(statRowCaption(inputs.kind, box / 10), caption);
+}
+
+// An empty box becomes "0"; a box that is no number, or a number no count can hold, fails. Every
+// box is a count (or innings) of a season, so none can be below 0.
+ActionResult checkStatBox(ChartInputs& inputs, int box)
+{
+    QString& text = inputs.boxes.stat[size_t(box)];
     if (text.isEmpty())
         text = QStringLiteral("0");
-    if (!isPanelNumber(text))
+    const std::optional<double> number = panelNumber(text);
+    if (!number)
         return fault(QStringLiteral("Field must be numeric"), statBoxName(box));
+    if (*number < 0)
+        return fault(QStringLiteral("%1 cannot be negative.").arg(statBoxTitle(inputs, box)), statBoxName(box));
     if (!fitsStatCount(text))
-        return fault(QStringLiteral("Field must be a number from -32768 to 32767"), statBoxName(box));
+        return fault(QStringLiteral("Field must be a number from 0 to 32767"), statBoxName(box));
     return ActionResult::success();
 }
 
@@ -52,11 +69,11 @@ ActionResult checkStoredTotals(const ChartInputs& inputs)
             const qint64 total
                 = qint64(panelWholeNumber(boxes.stat[size_t(box)])) + panelWholeNumber(boxes.stat[size_t(box + 10)]);
             if (!fitsStoredCount(total))
-                return fault(QStringLiteral("The vsL and vsR counts together must be a number from -32768 to 32767"),
+                return fault(QStringLiteral("The vsL and vsR counts together must be a number from 0 to 32767"),
                     statBoxName(box + 10));
         }
     } else if (!fitsStoredCount(inningsOuts(boxes.stat[1]))) {
-        return fault(QStringLiteral("IP must be a number from -10922 to 10922.1"), statBoxName(1));
+        return fault(QStringLiteral("IP must be a number from 0 to 10922.1"), statBoxName(1));
     }
     return ActionResult::success();
 }
@@ -80,7 +97,7 @@ ActionResult ValidateChartInputs(ChartInputs& inputs)
                : inputs.pitcherOutShown && !isPanelNumber(inputs.pitcherOut))
         return invalidFactor(inputs.kind);
     for (int box = 0; box < StatRows; ++box)
-        if (ActionResult checked = checkStatBox(inputs.boxes, box); !checked.ok())
+        if (ActionResult checked = checkStatBox(inputs, box); !checked.ok())
             return checked;
     if (ActionResult checked = checkStoredTotals(inputs); !checked.ok())
         return checked;
@@ -93,7 +110,7 @@ ActionResult ValidateChartInputs(ChartInputs& inputs)
         if (inputs.boxes.position[size_t(slot)] <= 0)
             continue;
         for (int value = 0; value < FieldingSlotBoxes; ++value)
-            if (ActionResult checked = checkStatBox(inputs.boxes, fieldingBox(slot, value)); !checked.ok())
+            if (ActionResult checked = checkStatBox(inputs, fieldingBox(slot, value)); !checked.ok())
                 return checked;
     }
     for (size_t slot = 0; slot < inputs.chartPosition.size(); ++slot)

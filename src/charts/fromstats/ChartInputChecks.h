@@ -24,8 +24,8 @@ struct ChartInputs {
 // What Save and Generate need: the factor and every statistic the stores read are numbers (an
 // empty statistic box and an empty season count become "0" in `inputs`, and stay so even when a
 // later check fails), a pitcher's ER is not negative, and every chart position has a defensive
-// rating. Statistics must fit the stored counts (-32768 to 32767), the season count six
-// characters.
+// rating. Statistics are not negative (the message names the box) and fit the stored counts (up
+// to 32767); the season count is at most six characters.
 ActionResult ValidateChartInputs(ChartInputs& inputs);
 
 // What Generate needs besides: the factor in its range, at-bats for a batter; games, innings

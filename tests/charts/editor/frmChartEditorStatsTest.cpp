@@ -169,6 +169,27 @@ TEST_F(StatsPanelWindow, SaveStoresThePanelWithTheChartOrNothing)
     EXPECT_TRUE(window->chartChanged());
 }
 
+TEST_F(StatsPanelWindow, ANegativeCountIsRefusedByNameAndTheTypingStays)
+{
+    openTeam();
+    choosePlayer("Cal Ripken");
+    const QString before = dumpDatabase(*seasonDb());
+    type(box(24), "280");
+    type(box(1), "-5");
+    for (CommandButton* button : {window->chkSave, window->chkGenerate}) {
+        if (button == window->chkGenerate)
+            answerNext(MsgAnswer::Yes); // generate from the panel
+        button->click();
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(messages().back().text, QStringLiteral("Batting vsL H cannot be negative."))
+            << button->objectName().toStdString();
+        EXPECT_EQ(box(1)->selectedText(), QStringLiteral("-5"));
+        EXPECT_EQ(box(24)->text(), QStringLiteral("280"));
+        EXPECT_EQ(dumpDatabase(*seasonDb()), before);
+        EXPECT_TRUE(window->chartChanged());
+    }
+}
+
 TEST_F(StatsPanelWindow, ALineTypedForAPlayerWithoutStatisticsIsKeptUnderAMadeUpID)
 {
     openTeam();

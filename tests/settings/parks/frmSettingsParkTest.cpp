@@ -200,6 +200,43 @@ TEST_F(ParkWindowTest, SaveStoresTheBoxesAndTheChart)
     EXPECT_EQ(window->cmbParks->currentData().toInt(), id);
 }
 
+// Values longer than their boxes take by typing are shown whole, so a save of another change
+// writes them back as stored; typing in such a box cannot make it longer than the stored value.
+TEST_F(ParkWindowTest, StoredValuesLongerThanTheirBoxesAreShownAndSavedWhole)
+{
+    const std::int16_t id = parkId("Monster Wall Park");
+    db().execute("UPDATE ZOLTBallparks SET HitRate = 123456.789, SinglesRate = 1e308, Capacity = 1234567, "
+                 "yearID = 12345 WHERE parkID = ?",
+        {id});
+    open();
+    choose("Monster Wall Park");
+    EXPECT_EQ(window->txtHitRate->text(), "123456.789");
+    EXPECT_EQ(window->txtCap->text(), "1234567");
+    EXPECT_EQ(window->txtYear->text(), "12345");
+    EXPECT_TRUE(window->txt1BRate->text().startsWith("1000000000")) << window->txt1BRate->text().toStdString();
+    EXPECT_EQ(window->txt1BRate->cursorPosition(), 0) << "read from its first digit";
+    window->txtCFFence->setText("401");
+    window->cmdSave->click();
+    EXPECT_TRUE(boxes().shown.empty());
+    const auto stored = [&](const char* field) {
+        return db().scalar(QStringLiteral("SELECT %1 FROM ZOLTBallparks WHERE parkID = ?").arg(field), {id});
+    };
+    EXPECT_EQ(stored("HitRate").toDouble(), 123456.789);
+    EXPECT_EQ(stored("SinglesRate").toDouble(), 1e308);
+    EXPECT_EQ(stored("Capacity").toInt64(), 1234567);
+    EXPECT_EQ(stored("yearID").toInt64(), 12345);
+    EXPECT_EQ(stored("CFFence").toInt64(), 401);
+
+    QLineEdit& hits = *window->txtHitRate;
+    hits.setCursorPosition(int(hits.text().size()));
+    QTest::keyClick(&hits, Qt::Key_Backspace);
+    QTest::keyClicks(&hits, "12");
+    EXPECT_EQ(hits.text(), "123456.781") << "a shortened value takes typing up to its stored length only";
+    hits.selectAll();
+    QTest::keyClicks(&hits, "1.25000000");
+    EXPECT_EQ(hits.text(), "1.2500") << "once it fits, the box takes six characters again";
+}
+
 TEST_F(ParkWindowTest, ANewParkIsCheckedThenSavedUnderItsOwnKey)
 {
     open();

@@ -154,6 +154,26 @@ TEST_F(YearWindowTest, SaveStoresTheEntriesChartAndBaseline)
     EXPECT_EQ(db().scalar("SELECT EraRangeStart FROM ZOLTYears WHERE EraId = ?", {season}).toInt64(), -span);
 }
 
+TEST_F(YearWindowTest, StoredValuesLongerThanTheirBoxesAreShownAndSavedWhole)
+{
+    db().execute(
+        "UPDATE ZOLTYears SET HitRate = 1e308, HRRate = 123456.789, DefAdjustment = -1000 WHERE EraId = ?", {season});
+    open();
+    choose(season);
+    EXPECT_EQ(window->txtHRRate->text(), "123456.789");
+    EXPECT_EQ(window->txtDefAdj->text(), "-1000");
+    window->txtName->setText("Test 1845 renamed");
+    window->cmdSave->click();
+    EXPECT_TRUE(boxes().shown.empty());
+    const auto stored = [&](const char* field) {
+        return db().scalar(QStringLiteral("SELECT %1 FROM ZOLTYears WHERE EraId = ?").arg(field), {season});
+    };
+    EXPECT_EQ(stored("HitRate").toDouble(), 1e308);
+    EXPECT_EQ(stored("HRRate").toDouble(), 123456.789);
+    EXPECT_EQ(stored("DefAdjustment").toInt64(), -1000);
+    EXPECT_EQ(stored("EraName").toText(), "Test 1845 renamed");
+}
+
 TEST_F(YearWindowTest, ANewYearEffectIsSavedUnderItsOwnKey)
 {
     open();

@@ -5,6 +5,7 @@
 
 #include "charts/fromstats/ChartInputChecks.h"
 #include "charts/fromstats/GenerateFromPanel.h"
+#include "charts/fromstats/PanelCaptions.h"
 #include "charts/fromstats/PanelNumbers.h"
 #include "charts/fromstats/PanelSplits.h"
 #include "charts/fromstats/SeasonAdjustments.h"
@@ -51,9 +52,6 @@ constexpr int PositionWidth = 700;
 constexpr int ActualAtBatsNeeded = 5000;
 constexpr int ActualOutsNeeded = 3000;
 const QString EditorTitle = QStringLiteral("Team Chart Designer/Editor");
-const QStringList BatterCaptions{"AB", "H", "2B", "3B", "HR", "RBI", "BB", "SO", "HBP", "SH"};
-const QStringList PitchingCaptions{"G", "IP", "BF", "BB", "SO", "H", "HR", "CG", "W", "L"};
-const QStringList FieldingCaptions{"G", "PO", "A", "DP", "E"};
 
 QLabel* caption(const QString& name, const QString& text, QWidget* parent)
 {
@@ -80,18 +78,12 @@ bool positiveNumber(const QString& text)
 void frmChartEditor::buildStatsPanel()
 {
     lblPlayerStats = caption(QStringLiteral("lblPlayerStats"), QStringLiteral("Actual Player Stats:"), this);
-    lblStatsRow1 = caption(QStringLiteral("lblStatsRow1"), QStringLiteral("Batting vsL"), this);
-    lblStatsRow2 = caption(QStringLiteral("lblStatsRow2"), QStringLiteral("Batting vsR"), this);
-    lblStatsRow3 = caption(QStringLiteral("lblStatsRow3"), QStringLiteral("Other Stats"), this);
+    lblStatsRow1 = caption(QStringLiteral("lblStatsRow1"), statRowCaption(PlayerKind::Batter, 0), this);
+    lblStatsRow2 = caption(QStringLiteral("lblStatsRow2"), statRowCaption(PlayerKind::Batter, 1), this);
+    lblStatsRow3 = caption(QStringLiteral("lblStatsRow3"), statRowCaption(PlayerKind::Batter, 2), this);
     for (int box = 0; box < StatBoxCount; ++box) {
-        QString text;
-        if (box >= FirstFieldingBox)
-            text = FieldingCaptions[(box - FirstFieldingBox) % FieldingSlotBoxes];
-        else if (box >= 20)
-            text = QStringList{"R", "SB", "CS"}[box - 20];
-        else
-            text = BatterCaptions[box % 10];
-        lblStat[size_t(box)] = caption(QStringLiteral("lblStat%1").arg(box), text, this);
+        lblStat[size_t(box)]
+            = caption(QStringLiteral("lblStat%1").arg(box), statBoxCaption(PlayerKind::Batter, box), this);
         txtStat[size_t(box)] = named(new QLineEdit(this), statBoxName(box));
     }
     for (int slot = 0; slot < FieldingSlotCount; ++slot) {
@@ -223,12 +215,10 @@ void frmChartEditor::showStatsPanel(bool shown)
 void frmChartEditor::showStatsCaptions(PlayerKind kind)
 {
     const bool batter = kind == PlayerKind::Batter;
-    lblStatsRow1->setText(batter ? QStringLiteral("Batting vsL") : QStringLiteral("Pitching"));
-    lblStatsRow2->setText(batter ? QStringLiteral("Batting vsR") : QStringLiteral("Batting"));
-    for (int box = 0; box < 10; ++box) {
-        lblStat[size_t(box)]->setText(batter ? BatterCaptions[box] : PitchingCaptions[box]);
-        lblStat[size_t(box + 10)]->setText(BatterCaptions[box]);
-    }
+    lblStatsRow1->setText(statRowCaption(kind, 0));
+    lblStatsRow2->setText(statRowCaption(kind, 1));
+    for (int box = 0; box < 20; ++box)
+        lblStat[size_t(box)]->setText(statBoxCaption(kind, box));
     lblER->setVisible(!batter);
     txtER->setVisible(!batter);
 }

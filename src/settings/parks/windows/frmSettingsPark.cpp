@@ -229,6 +229,5 @@ void frmSettingsPark::showEntries(const ParkEntries& e)
         {txt2BRate, &e.txt2BRate}, {txt3BRate, &e.txt3BRate}, {txtHRRate, &e.txtHRRate}, {txtHitRate, &e.txtHitRate},
         {txtDefAdj, &e.txtDefAdj}, {txtPitcherTiredAdj, &e.txtPitcherTiredAdj}, {txt2ndWindAdj, &e.txt2ndWindAdj}};
     for (const auto& [box, text] : boxes)
-        if (box->text() != *text)
-            box->setText(*text);
+        effecteditor::showWhole(*box, *text);
 }

@@ -240,11 +240,11 @@ void frmSettingsPark::originalClicked()
     if (!setOriginalParkFactors(park_, baseline_))
         return;
     // Only the factors and their summaries change: the other boxes and the chart keep their edits.
-    txt1BRate->setText(factorText(park_.ParkSinglesRate));
-    txt2BRate->setText(factorText(park_.ParkDoublesRate));
-    txt3BRate->setText(factorText(park_.ParkTriplesRate));
-    txtHRRate->setText(factorText(park_.ParkHRRate));
-    txtHitRate->setText(factorText(park_.ParkHitRate));
+    effecteditor::showWhole(*txt1BRate, factorText(park_.ParkSinglesRate));
+    effecteditor::showWhole(*txt2BRate, factorText(park_.ParkDoublesRate));
+    effecteditor::showWhole(*txt3BRate, factorText(park_.ParkTriplesRate));
+    effecteditor::showWhole(*txtHRRate, factorText(park_.ParkHRRate));
+    effecteditor::showWhole(*txtHitRate, factorText(park_.ParkHitRate));
     ComputeEffectTargets(
         summary_, EffectEditor::Ballpark, EffectOccasion::Show, parkEffectFactors(park_), effectBaseline(baseline_));
     CountEffectCells();

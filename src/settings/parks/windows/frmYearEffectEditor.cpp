@@ -133,6 +133,5 @@ void frmYearEffectEditor::showEntries(const YearEntries& e)
         {txt1BRate, &e.txt1BRate}, {txt2BRate, &e.txt2BRate}, {txt3BRate, &e.txt3BRate}, {txtHRRate, &e.txtHRRate},
         {txtHitRate, &e.txtHitRate}, {txtSOAdj, &e.txtSOAdj}, {txtDefAdj, &e.txtDefAdj}};
     for (const auto& [box, text] : boxes)
-        if (box->text() != *text)
-            box->setText(*text);
+        effecteditor::showWhole(*box, *text);
 }

@@ -157,12 +157,12 @@ void frmYearEffectEditor::ShowYearEffects()
 // the chart keep their edits.
 void frmYearEffectEditor::showFactors()
 {
-    txt1BRate->setText(factorText(era_.EraSinglesRate));
-    txt2BRate->setText(factorText(era_.EraDoublesRate));
-    txt3BRate->setText(factorText(era_.EraTriplesRate));
-    txtHRRate->setText(factorText(era_.EraHRRate));
-    txtHitRate->setText(factorText(era_.EraHitRate));
-    txtSOAdj->setText(factorText(era_.EraSORate));
+    effecteditor::showWhole(*txt1BRate, factorText(era_.EraSinglesRate));
+    effecteditor::showWhole(*txt2BRate, factorText(era_.EraDoublesRate));
+    effecteditor::showWhole(*txt3BRate, factorText(era_.EraTriplesRate));
+    effecteditor::showWhole(*txtHRRate, factorText(era_.EraHRRate));
+    effecteditor::showWhole(*txtHitRate, factorText(era_.EraHitRate));
+    effecteditor::showWhole(*txtSOAdj, factorText(era_.EraSORate));
     computeTargets(EffectOccasion::Show);
     BuildYearAdjusters();
     CountEffectCells();
