@@ -3,6 +3,7 @@
 #include "app/MainMenuWindows.h"
 
 #include "app/ReportWindowLinks.h"
+#include "app/TourneySavedGameFiles.h"
 #include "app/frmMain.h"
 #include "charts/editor/windows/frmChartEditor.h"
 #include "data/RestInjuryReduction.h"
@@ -55,6 +56,12 @@
 
 namespace {
 
+// The tournament window's links that every opener gives it, the way back aside.
+TourneySetupLinks tourneyWindowLinks(ReportWindows& reports)
+{
+    return {.reports = &reports, .tourneySavedGames = ActiveTourneySavedGames};
+}
+
 // The windows the team screen opens.
 TeamScreenLinks teamScreenLinks()
 {
@@ -69,16 +76,14 @@ std::function<void(QWidget*)> tourneySetupFromEditor(Program& program, ReportWin
 {
     return [&program, &reports](QWidget* editor) {
         QPointer<QWidget> back(editor);
-        auto* window = new frmTourneySetup(program,
-            {.returnToOpener =
-                    [back] {
-                        if (back) {
-                            back->setEnabled(true);
-                            back->show();
-                        }
-                    },
-                .reports = &reports});
-        window->show();
+        TourneySetupLinks links = tourneyWindowLinks(reports);
+        links.returnToOpener = [back] {
+            if (back) {
+                back->setEnabled(true);
+                back->show();
+            }
+        };
+        (new frmTourneySetup(program, std::move(links)))->show();
     };
 }
 
@@ -105,13 +110,12 @@ OrganiserLinks organiserLinks(ReportWindows& reports)
                 .ResetLeagueStats = ResetLeagueStats});
     };
     links.windows[QStringLiteral("frmTourneySetup")] = [&reports](Program& program, LeagueOrganiser& organiser) {
-        return new frmTourneySetup(program,
-            {.returnToOpener =
-                    [&organiser] {
-                        organiser.CheckForPlayedSchedGames();
-                        organiser.returnToOrganiser();
-                    },
-                .reports = &reports});
+        TourneySetupLinks links = tourneyWindowLinks(reports);
+        links.returnToOpener = [&organiser] {
+            organiser.CheckForPlayedSchedGames();
+            organiser.returnToOrganiser();
+        };
+        return new frmTourneySetup(program, std::move(links));
     };
     links.windows[QStringLiteral("frmExportGames")]
         = [](Program& program, LeagueOrganiser& organiser) { return new frmExportGames(program, organiser); };
@@ -152,7 +156,7 @@ OrganiserLinks organiserLinks(ReportWindows& reports)
     links.windows[QStringLiteral("frmImportTeam")]
         = [](Program& program, LeagueOrganiser& organiser) { return new frmImportTeam(program, organiser); };
     links.ResetLeagueStats = ResetLeagueStats;
-    links.ResetScheduleResults = ResetScheduleResults;
+    links.ResetScheduleResults = ResetScheduleResultsAndTourneySaves;
     links.ReduceRestAndInjuries = ReduceRestAndInjuries;
     return links;
 }
@@ -229,18 +233,17 @@ PreGameLinks preGameLinks(Program& running, ReportWindows& reports, InternetHome
     };
     links.tourneySetup = [&reports](Program& program, frmPreSchedGame& window) {
         QPointer<frmPreSchedGame> opener(&window);
-        TourneySetupLinks tourney{.returnToOpener =
-                                      [&program, opener] {
-                                          if (!opener)
-                                              return;
-                                          // Back from the offers the main menu takes over; back
-                                          // from "Tourney Setup" the window lists the games.
-                                          if (program.flags.OpenedFromPreSchedGame)
-                                              opener->returnFromEditor();
-                                          else
-                                              opener->close();
-                                      },
-            .reports = &reports};
+        TourneySetupLinks tourney = tourneyWindowLinks(reports);
+        tourney.returnToOpener = [&program, opener] {
+            if (!opener)
+                return;
+            // Back from the offers the main menu takes over; back from "Tourney Setup" the
+            // window lists the games.
+            if (program.flags.OpenedFromPreSchedGame)
+                opener->returnFromEditor();
+            else
+                opener->close();
+        };
         if (program.flags.PostSeasonSetup) {
             tourney.regularSeasonEnd = window.Calendar->selectedDate();
             tourney.postSeasonStart = tourney.regularSeasonEnd.addDays(2);
@@ -255,10 +258,10 @@ PreGameLinks preGameLinks(Program& running, ReportWindows& reports, InternetHome
 void registerTourneyWindow(frmMain& main, ReportWindows& reports)
 {
     main.setWindowFactory(QStringLiteral("frmTourneySetup"),
-        [&reports](Program& program) { return new frmTourneySetup(program, {.reports = &reports}); });
+        [&reports](Program& program) { return new frmTourneySetup(program, tourneyWindowLinks(reports)); });
     reports.setTourneyWindow([&reports](Program& program) {
         if (!frmTourneySetup::showOpenWindow())
-            (new frmTourneySetup(program, {.reports = &reports}))->show();
+            (new frmTourneySetup(program, tourneyWindowLinks(reports)))->show();
     });
 }
 

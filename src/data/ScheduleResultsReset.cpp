@@ -41,12 +41,12 @@ bool resetScheduleResults(Database& season, bool tourneyMode)
     return true;
 }
 
-void ResetScheduleResults(Program& program)
+bool ResetScheduleResults(Program& program)
 {
     QString problem;
     try {
         if (resetScheduleResults(seasonDatabase(program), program.rules.TourneyMode != 0))
-            return;
+            return true;
         problem = QStringLiteral("Schedule data error - contact Tarquel");
     } catch (const DbError& error) {
         problem = QStringLiteral("The schedule's results could not be reset; nothing was changed.\n%1")
@@ -55,4 +55,5 @@ void ResetScheduleResults(Program& program)
     MessageBoxes& boxes = program.messages();
     boxes.setDialogColors(DialogScheme::Warning);
     boxes.msgBox(problem, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Reset League Stats"));
+    return false;
 }

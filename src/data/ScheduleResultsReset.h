@@ -13,5 +13,5 @@ struct Program;
 bool resetScheduleResults(Database& season, bool tourneyMode);
 
 // The same on the active season in its mode; an empty schedule (a schedule data error) or a
-// database failure is reported to the user.
-void ResetScheduleResults(Program& program);
+// database failure is reported to the user, and answers false.
+bool ResetScheduleResults(Program& program);

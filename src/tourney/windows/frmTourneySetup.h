@@ -10,11 +10,13 @@
 
 #include <QDate>
 #include <QLine>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CommandButton;
@@ -37,6 +39,9 @@ struct TourneySetupLinks {
     // first post-season day proposed.
     QDate regularSeasonEnd;
     QDate postSeasonStart;
+    // The saved-game files of the stored tournament's games, asked before Restart and Remove,
+    // which delete them once done. Raises DbError.
+    std::function<QStringList(Program&)> tourneySavedGames;
 };
 
 class frmTourneySetup : public QWidget {
@@ -148,6 +153,10 @@ private:
     void reportLinkClicked(ReportLinkLabel* link, ReportKind kind, bool hideWindow);
     void leave(bool finished);
     bool askYesNo(const QString& text);
+    // The tournament's saved games before a restart or removal; nothing, after saying why, when
+    // they cannot be looked for.
+    std::optional<QStringList> tourneySavedGames(const QString& failure);
+    void removeSavedGames(const QStringList& paths);
     void showProgress(bool on);
 
     Program& program_;

@@ -18,8 +18,12 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
+
+#include <exception>
 
 namespace {
 
@@ -108,6 +112,36 @@ bool frmTourneySetup::askYesNo(const QString& text)
     return boxes.msgBox(text, MsgButtons::YesNo, MsgIcon::Question, SetupTitle) == MsgAnswer::Yes;
 }
 
+std::optional<QStringList> frmTourneySetup::tourneySavedGames(const QString& failure)
+{
+    if (!links_.tourneySavedGames)
+        return QStringList();
+    try {
+        return links_.tourneySavedGames(program_);
+    } catch (const std::exception& error) {
+        MessageBoxes& boxes = program_.messages();
+        boxes.setDialogColors(DialogScheme::Warning);
+        boxes.msgBox(failure + QString::fromUtf8(error.what()), MsgButtons::OKOnly, MsgIcon::Exclamation, SetupTitle);
+        return std::nullopt;
+    }
+}
+
+void frmTourneySetup::removeSavedGames(const QStringList& paths)
+{
+    QStringList kept;
+    for (const QString& path : paths)
+        if (QFile::exists(path) && !QFile::remove(path))
+            kept << QDir::toNativeSeparators(path);
+    if (kept.isEmpty())
+        return;
+    MessageBoxes& boxes = program_.messages();
+    boxes.setDialogColors(DialogScheme::Warning);
+    boxes.msgBox(QStringLiteral("These saved tourney games could not be removed:\n%1\nRemove them before playing "
+                                "their games.")
+                     .arg(kept.join(QLatin1Char('\n'))),
+        MsgButtons::OKOnly, MsgIcon::Exclamation, SetupTitle);
+}
+
 void frmTourneySetup::showProgress(bool on)
 {
     lblProgress->setText(QStringLiteral("Clearing league stats - Please Wait ..."));
@@ -122,6 +156,10 @@ void frmTourneySetup::chkRestart_Click()
                                  "Click Yes to Restart Tournament.\n"
                                  "Click No to retain tourney stats and current tournament status.")))
         return;
+    const QString restartFailed = QStringLiteral("The tournament could not be restarted - nothing was changed.\n");
+    const std::optional<QStringList> savedGames = tourneySavedGames(restartFailed);
+    if (!savedGames)
+        return;
     TourneyOutcome outcome;
     {
         WaitCursor busy;
@@ -134,12 +172,12 @@ void frmTourneySetup::chkRestart_Click()
     MessageBoxes& boxes = program_.messages();
     if (!outcome.done) {
         boxes.setDialogColors(DialogScheme::Warning);
-        boxes.msgBox(QStringLiteral("The tournament could not be restarted - nothing was changed.\n") + outcome.cause,
-            MsgButtons::OKOnly, MsgIcon::Exclamation, SetupTitle);
+        boxes.msgBox(restartFailed + outcome.cause, MsgButtons::OKOnly, MsgIcon::Exclamation, SetupTitle);
         return;
     }
     boxes.setDialogColors(DialogScheme::Success);
     boxes.msgBox(QStringLiteral("League stats have been reset"), MsgButtons::OKOnly, MsgIcon::None, SetupTitle);
+    removeSavedGames(*savedGames);
     FillingControls = true;
     ClearTourneyTeamList(list_);
     GetTourneyTeams();
@@ -156,6 +194,10 @@ void frmTourneySetup::chkRemoveAll_Click()
                                  "Click Yes to Remove the Tournament from your Active Season.\n"
                                  "Click No to retain the current tournament status.")))
         return;
+    const QString removeFailed = QStringLiteral("The tournament could not be removed - nothing was changed.\n");
+    const std::optional<QStringList> savedGames = tourneySavedGames(removeFailed);
+    if (!savedGames)
+        return;
     FillingControls = true;
     TourneyOutcome outcome;
     {
@@ -170,8 +212,7 @@ void frmTourneySetup::chkRemoveAll_Click()
     if (!outcome.done) {
         FillingControls = false;
         boxes.setDialogColors(DialogScheme::Warning);
-        boxes.msgBox(QStringLiteral("The tournament could not be removed - nothing was changed.\n") + outcome.cause,
-            MsgButtons::OKOnly, MsgIcon::Exclamation, SetupTitle);
+        boxes.msgBox(removeFailed + outcome.cause, MsgButtons::OKOnly, MsgIcon::Exclamation, SetupTitle);
         return;
     }
     setupType_ = program_.rules.TourneyType;
@@ -199,6 +240,7 @@ void frmTourneySetup::chkRemoveAll_Click()
     FillingControls = false;
     boxes.setDialogColors(DialogScheme::Success);
     boxes.msgBox(QStringLiteral("League stats have been reset"), MsgButtons::OKOnly, MsgIcon::None, SetupTitle);
+    removeSavedGames(*savedGames);
 }
 
 void frmTourneySetup::chkResults_Click()

@@ -1,0 +1,20 @@
+// The saved games a tournament leaves behind, which go with it when it is restarted or removed.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+class GameFiles;
+
+// The saved-game files of the season's tournament games (TourneySchedule): the file of each game
+// that has both its clubs, when it holds those two clubs on the same sides. A tournament numbered
+// from 1 shares its numbers with the season's own games, so a file that could as well be the
+// season's game of that number (the same clubs on the same sides in Schedule) is left out, and so
+// is one that cannot be read. Looks at the tournament as it stands: ask before it is reset.
+// Raises DbError.
+QStringList TourneySavedGameFiles(
+    Database& season, GameFiles& files, const QString& dataPath, const QString& seasonName);
+
+// Removes the files; answers the ones that could not be removed.
+QStringList RemoveSavedGameFiles(GameFiles& files, const QStringList& paths);
