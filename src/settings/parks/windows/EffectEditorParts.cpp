@@ -25,7 +25,7 @@ namespace {
 
 constexpr std::uint32_t WindowBack = 0x008000; // green
 constexpr std::uint32_t ButtonBack = 0x800000; // navy
-constexpr int ChartCellWidth = 385;
+constexpr int ChartCellWidth = 390;
 
 } // namespace
 
