@@ -247,6 +247,19 @@ TEST_F(SchedulerWindowTest, TeamsDraggedOntoVisitorsAndHomeAddGamesOnConsecutive
     EXPECT_EQ(scheduleRows(), 4);
 }
 
+// ctest's "settings_windows_on_a_small_screen", under each font set.
+using SmallScreenScheduler = SchedulerWindowTest;
+
+// The month button is as wide as the shown name by itself: its menu arrow lay over the last
+// letter of "November" and "December".
+TEST_F(SmallScreenScheduler, EveryMonthsNameStandsClearOfTheMenuArrow)
+{
+    open();
+    const QStringList underArrow = monthsUnderMenuArrow(*window->Calendar);
+    EXPECT_TRUE(underArrow.isEmpty()) << qPrintable(underArrow.join(QLatin1Char('\n')));
+    EXPECT_TRUE(screenFitProblem(*window).isEmpty()) << qPrintable(screenFitProblem(*window));
+}
+
 TEST_F(SchedulerWindowTest, RemovesTheSelectedUnplayedGames)
 {
     for (const char* visitor : {"TEX", "NYA", "CAL", "SEA"})

@@ -10,6 +10,7 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +29,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -568,11 +571,70 @@ QStringList rowsCutAtGridFoot(const QWidget& window)
     return cut;
 }
 
+namespace {
+
+// The box of the pixels that differ between two pictures of one size.
+QRect differingPixels(const QImage& one, const QImage& other)
+{
+    QRect box;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            if (one.pixel(x, y) != other.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+QString captionUnderMenuArrow(QToolButton& button)
+{
+    QMenu* menu = button.menu();
+    const QString text = button.text();
+    if (!menu || button.popupMode() == QToolButton::MenuButtonPopup || text.isEmpty())
+        return {};
+    // Drawn at the button's present size: the layout the changes ask for comes later.
+    const QImage whole = button.grab().toImage();
+    button.setText(QString());
+    const QImage arrowOnly = button.grab().toImage();
+    button.setMenu(nullptr);
+    const QImage bare = button.grab().toImage();
+    button.setMenu(menu);
+    button.setText(text);
+    const QRect caption = differingPixels(whole, arrowOnly);
+    const QRect arrow = differingPixels(arrowOnly, bare);
+    if (caption.isEmpty() || arrow.isEmpty() || !caption.adjusted(-1, -1, 1, 1).intersects(arrow))
+        return {};
+    return QStringLiteral("%1: \"%2\" runs under its menu arrow (caption to x %3, arrow from x %4)")
+        .arg(nameOf(button), text)
+        .arg(caption.right())
+        .arg(arrow.left());
+}
+
+QStringList monthsUnderMenuArrow(QCalendarWidget& calendar)
+{
+    auto* button = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    if (!button)
+        return {QStringLiteral("%1: no month button").arg(nameOf(calendar))};
+    const int year = calendar.yearShown();
+    const int page = calendar.monthShown();
+    QStringList problems;
+    for (int month = 1; month <= 12; ++month) {
+        calendar.setCurrentPage(year, month);
+        // The button takes the size of its new name.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (const QString problem = captionUnderMenuArrow(*button); !problem.isEmpty())
+            problems << QStringLiteral("%1: %2").arg(nameOf(calendar), problem);
+    }
+    calendar.setCurrentPage(year, page);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return problems;
+}
+
 QStringList unreadableTexts(const QWidget& window)
 {
     QStringList problems;
     std::vector<const QWidget*> shown;
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
+    for (QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&window) || control->window() != &window || insideScrolledContent(*control, window))
             continue;
         shown.push_back(control);
@@ -582,6 +644,9 @@ QStringList unreadableTexts(const QWidget& window)
             labelProblems(*label, problems);
         else if (const auto* tabs = qobject_cast<const QTabBar*>(control); tabs && tabs->count() > 1)
             tabBarProblems(*tabs, problems);
+        else if (auto* tool = qobject_cast<QToolButton*>(control))
+            if (const QString problem = captionUnderMenuArrow(*tool); !problem.isEmpty())
+                problems << problem;
     }
     crowdingProblems(shown, window, problems);
     for (const QString& cut : rowsCutAtGridFoot(window))

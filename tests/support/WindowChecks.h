@@ -9,9 +9,11 @@
 
 class QAbstractButton;
 class QApplication;
+class QCalendarWidget;
 class QComboBox;
 class QModelIndex;
 class QTableView;
+class QToolButton;
 class QWidget;
 
 // The smallest screen the program runs on, less a title bar: what a window in its normal state
@@ -37,10 +39,20 @@ QString screenFitProblem(const QWidget& window);
 // The texts of the window that cannot be read whole where they stand: a grid cell whose text is
 // wider than its column (drawn elided), a row or column cut off at a grid's edge where the person
 // cannot scroll to it, the last row in a grid's view cut at its foot (see rowsCutAtGridFoot), a
-// label's text larger than the label, tabs squeezed into their bar or cut at its foot, and a
-// caption that runs under another control or touches another caption on its line.
+// label's text larger than the label, tabs squeezed into their bar or cut at its foot, a tool
+// button's caption under its menu arrow (see captionUnderMenuArrow), and a caption that runs under
+// another control or touches another caption on its line.
 // Each as "name: text (why)"; empty when every text reads.
 QStringList unreadableTexts(const QWidget& window);
+
+// "name: text runs under its menu arrow" when the caption of a tool button that pops its menu up
+// from its face touches or runs under the arrow drawn there (told by the pixels of the caption and
+// of the arrow, each drawn without the other); empty when they stand apart.
+QString captionUnderMenuArrow(QToolButton& button);
+
+// The calendar's month button, turned to each month of the shown year: every month whose name
+// runs under the button's menu arrow. The calendar is turned back to its page.
+QStringList monthsUnderMenuArrow(QCalendarWidget& calendar);
 
 // The visible grids of the window whose last row in view is cut at the grid's foot, though the
 // grid may scroll to it: each as "name: row N shows k of h pixels".

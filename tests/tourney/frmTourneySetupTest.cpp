@@ -7,6 +7,7 @@
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
 #include "tourney/TourneyService.h"
 
 #include <QApplication>
@@ -16,9 +17,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -213,6 +218,56 @@ TEST_F(TourneySetupWindow, APostSeasonListsTheTeamsByRecordAndRefusesAnEarlyStar
     EXPECT_EQ(mainMenu.returns, 1);
     EXPECT_GE(mainMenu.seasonShown, 1);
     EXPECT_EQ(returned, 1);
+}
+
+// A club's name may take the 50 characters its field holds, its short name 20: wider than any
+// slot of the bracket, it shows cut there with its whole name in the slot's tooltip, on both faces;
+// in the list of teams it reads whole, the list scrolling sideways to its record.
+TEST_F(TourneySetupWindow, AClubsLongestNameShowsCutInItsSlotAndWholeInItsTooltip)
+{
+    const QString longest = QStringLiteral("The Greater Northern Metropolitan Baseball Falcons");
+    ASSERT_EQ(longest.size(), 50);
+    SeasonBuilder(db()).update(
+        "ZOLTTeams", "teamID", "T01", {{"fullName", longest}, {"shortName", QStringLiteral("Metropolitan Eagles!")}});
+    const QRegularExpression bracketSlot(QStringLiteral("^lbl(Team|Round)"));
+    program->flags.PostSeasonSetup = true;
+    program->flags.OpenedFromMainMenu = true;
+    TourneySetupLinks links;
+    links.postSeasonStart = QDate(1985, 11, 8);
+    open(links);
+    QListWidget& teams = *window->lstTeams;
+    EXPECT_EQ(teams.item(0)->text(), longest + " (T01  W89-L73)");
+    EXPECT_GT(teams.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(
+        teams.visualItemRect(teams.item(0)).width(), teams.fontMetrics().horizontalAdvance(teams.item(0)->text()));
+    window->cmbNbrTeams->setCurrentIndex(window->cmbNbrTeams->findText("8 Teams"));
+    place(longest, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->lblTeam[0]->text().endsWith(QChar(0x2026))) << qPrintable(window->lblTeam[0]->text());
+    EXPECT_EQ(window->lblTeam[0]->toolTip(), longest);
+    EXPECT_TRUE(window->lblTeam[1]->toolTip().isEmpty());
+    QStringList unreadable = unreadableTexts(*window).filter(bracketSlot);
+    EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+    // November's long name beside the calendar's menu arrow, as every other month's.
+    const QStringList underArrow = monthsUnderMenuArrow(*window->Calendar);
+    EXPECT_TRUE(underArrow.isEmpty()) << qPrintable(underArrow.join(QLatin1Char('\n')));
+    delete window.data();
+
+    program->flags = {};
+    program->flags.OpenedFromMainMenu = true;
+    program->rules.TourneyType = QStringLiteral(" ");
+    storeEightTeamDoubleElimination();
+    db().execute("UPDATE TourneyTeams SET Round1W = 1 WHERE teamID = 'T01'");
+    db().execute("UPDATE TourneySchedule SET Played = 1, VisitorScore = 5, HomeScore = 5 + "
+                 "(CASE WHEN HomeTeamIndex = (SELECT TeamIdx FROM TourneyTeams WHERE teamID = 'T01') THEN 1 "
+                 "ELSE -1 END) WHERE GameID = (SELECT MIN(GameID) FROM TourneySchedule WHERE SeriesNbr = 1)");
+    open();
+    ASSERT_TRUE(window->resultsView());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(std::any_of(window->lblTeam.begin(), window->lblTeam.end(),
+        [&](const QLabel* slot) { return slot->isVisible() && slot->toolTip() == longest; }));
+    unreadable = unreadableTexts(*window).filter(bracketSlot);
+    EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
 }
 
 TEST_F(TourneySetupWindow, AStoredTournamentShowsItsResultsThenIsRestartedAndRemoved)

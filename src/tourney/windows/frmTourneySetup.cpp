@@ -3,6 +3,7 @@
 #include "tourney/windows/frmTourneySetup.h"
 
 #include "data/roster/RosterLoading.h"
+#include "platform/forms/CalendarMonthRoom.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
@@ -124,8 +125,10 @@ void frmTourneySetup::createBracketLabels()
     const QFont font = windowsFont(QStringLiteral("Arial"), 8.25, true);
     const auto make = [&](auto& labels, const char* name, const QString& caption) {
         for (std::size_t i = 0; i < labels.size(); ++i) {
-            labels[i] = windowLabel(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i), caption, this);
+            labels[i] = new ElidingLabel(this);
+            labels[i]->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i));
             labels[i]->setFont(font);
+            labels[i]->setWholeText(caption);
             labels[i]->hide();
         }
     };
@@ -138,7 +141,7 @@ void frmTourneySetup::createBracketLabels()
     make(lblRound4, "lblRound4", QString());
     make(lblRound4Series, "lblRound4Series", QStringLiteral("Series"));
     for (std::size_t i = 0; i < lblTeam.size(); ++i) {
-        lblTeam[i]->setText(QStringLiteral("Team %1").arg(i + 1));
+        lblTeam[i]->setWholeText(QStringLiteral("Team %1").arg(i + 1));
         lblTeam[i]->setAcceptDrops(true);
         lblTeam[i]->installEventFilter(this);
     }
@@ -211,6 +214,7 @@ void frmTourneySetup::layOut()
     Calendar->setObjectName(QStringLiteral("Calendar"));
     Calendar->setGeometry(twipsRect(narrow(240), 6000, 4095, 2775));
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    giveMonthNamesRoom(*Calendar);
     Label3->setGeometry(designRect(7200, 720, 1215, 690));
     Label3->setWordWrap(true);
     lblProgress->setGeometry(designRect(5640, 9000, 4455, 255));

@@ -3,6 +3,7 @@
 // report windows over the tournament's tables.
 #pragma once
 
+#include "platform/forms/ElidingLabel.h"
 #include "platform/ui/Palette.h"
 #include "reports/bracket/BracketModel.h"
 #include "reports/windows/ReportWindows.h"
@@ -99,14 +100,15 @@ public:
     ReportLinkLabel* const lblGameLogs;
     ReportLinkLabel* const lblExportReports;
 
-    std::array<QLabel*, 16> lblTeam{};
-    std::array<QLabel*, 8> lblRound1Series{};
-    std::array<QLabel*, 8> lblRound2{};
-    std::array<QLabel*, 4> lblRound2Series{};
-    std::array<QLabel*, 4> lblRound3{};
-    std::array<QLabel*, 2> lblRound3Series{};
-    std::array<QLabel*, 4> lblRound4{};
-    std::array<QLabel*, 2> lblRound4Series{};
+    // The bracket's slots: a name longer than its slot shows cut, whole in its tooltip.
+    std::array<ElidingLabel*, 16> lblTeam{};
+    std::array<ElidingLabel*, 8> lblRound1Series{};
+    std::array<ElidingLabel*, 8> lblRound2{};
+    std::array<ElidingLabel*, 4> lblRound2Series{};
+    std::array<ElidingLabel*, 4> lblRound3{};
+    std::array<ElidingLabel*, 2> lblRound3Series{};
+    std::array<ElidingLabel*, 4> lblRound4{};
+    std::array<ElidingLabel*, 2> lblRound4Series{};
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -232,7 +232,7 @@ void frmTourneySetup::chkRemoveAll_Click()
     cmbNbrTeams->show();
     cmbNbrTeams->setCurrentIndex(-1);
     for (std::size_t i = 0; i < lblTeam.size(); ++i)
-        lblTeam[i]->setText(QStringLiteral("Team %1").arg(i + 1));
+        lblTeam[i]->setWholeText(QStringLiteral("Team %1").arg(i + 1));
     for (QComboBox* games : cmbNbrGames) {
         games->setCurrentIndex(-1);
         games->setEnabled(false);

@@ -15,11 +15,11 @@
 
 namespace {
 
-template <std::size_t N> void showTexts(const std::array<QLabel*, N>& labels, const std::array<QString, N>& texts)
+template <std::size_t N> void showTexts(const std::array<ElidingLabel*, N>& labels, const std::array<QString, N>& texts)
 {
     for (std::size_t i = 0; i < N; ++i)
         if (!texts[i].isEmpty()) {
-            labels[i]->setText(texts[i]);
+            labels[i]->setWholeText(texts[i]);
             labels[i]->show();
         }
 }

@@ -166,7 +166,7 @@ void frmTourneySetup::dropOnSlot(int index)
     playIfOn(program_.settings.LeagueOrgDropSound);
     program_.roster.CurrentTeamIdx = DragTeamIdx;
     SelectTeamByIndex(program_.roster, DragTeamIdx);
-    lblTeam[std::size_t(index)]->setText(program_.roster.SelTeamName);
+    lblTeam[std::size_t(index)]->setWholeText(program_.roster.SelTeamName);
     TourneyTeamRecord& slot = list_.slot(index + 1);
     slot.teamID = program_.roster.SelTeamID;
     slot.TeamIdx = DragTeamIdx;
@@ -176,7 +176,7 @@ void frmTourneySetup::dropOnSlot(int index)
         old.TeamIdx = 0;
         old.teamID.clear();
         old.fullName.clear();
-        lblTeam[std::size_t(DragListIndex)]->setText(QStringLiteral("Team %1").arg(DragListIndex + 1));
+        lblTeam[std::size_t(DragListIndex)]->setWholeText(QStringLiteral("Team %1").arg(DragListIndex + 1));
     } else {
         delete lstTeams->takeItem(DragListIndex);
     }
@@ -193,7 +193,7 @@ void frmTourneySetup::dropOnList()
     if (slot.TeamIdx == 0 || slot.TeamIdx != DragTeamIdx || slot.fullName != dragText_)
         return;
     playIfOn(program_.settings.LineupRemoveSound);
-    lblTeam[std::size_t(DragListIndex)]->setText(QStringLiteral("Team %1").arg(DragListIndex + 1));
+    lblTeam[std::size_t(DragListIndex)]->setWholeText(QStringLiteral("Team %1").arg(DragListIndex + 1));
     slot.TeamIdx = 0;
     slot.fullName.clear();
     slot.teamID.clear();

@@ -476,6 +476,13 @@ TEST_F(PreGameWindows, APlayThruLeavesTheSameSeasonAsTheToolsRunWithTheSameSeed)
     EXPECT_EQ(dumpDatabase(db()).toStdString(), dumpDatabase(toolDb).toStdString());
 }
 
+TEST_F(PreGameWindows, EveryMonthsNameStandsClearOfTheCalendarsMenuArrow)
+{
+    frmPreSchedGame* window = openScheduled();
+    const QStringList underArrow = monthsUnderMenuArrow(*window->Calendar);
+    EXPECT_TRUE(underArrow.isEmpty()) << qPrintable(underArrow.join(QLatin1Char('\n')));
+}
+
 // The grid always holds more rows than it shows: its scroll bar takes its room from the two
 // team columns, which read whole without scrolling across.
 TEST_F(PreGameWindows, TheDaysGamesShowBothTeamsWholeWithoutScrollingAcross)

@@ -9,8 +9,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -106,6 +108,35 @@ TEST(WindowChecks, TextsThatCannotBeReadWholeAreFound)
     QCoreApplication::processEvents();
     EXPECT_FALSE(unreadableTexts(window).join(QLatin1Char('\n')).contains(QStringLiteral("foot")))
         << "rows a scroll bar reaches";
+}
+
+// A tool button as wide as its caption draws its menu arrow over the caption's end; one wider by
+// the arrow on either side keeps them apart, and the button is left as it was.
+TEST(WindowChecks, ACaptionUnderItsButtonsMenuArrowIsFound)
+{
+    QWidget window;
+    window.resize(300, 100);
+    QMenu menu;
+    const auto button = [&](const char* name, int extra) {
+        auto* made = new QToolButton(&window);
+        made->setObjectName(QLatin1String(name));
+        made->setText(QStringLiteral("November"));
+        made->setMenu(&menu);
+        made->setPopupMode(QToolButton::InstantPopup);
+        made->setAutoRaise(true);
+        made->setGeometry(10, 10 + 40 * (extra > 0), made->sizeHint().width() + extra, 23);
+        return made;
+    };
+    QToolButton* tight = button("tight", 0);
+    QToolButton* roomy = button("roomy", 30);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(captionUnderMenuArrow(*tight).startsWith("tight: \"November\" runs under its menu arrow"))
+        << qPrintable(captionUnderMenuArrow(*tight));
+    EXPECT_EQ(captionUnderMenuArrow(*roomy), QString());
+    EXPECT_EQ(tight->text(), "November");
+    EXPECT_EQ(tight->menu(), &menu);
+    EXPECT_EQ(unreadableTexts(window).filter("menu arrow"), QStringList{captionUnderMenuArrow(*tight)});
 }
 
 TEST(WindowChecks, TabsCutAtTheFootOfTheirBarAreFound)

@@ -379,3 +379,16 @@ TEST_F(SmallScreenParkWindow, TheShippedPicturesMarkersReadWholeApart)
                 EXPECT_FALSE(one->geometry().intersects(other->geometry()))
                     << qPrintable(one->objectName()) << " and " << qPrintable(other->objectName());
 }
+
+// The shipped Dome Field's chart holds "(HR)", the widest code, which the style measures with the
+// item's margins at 25 pixels: its cells give it that.
+TEST_F(SmallScreenParkWindow, AChartOfTheWidestCodesReadsWhole)
+{
+    open();
+    choose("Dome Field");
+    ASSERT_EQ(window->grdParkChart->cell(18 - 10).code, "(HR)");
+    QCoreApplication::processEvents();
+    const QStringList unreadable = unreadableTexts(*window).filter(QStringLiteral("grdParkChart"));
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(screenFitProblem(*window).isEmpty()) << screenFitProblem(*window).toStdString();
+}

@@ -27,7 +27,7 @@ namespace {
 
 constexpr std::uint32_t WindowBack = 0x008000; // green
 constexpr std::uint32_t ButtonBack = 0x800000; // navy
-constexpr int ChartCellWidth = 385;
+constexpr int ChartCellWidth = 390;
 // The property of a textBox that keeps how many characters the box takes by typing.
 constexpr const char* TypingLength = "typingLength";
 
