@@ -6,6 +6,7 @@
 #include "platform/forms/CalendarMonthRoom.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/FailedLoad.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
@@ -104,7 +105,8 @@ frmTourneySetup::frmTourneySetup(Program& program, TourneySetupLinks links, QWid
     createBracketLabels();
     layOut();
     connectControls();
-    guarded("Form_Load", [this] { load(); });
+    if (!guarded("Form_Load", [this] { load(); }))
+        leaveAfterFailedLoad(*this, [this] { guarded("Form_Load", [this] { leave(false); }); });
 }
 
 bool frmTourneySetup::showOpenWindow()
@@ -239,13 +241,15 @@ void frmTourneySetup::layOut()
     }
 }
 
-void frmTourneySetup::guarded(const char* procedure, const std::function<void()>& handler)
+bool frmTourneySetup::guarded(const char* procedure, const std::function<void()>& handler)
 {
     try {
         handler();
+        return true;
     } catch (const std::exception& error) {
         WriteErrorLog(
             program_, windowErrorLocation(QStringLiteral("frmTourneySetup"), QLatin1String(procedure)), error);
+        return false;
     }
 }
 

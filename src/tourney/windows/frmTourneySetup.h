@@ -120,7 +120,8 @@ private:
     void createBracketLabels();
     void layOut();
     void connectControls();
-    void guarded(const char* procedure, const std::function<void()>& handler);
+    // Runs the handler; an error is reported and answers false.
+    bool guarded(const char* procedure, const std::function<void()>& handler);
     void load();
     void loadCandidates();
     void fillTeamCountCombo();

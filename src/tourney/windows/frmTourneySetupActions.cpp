@@ -6,6 +6,7 @@
 #include "data/roster/RosterLoading.h"
 #include "league/seasons/SeasonPaths.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/FailedLoad.h"
 #include "platform/forms/WaitCursor.h"
 #include "program/Program.h"
 #include "reports/windows/ReportLinkLabel.h"
@@ -307,8 +308,9 @@ void frmTourneySetup::leave(bool finished)
         return;
     }
     if (flags.OpenedFromMainMenu) {
-        if (program_.rules.TourneyMode != 0)
-            SetTourneyMenus(program_);
+        // Tournament tables that cannot be read are told, and the menu is given back all the same.
+        if (program_.rules.TourneyMode != 0 && !loadFailed(*this))
+            guarded("SetTourneyMenus", [this] { SetTourneyMenus(program_); });
         if (links_.returnToOpener)
             links_.returnToOpener();
         if (program_.mainMenu)

@@ -40,6 +40,28 @@ protected:
             grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 3)).center());
     }
     QString cell(int row, int col) const { return window->grdSchedLineup->grid().text(row, col); }
+    // The home team's game of 05/11 in a game log; the batter "Nobody" is not on the roster.
+    // Its path; empty when it could not be written.
+    QString writeGameLog() const
+    {
+        QStringList items(161, QString());
+        items[0] = "19850511";
+        items[3] = "VIS";
+        items[6] = "HOM";
+        items[104] = "HOM Starter 3";
+        const char* const order[] = {"CF", "SS", "1B", "RF", "LF", "3B", "2B", "C"};
+        const int positions[] = {8, 6, 3, 9, 7, 5, 4, 2};
+        for (int k = 0; k < 9; ++k) {
+            items[133 + 3 * k] = k < 8 ? "HOM " + QLatin1String(order[k]) : QStringLiteral("Nobody");
+            items[134 + 3 * k] = QString::number(k < 8 ? positions[k] : 1);
+        }
+        const QString path = QDir(program->app.DataPath).filePath("GL1985.TXT");
+        QFile log(path);
+        if (!log.open(QIODevice::WriteOnly))
+            return QString();
+        log.write(('"' + items.join("\",\"") + "\"\r\n").toLatin1());
+        return path;
+    }
 
     QPointer<frmScheduleLineup> window;
     qint32 awayGame = 0, homeGame = 0;
@@ -123,23 +145,8 @@ TEST_F(ScheduleLineupWindowTest, AnotherTeamShowsItsGamesAndCancelReturnsToTheFi
 
 TEST_F(ScheduleLineupWindowTest, AGameLogsLineupsAreImportedAndTheLogPointedTo)
 {
-    // The home team's game of 05/11 in a log; the batter "Nobody" is not on the roster.
-    QStringList items(161, QString());
-    items[0] = "19850511";
-    items[3] = "VIS";
-    items[6] = "HOM";
-    items[104] = "HOM Starter 3";
-    const char* const order[] = {"CF", "SS", "1B", "RF", "LF", "3B", "2B", "C"};
-    const int positions[] = {8, 6, 3, 9, 7, 5, 4, 2};
-    for (int k = 0; k < 9; ++k) {
-        items[133 + 3 * k] = k < 8 ? "HOM " + QLatin1String(order[k]) : QStringLiteral("Nobody");
-        items[134 + 3 * k] = QString::number(k < 8 ? positions[k] : 1);
-    }
-    const QString path = QDir(program->app.DataPath).filePath("GL1985.TXT");
-    QFile log(path);
-    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
-    log.write(('"' + items.join("\",\"") + "\"\r\n").toLatin1());
-    log.close();
+    const QString path = writeGameLog();
+    ASSERT_FALSE(path.isEmpty());
 
     frmScheduleLineup& w = open();
     messages().answerNext(MsgAnswer::No);
@@ -162,4 +169,28 @@ TEST_F(ScheduleLineupWindowTest, AGameLogsLineupsAreImportedAndTheLogPointedTo)
     EXPECT_EQ(w.cmbTeamLineups->itemText(4), "5) 05/11/1985");
     EXPECT_EQ(cell(2, 4), " ") << "incomplete: not scheduled";
     EXPECT_FALSE(w.lblProgress->isVisible());
+}
+
+// A schedule that cannot be read leaves the window without games; an import then would replace
+// the team's saved lineups by unscheduled ones. It stops before it asks anything.
+TEST_F(ScheduleLineupWindowTest, NoImportReplacesTheLineupsWhenTheGamesCannotBeRead)
+{
+    const QString path = writeGameLog();
+    ASSERT_FALSE(path.isEmpty());
+    db().execute("ALTER TABLE Schedule DROP COLUMN GameDate");
+    const auto lineupRows
+        = [this] { return db().scalar("SELECT group_concat(LineupName || ':' || GameID, ';') FROM Lineups").toText(); };
+    const QString before = lineupRows();
+    frmScheduleLineup& w = open();
+    ASSERT_TRUE(messages().last().text.contains("frmScheduleLineup,LoadTeamGames,"));
+    const std::size_t shown = messages().shown.size();
+
+    messages().answerNext(MsgAnswer::Yes);
+    folder.fakes.files->choices.push_back(path);
+    w.chkImport->click();
+
+    EXPECT_EQ(messages().shown.size(), shown + 1) << "the games that cannot be read are told again";
+    EXPECT_TRUE(messages().last().text.contains("frmScheduleLineup,LoadTeamGames,"));
+    EXPECT_TRUE(folder.fakes.files->asked.empty());
+    EXPECT_EQ(lineupRows(), before);
 }

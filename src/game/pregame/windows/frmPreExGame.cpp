@@ -7,6 +7,7 @@
 #include "game/pregame/windows/PreGameButtons.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/FailedLoad.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
@@ -74,7 +75,8 @@ frmPreExGame::frmPreExGame(Program& program, PreGameLinks links, QWidget* parent
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     layOut();
     connectControls();
-    guarded("Form_Load", [this] { load(); });
+    if (!guarded("Form_Load", [this] { load(); }))
+        leaveAfterFailedLoad(*this, [this] { close(); });
 }
 
 void frmPreExGame::layOut()
@@ -115,12 +117,14 @@ void frmPreExGame::connectControls()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
 }
 
-void frmPreExGame::guarded(const char* procedure, const std::function<void()>& handler)
+bool frmPreExGame::guarded(const char* procedure, const std::function<void()>& handler)
 {
     try {
         handler();
+        return true;
     } catch (const std::exception& error) {
         WriteErrorLog(program_, windowErrorLocation(QStringLiteral("frmPreExGame"), QLatin1String(procedure)), error);
+        return false;
     }
 }
 

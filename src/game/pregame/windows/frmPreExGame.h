@@ -44,7 +44,8 @@ protected:
 private:
     void layOut();
     void connectControls();
-    void guarded(const char* procedure, const std::function<void()>& handler);
+    // Runs the handler; an error is reported and answers false.
+    bool guarded(const char* procedure, const std::function<void()>& handler);
     void load();
     void teamChosen(Side side, int index);
     void cmbParks_Click(int index);

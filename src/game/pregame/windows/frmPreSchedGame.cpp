@@ -14,6 +14,7 @@
 #include "platform/forms/CalendarMonthRoom.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/FailedLoad.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
@@ -87,7 +88,8 @@ frmPreSchedGame::frmPreSchedGame(Program& program, PreGameLinks links, QWidget* 
     setWindowTitle(WindowCaption);
     layOut();
     connectControls();
-    guarded("Form_Load", [this] { load(); });
+    if (!guarded("Form_Load", [this] { load(); }))
+        leaveAfterFailedLoad(*this, [this] { close(); });
 }
 
 frmPreSchedGame::~frmPreSchedGame()
@@ -167,13 +169,15 @@ void frmPreSchedGame::connectControls()
         });
 }
 
-void frmPreSchedGame::guarded(const char* procedure, const std::function<void()>& handler)
+bool frmPreSchedGame::guarded(const char* procedure, const std::function<void()>& handler)
 {
     try {
         handler();
+        return true;
     } catch (const std::exception& error) {
         WriteErrorLog(
             program_, windowErrorLocation(QStringLiteral("frmPreSchedGame"), QLatin1String(procedure)), error);
+        return false;
     }
 }
 
@@ -560,7 +564,7 @@ void frmPreSchedGame::closeEvent(QCloseEvent* event)
     }
     if (!leaving_ && program_.mainMenu) {
         // Games played here (by Play Thru) may be the tournament's first: its results row follows.
-        if (program_.rules.TourneyMode != 0)
+        if (program_.rules.TourneyMode != 0 && !loadFailed(*this))
             guarded("closeEvent", [this] { SetTourneyMenus(program_); });
         program_.mainMenu->BuildCommandGrids();
         program_.mainMenu->returnToMainMenu();

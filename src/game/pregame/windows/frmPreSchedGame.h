@@ -63,7 +63,8 @@ private:
     // frmPreSchedGame.cpp
     void layOut();
     void connectControls();
-    void guarded(const char* procedure, const std::function<void()>& handler);
+    // Runs the handler; an error is reported and answers false.
+    bool guarded(const char* procedure, const std::function<void()>& handler);
     void load();
     void readSchedule();
     // The calendar on the first game to play of the list as it stands, without reading it again.

@@ -261,14 +261,16 @@ void frmScheduleLineup::SetScheduleGridColumns()
     grdLineups->resize(twipsSize(widthOf(lineupWidths), 3300));
 }
 
-void frmScheduleLineup::LoadTeamGames()
+bool frmScheduleLineup::LoadTeamGames()
 {
     try {
         TeamGames = ::LoadTeamGames(
             seasonDatabase(program_), program_.roster.CurrentTeamIdx, program_.rules.TourneyMode != 0);
+        return true;
     } catch (const DbError& error) {
         TeamGames.clear();
         WriteErrorLog(program_, windowErrorLocation(objectName(), QStringLiteral("LoadTeamGames")), error);
+        return false;
     }
 }
 
@@ -501,6 +503,10 @@ void frmScheduleLineup::deletePressed()
 
 void frmScheduleLineup::importClicked()
 {
+    // The import replaces the team's saved lineups by the games it finds in the schedule: without
+    // the games every lineup would be saved unscheduled.
+    if (!LoadTeamGames())
+        return;
     QApplication::beep();
     program_.messages().setDialogColors(DialogScheme::SaveChanges);
     if (program_.messages().msgBox(

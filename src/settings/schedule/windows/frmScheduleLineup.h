@@ -56,7 +56,8 @@ private:
     void layOut();
     void fitToTexts();
     void SetScheduleGridColumns();
-    void LoadTeamGames();
+    // False when the games could not be read (told); the list is then empty.
+    bool LoadTeamGames();
     void ListTeamGames();
     void LoadTeamList();
     void BuildTeamLineupsCombo();
