@@ -263,6 +263,25 @@ TEST_F(TeamInfoTest, HomeDesignatedHitterAndAnUnknownAnthemAreKeptUnlessChanged)
     EXPECT_EQ(teamField(cal, "HomeDH").toInt64(), 0);
 }
 
+// The name box takes 25 characters by typing, the field holds 50: a longer stored name (an
+// imported club's name with its year) is shown whole, and a save of another change writes it back.
+TEST_F(TeamInfoTest, ANameLongerThanItsBoxIsShownAndSavedWhole)
+{
+    const QString fullName = "1985 California Angels of Anaheim";
+    season.update("ZOLTTeams", "TeamIdx", cal, {{"fullName", fullName}});
+    frmTeamInfo& info = openFromMainMenu(cal);
+    EXPECT_EQ(info.txtName->text().toStdString(), fullName.toStdString());
+    EXPECT_EQ(info.txtName->cursorPosition(), 0) << "read from its first character";
+    choose(info.cmbAnthem, 2);
+    info.chkSave->click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(teamField(cal, "AnthemType").toText(), "O");
+    EXPECT_EQ(teamField(cal, "fullName").toText().toStdString(), fullName.toStdString());
+
+    type(info.txtName, "Los Angeles Angels of Anaheim");
+    EXPECT_EQ(info.txtName->text().toStdString(), "Los Angeles Angels of Ana") << "typed anew, 25 characters";
+}
+
 TEST_F(TeamInfoTest, TheLogoComesFromTheTeamImageFolder)
 {
     const QDir images(QDir(program->app.DataPath).filePath("Team Images"));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,28 @@ TEST_F(EmailDirectoryWindowTest, SaveAndDeleteActOnTheChosenRowOfTwoOfOneName)
     EXPECT_EQ(row(2), (QStringList{"Bob", "bob@one.org", "Reds", ""}));
     EXPECT_EQ(
         common().scalar("SELECT COUNT(*) FROM EmailRecipients WHERE RecipientAddress = 'bob@three.org'").toInt64(), 0);
+}
+
+// The address field holds 100 characters, the box takes 50 by typing: a longer stored address is
+// shown whole and a save of another change writes it back as stored.
+TEST_F(EmailDirectoryWindowTest, AnAddressLongerThanItsBoxIsShownAndSavedWhole)
+{
+    const QString address = QString(60, 'a') + "@example.org";
+    common().execute(
+        "INSERT INTO EmailRecipients (RecipientName, RecipientAddress, RecipientTeam) VALUES ('Bob', ?, 'Reds')",
+        {address});
+    open();
+    emit window->grdDirectory->cellDoubleClicked(1, 1);
+    EXPECT_EQ(window->txtRecipientAddress->text().toStdString(), address.toStdString());
+    window->txtRecipientTeam->setText("Cubs");
+    window->chkSaveRecipient->click();
+    EXPECT_EQ(common().scalar("SELECT RecipientTeam FROM EmailRecipients").toText(), "Cubs");
+    EXPECT_EQ(
+        common().scalar("SELECT RecipientAddress FROM EmailRecipients").toText().toStdString(), address.toStdString());
+
+    // The emptied box takes 50 characters again.
+    QTest::keyClicks(window->txtRecipientAddress, address);
+    EXPECT_EQ(window->txtRecipientAddress->text(), address.left(50));
 }
 
 TEST_F(EmailDirectoryWindowTest, CancelReturnsToTheOpener)

@@ -18,6 +18,7 @@
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
+#include "ui/services/ShowWhole.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -229,7 +230,7 @@ void frmTeamInfo::LoadTeamSettings()
     const TeamSettings& team = *loaded.settings;
     loading_ = true;
     TeamFullName = team.fullName;
-    txtName->setText(team.fullName);
+    showWhole(*txtName, team.fullName);
     txtShortName->setText(team.shortName);
     program_.roster.CurrentTeamID = team.teamID;
     chkRdBackColor->setColor(std::uint32_t(team.RdBackClr));

@@ -28,8 +28,6 @@ namespace {
 constexpr std::uint32_t WindowBack = 0x008000; // green
 constexpr std::uint32_t ButtonBack = 0x800000; // navy
 constexpr int ChartCellWidth = 390;
-// The property of a textBox that keeps how many characters the box takes by typing.
-constexpr const char* TypingLength = "typingLength";
 
 } // namespace
 
@@ -46,26 +44,7 @@ QLineEdit* textBox(const char* name, int maxLength, QWidget* parent)
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setMaxLength(maxLength);
-    box->setProperty(TypingLength, maxLength);
-    // A value shown whole (showWhole) keeps its length for typing until the typing fits the box.
-    QObject::connect(box, &QLineEdit::textEdited, box, [box, maxLength] {
-        if (box->text().size() <= maxLength)
-            box->setMaxLength(maxLength);
-    });
     return box;
-}
-
-void showWhole(QLineEdit& box, const QString& text)
-{
-    if (box.text() == text)
-        return;
-    const int typingLength = box.property(TypingLength).toInt();
-    // Widened before the text is set, and narrowed after, so that neither text is ever cut.
-    box.setMaxLength(std::max({typingLength, int(text.size()), box.maxLength()}));
-    box.setText(text);
-    box.setMaxLength(std::max(typingLength, int(text.size())));
-    // A value wider than its box reads from its first digit, not its last.
-    box.setCursorPosition(0);
 }
 
 CommandButton* button(const char* name, const char* caption, QWidget* parent)

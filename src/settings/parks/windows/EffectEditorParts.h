@@ -35,10 +35,6 @@ inline constexpr int RightLeft = 3300;
 QLabel* whiteLabel(const char* name, const QString& text, QWidget* parent);
 // A box that takes typing up to `maxLength` characters.
 QLineEdit* textBox(const char* name, int maxLength, QWidget* parent);
-// Shows a stored value in a textBox whole, also when it is longer than the box takes typing (a
-// factor of 123456.789 in a six-character box), so that a save writes back what is stored. Such a
-// box takes typing up to the value's length until what is typed fits the box again.
-void showWhole(QLineEdit& box, const QString& text);
 CommandButton* button(const char* name, const char* caption, QWidget* parent);
 
 // The window's fixed size (`height` in twips), background and font, and its title across the top.

@@ -12,6 +12,7 @@
 #include "settings/parks/ParkEntries.h"
 #include "settings/parks/windows/EffectEditorParts.h"
 #include "ui/services/RemoveCloseMenu.h"
+#include "ui/services/ShowWhole.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -229,5 +230,5 @@ void frmSettingsPark::showEntries(const ParkEntries& e)
         {txt2BRate, &e.txt2BRate}, {txt3BRate, &e.txt3BRate}, {txtHRRate, &e.txtHRRate}, {txtHitRate, &e.txtHitRate},
         {txtDefAdj, &e.txtDefAdj}, {txtPitcherTiredAdj, &e.txtPitcherTiredAdj}, {txt2ndWindAdj, &e.txt2ndWindAdj}};
     for (const auto& [box, text] : boxes)
-        effecteditor::showWhole(*box, *text);
+        showWhole(*box, *text);
 }

@@ -16,6 +16,7 @@
 #include "settings/parks/FieldMarkers.h"
 #include "settings/parks/ParkEntries.h"
 #include "settings/parks/windows/EffectEditorParts.h"
+#include "ui/services/ShowWhole.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -240,11 +241,11 @@ void frmSettingsPark::originalClicked()
     if (!setOriginalParkFactors(park_, baseline_))
         return;
     // Only the factors and their summaries change: the other boxes and the chart keep their edits.
-    effecteditor::showWhole(*txt1BRate, factorText(park_.ParkSinglesRate));
-    effecteditor::showWhole(*txt2BRate, factorText(park_.ParkDoublesRate));
-    effecteditor::showWhole(*txt3BRate, factorText(park_.ParkTriplesRate));
-    effecteditor::showWhole(*txtHRRate, factorText(park_.ParkHRRate));
-    effecteditor::showWhole(*txtHitRate, factorText(park_.ParkHitRate));
+    showWhole(*txt1BRate, factorText(park_.ParkSinglesRate));
+    showWhole(*txt2BRate, factorText(park_.ParkDoublesRate));
+    showWhole(*txt3BRate, factorText(park_.ParkTriplesRate));
+    showWhole(*txtHRRate, factorText(park_.ParkHRRate));
+    showWhole(*txtHitRate, factorText(park_.ParkHitRate));
     ComputeEffectTargets(
         summary_, EffectEditor::Ballpark, EffectOccasion::Show, parkEffectFactors(park_), effectBaseline(baseline_));
     CountEffectCells();

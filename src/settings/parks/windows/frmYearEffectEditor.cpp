@@ -8,6 +8,7 @@
 #include "settings/parks/YearEntries.h"
 #include "settings/parks/windows/EffectEditorParts.h"
 #include "ui/services/RemoveCloseMenu.h"
+#include "ui/services/ShowWhole.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -133,5 +134,5 @@ void frmYearEffectEditor::showEntries(const YearEntries& e)
         {txt1BRate, &e.txt1BRate}, {txt2BRate, &e.txt2BRate}, {txt3BRate, &e.txt3BRate}, {txtHRRate, &e.txtHRRate},
         {txtHitRate, &e.txtHitRate}, {txtSOAdj, &e.txtSOAdj}, {txtDefAdj, &e.txtDefAdj}};
     for (const auto& [box, text] : boxes)
-        effecteditor::showWhole(*box, *text);
+        showWhole(*box, *text);
 }

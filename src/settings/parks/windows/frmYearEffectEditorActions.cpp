@@ -11,6 +11,7 @@
 #include "settings/parks/YearEffectRecords.h"
 #include "settings/parks/YearEntries.h"
 #include "settings/parks/windows/EffectEditorParts.h"
+#include "ui/services/ShowWhole.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -157,12 +158,12 @@ void frmYearEffectEditor::ShowYearEffects()
 // the chart keep their edits.
 void frmYearEffectEditor::showFactors()
 {
-    effecteditor::showWhole(*txt1BRate, factorText(era_.EraSinglesRate));
-    effecteditor::showWhole(*txt2BRate, factorText(era_.EraDoublesRate));
-    effecteditor::showWhole(*txt3BRate, factorText(era_.EraTriplesRate));
-    effecteditor::showWhole(*txtHRRate, factorText(era_.EraHRRate));
-    effecteditor::showWhole(*txtHitRate, factorText(era_.EraHitRate));
-    effecteditor::showWhole(*txtSOAdj, factorText(era_.EraSORate));
+    showWhole(*txt1BRate, factorText(era_.EraSinglesRate));
+    showWhole(*txt2BRate, factorText(era_.EraDoublesRate));
+    showWhole(*txt3BRate, factorText(era_.EraTriplesRate));
+    showWhole(*txtHRRate, factorText(era_.EraHRRate));
+    showWhole(*txtHitRate, factorText(era_.EraHitRate));
+    showWhole(*txtSOAdj, factorText(era_.EraSORate));
     computeTargets(EffectOccasion::Show);
     BuildYearAdjusters();
     CountEffectCells();

@@ -15,6 +15,7 @@
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
+#include "ui/services/ShowWhole.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -183,7 +184,7 @@ void frmEmailDirectory::gridDoubleClicked(int row)
     selectedRecipient_ = row;
     const EmailRecipientEntry& entry = EmailRecipientList[std::size_t(row - 1)];
     txtRecipientName->setText(entry.RecipientName);
-    txtRecipientAddress->setText(entry.RecipientAddress);
+    showWhole(*txtRecipientAddress, entry.RecipientAddress);
     txtRecipientTeam->setText(entry.RecipientTeam);
     txtRecipientIM->setText(entry.RecipientIM);
     chkSaveRecipient->setEnabled(true);
