@@ -209,6 +209,9 @@ std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory)
     if (!program.pregame.ExhibitionGame)
         GetPitcherRest(
             program.game, program.pregame.GameDate, program.pregame.GameDayNbr, program.rules.TourneyMode != 0);
+    if (program.rules.DefChartEraID == 1 && !program.season.ErasNotSetUp.isEmpty())
+        return refusalPrompt(
+            QStringLiteral("DefensiveErasNotSetUp"), program.season.ErasNotSetUp, DefensiveEraNotFound.title);
     if (auto missing = missingLeagueEra(program.rules, program.pregame.SelectedEraID))
         return missing;
     if (program.rules.DefChartEraID == 1) {
