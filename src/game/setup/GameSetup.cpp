@@ -4,6 +4,7 @@
 #include "game/data/DefensiveEra.h"
 #include "game/data/LeagueLeaders.h"
 #include "game/record/BoxScore.h"
+#include "game/setup/ChartCellCheck.h"
 #include "game/setup/CmTendencies.h"
 #include "game/setup/ComputerLineup.h"
 #include "game/setup/LeagueEraCheck.h"
@@ -205,6 +206,12 @@ std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory)
             return refusalPrompt(QStringLiteral("NoBatters"), QLatin1String(noBatters[index]), ChoosePitchersTitle);
         if (team.Pitchers.empty())
             return refusalPrompt(QStringLiteral("NoPitchers"), QLatin1String(noPitchers[index]), ChoosePitchersTitle);
+    }
+    for (Side side : BothSides) {
+        const GameSide& team = program.game.side(side);
+        const bool eraCharts = program.rules.DefChartEraID == 1;
+        if (auto damaged = memory ? memory->damagedChart(team, eraCharts) : damagedChartRefusal(team, eraCharts))
+            return damaged;
     }
     if (!program.pregame.ExhibitionGame)
         GetPitcherRest(
