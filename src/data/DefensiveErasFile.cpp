@@ -124,6 +124,11 @@ DefensiveErasFile readDefensiveErasFile(const QString& path)
         }
         records.push_back(std::move(record));
     }
+    if (records.empty()) {
+        // An empty table would stay, and the file would not be read again.
+        file.error = QStringLiteral("'%1' holds no era.").arg(path);
+        return file;
+    }
     file.records = std::move(records);
     return file;
 }

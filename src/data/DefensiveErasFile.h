@@ -15,6 +15,6 @@ struct DefensiveErasFile {
 // Reads the records of the eras file: items separated by commas or line ends, numbers in
 // decimal, texts in double quotes; every 254 items make one record, whatever the lines. Each item
 // is checked against its field (a whole number that fits, a text of at most the field's size),
-// and an empty value text becomes one blank. A file that cannot be read, ends inside a record or
+// and an empty value text becomes one blank. A file that cannot be read, holds no record, ends inside a record or
 // holds an item that does not fit gives no records and says why.
 DefensiveErasFile readDefensiveErasFile(const QString& path);

@@ -52,6 +52,7 @@ void clearActiveSeason(Program& program)
     season.ActiveSeasonExists = false;
     season.ActiveSeasonName.clear();
     season.BBRefTablesExist = false;
+    season.ErasNotSetUp.clear();
     season.TourneyGamesPlayed = 0;
     program.rules = LeagueRules{};
     // The lists of the season's teams and players go with it.
@@ -96,16 +97,15 @@ void reportDamagedSeason(Program& program, const QString& path, const DbError& e
 }
 
 // A season that plays with defensive eras while the eras file cannot fill the eras table: no era
-// could be chosen and no game started, with nothing to say why.
-void reportUnreadableEras(Program& program, const QString& why)
+// can be chosen and no game started, with nothing to say why.
+QString unreadableErasText(const Program& program, const QString& why)
 {
     const QString data08 = QDir::toNativeSeparators(joinPath(program.app.DataPath, QStringLiteral("\\DATA08")));
     const QString shipped = QDir::toNativeSeparators(programFolder() + QStringLiteral("/datafolder/DATA08"));
-    seasonWarning(program,
-        QStringLiteral("The Defensive Eras this season plays with cannot be set up: the eras file could not be read "
-                       "(%1)\nRestore \"DefensiveEras.txt\" in \"%2\" from a backup or from the copy that comes "
-                       "with the program in \"%3\", then choose the Active Season again.")
-            .arg(withoutFinalStop(why), data08, shipped));
+    return QStringLiteral("The Defensive Eras this season plays with cannot be set up: the eras file could not be read "
+                          "(%1)\nRestore \"DefensiveEras.txt\" in \"%2\" from a backup or from the copy that comes "
+                          "with the program in \"%3\", then choose the Active Season again.")
+        .arg(withoutFinalStop(why), data08, shipped);
 }
 
 // Steps that follow the open: the probe for the imported statistics tables, upgrades, the eras
@@ -121,8 +121,11 @@ void loadSeason(Program& program)
     LoadLeagueRules(db, fieldCountFound, rules);
     const QStringList unreadableRest = LoadPitcherRestRows(db, rules);
     program.rules = rules;
-    if (eras.outcome == ErasTableOutcome::NotSeeded && program.rules.DefChartEraID == 1)
-        reportUnreadableEras(program, eras.error);
+    // Kept for the games, which cannot start without the table: a season may take up the eras later.
+    program.season.ErasNotSetUp
+        = eras.outcome == ErasTableOutcome::NotSeeded ? unreadableErasText(program, eras.error) : QString();
+    if (!program.season.ErasNotSetUp.isEmpty() && program.rules.DefChartEraID == 1)
+        seasonWarning(program, program.season.ErasNotSetUp);
     if (!unreadableRest.isEmpty())
         seasonWarning(program,
             QStringLiteral("The pitcher rest settings of \"%1\" hold what cannot be read:\n%2.\nThe season plays "

@@ -127,6 +127,8 @@ TEST_F(ErasTest, AFaultyFileCreatesNoTable)
         longValue.join(','),
         textForNumber.join(','),
         eraItems(1, "Modern").join(',').replace("\"Modern\"", "\"Modern"),
+        QString(), // no era: an empty table would keep a good file from being read again
+        QStringLiteral(" \n\n"),
     };
     for (const auto& text : cases) {
         writeEras(text);

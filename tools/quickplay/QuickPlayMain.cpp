@@ -330,7 +330,7 @@ int main(int argc, char* argv[])
     }
     std::printf("invariant violations: %d\n", totals.violations);
     std::printf("run ended: %s\n", qPrintable(endText(end)));
-    if (end == RunEnd::NotReady || end == RunEnd::NoBallpark)
+    if (end == RunEnd::NotReady || end == RunEnd::NoBallpark || end == RunEnd::SetupRefused)
         std::printf("  %s\n", qPrintable(stoppedGameText(program, stoppingSide)));
     if (message && !message->text.isEmpty())
         std::printf("  %s\n", qPrintable(message->text));

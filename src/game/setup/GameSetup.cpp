@@ -4,6 +4,7 @@
 #include "game/data/DefensiveEra.h"
 #include "game/data/LeagueLeaders.h"
 #include "game/record/BoxScore.h"
+#include "game/setup/ChartCellCheck.h"
 #include "game/setup/CmTendencies.h"
 #include "game/setup/ComputerLineup.h"
 #include "game/setup/LeagueEraCheck.h"
@@ -206,9 +207,18 @@ std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory)
         if (team.Pitchers.empty())
             return refusalPrompt(QStringLiteral("NoPitchers"), QLatin1String(noPitchers[index]), ChoosePitchersTitle);
     }
+    for (Side side : BothSides) {
+        const GameSide& team = program.game.side(side);
+        const bool eraCharts = program.rules.DefChartEraID == 1;
+        if (auto damaged = memory ? memory->damagedChart(team, eraCharts) : damagedChartRefusal(team, eraCharts))
+            return damaged;
+    }
     if (!program.pregame.ExhibitionGame)
         GetPitcherRest(
             program.game, program.pregame.GameDate, program.pregame.GameDayNbr, program.rules.TourneyMode != 0);
+    if (program.rules.DefChartEraID == 1 && !program.season.ErasNotSetUp.isEmpty())
+        return refusalPrompt(
+            QStringLiteral("DefensiveErasNotSetUp"), program.season.ErasNotSetUp, DefensiveEraNotFound.title);
     if (auto missing = missingLeagueEra(program.rules, program.pregame.SelectedEraID))
         return missing;
     if (program.rules.DefChartEraID == 1) {

@@ -21,7 +21,8 @@ struct UnattendedSetup {
 
 // Both teams of a game about to be set up (the teams and date in program.pregame and
 // program.game): the league leaders, each team's data, the check that each has batters and
-// pitchers, the resting pitchers (not in an exhibition), the check that the home league has the
+// pitchers, the check that no chart cell of a player who may play is one the rules cannot settle,
+// the resting pitchers (not in an exhibition), the check that the home league has the
 // era its rules use, and the defensive era when the league uses its charts. Answers the refusal
 // to show when a team cannot be played. The leaders and the real-life
 // lines come from `memory` when a run keeps one, else from the season. Raises DbError.

@@ -6,6 +6,7 @@
 #include "game/data/DefensiveEra.h"
 #include "game/data/YearEffect.h"
 #include "game/setup/ActualUsageRule.h"
+#include "game/setup/ChartCellCheck.h"
 #include "game/setup/CmTendencies.h"
 #include "platform/db/Database.h"
 #include "state/game/GameState.h"
@@ -241,6 +242,14 @@ const RunMemory::YearEffectLoad* RunMemory::yearEffect(Database& common, std::in
         found = yearEffects_.emplace(eraID, std::move(load)).first;
     }
     return &found->second;
+}
+
+const std::optional<Prompt>& RunMemory::damagedChart(const GameSide& side, bool defensiveEraCharts)
+{
+    auto found = damagedCharts_.find(side.Team.teamID);
+    if (found == damagedCharts_.end())
+        found = damagedCharts_.emplace(side.Team.teamID, damagedChartRefusal(side, defensiveEraCharts)).first;
+    return found->second;
 }
 
 const DefensiveEraData* RunMemory::defensiveEra(Database& common, std::int16_t eraID)

@@ -13,6 +13,7 @@
 #include "game/data/Ballpark.h"
 #include "game/data/LeaderBoard.h"
 #include "game/data/YearEffect.h"
+#include "game/seams/Prompter.h"
 #include "game/setup/ActualUsageLines.h"
 #include "game/setup/ClubSchedule.h"
 #include "game/setup/StartsByHand.h"
@@ -88,6 +89,10 @@ public:
     // The postings kept since the last commit are gone (a failed batch): the team rows and the
     // players' changing fields are read again.
     void postingsLost();
+
+    // A side's chart cell the rules cannot settle (damagedChartRefusal), checked once a run for
+    // each club: no game changes a chart.
+    const std::optional<Prompt>& damagedChart(const GameSide& side, bool defensiveEraCharts);
 
     // A side's steal usage (CountStealUsage) of its club's kept real-life lines and batters,
     // counted once while the club's batters are the ones kept.
@@ -166,6 +171,7 @@ private:
     };
     std::map<QString, StealUsage> stealUsage_;
     std::map<QString, KeptPlayers<PitcherRecord>> pitchers_;
+    std::map<QString, std::optional<Prompt>> damagedCharts_;
     std::map<std::int16_t, std::optional<BallparkLoad>> ballparks_;
     std::map<std::int16_t, YearEffectLoad> yearEffects_;
     std::map<std::int16_t, EraPlayScales> playScales_;

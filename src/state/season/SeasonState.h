@@ -18,6 +18,9 @@ struct SeasonState {
     QString ActiveSeasonName;
     bool ActiveSeasonExists = false;
     bool BBRefTablesExist = false;
+    // Why the eras file could not make the missing DefensiveEras table, as activation told it;
+    // empty when the table is there.
+    QString ErasNotSetUp;
     qint16 TourneyGamesPlayed = 0;
     // What the last posting of a game kept of the season's rows for the next.
     std::shared_ptr<KeptPostingRows> KeptRows;

@@ -1,7 +1,7 @@
 // Cell reads of the player imports.
 #include "transfer/excel/SheetCellReads.h"
 
-#include "game/codes/ResultCodes.h"
+#include "game/codes/ChartCellCodes.h"
 #include "platform/xlsx/XlsxWorkbook.h"
 
 #include <cmath>
@@ -27,23 +27,11 @@ QString chartCellText(const XlsxSheet& sheet, int row, int column)
     const QString text = withoutLeadingBlanks(sheetValue(sheet, row, column).text());
     if (text.size() > MaxChartCellLength)
         throw cellLengthRefusal(row, chartNumberOfColumn(column));
-    if (!isChartCellCode(text))
+    // Any other text is played as a result it cannot score, which breaks the records of every
+    // game that throws it.
+    if (!isChartCellCode(QStringView(text).trimmed()))
         throw cellCodeRefusal(row, column, chartNumberOfColumn(column), text);
     return text;
-}
-
-bool isChartCellCode(const QString& text)
-{
-    // The game settles a cell by these texts (and its colour); any other is played as a result
-    // it cannot score, which breaks the records of every game that throws it. The game reads the
-    // cells "(HR)", "(hr)", "H" and "X" as other results, so they have no result code.
-    using namespace ResultCode;
-    const QString code = text.trimmed();
-    return code.isEmpty()
-        || isOneOf(code,
-            {Single, SinglePlus, SingleStar, OutfieldSingle, OutfieldSinglePlus, Double, DoubleStar, OutfieldDouble,
-                Triple, HomeRun, Fly, OutfieldFly, SacrificeFly, OutfieldSacrificeFly, Ground, GroundStar, DoublePlay,
-                FieldersChoice, DefenceOut, Error, Strikeout, Walk, WildPitch, PassedBall, "(HR)", "(hr)", "H", "X"});
 }
 
 QString storedChartCell(const QString& text)

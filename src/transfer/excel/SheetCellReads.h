@@ -34,9 +34,6 @@ XlsxCell sheetValue(const XlsxSheet& sheet, int row, int column);
 // the cell's chart number.
 QString chartCellText(const XlsxSheet& sheet, int row, int column);
 
-// Whether the text, blanks aside, is empty or a result a batting or pitching chart cell holds.
-bool isChartCellCode(const QString& text);
-
 // A chart cell's text as the season stores it: an empty cell as the one blank of a blank cell.
 QString storedChartCell(const QString& text);
 

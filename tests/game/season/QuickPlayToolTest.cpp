@@ -1,7 +1,8 @@
 // The quick-play tool run as its own process: it keeps to the data folder's lock, refuses a last
 // game the schedule does not hold before it plays anything, plays nothing on a season whose journal
 // it cannot write unless told to discard the damaged entries, stops at the first result file it
-// cannot write, names the game and club it stops at, and sums up every league of the season.
+// cannot write, names the game and club it stops at (and the chart cell or the eras file that keeps
+// a game from starting), and sums up every league of the season.
 #include "support/ChartRecipes.h"
 #include "support/GameReadyTeam.h"
 #include "support/SeasonBuilder.h"
@@ -269,4 +270,60 @@ TEST_F(QuickPlayTool, PlaysOnSettingsEditedByHandNamingWhatCannotBeRead)
     EXPECT_TRUE(played.errors.contains("GameSettings.PlayResultDelay holds \"soon\", which is no number; 1 is used"))
         << played.errors.toStdString();
     EXPECT_EQ(playedGames(), 1);
+}
+
+// A chart cell of a damaged season that the rules cannot settle stops the run before the game
+// that would play it, naming the game, the club, the player and the cell.
+TEST_F(QuickPlayTool, AChartCellTheRulesCannotSettleStopsTheRunBeforeItsGame)
+{
+    const qint32 batter = home.batters.at("CF");
+    QString name;
+    {
+        auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
+        SeasonBuilder(*season).update("ZOLTBatters", "playerID", batter, {{"vsL20", "ZZ"}, {"vsR20", "ZZ"}});
+        name = season->scalar("SELECT playerName FROM ZOLTBatters WHERE playerID = ?", {batter}).toText();
+    }
+    const ToolRun stopped = run({"--all"});
+    EXPECT_EQ(stopped.exitCode, 1) << stopped.errors.toStdString();
+    EXPECT_TRUE(stopped.output.contains("run ended: a game could not be set up\n  game " + QString::number(games[0])
+        + " of 04/01/1985, Visiting Club at Home Club\n  Home Club (HOM): the chart against left-handed pitchers of "
+        + name + " holds \"ZZ\""))
+        << stopped.output.toStdString();
+    EXPECT_EQ(playedGames(), 0);
+}
+
+// A season that plays with defensive eras while the eras file could not make the eras table: the
+// tool tells it as the program does when the season opens, and the game it cannot start names
+// the eras file, not the common database.
+TEST_F(QuickPlayTool, ADamagedErasFileIsToldAndNamedWhenAGameCannotStart)
+{
+    const struct {
+        QByteArray file;
+        const char* why;
+    } cases[] = {
+        {"1,\"Modern Era\",0,4,255,\"G\"\n", "ends inside a record"},
+        {"", "holds no era"},
+    };
+    {
+        auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
+        season->execute("UPDATE LeagueRules SET DefChartEraID = 1");
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Database::open(folder.commonDbPath())->execute("DROP TABLE IF EXISTS DefensiveEras");
+        QFile eras(folder.data08() + "/DefensiveEras.txt");
+        ASSERT_TRUE(eras.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        eras.write(c.file);
+        eras.close();
+        const ToolRun stopped = run({"--all"});
+        EXPECT_EQ(stopped.exitCode, 1) << stopped.errors.toStdString();
+        EXPECT_TRUE(stopped.errors.contains("The Defensive Eras this season plays with cannot be set up: the eras file "
+                                            "could not be read"))
+            << stopped.errors.toStdString();
+        EXPECT_TRUE(stopped.errors.contains(c.why)) << stopped.errors.toStdString();
+        EXPECT_TRUE(stopped.output.contains("run ended: a game could not be set up")) << stopped.output.toStdString();
+        EXPECT_TRUE(stopped.output.contains("Restore \"DefensiveEras.txt\" in")) << stopped.output.toStdString();
+        EXPECT_FALSE(stopped.output.contains("ZOLT Common.mdb")) << stopped.output.toStdString();
+        EXPECT_EQ(playedGames(), 0);
+    }
 }

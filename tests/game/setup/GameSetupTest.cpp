@@ -4,7 +4,9 @@
 #include "SetupFixture.h"
 #include "support/GameFakes.h"
 
+#include "game/setup/ChartCellCheck.h"
 #include "game/setup/LineupValidation.h"
+#include "vocabulary/ChartColours.h"
 
 namespace {
 
@@ -130,4 +132,84 @@ TEST_F(GameSetupTest, ATeamWithoutPitchersOrItsRowIsRefused)
     ASSERT_TRUE(setup.refusal);
     EXPECT_EQ(setup.refusal->text, "Team data error - contact Tarquel");
     EXPECT_EQ(setup.refusal->title, "Choose Pitchers and Lineups");
+}
+
+// A chart cell the rules cannot settle comes only from a damaged season: a text that is no chart
+// code anywhere, a red cell whose text is no fielded out (on a pitching chart "F" or "G"), a green
+// cell of a batting chart whose text is no hit. The game is refused before it starts, naming the
+// club, the player, his chart and the cell; a player who cannot play does not hold it up.
+TEST_F(GameSetupTest, AChartCellTheRulesCannotSettleRefusesTheGameNamingItsPlace)
+{
+    const qint32 batter = home.batters.at("SS");
+    const qint32 pitcher = home.relievers[1];
+    const QString batterName = db().scalar("SELECT playerName FROM ZOLTBatters WHERE playerID = ?", {batter}).toText();
+    const QString pitcherName
+        = db().scalar("SELECT playerName FROM ZOLTPitchers WHERE playerID = ?", {pitcher}).toText();
+    const struct {
+        bool ofBatter;
+        const char* cell;
+        const char* text;
+        qint32 colour;
+        QString told;
+    } cases[] = {
+        {true, "vsR20", "ZZ", 65280,
+            "the chart against right-handed pitchers of " + batterName + " holds \"ZZ\" on green at chart number 20"},
+        {true, "vsL22", "7Q", 255,
+            "the chart against left-handed pitchers of " + batterName + " holds \"7Q\" on red at chart number 22"},
+        {true, "vsL39", "HR", 255, "holds \"HR\" on red at chart number 39"},
+        {true, "vsR11", "G", 65280, "holds \"G\" on green at chart number 11"},
+        {true, "vsR12", " ", 65280, "holds \" \" on green at chart number 12"},
+        {true, "vsR13", "ZZ", 16777215, "holds \"ZZ\" on white at chart number 13"},
+        {false, "pitch20", "DP", 255,
+            "the pitching chart of " + pitcherName + " holds \"DP\" on red at chart number 20"},
+        {false, "pitch25", "ZZ", 65280, "holds \"ZZ\" on green at chart number 25"},
+        {false, "Bat31", "7Q", 65535,
+            "the batting chart of " + pitcherName + " holds \"7Q\" on yellow at chart number 31"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        const char* table = c.ofBatter ? "ZOLTBatters" : "ZOLTPitchers";
+        const qint32 id = c.ofBatter ? batter : pitcher;
+        const QString cell = QLatin1String(c.cell);
+        const Value text = db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE playerID = ?").arg(cell, table), {id});
+        const Value colour
+            = db().scalar(QStringLiteral("SELECT %1Color FROM %2 WHERE playerID = ?").arg(cell, table), {id});
+        SeasonBuilder(db()).update(table, "playerID", id, {{cell, c.text}, {cell + "Color", c.colour}});
+        pregame().PlayToActive = true;
+        const UnattendedSetup setup = setUp();
+        ASSERT_TRUE(setup.refusal);
+        EXPECT_FALSE(setup.ready);
+        EXPECT_TRUE(setup.refusal->text.startsWith("Home Club (HOM): ")) << setup.refusal->text.toStdString();
+        EXPECT_TRUE(setup.refusal->text.contains(c.told)) << setup.refusal->text.toStdString();
+        EXPECT_TRUE(setup.refusal->text.endsWith("Correct the cell in the Chart Editor before this game is played."))
+            << setup.refusal->text.toStdString();
+        EXPECT_FALSE(pregame().PlayToActive);
+
+        SeasonBuilder(db()).update(table, "playerID", id, {{"Inactive", true}});
+        EXPECT_TRUE(setUp().ready) << "an inactive player plays no cell";
+        SeasonBuilder(db()).update(
+            table, "playerID", id, {{cell, text}, {cell + "Color", colour}, {"Inactive", false}});
+    }
+    EXPECT_TRUE(setUp().ready);
+}
+
+// Under the defensive-era charts the loaded pitching charts hold "tbd" in 10 to 15 until the era
+// fills them: those cells are the era's, not the player's.
+TEST(ChartCellCheck, ThePitchingCellsOfTheDefensiveEraAreNotThePlayers)
+{
+    GameSide side;
+    side.Team.teamID = QStringLiteral("HOM");
+    side.Team.fullName = QStringLiteral("Home Club");
+    PitcherRecord pitcher;
+    pitcher.playerName = QStringLiteral("Era Pitcher");
+    for (int k = 0; k < 6; ++k) {
+        pitcher.PitchCell[size_t(k)] = QStringLiteral("tbd");
+        pitcher.PitchColor[size_t(k)] = qint32(ChartColour::Green);
+    }
+    side.Pitchers.push_back(pitcher);
+    EXPECT_FALSE(damagedChartRefusal(side, true));
+    const auto refused = damagedChartRefusal(side, false);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->text.contains("the pitching chart of Era Pitcher holds \"tbd\" on green at chart number 10"))
+        << refused->text.toStdString();
 }
