@@ -176,6 +176,8 @@ private:
         if (code == ResultCode::PickedOff) {
             pitcherOuts(1);
             runnerPutOut();
+            // Between pitches no batter's mark rewrites the pitcher's line.
+            WriteInningsPitched(game_.scoreSheet, fieldingSide_, fielding_, int(fielding_.UsedPitchers.size()));
             return;
         }
         if (code == ResultCode::PassedBall)

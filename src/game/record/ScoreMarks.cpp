@@ -126,17 +126,15 @@ void MarkScoreSheet(GameState& game, bool specialErrorRule)
                 QString(rbi, QLatin1Char('#')));
     play.RbiForScoreSheet = 0;
 
+    // Every pitcher's line: the one who settled the play may already have been relieved.
     GridModel& pitchers = sheet.pitchers(fieldingSide);
-    const int current = int(fielding.UsedPitchers.size());
-    if (current == 0)
-        return;
-    const UsedPitcherSlot& pitcher = fielding.UsedPitchers.back();
-    WriteInningsPitched(sheet, fieldingSide, fielding, current);
-    putNumber(pitchers, current, 2, pitcher.OppHits);
-    putNumber(pitchers, current, 3, pitcher.OppBB);
-    putNumber(pitchers, current, 4, pitcher.OppSO);
-    for (int row = 1; row <= current; ++row) {
+    const int used = int(fielding.UsedPitchers.size());
+    for (int row = 1; row <= used; ++row) {
         const UsedPitcherSlot& each = fielding.UsedPitchers[std::size_t(row - 1)];
+        WriteInningsPitched(sheet, fieldingSide, fielding, row);
+        putNumber(pitchers, row, 2, each.OppHits);
+        putNumber(pitchers, row, 3, each.OppBB);
+        putNumber(pitchers, row, 4, each.OppSO);
         putNumber(pitchers, row, 5, each.OppRuns);
         putNumber(pitchers, row, 6, each.ER);
     }

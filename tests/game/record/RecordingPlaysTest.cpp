@@ -122,6 +122,7 @@ TEST_F(RecordingPlays, StealsAndPickoffsCreditTheRunnerThePitcherAndTheCatcher)
         {"CSE", "2", "CS1", "ROB1", "C CS1", "", ""},
         {"SB", "3", "SB1", "ROB1", "C SB1", "s", ""},
         {"CS", "", "", "IP1", "C A1 CS1", "", "0.1"},
+        {"PK", "", "", "IP1", "", "", "0.1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " to " + c.target);

@@ -135,6 +135,23 @@ TEST_F(ScoreMarks, ThePitchersFiguresAreWrittenEarlierPitchersRunsToo)
     EXPECT_EQ(reliever, QStringList({"HOM Reliever", "0.1", "1", "0", "1", "0", "0"}));
 }
 
+TEST_F(ScoreMarks, APitcherRelievedAsHisPlaySettlesKeepsItsOutOnTheSheet)
+{
+    // The computer manager's change comes while the play is recorded, before it is marked.
+    record("K", 1);
+    LineupDetails& home = lineup(Side::Home);
+    home.PlayerID[9] = home.PitcherID = 260;
+    home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
+    RecordLineupChange(*engine, Side::Home, 9);
+    MarkScoreSheet(game(), false);
+
+    const GridModel& pitchers = game().scoreSheet.HomePitchers;
+    QStringList starter;
+    for (int col = 0; col <= 6; ++col)
+        starter << pitchers.text(1, col);
+    EXPECT_EQ(starter, QStringList({"HOM Pitcher", "0.1", "0", "0", "1", "0", "0"}));
+}
+
 TEST_F(ScoreMarks, FiveOrMoreRunsBattedInWriteNoMarks)
 {
     play().RbiForScoreSheet = 5;
