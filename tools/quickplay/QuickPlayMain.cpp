@@ -282,6 +282,9 @@ int main(int argc, char* argv[])
     try {
         SeasonRunner runner(program, run);
         runner.run([&](const PlayedGame& played) {
+            // A game whose set-up was refused, or that stopped part-way, ends the run unplayed.
+            if (runner.endReason() == RunEnd::SetupRefused || runner.endReason() == RunEnd::GameStopped)
+                return;
             ++totals.games;
             totals.posted += played.posted ? 1 : 0;
             totals.setUpMs += played.setUpMs;

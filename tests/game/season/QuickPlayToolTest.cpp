@@ -289,6 +289,7 @@ TEST_F(QuickPlayTool, AChartCellTheRulesCannotSettleStopsTheRunBeforeItsGame)
         + " of 04/01/1985, Visiting Club at Home Club\n  Home Club (HOM): the chart against left-handed pitchers of "
         + name + " holds \"ZZ\""))
         << stopped.output.toStdString();
+    EXPECT_TRUE(stopped.output.contains("games played: 0 (posted 0)\n")) << stopped.output.toStdString();
     EXPECT_EQ(playedGames(), 0);
 }
 
