@@ -4,6 +4,7 @@
 
 #include "app/MainMenuWindows.h"
 #include "data/roster/TeamVsTeam.h"
+#include "league/organiser/windows/frmLeagues.h"
 #include "platform/forms/CommandButton.h"
 #include "support/SeasonBuilder.h"
 
@@ -99,6 +100,35 @@ TEST(FailedLoadRows, AWindowWhoseSeasonTablesCannotBeReadTellsWhyAndGivesTheMenu
         EXPECT_TRUE(rig.window->isEnabled());
         deleteWindowsBesides(*rig.window);
     }
+}
+
+// The schedule editor opened from the league organiser over a schedule it cannot read goes back
+// to the organiser before it offers anything: it would list no games and offer a tournament set-up
+// over a season whose games are all still there.
+TEST(FailedLoadRows, TheScheduleEditorWhoseScheduleCannotBeReadGivesTheOrganiserBack)
+{
+    MainWindowRig rig;
+    buildSeason(rig, false);
+    registerMainMenuWindows(*rig.window);
+    ASSERT_TRUE(rig.start());
+    rig.window->runCommand(MenuGrid::Leagues, 1);
+    auto* organiser = shownTopLevel<frmLeagues>(QStringLiteral("frmLeagues"));
+    ASSERT_TRUE(organiser);
+    Database& season = seasonDatabase(*rig.program);
+    season.execute("ALTER TABLE Schedule DROP COLUMN GameDate");
+    const std::size_t before = rig.messages().size();
+
+    organiser->chkSched->click();
+    letEventsRun();
+
+    ASSERT_EQ(rig.messages().size(), before + 1) << "one box tells the failure";
+    EXPECT_TRUE(rig.messages().back().text.contains(QStringLiteral("frmScheduler,Form_Load,")))
+        << rig.messages().back().text.toStdString();
+    EXPECT_EQ(shownWindows(*rig.window), "frmLeagues");
+    EXPECT_TRUE(organiser->isEnabled());
+    EXPECT_EQ(season.scalar("SELECT COUNT(*) FROM Schedule").toLong(), 1);
+    EXPECT_EQ(rig.program->rules.TourneyMode, 0);
+    deleteWindowsBesides(*rig.window);
 }
 
 // The tournament window's Cancel rebuilds the menu's tournament rows; when the tournament's

@@ -7,6 +7,7 @@
 #include "platform/forms/CalendarMonthRoom.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/FailedLoad.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
@@ -95,7 +96,8 @@ frmScheduler::frmScheduler(Program& program, SchedulerLinks links, QWidget* pare
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     layOut();
     connectControls();
-    load();
+    if (!load())
+        leaveAfterFailedLoad(*this, [this] { cancelClicked(); });
 }
 
 void frmScheduler::layOut()
@@ -221,23 +223,25 @@ void frmScheduler::connectControls()
         });
 }
 
-void frmScheduler::guarded(const char* procedure, const std::function<void()>& handler)
+bool frmScheduler::guarded(const char* procedure, const std::function<void()>& handler)
 {
     try {
         handler();
+        return true;
     } catch (const std::exception& error) {
         hideProgress();
         WriteErrorLog(program_, windowErrorLocation(QStringLiteral("frmScheduler"), QLatin1String(procedure)), error);
+        return false;
     }
 }
 
-void frmScheduler::load()
+bool frmScheduler::load()
 {
     centreOnScreen(*this);
     RemoveCloseMenu(this);
     setWindowTitle(
         QStringLiteral("Tarquel PC Baseball Schedule Editor: ") + withSeasonWord(program_.season.ActiveSeasonName));
-    guarded("Form_Load", [this] {
+    const bool loaded = guarded("Form_Load", [this] {
         PlayedGameCount = CountPlayedGames(seasonDatabase(program_), false);
         LoadSchedule();
         LoadAllTeams(program_);
@@ -245,7 +249,9 @@ void frmScheduler::load()
         FillTeamList();
     });
     FillNbrGamesCombo();
-    showTourneyButton();
+    if (loaded)
+        showTourneyButton();
+    return loaded;
 }
 
 void frmScheduler::showTourneyButton()

@@ -64,9 +64,10 @@ public:
 private:
     void layOut();
     void connectControls();
-    // Runs a handler; an unexpected error goes to the error log.
-    void guarded(const char* procedure, const std::function<void()>& handler);
-    void load();
+    // Runs a handler; an unexpected error goes to the error log and answers false.
+    bool guarded(const char* procedure, const std::function<void()>& handler);
+    // Whether the schedule and the teams could be read.
+    bool load();
 
     void LoadSchedule();
     void ListGamesForDate();
