@@ -52,14 +52,7 @@ void buildSeason(MainWindowRig& rig, bool tourney)
     builder.addScheduledGame(QStringLiteral("05/01/1985"), team("T01"), team("T02"));
     if (!tourney)
         return;
-    season->execute("INSERT INTO TourneyTeams (TeamIdx, teamID, fullName, shortName, W, L, Round1W, Round1L, Round2W, "
-                    "Round2L, Round3W, Round3L, Round4W, Round4L) SELECT TeamIdx, teamID, fullName, shortName, 0, 0, "
-                    "0, 0, 0, 0, 0, 0, 0, 0 FROM ZOLTTeams WHERE teamID IN ('T01', 'T02')");
-    season->execute(
-        "INSERT INTO TourneySchedule (SeriesNbr, TourneyRound, GamesNeededToWin, GameID, GameDate, "
-        "VisitorTeamIndex, HomeTeamIndex, Played, LosersBracket) VALUES (1, 1, 1, 1, '10/01/1985', ?, ?, 1, 0)",
-        {team("T01"), team("T02")});
-    season->execute("UPDATE LeagueRules SET TourneyMode = 1, TourneyType = 'T'");
+    builder.makePlayedOneGameTournament(QStringLiteral("T01"), QStringLiteral("T02"));
 }
 
 TEST(FailedLoadRows, AWindowWhoseSeasonTablesCannotBeReadTellsWhyAndGivesTheMenuBack)

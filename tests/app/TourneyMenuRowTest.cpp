@@ -31,18 +31,7 @@ TEST(TourneyMenuRow, TheResultsRowOpensTheTournamentWindowAndItsReportsComeBackT
         SeasonBuilder builder(*season);
         builder.fillSeason(4, 3, 2);
         RebuildTeamVsTeam(*season);
-        const auto team = [&](const char* id) {
-            return season->scalar("SELECT TeamIdx FROM ZOLTTeams WHERE teamID = ?", {QString::fromLatin1(id)}).toLong();
-        };
-        season->execute(
-            "INSERT INTO TourneyTeams (TeamIdx, teamID, fullName, shortName, W, L, Round1W, Round1L, Round2W, "
-            "Round2L, Round3W, Round3L, Round4W, Round4L) SELECT TeamIdx, teamID, fullName, shortName, 0, 0, "
-            "0, 0, 0, 0, 0, 0, 0, 0 FROM ZOLTTeams WHERE teamID IN ('T01', 'T02')");
-        season->execute(
-            "INSERT INTO TourneySchedule (SeriesNbr, TourneyRound, GamesNeededToWin, GameID, GameDate, "
-            "VisitorTeamIndex, HomeTeamIndex, Played, LosersBracket) VALUES (1, 1, 1, 1, '10/01/1985', ?, ?, 1, 0)",
-            {team("T01"), team("T02")});
-        season->execute("UPDATE LeagueRules SET TourneyMode = 1, TourneyType = 'T'");
+        builder.makePlayedOneGameTournament(QStringLiteral("T01"), QStringLiteral("T02"));
     }
     registerMainMenuWindows(*rig.window);
     ASSERT_TRUE(rig.start());

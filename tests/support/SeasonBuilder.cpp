@@ -141,6 +141,21 @@ void SeasonBuilder::makeTournament(const QStringList& teamIds)
     CreateTourneyFieldingStats(db_);
 }
 
+void SeasonBuilder::makePlayedOneGameTournament(const QString& visitorId, const QString& homeId)
+{
+    const auto team = [&](const QString& id) {
+        return db_.scalar("SELECT TeamIdx FROM ZOLTTeams WHERE teamID = ?", {id}).toLong();
+    };
+    db_.execute("INSERT INTO TourneyTeams (TeamIdx, teamID, fullName, shortName, W, L, Round1W, Round1L, Round2W, "
+                "Round2L, Round3W, Round3L, Round4W, Round4L) SELECT TeamIdx, teamID, fullName, shortName, 0, 0, "
+                "0, 0, 0, 0, 0, 0, 0, 0 FROM ZOLTTeams WHERE teamID IN (?, ?)",
+        {visitorId, homeId});
+    db_.execute("INSERT INTO TourneySchedule (SeriesNbr, TourneyRound, GamesNeededToWin, GameID, GameDate, "
+                "VisitorTeamIndex, HomeTeamIndex, Played, LosersBracket) VALUES (1, 1, 1, 1, '10/01/1985', ?, ?, 1, 0)",
+        {team(visitorId), team(homeId)});
+    db_.execute("UPDATE LeagueRules SET TourneyMode = 1, TourneyType = 'T'");
+}
+
 void SeasonBuilder::fillSeason(int teams, int battersPerTeam, int pitchersPerTeam)
 {
     static const char* const positions[] = {"C", "1B", "2B", "SS", "3B", "LF", "CF", "RF"};

@@ -43,6 +43,9 @@ public:
     // tournament's set-up does (statistics at 0: set them afterwards with update()).
     void makeTournament(const QStringList& teamIds);
 
+    // The season in tournament mode with a tournament of one game between two clubs, played.
+    void makePlayedOneGameTournament(const QString& visitorId, const QString& homeId);
+
     // A full season for load tests: `teams` teams (codes T01, T02, ...) of batters and pitchers
     // with filled charts, positions, ratings and statistics, and real-life fielding lines.
     void fillSeason(int teams, int battersPerTeam, int pitchersPerTeam);
