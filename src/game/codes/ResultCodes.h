@@ -61,7 +61,7 @@ inline constexpr TextCode NoAutoOut{" "};
 } // namespace ResultCode
 
 // Whether a result or cell text is one of the codes.
-inline bool isOneOf(const QString& text, std::initializer_list<TextCode> codes)
+inline bool isOneOf(QStringView text, std::initializer_list<TextCode> codes)
 {
     for (TextCode code : codes)
         if (text == code)
