@@ -147,6 +147,26 @@ TEST_F(SmallScreenTeamWindows, TheTeamSettingsListEveryShippedParkWhole)
     delete info.data();
 }
 
+// The colour samples show the club's name as it is stored, up to the 50 characters its field
+// holds: a long one wraps onto the sample's second line rather than losing both its ends.
+TEST_F(SmallScreenTeamWindows, TheTeamSettingsColourSamplesShowTheLongestNameWhole)
+{
+    Database& seasonDb = *program().season.SeasonDb;
+    const QString renamed = QStringLiteral("UPDATE ZOLTTeams SET fullName = ? WHERE teamID = 'CAL'");
+    seasonDb.execute(renamed, {QStringLiteral("The Greater Los Angeles and Anaheim Angels Club 85")});
+    program().roster.CurrentTeamIdx = teamIdx("CAL");
+    QPointer<frmTeamInfo> info = new frmTeamInfo(program());
+    info->show();
+    settle();
+    QStringList problems;
+    for (const QString& problem : unreadableTexts(*info))
+        if (problem.startsWith(QStringLiteral("lbl")))
+            problems << problem;
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    delete info.data();
+    seasonDb.execute(renamed, {QStringLiteral("California Angels")});
+}
+
 // 1998's longest club and code, "Tampa Bay Devil Rays (TBA)", was cut to "(T" in the list's 2640
 // twips (1985's "San Francisco Giants (SFN)" to "(SF"): the list widens, and the tabs beside it
 // start past it and still end over the roster grid's right edge, which stays where it stood.

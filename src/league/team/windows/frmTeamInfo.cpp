@@ -158,6 +158,7 @@ void frmTeamInfo::layOut()
     lblHomeColors->setGeometry(twipsRect(6960, 2580, 3480, 495));
     for (QLabel* sample : {lblRoadColors, lblHomeColors}) {
         sample->setAlignment(Qt::AlignCenter);
+        sample->setWordWrap(true);
         sample->setFont(windowsFont(QStringLiteral("Verdana"), 9.75, true));
     }
     whiteLabel(QStringLiteral("Select another Team"), twipsRect(6960, 3300, 3480, 255), this);
