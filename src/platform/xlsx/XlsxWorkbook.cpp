@@ -1,6 +1,7 @@
 // Reading .xlsx workbooks: the sheets in workbook order, the values of their cells and their styles.
 #include "platform/xlsx/XlsxWorkbook.h"
 
+#include "platform/sys/CNumbers.h"
 #include "platform/ui/Palette.h"
 #include "platform/xlsx/XlsxPackage.h"
 #include "platform/xlsx/XlsxStyles.h"
@@ -148,6 +149,8 @@ std::unique_ptr<XlsxWorkbook> XlsxWorkbook::open(const QString& path, QString& e
 
 bool XlsxWorkbook::readWorkbook(QString& error)
 {
+    // pugixml reads the styles' tints and sizes with strtod.
+    const CNumbersInThisThread cNumbers;
     // The workbook part is the package's office document; "xl/workbook.xml" where the package
     // does not say.
     QString workbookPart = QStringLiteral("xl/workbook.xml");
@@ -267,6 +270,8 @@ const XlsxSheet* XlsxWorkbook::sheet(const QString& name, QString& error)
 
 bool XlsxWorkbook::readSheet(const QString& partName, XlsxSheet& sheet, QString& error)
 {
+    // pugixml reads the column widths and the pictures' extents with strtod.
+    const CNumbersInThisThread cNumbers;
     const auto bytes = package_->read(partName, error);
     pugi::xml_document document;
     if (!bytes || !parse(document, *bytes, partName, error))

@@ -1,5 +1,6 @@
 // Writing .xlsx workbooks through libxlsxwriter, into a temporary folder and read back whole.
 #include "platform/xlsx/XlsxWriter.h"
+#include "platform/sys/CNumbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -334,6 +335,8 @@ QString xlsxSheetName(const QString& wanted, const QStringList& taken)
 
 XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets)
 {
+    // The library writes the cells' numbers, the column widths and the margins with printf.
+    const CNumbersInThisThread cNumbers;
     XlsxWriteResult result;
     QTemporaryDir folder;
     if (!folder.isValid()) {

@@ -1,5 +1,6 @@
 // Writing .xlsx workbooks and reading them back: values, dates, cell styles, pictures drawn at
-// their size in points whatever their resolution, and a picture that cannot be read.
+// their size in points whatever their resolution, a picture that cannot be read, and numbers
+// written with a point under a decimal-comma locale.
 #include "platform/xlsx/XlsxWriter.h"
 #include "platform/xlsx/XlsxWorkbook.h"
 
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
+#include <string>
 
 namespace xlsx_writer_tests {
 namespace {
@@ -243,6 +246,38 @@ TEST_F(XlsxWriterRoundTrip, ANameTheWorkbookWouldRefuseDoesNotFailIt)
     const QStringList names{"St. Louis_ Cards_Browns", "st. louis_ cards_browns (2)", "Sheet"};
     EXPECT_EQ(result.sheetNames, names);
     EXPECT_EQ(workbook->sheetNames(), names);
+}
+
+// A user whose language writes numbers with a decimal comma still gets numbers in the cells, not
+// "0,4" that no spreadsheet program reads, and the workbook reads back under that language.
+TEST_F(XlsxWriterRoundTrip, NumbersAndWidthsKeepTheirPointUnderADecimalCommaLocale)
+{
+    struct NumbersLocale {
+        const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+        ~NumbersLocale() { std::setlocale(LC_NUMERIC, before.c_str()); }
+    } restored;
+    const char* commaLocale = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "tr_TR.UTF-8", "de_DE", "fr_FR"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            commaLocale = name;
+            break;
+        }
+    if (!commaLocale)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
+
+    XlsxOutSheet sheet(QStringLiteral("Box Score"));
+    sheet.setNumber(1, 1, 0.4);
+    sheet.setNumber(1, 2, 1234.5);
+    sheet.setColumnWidth(1, 2.71);
+    sheet.style(1, 1).fontSize = 8.5;
+    const XlsxSheet* read = writeAndRead({sheet}, QStringLiteral("Box Score"));
+    ASSERT_TRUE(read) << commaLocale;
+    EXPECT_EQ(read->cell(u"A1").number, 0.4);
+    EXPECT_EQ(read->cell(u"B1").number, 1234.5);
+    EXPECT_NEAR(read->columnWidth(1).value_or(0), 2.71, 0.01);
+    EXPECT_EQ(read->style(1, 1).fontSize, 8.5);
+    EXPECT_EQ(*std::localeconv()->decimal_point, ',') << "the thread's own locale comes back";
 }
 
 } // namespace xlsx_writer_tests
