@@ -1,12 +1,17 @@
 // Rest owed after a game.
 #include "game/posting/PitcherRestOwed.h"
 
-#include "game/posting/Counting.h"
 #include "game/setup/PitcherRest.h"
 #include "state/roster/PitcherPostingFields.h"
 #include "state/season/LeagueRules.h"
 
 #include <algorithm>
+
+namespace {
+
+constexpr int MostRestDays = 255; // a Byte field
+
+} // namespace
 
 int restDaysFor(const LeagueRules& rules, const QString& pitcherType, int outs)
 {
@@ -38,10 +43,12 @@ int giveRest(PitcherPostingFields& pitcher, bool startersSlot, int slotOuts, con
             pitcher.IPOutsToday = quint8(std::clamp(slotOuts, 0, 255));
         }
     }
-    const int days = restDaysFor(rules, startersSlot ? QStringLiteral("S") : QStringLiteral("R"), outs);
+    // A rest table edited by hand may give more days than a pitcher's rest holds: he rests the most
+    // it holds, and the game is posted.
+    const int days
+        = std::min(restDaysFor(rules, startersSlot ? QStringLiteral("S") : QStringLiteral("R"), outs), MostRestDays);
     if (days > 0) {
-        requireFits(rest + days, FieldWidth::Byte, "PitcherRestDays");
-        rest = quint8(rest + days);
+        rest = quint8(std::min(rest + days, MostRestDays));
         pitchedOn = gameDayNbr;
     }
     return days;

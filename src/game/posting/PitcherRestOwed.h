@@ -18,6 +18,6 @@ int restDaysFor(const LeagueRules& rules, const QString& pitcherType, int outs);
 // earlier game of the same day (PitchedOnDay and IPOutsToday of the season copy, which a new
 // day sets to this game's). Rest still owed and run out by the game day is cleared first; rest
 // earned is added to what is still owed, from the game day, in the tournament copy in
-// tournament mode. Returns the days earned.
+// tournament mode; neither the days earned nor the rest owed go past 255. Returns the days earned.
 int giveRest(PitcherPostingFields& pitcher, bool startersSlot, int slotOuts, const LeagueRules& rules, bool tourneyMode,
     std::int16_t gameDayNbr, const QDate& gameDate);

@@ -1,12 +1,15 @@
-// The check of the players' chart cells before a game.
+// The check of the players' and the defensive era's chart cells before a game.
 #include "game/setup/ChartCellCheck.h"
 
 #include "game/codes/ChartCellCodes.h"
 #include "game/codes/ResultCodes.h"
+#include "game/data/DefensiveEra.h"
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameSide.h"
 #include "vocabulary/ChartColours.h"
 #include "vocabulary/ChartNumbers.h"
+
+#include <array>
 
 namespace {
 
@@ -34,7 +37,7 @@ struct DamagedCell {
 template <typename Texts, typename Colours>
 std::optional<DamagedCell> firstDamagedCell(ChartKind kind, const Texts& texts, const Colours& colours, int first = 0)
 {
-    for (int k = first; k < ChartCells; ++k)
+    for (int k = first; k < int(std::size(texts)); ++k)
         if (!playable(kind, texts[size_t(k)], colours[size_t(k)]))
             return DamagedCell{k, texts[size_t(k)], colours[size_t(k)]};
     return std::nullopt;
@@ -67,6 +70,34 @@ Prompt refusal(const GameSide& side, const QString& player, const QString& chart
         ChoosePitchersTitle);
 }
 
+// One band's cells of chart numbers 10 to 15.
+struct EraBand {
+    std::array<QString, DefensiveEraCells> texts;
+    std::array<qint32, DefensiveEraCells> colours{};
+};
+
+EraBand eraBand(const DefensiveEraData& era, int band)
+{
+    return {{era.DefEraTenValue[band], era.DefEraElevenValue[band], era.DefEraTwelveValue[band],
+                era.DefEraThirteenValue[band], era.DefEraFourteenValue[band], era.DefEraFifteenValue[band]},
+        {era.DefEraTenColor[band], era.DefEraElevenColor[band], era.DefEraTwelveColor[band],
+            era.DefEraThirteenColor[band], era.DefEraFourteenColor[band], era.DefEraFifteenColor[band]}};
+}
+
+Prompt eraRefusal(const DefensiveEraData& era, int band, const DamagedCell& cell)
+{
+    return refusalPrompt(QStringLiteral("DamagedDefensiveEraCell"),
+        QStringLiteral("The defensive era \"%1\" holds \"%2\" on %3 at chart number %4 for the DR totals %5 to %6 "
+                       "(band %7), which is no result the game can play there. Restore the Defensive Eras of the "
+                       "common database from a backup before this game is played.")
+            .arg(era.DefEraName, cell.text, colourName(cell.colour))
+            .arg(FirstChartNumber + cell.index)
+            .arg(int(era.DefEraStartRange[band]))
+            .arg(int(era.DefEraEndRange[band]))
+            .arg(band),
+        DefensiveEraNotFound.title);
+}
+
 } // namespace
 
 std::optional<Prompt> damagedChartRefusal(const GameSide& side, bool defensiveEraCharts)
@@ -87,6 +118,16 @@ std::optional<Prompt> damagedChartRefusal(const GameSide& side, bool defensiveEr
             return refusal(side, pitcher.playerName, QStringLiteral("pitching chart"), *cell);
         if (auto cell = firstDamagedCell(ChartKind::Batting, pitcher.BatCell, pitcher.BatColor))
             return refusal(side, pitcher.playerName, QStringLiteral("batting chart"), *cell);
+    }
+    return std::nullopt;
+}
+
+std::optional<Prompt> damagedEraRefusal(const DefensiveEraData& era)
+{
+    for (int band = 1; band <= DefEraBands; ++band) {
+        const EraBand cells = eraBand(era, band);
+        if (auto cell = firstDamagedCell(ChartKind::Pitching, cells.texts, cells.colours))
+            return eraRefusal(era, band, *cell);
     }
     return std::nullopt;
 }

@@ -1,9 +1,10 @@
-// Before a game: a player's chart cell that the rules of play cannot settle. Such a cell comes
+// Before a game: a player's or a defensive era's chart cell that the rules of play cannot settle. Such a cell comes
 // only from a damaged season (the editors and imports write none); played, it gives a result
 // that no runner, score or record can follow.
 #pragma once
 
 #include "game/seams/Prompter.h"
+#include "state/gamedata/DefensiveEraData.h"
 
 #include <optional>
 
@@ -15,3 +16,8 @@ struct GameSide;
 // batting chart whose text is no hit. With `defensiveEraCharts` the pitching chart's cells for 10
 // to 15 are the era's, and are not the player's.
 std::optional<Prompt> damagedChartRefusal(const GameSide& side, bool defensiveEraCharts);
+
+// The refusal naming the era, the chart number and the band of its first cell, of all 18 bands,
+// that a pitching chart could not settle: a text that is no chart code, or a red cell whose text
+// is neither "F" nor "G".
+std::optional<Prompt> damagedEraRefusal(const DefensiveEraData& era);

@@ -228,6 +228,8 @@ std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory)
         if (!era)
             return refusalPrompt(
                 QStringLiteral("DefensiveEraNotFound"), DefensiveEraNotFound.text, DefensiveEraNotFound.title);
+        if (auto damaged = memory ? memory->damagedEra(eraID, *era) : damagedEraRefusal(*era))
+            return damaged;
         static_cast<DefensiveEraData&>(program.gameData) = *era;
     }
     return std::nullopt;

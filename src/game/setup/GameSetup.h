@@ -23,7 +23,8 @@ struct UnattendedSetup {
 // program.game): the league leaders, each team's data, the check that each has batters and
 // pitchers, the check that no chart cell of a player who may play is one the rules cannot settle,
 // the resting pitchers (not in an exhibition), the check that the home league has the
-// era its rules use, and the defensive era when the league uses its charts. Answers the refusal
+// era its rules use, and the defensive era when the league uses its charts, with the check that
+// none of its cells is one the rules cannot settle. Answers the refusal
 // to show when a team cannot be played. The leaders and the real-life
 // lines come from `memory` when a run keeps one, else from the season. Raises DbError.
 std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory = nullptr);

@@ -252,6 +252,14 @@ const std::optional<Prompt>& RunMemory::damagedChart(const GameSide& side, bool 
     return found->second;
 }
 
+const std::optional<Prompt>& RunMemory::damagedEra(std::int16_t eraID, const DefensiveEraData& era)
+{
+    auto found = damagedEras_.find(eraID);
+    if (found == damagedEras_.end())
+        found = damagedEras_.emplace(eraID, damagedEraRefusal(era)).first;
+    return found->second;
+}
+
 const DefensiveEraData* RunMemory::defensiveEra(Database& common, std::int16_t eraID)
 {
     auto found = defensiveEras_.find(eraID);

@@ -93,6 +93,9 @@ public:
     // A side's chart cell the rules cannot settle (damagedChartRefusal), checked once a run for
     // each club: no game changes a chart.
     const std::optional<Prompt>& damagedChart(const GameSide& side, bool defensiveEraCharts);
+    // The game's defensive era's cell the rules cannot settle (damagedEraRefusal), checked once a
+    // run for each era.
+    const std::optional<Prompt>& damagedEra(std::int16_t eraID, const DefensiveEraData& era);
 
     // A side's steal usage (CountStealUsage) of its club's kept real-life lines and batters,
     // counted once while the club's batters are the ones kept.
@@ -172,6 +175,7 @@ private:
     std::map<QString, StealUsage> stealUsage_;
     std::map<QString, KeptPlayers<PitcherRecord>> pitchers_;
     std::map<QString, std::optional<Prompt>> damagedCharts_;
+    std::map<std::int16_t, std::optional<Prompt>> damagedEras_;
     std::map<std::int16_t, std::optional<BallparkLoad>> ballparks_;
     std::map<std::int16_t, YearEffectLoad> yearEffects_;
     std::map<std::int16_t, EraPlayScales> playScales_;

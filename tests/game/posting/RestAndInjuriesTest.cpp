@@ -70,6 +70,39 @@ TEST_F(RestAndInjuriesTest, RestIsCountedFromWhatThePitcherStillOwes)
     }
 }
 
+// A rest table edited by hand may give more days than a pitcher's rest holds (255): the game is
+// still posted, and the pitcher rests the most his rest holds.
+TEST_F(RestAndInjuriesTest, RestPastWhatAPitchersRestHoldsStopsThereAndTheGameIsPosted)
+{
+    const QDate day(1985, 5, 10); // day 130
+    const qint32 starter = visitors.starters[0];
+    const struct {
+        int tableDays; // of the starters' line that holds 21 outs
+        Rest stored;
+        qint64 logged;
+    } cases[] = {
+        {30000, {0, 0, 0}, 255},
+        {200, {150, 129, 0}, 200},
+        {255, {1, 129, 0}, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tableDays);
+        db().execute(
+            "UPDATE PitcherRestSettings SET RestDays = ? WHERE pitcherType = 'S' AND IPOutsFrom = 12", {c.tableDays});
+        LoadPitcherRestRows(db(), program->rules);
+        db().execute("UPDATE ZOLTPitchers SET PitcherRestDays = ?, PitchedOnDay = ?, IPOutsToday = ? WHERE "
+                     "playerID = ?",
+            {c.stored.days, c.stored.pitchedOn, c.stored.outsToday, starter});
+        postGame(day, 21);
+        EXPECT_EQ(rest(starter), (Rest{255, 130, 0}));
+        EXPECT_EQ(db().scalar("SELECT PitcherRestDays FROM ZOLTPitcherResultsLog WHERE PlayerID = ? ORDER BY LogID "
+                              "DESC LIMIT 1",
+                          {starter})
+                      .toInt64(),
+            c.logged);
+    }
+}
+
 TEST_F(RestAndInjuriesTest, RestOwedAtTheYearEndRunsOutInTheNewYear)
 {
     const qint32 starter = visitors.starters[0];

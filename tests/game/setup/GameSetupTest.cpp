@@ -4,9 +4,14 @@
 #include "SetupFixture.h"
 #include "support/GameFakes.h"
 
+#include "data/DefensiveErasSeed.h"
 #include "game/setup/ChartCellCheck.h"
 #include "game/setup/LineupValidation.h"
+#include "game/setup/RunMemory.h"
+#include "platform/sys/Paths.h"
 #include "vocabulary/ChartColours.h"
+
+#include <QFile>
 
 namespace {
 
@@ -212,4 +217,69 @@ TEST(ChartCellCheck, ThePitchingCellsOfTheDefensiveEraAreNotThePlayers)
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->text.contains("the pitching chart of Era Pitcher holds \"tbd\" on green at chart number 10"))
         << refused->text.toStdString();
+}
+
+// Under the defensive-era charts the era's cells for 10 to 15 are played as a pitching chart's: a
+// text that is no chart code, or a red cell that is neither "F" nor "G", refuses the game before
+// it starts, naming the era, the chart number and the band; so does the run that keeps the era.
+TEST_F(GameSetupTest, ADefensiveEraCellTheRulesCannotSettleRefusesTheGameNamingTheEraAndTheBand)
+{
+    QFile::copy(programFolder() + "/datafolder/DATA08/DefensiveEras.txt", folder.data08() + "/DefensiveEras.txt");
+    ASSERT_EQ(CreateDefensiveErasTable(*program).outcome, ErasTableOutcome::Created);
+    SeasonBuilder(db()).addLeague(1, "Era League", "EL");
+    db().execute("UPDATE Leagues SET EraID = 3");
+    db().execute("UPDATE ZOLTTeams SET lgIdx = 1");
+    program->rules.DefChartEraID = 1;
+    Database& common = *program->CommonDb;
+    const QString eraName = common.scalar("SELECT EraName FROM DefensiveEras WHERE EraID = 3").toText();
+    const auto setUpIn = [this](RunMemory* run) {
+        pregame().PlayToActive = true;
+        return SetupUnattendedLineups(
+            *program, random, [] {}, run);
+    };
+    const UnattendedSetup sound = setUpIn(nullptr);
+    ASSERT_TRUE(sound.ready) << (sound.refusal ? sound.refusal->text.toStdString() : std::string());
+
+    const struct {
+        const char* chartNumber;
+        int band;
+        const char* text;
+        qint32 colour;
+        QString told;
+    } cases[] = {
+        {"Ten", 1, "ZZ", 65280, "holds \"ZZ\" on green at chart number 10 for the DR totals 0 to 4 (band 1)"},
+        {"Twelve", 7, "1+", 255, "holds \"1+\" on red at chart number 12 for the DR totals 30 to 34 (band 7)"},
+        {"Fifteen", 18, "", 255, "holds \"\" on red at chart number 15 for the DR totals 100 to 255 (band 18)"},
+        {"Eleven", 3, "tbd", 16777215, "holds \"tbd\" on white at chart number 11"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        const QString value = QStringLiteral("%1Value%2").arg(QLatin1String(c.chartNumber)).arg(c.band);
+        const QString colour = QStringLiteral("%1Color%2").arg(QLatin1String(c.chartNumber)).arg(c.band);
+        const Value keptText = common.scalar(QStringLiteral("SELECT %1 FROM DefensiveEras WHERE EraID = 3").arg(value));
+        const Value keptColour
+            = common.scalar(QStringLiteral("SELECT %1 FROM DefensiveEras WHERE EraID = 3").arg(colour));
+        common.execute(QStringLiteral("UPDATE DefensiveEras SET %1 = ?, %2 = ? WHERE EraID = 3").arg(value, colour),
+            {c.text, c.colour});
+
+        RunMemory memory;
+        for (RunMemory* run : {static_cast<RunMemory*>(nullptr), &memory}) {
+            pregame().PlayToActive = true;
+            const UnattendedSetup setup = SetupUnattendedLineups(
+                *program, random, [] {}, run);
+            ASSERT_TRUE(setup.refusal);
+            EXPECT_FALSE(setup.ready);
+            EXPECT_TRUE(setup.refusal->text.startsWith("The defensive era \"" + eraName + "\" " + c.told))
+                << setup.refusal->text.toStdString();
+            EXPECT_EQ(setup.refusal->title, "ZOLT Defensive Eras");
+            EXPECT_FALSE(pregame().PlayToActive);
+        }
+        common.execute(QStringLiteral("UPDATE DefensiveEras SET %1 = ?, %2 = ? WHERE EraID = 3").arg(value, colour),
+            {keptText, keptColour});
+        EXPECT_FALSE(SetupUnattendedLineups(
+            *program, random, [] {}, &memory)
+                         .ready)
+            << "the run keeps the era and what its check found";
+        EXPECT_TRUE(setUp().ready);
+    }
 }
