@@ -41,7 +41,8 @@ QString writeScreenConfig(const QTemporaryDir& dir)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir configDir;
+    // Qt reads the platform's arguments as Latin-1: the screen's file must lie where that spells it.
+    QTemporaryDir configDir(QStringLiteral("/tmp/tarquel-screen-XXXXXX"));
     const QByteArray platform = "offscreen:configfile=" + writeScreenConfig(configDir).toUtf8();
     qputenv("QT_QPA_PLATFORM", platform);
     qputenv("SDL_AUDIODRIVER", "dummy");

@@ -103,6 +103,15 @@ std::optional<QString> findFileIgnoringCase(const QString& folder, const QString
     return std::nullopt;
 }
 
+QString flatFileName(const QString& name)
+{
+    QString bare = name;
+    for (QChar& c : bare)
+        if (isSeparator(c))
+            c = u'_';
+    return bare;
+}
+
 QString programFolder()
 {
     const QString overridden = qEnvironmentVariable(AssetsFolderVariable);

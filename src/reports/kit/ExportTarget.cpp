@@ -1,6 +1,7 @@
 // The save dialog, the overwrite question and the written export.
 #include "reports/kit/ExportTarget.h"
 
+#include "platform/sys/Paths.h"
 #include "platform/ui/FileDialogs.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
@@ -21,7 +22,7 @@ QString exportFilter(const QString& commandFilter)
 
 std::optional<QString> chooseExportFile(Program& program, const ExportSpec& spec, const std::function<void()>& beep)
 {
-    const QString proposed = QDir(spec.folder).filePath(spec.proposedName);
+    const QString proposed = QDir(spec.folder).filePath(flatFileName(spec.proposedName));
     const auto chosen
         = program.files().saveFile(QStringLiteral("Specify Export File"), proposed, exportFilter(spec.filter));
     if (!chosen)

@@ -38,6 +38,17 @@ protected:
 
 } // namespace
 
+TEST_F(TeamManagerArchiveTest, AShortNameWithASlashIsProposedInTheSeasonsFolder)
+{
+    db->execute("UPDATE ZOLTTeams SET shortName = 'A/B Angels' WHERE teamID = 'CAL'");
+    frmTeam& screen = openTeam(cal);
+    screen.chkExportCompMgr->click();
+    ASSERT_FALSE(folder.fakes.files->asked.empty());
+    const QFileInfo proposed(folder.fakes.files->asked.back().folder);
+    EXPECT_EQ(proposed.fileName(), "ZOLT_Test 1985_A_B Angels_Export_Mgr.zip");
+    EXPECT_EQ(proposed.path(), folder.data08() + "/Test 1985");
+}
+
 TEST_F(TeamManagerArchiveTest, ExportedAndImportedThroughTheButtons)
 {
     frmTeam& screen = openTeam(cal);

@@ -49,7 +49,8 @@ TEST_F(SpreadsheetProgramTest, WithoutAHandlerAnOfficeSuiteOnPathOpensTheWorkboo
 {
     script("xdg-mime", "exit 0");
     const QString record = bin.filePath("opened.txt");
-    const QString office = script("libreoffice", "echo \"$@\" > '" + record.toUtf8() + "'");
+    // Beside itself, so that no quote in the temporary folder's name ends the script's own.
+    const QString office = script("libreoffice", "echo \"$@\" > \"${0%/*}/opened.txt\"");
     const auto found = findSpreadsheetProgram();
     ASSERT_TRUE(found);
     EXPECT_EQ(found->kind, SpreadsheetProgram::Kind::Executable);

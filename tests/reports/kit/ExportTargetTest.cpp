@@ -70,6 +70,15 @@ TEST_F(ExportTargetTest, TheDialogOpensOnTheProposedNameAndACancelEndsQuietly)
     EXPECT_TRUE(folder.fakes.messages->shown.empty());
 }
 
+TEST_F(ExportTargetTest, ANameWithSeparatorsIsProposedInTheFolderItself)
+{
+    // A team's or a league's name may hold a slash; the proposal stays in the folder.
+    spec.proposedName = "Sox/White \\Chicago_Team_Stats";
+    EXPECT_FALSE(chooseExportFile(*program, spec));
+    ASSERT_EQ(folder.fakes.files->asked.size(), 1u);
+    EXPECT_EQ(folder.fakes.files->asked[0].folder, spec.folder + "/Sox_White _Chicago_Team_Stats");
+}
+
 TEST_F(ExportTargetTest, AnExistingFileIsReplacedOnlyAfterTheQuestion)
 {
     const QString path = existingFile("old");

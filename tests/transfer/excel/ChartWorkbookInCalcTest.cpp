@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ TEST(ChartWorkbookInCalc, OpensAndConvertsWithoutError)
     QProcess calc;
     calc.setProcessChannelMode(QProcess::MergedChannels);
     calc.start(office,
-        {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+        {QStringLiteral("-env:UserInstallation=")
+                + QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(QUrl::FullyEncoded),
             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
             QStringLiteral("--outdir"), dir.path(), path});
     ASSERT_TRUE(calc.waitForFinished(180000));

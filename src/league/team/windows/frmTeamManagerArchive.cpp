@@ -10,6 +10,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WaitCursor.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
@@ -67,7 +68,8 @@ void frmTeam::chkExportCompMgr_Click()
     if (!confirmLeavingLineups())
         return;
     const QString folder = seasonFolderPath(program_.app.DataPath, program_.season.ActiveSeasonName);
-    const QString suggested = computerManagerArchiveName(program_.season.ActiveSeasonName, team_.TeamShortName);
+    const QString suggested
+        = flatFileName(computerManagerArchiveName(program_.season.ActiveSeasonName, team_.TeamShortName));
     const std::optional<QString> chosen = program_.files().saveFile(QStringLiteral("Specify Export File"),
         QDir(folder).filePath(suggested), QStringLiteral("Tarquel PC Baseball Export Computer Mgr (*.zip)|*.zip"));
     if (!chosen)
