@@ -198,9 +198,10 @@ std::optional<QString> unknownClub(Database& season, const GameState& saved, boo
 // The players of the file's rosters that their club's rows no longer hold (deleted, or moved
 // to another club since the game was saved), as "name (player N) of the CLUB". Any of them may
 // still play: posted, their lines would reach the game logs and fielding rows with no season row.
-QStringList playersGone(Database& season, const GameState& saved, bool tourneyTeams)
+// A game's rosters are the club's season rows in a tournament too (its rows only overlay them).
+QStringList playersGone(Database& season, const GameState& saved)
 {
-    const PostingTables tables = PostingTables::forMode(tourneyTeams);
+    const PostingTables tables = PostingTables::forMode(false);
     QStringList gone;
     const auto check = [&](const QString& table, const QString& teamID, std::int32_t playerID, const QString& name) {
         Recordset rs
@@ -302,8 +303,7 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
                     {}};
         // An exhibition game is not posted: its players may play it wherever they are now.
         if (!program.pregame.ExhibitionGame)
-            if (const QStringList gone = playersGone(*program.season.SeasonDb, *saved.game, tourneyTeams);
-                !gone.isEmpty())
+            if (const QStringList gone = playersGone(*program.season.SeasonDb, *saved.game); !gone.isEmpty())
                 return {false,
                     QStringLiteral("The saved game \"%1\" cannot be resumed: it holds players their clubs no longer "
                                    "have: %2.\n\nThe file is kept as it is. To play this game from its start, "

@@ -404,10 +404,6 @@ TEST_F(SavedGameResume, AFileOfAGameTheScheduleNowGivesToOtherClubsIsRefused)
     const GameReadyTeam third = addGameReadyTeam(db(), "THR", "Third Club", {{"ParkID", 3}});
     db().execute("INSERT INTO TourneyTeams (TeamIdx, teamID, fullName, shortName) SELECT TeamIdx, teamID, fullName, "
                  "shortName FROM ZOLTTeams");
-    for (const char* players : {"Batters", "Pitchers"})
-        db().execute(QStringLiteral("INSERT INTO Tourney%1 (playerID, teamID, playerName) SELECT playerID, teamID, "
-                                    "playerName FROM ZOLT%1")
-                         .arg(players));
     pregame().CurrentGameID = 7;
     prepare(3);
     for (int i = 0; i < 10; ++i)
