@@ -139,7 +139,9 @@ struct ResumeOutcome {
 // progress and the playing time before (CarriedGameSeconds). Then, as for a new game, loads
 // the defensive era, the charts and sounds of play and the real-life usage; a version-1 file
 // also has its lineup details rebuilt and the tendencies and starter counts of computer-managed
-// sides read again. A missing, damaged or short file changes nothing and answers the message.
+// sides read again. A missing, damaged or short file changes nothing and answers the message; so
+// does a file of clubs the season does not have or the schedule no longer gives the game, and a
+// scheduled game's file naming a player his club's rows no longer hold.
 // The caller makes the engine (with SeededGameRandom(*random) when there is one) and calls
 // GameEngine::resume(chartInForce). Raises DbError when a database fails.
 ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files);

@@ -195,6 +195,33 @@ std::optional<QString> unknownClub(Database& season, const GameState& saved, boo
     return std::nullopt;
 }
 
+// The players of the file's rosters that their club's rows no longer hold (deleted, or moved
+// to another club since the game was saved), as "name (player N) of the CLUB". Any of them may
+// still play: posted, their lines would reach the game logs and fielding rows with no season row.
+// A game's rosters are the club's season rows in a tournament too (its rows only overlay them).
+QStringList playersGone(Database& season, const GameState& saved)
+{
+    const PostingTables tables = PostingTables::forMode(false);
+    QStringList gone;
+    const auto check = [&](const QString& table, const QString& teamID, std::int32_t playerID, const QString& name) {
+        Recordset rs
+            = season.openRecordset(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TRIM(teamID) = ? AND playerID = ?")
+                                       .arg(quoteIdentifier(table)),
+                {teamID, playerID});
+        if (rs.field(0).orIfNull(0).toLong() == 0)
+            gone << QStringLiteral("%1 (player %2) of the %3").arg(name.trimmed(), QString::number(playerID), teamID);
+    };
+    for (Side side : BothSides) {
+        const GameSide& s = saved.side(side);
+        const QString teamID = s.Team.teamID.trimmed();
+        for (const BatterRecord& batter : s.Batters)
+            check(tables.batters, teamID, batter.playerID, batter.playerName);
+        for (const PitcherRecord& pitcher : s.Pitchers)
+            check(tables.pitchers, teamID, pitcher.playerID, pitcher.playerName);
+    }
+    return gone;
+}
+
 // The clubs the schedule now gives the game the file is named after, when they are not the file's:
 // a file left by a removed schedule or tournament whose numbers came back with other clubs. Posted,
 // it would charge its clubs with a game the schedule gives to others.
@@ -273,6 +300,15 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
                     QStringLiteral("The saved game \"%1\" cannot be resumed: %2.\n\nThe file is kept as it is. To "
                                    "play this game from its start, remove \"%3\".")
                         .arg(fileName(path), *other, QDir::toNativeSeparators(path)),
+                    {}};
+        // An exhibition game is not posted: its players may play it wherever they are now.
+        if (!program.pregame.ExhibitionGame)
+            if (const QStringList gone = playersGone(*program.season.SeasonDb, *saved.game); !gone.isEmpty())
+                return {false,
+                    QStringLiteral("The saved game \"%1\" cannot be resumed: it holds players their clubs no longer "
+                                   "have: %2.\n\nThe file is kept as it is. To play this game from its start, "
+                                   "remove \"%3\".")
+                        .arg(fileName(path), gone.join(QStringLiteral(", ")), QDir::toNativeSeparators(path)),
                     {}};
     }
 

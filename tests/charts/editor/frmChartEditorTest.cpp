@@ -3,6 +3,7 @@
 // leaving.
 #include "charts/editor/windows/frmChartEditor.h"
 
+#include "game/seams/GameFiles.h"
 #include "league/addplayer/windows/frmAddPlayer.h"
 #include "league/organiser/windows/frmAddTeam.h"
 #include "league/seasons/SeasonContext.h"
@@ -18,6 +19,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -363,6 +367,40 @@ TEST_F(ChartEditorWindow, APlayedGameKeepsPlayersFromBeingDeleted)
     chooseTeam("Baltimore Orioles (BAL)");
     EXPECT_TRUE(window->chkDeletePlayer->isVisible());
     EXPECT_FALSE(window->chkDeletePlayer->isEnabled());
+}
+
+// A saved game plays on with the roster it was saved with: a player deleted meanwhile would still
+// play it, and his lines would go to the game logs and fielding rows with no season row.
+TEST_F(ChartEditorWindow, AClubWithAGameSavedInProgressKeepsItsPlayersUntilTheGameIsDone)
+{
+    qint32 game = 0;
+    {
+        auto db = seasonDb();
+        game = SeasonBuilder(*db).addScheduledGame("04/08/1985", 1, 2);
+    }
+    const QString saved = SavedGameFile(folder.path(), "1985", game, false);
+    QDir().mkpath(QFileInfo(saved).path());
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    chooseSeason("1985");
+    chooseTeam("Baltimore Orioles (BAL)");
+    choosePlayer("Cal Ripken");
+    const std::size_t shown = messages().size();
+    answerNext(MsgAnswer::Yes);
+    window->chkDeletePlayer->click();
+    ASSERT_EQ(messages().size(), shown + 1) << "nothing asked before the refusal";
+    EXPECT_EQ(messages().back().text,
+        QStringLiteral("Cal Ripken cannot be deleted while Baltimore Orioles (BAL) have a saved game in progress "
+                       "(game %1 of 04/08/1985).\nSaved game must be completed first.")
+            .arg(game));
+    EXPECT_FALSE(batterField(ripken, "playerName").isNull());
+
+    ASSERT_TRUE(QFile::remove(saved));
+    answerNext(MsgAnswer::Yes);
+    window->chkDeletePlayer->click();
+    EXPECT_EQ(messages().back().text, "Cal Ripken Has Been Deleted.");
+    EXPECT_TRUE(batterField(ripken, "playerName").isNull());
 }
 
 TEST_F(ChartEditorWindow, CancelGivesTheMenuBack)

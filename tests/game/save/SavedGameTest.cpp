@@ -451,6 +451,62 @@ TEST_F(SavedGameResume, AFileOfAGameTheScheduleNowGivesToOtherClubsIsRefused)
     }
 }
 
+// A saved game plays on with the rosters it was saved with. A player his club's rows no longer
+// hold would have his lines posted to the game logs and fielding rows with no season row.
+TEST_F(SavedGameResume, AFileHoldingPlayersTheirClubsNoLongerHaveIsRefused)
+{
+    prepare(2);
+    for (int i = 0; i < 10; ++i)
+        engine->playControl(PlayControl::roll());
+    ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);
+    const QByteArray bytes = fakes.files->files.at(path());
+    const BatterRecord batter = game().Visitor.Batters.front();
+    const PitcherRecord pitcher = game().Home.Pitchers.front();
+    const struct {
+        const char* name;
+        QString change;
+        std::int32_t playerID;
+        bool exhibition;
+        QString refusal; // empty: the game resumes
+    } cases[] = {
+        {"a batter made inactive", "UPDATE ZOLTBatters SET Inactive = -1 WHERE playerID = ?", batter.playerID, false,
+            ""},
+        {"a pitcher moved to the other club", "UPDATE ZOLTPitchers SET teamID = 'VIS' WHERE playerID = ?",
+            pitcher.playerID, false,
+            QStringLiteral("it holds players their clubs no longer have: %1 (player %2) of the HOM.\n\n")
+                .arg(pitcher.playerName)
+                .arg(pitcher.playerID)},
+        {"an exhibition game's batter deleted", "DELETE FROM ZOLTBatters WHERE playerID = ?", batter.playerID, true,
+            ""},
+        {"a batter deleted", "", batter.playerID, false,
+            QStringLiteral("it holds players their clubs no longer have: %1 (player %2) of the VIS, %3 (player %4) "
+                           "of the HOM.\n\n")
+                .arg(batter.playerName)
+                .arg(batter.playerID)
+                .arg(pitcher.playerName)
+                .arg(pitcher.playerID)},
+    };
+    for (const auto& c : cases) {
+        if (!c.change.isEmpty())
+            db().execute(c.change, {c.playerID});
+        auto later = secondProgram();
+        later->pregame.ExhibitionGame = c.exhibition;
+        const QString before = gameDump(later->game);
+        MemoryGameFiles files;
+        files.files[SavedGamePath(*later)] = bytes;
+        const ResumeOutcome outcome = ResumeSavedGame(*later, files);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(outcome.resumed) << c.name << ": " << outcome.message.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(outcome.resumed) << c.name;
+        EXPECT_TRUE(outcome.message.contains(c.refusal)) << outcome.message.toStdString();
+        EXPECT_TRUE(outcome.message.contains("To play this game from its start, remove")) << c.name;
+        EXPECT_EQ(gameDump(later->game), before) << c.name;
+        EXPECT_TRUE(files.files.count(SavedGamePath(*later))) << "the file is kept";
+    }
+}
+
 TEST_F(SavedGameResume, AFailedSaveKeepsTheOlderCopyAndASecondSaveReplacesTheFirst)
 {
     prepare(3);

@@ -2,11 +2,13 @@
 // Cancel, and its buttons.
 #include "OrganiserWindowRig.h"
 
+#include "game/seams/GameFiles.h"
 #include "league/organiser/windows/frmAddTeam.h"
 #include "platform/zip/CGZipFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -337,6 +339,34 @@ TEST_F(LeagueOrganiserWindow, FreeAgentsOfferARestartOnlyWhereOneCanRun)
     window->chkFreeAgents->click();
     EXPECT_EQ(messages().back().text, "Pitcher database error - contact Tarquel");
     EXPECT_EQ(messages().back().title, "Make Players Free Agents");
+}
+
+// A saved game plays on with the rosters it was saved with: free agents would have their lines
+// posted to clubs whose rows no longer hold them.
+TEST_F(LeagueOrganiserWindow, NoFreeAgentsWhileAGameIsSavedInProgress)
+{
+    const qint32 game = season.addScheduledGame("05/10/1985", bos, cal);
+    const QString saved = SavedGameFile(folder.path(), "Test 1985", game, false);
+    QDir().mkpath(QFileInfo(saved).path());
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    open();
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkFreeAgents->click();
+    ASSERT_EQ(messages().size(), 1u) << "nothing asked before the refusal";
+    EXPECT_EQ(messages().back().text,
+        QStringLiteral("Players cannot be made Free Agents while game %1 of 05/10/1985 is saved in progress.\n"
+                       "Saved game must be completed first.")
+            .arg(game));
+    EXPECT_EQ(messages().back().title, "Make Players Free Agents");
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM ZOLTBatters WHERE teamID = '999'").toLong(), 0);
+
+    ASSERT_TRUE(QFile::remove(saved));
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    folder.fakes.messages->answerNext(MsgAnswer::No);
+    window->chkFreeAgents->click();
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM ZOLTBatters WHERE teamID <> '999'").toLong(), 0);
 }
 
 TEST_F(LeagueOrganiserWindow, AGameArchiveWithoutItsFilesIsRefused)

@@ -233,6 +233,7 @@ private:
     void returnFromOpened();
     void returnFromTeamScreen();
     void cmdCancel_Click();
+    bool refusedForSavedGame();
     void warn(const QString& message, const QString& focus = {});
     void showResult(const ActionResult& result);
 

@@ -4,9 +4,11 @@
 
 #include "charts/editor/DeletePlayerRows.h"
 #include "data/SeasonActivation.h"
+#include "game/seams/GameFiles.h"
 #include "league/seasons/PlayedGames.h"
 #include "league/seasons/SeasonContext.h"
 #include "league/seasons/SeasonPaths.h"
+#include "league/team/SavedClubGame.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/ChartPaletteView.h"
 #include "platform/forms/ChartStripView.h"
@@ -234,6 +236,8 @@ void frmChartEditor::chkDeletePlayer_Click()
         warn(QStringLiteral("Please select a player to delete"));
         return;
     }
+    if (refusedForSavedGame())
+        return;
     QApplication::beep();
     program_.messages().setDialogColors(DialogScheme::ChartQuestion);
     if (program_.messages().msgBox(deletePlayerQuestion(CurrentPlayerName), MsgButtons::YesNo, MsgIcon::Question,
@@ -259,6 +263,29 @@ void frmChartEditor::chkDeletePlayer_Click()
     } catch (const DbError& error) {
         WriteErrorLog(program_, QStringLiteral("frmChartEditor,chkDeletePlayer_Click,"), error);
     }
+}
+
+// A club's game saved in progress plays on with the roster it was saved with: a player deleted
+// meanwhile would still play it, and his lines would be posted with no season row to take them.
+bool frmChartEditor::refusedForSavedGame()
+{
+    DiskGameFiles files;
+    std::optional<SavedClubGame> saved;
+    try {
+        saved = SavedGameOfClub(season_->db(), files, program_.app.DataPath, season_->name(), CurrentTeamIdx);
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, QStringLiteral("frmChartEditor,refusedForSavedGame"), error);
+        return true;
+    }
+    if (!saved)
+        return false;
+    QApplication::beep();
+    warn(QStringLiteral("%1 cannot be deleted while %2 have a saved game in progress (game %3 of %4).\n"
+                        "Saved game must be completed first.")
+             .arg(CurrentPlayerName, ChosenTeamName)
+             .arg(saved->gameID)
+             .arg(saved->gameDate));
+    return true;
 }
 
 void frmChartEditor::hidePlayerList()

@@ -107,6 +107,7 @@ private:
     void schedClicked();
     void restartClicked();
     void restartSeason();
+    bool refusedForSavedGame(const QString& title);
     void freeAgentsClicked();
     void reduceClicked();
     void playerImagesClicked();

@@ -2,6 +2,7 @@
 #include "data/roster/PlayerImages.h"
 #include "data/roster/RosterLoading.h"
 #include "data/roster/TeamList.h"
+#include "game/seams/GameFiles.h"
 #include "league/organiser/FreeAgents.h"
 #include "league/organiser/GameArchiveCheck.h"
 #include "league/organiser/TeamDeletion.h"
@@ -9,8 +10,11 @@
 #include "league/organiser/windows/frmAddTeam.h"
 #include "league/organiser/windows/frmLeagues.h"
 #include "league/seasons/windows/SeasonMessages.h"
+#include "league/team/SavedClubGame.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/sys/Paths.h"
+#include "program/ErrorLog.h"
 #include "program/Program.h"
 
 #include <QApplication>
@@ -152,8 +156,35 @@ void frmLeagues::restartSeason()
     hideProgress();
 }
 
+// A game saved in progress plays on with the rosters it was saved with: had its players become
+// free agents meanwhile, it would post their lines to clubs whose rows no longer hold them.
+bool frmLeagues::refusedForSavedGame(const QString& title)
+{
+    DiskGameFiles files;
+    std::optional<SavedClubGame> saved;
+    try {
+        saved = SavedGameOfSeason(
+            seasonDatabase(program_), files, program_.app.DataPath, program_.season.ActiveSeasonName);
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, QStringLiteral("frmLeagues,refusedForSavedGame"), error);
+        return true;
+    }
+    if (!saved)
+        return false;
+    QApplication::beep();
+    organiserWarning(program_,
+        QStringLiteral("Players cannot be made Free Agents while game %1 of %2 is saved in progress.\n"
+                       "Saved game must be completed first.")
+            .arg(saved->gameID)
+            .arg(saved->gameDate),
+        title);
+    return true;
+}
+
 void frmLeagues::freeAgentsClicked()
 {
+    if (refusedForSavedGame(QStringLiteral("Make Players Free Agents")))
+        return;
     if (!organiserQuestion(program_,
             QStringLiteral("This will make all Batters and Pitchers for Active Season Free Agents.\n"
                            "Click Yes to make all Batters and Pitchers Free Agents.\n"
