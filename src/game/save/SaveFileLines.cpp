@@ -17,6 +17,10 @@ SaveLineWriter& SaveLineWriter::text(const QString& value)
     separate();
     QString escaped = value;
     escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    // The reader splits the file at line breaks before it looks for quotes: a name holding one
+    // (from a workbook's cell, say) would leave a file that cannot be resumed.
+    escaped.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    escaped.replace(QLatin1Char('\n'), QLatin1Char(' '));
     out_ += QLatin1Char('"') + escaped + QLatin1Char('"');
     return *this;
 }

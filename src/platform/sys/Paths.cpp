@@ -103,13 +103,13 @@ std::optional<QString> findFileIgnoringCase(const QString& folder, const QString
     return std::nullopt;
 }
 
-QString flatFileName(const QString& name)
+QString fileNamePart(const QString& text)
 {
-    QString bare = name;
-    for (QChar& c : bare)
-        if (isSeparator(c))
-            c = u'_';
-    return bare;
+    QString part = text;
+    for (QChar& c : part)
+        if (c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    return part;
 }
 
 QString programFolder()

@@ -31,9 +31,9 @@ QString joinPath(const QString& folder, const QString& relative);
 // or "..") names no file of the folder.
 std::optional<QString> findFileIgnoringCase(const QString& folder, const QString& fileName);
 
-// The name with each "/" and "\" made "_": joined to a folder, it names a file of that folder,
-// never one of a folder below it. For names the program proposes from a team's or league's name.
-QString flatFileName(const QString& name);
+// The text as a part of a file name: control characters and "/", "\", ":", "*", "?", '"', "<",
+// ">" and "|" become "_", so the name never leaves its folder.
+QString fileNamePart(const QString& text);
 
 // The folder of the program's shipped files (pictures, help, seed data): "assets" beside the
 // executable, or the folder the environment variable names.

@@ -1,6 +1,7 @@
 // The web site builder.
 #include "reports/export/WebSite.h"
 
+#include "platform/sys/Paths.h"
 #include "reports/bracket/BracketWriters.h"
 #include "reports/games/GameResultsWriters.h"
 #include "reports/games/InjuryWriters.h"

@@ -6,6 +6,7 @@
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "reports/kit/FileWrite.h"
+#include "reports/kit/Names.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +23,8 @@ QString exportFilter(const QString& commandFilter)
 
 std::optional<QString> chooseExportFile(Program& program, const ExportSpec& spec, const std::function<void()>& beep)
 {
-    const QString proposed = QDir(spec.folder).filePath(flatFileName(spec.proposedName));
+    // The proposal is made of names a person typed: it stays a file of the folder.
+    const QString proposed = QDir(spec.folder).filePath(fileNamePart(spec.proposedName));
     const auto chosen
         = program.files().saveFile(QStringLiteral("Specify Export File"), proposed, exportFilter(spec.filter));
     if (!chosen)

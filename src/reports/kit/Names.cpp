@@ -1,15 +1,7 @@
 // File, page and sheet names made from data.
 #include "reports/kit/Names.h"
 
-QString fileNamePart(const QString& text)
-{
-    QString part = text;
-    for (QChar& c : part)
-        if (c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    return part;
-}
-
+#include "platform/sys/Paths.h"
 QString cutName(const QString& text, int count)
 {
     qsizetype at = 0;

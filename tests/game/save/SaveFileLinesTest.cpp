@@ -29,6 +29,21 @@ TEST(SaveFileLines, TextsWithQuotesAndCommasAndNumbersReadBackWhole)
     EXPECT_TRUE(in.atEnd());
 }
 
+TEST(SaveFileLines, ATextWithALineBreakStaysOnItsLineAndTheFileReadsBack)
+{
+    SaveLineWriter out;
+    out.text(QStringLiteral("Anaheim\nAngels\r\n1")).number(7);
+    out.endLine();
+    EXPECT_EQ(out.bytes().count('\n'), 1);
+
+    SaveLineReader in(out.bytes());
+    in.nextLine();
+    EXPECT_EQ(in.text().toStdString(), "Anaheim Angels  1");
+    EXPECT_EQ(in.integer<int>(), 7);
+    in.endLine();
+    EXPECT_TRUE(in.atEnd());
+}
+
 TEST(SaveFileLines, ALineOfTheWrongShapeIsAFaultNamingItsLine)
 {
     const struct {

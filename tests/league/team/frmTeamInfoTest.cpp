@@ -9,6 +9,7 @@
 #include "support/DatabaseDump.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -280,6 +281,34 @@ TEST_F(TeamInfoTest, ANameLongerThanItsBoxIsShownAndSavedWhole)
 
     type(info.txtName, "Los Angeles Angels of Anaheim");
     EXPECT_EQ(info.txtName->text().toStdString(), "Los Angeles Angels of Ana") << "typed anew, 25 characters";
+}
+
+TEST_F(TeamInfoTest, APastedLineBreakOrTabBecomesABlankAndOtherNamesAreSavedAsTyped)
+{
+    frmTeamInfo& info = openFromMainMenu(cal);
+    const auto paste = [](QLineEdit* box, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        box->selectAll();
+        box->paste();
+    };
+    paste(info.txtName, "Anaheim\nAngels\r\n\t1");
+    EXPECT_EQ(info.txtName->text().toStdString(), "Anaheim Angels   1");
+    EXPECT_EQ(info.txtName->cursorPosition(), 18);
+    paste(info.txtShortName, "An\u2028gels");
+    info.chkSave->click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(teamField(cal, "fullName").toText().toStdString(), "Anaheim Angels   1");
+    EXPECT_EQ(teamField(cal, "shortName").toText().toStdString(), "An gels");
+
+    for (const QString& name :
+        {QString("O'Brien \"Rob\"); DROP"), QString("<script>alert(1)</script>"), QString("=1+1,%_\\;&amp; &"),
+            QString::fromUtf8("\u4e2d\u6587\U0001F389 \u05e9\u05dc\u05d5\u05dd \u00e9\u00df")}) {
+        SCOPED_TRACE(name.toStdString());
+        paste(info.txtName, name);
+        info.chkSave->click();
+        EXPECT_TRUE(messages().empty());
+        EXPECT_EQ(teamField(cal, "fullName").toText().toStdString(), name.toStdString());
+    }
 }
 
 TEST_F(TeamInfoTest, TheLogoComesFromTheTeamImageFolder)

@@ -70,13 +70,25 @@ TEST_F(ExportTargetTest, TheDialogOpensOnTheProposedNameAndACancelEndsQuietly)
     EXPECT_TRUE(folder.fakes.messages->shown.empty());
 }
 
-TEST_F(ExportTargetTest, ANameWithSeparatorsIsProposedInTheFolderItself)
+TEST_F(ExportTargetTest, TheProposedNameMadeOfTypedNamesStaysAFileOfTheFolder)
 {
-    // A team's or a league's name may hold a slash; the proposal stays in the folder.
-    spec.proposedName = "Sox/White \\Chicago_Team_Stats";
-    EXPECT_FALSE(chooseExportFile(*program, spec));
-    ASSERT_EQ(folder.fakes.files->asked.size(), 1u);
-    EXPECT_EQ(folder.fakes.files->asked[0].folder, spec.folder + "/Sox_White _Chicago_Team_Stats");
+    const std::pair<const char*, const char*> cases[] = {
+        {"../../x_Team_Stats", ".._.._x_Team_Stats"},
+        {"1985 Season_a/b_Standings", "1985 Season_a_b_Standings"},
+        {"Sox/White \\Chicago_Team_Stats", "Sox_White _Chicago_Team_Stats"},
+        {"a\\b:*?\"<>|_Team_Stats", "a_b________Team_Stats"},
+        {"Line\nBreak\t_Team_Stats", "Line_Break__Team_Stats"},
+        {"O'Brien & <i>\u00e9\u00df\u4e2d\u6587_Stats", "O'Brien & _i_\u00e9\u00df\u4e2d\u6587_Stats"},
+    };
+    for (const auto& [typed, proposed] : cases) {
+        SCOPED_TRACE(typed);
+        folder.fakes.files->asked.clear();
+        spec.proposedName = QString::fromUtf8(typed);
+        EXPECT_FALSE(chooseExportFile(*program, spec));
+        ASSERT_EQ(folder.fakes.files->asked.size(), 1u);
+        EXPECT_EQ(folder.fakes.files->asked[0].folder.toStdString(),
+            (spec.folder + "/" + QString::fromUtf8(proposed)).toStdString());
+    }
 }
 
 TEST_F(ExportTargetTest, AnExistingFileIsReplacedOnlyAfterTheQuestion)

@@ -1,5 +1,6 @@
 // Names made from data: file name parts, page names, cut season names; the tables of a source.
 #include "reports/kit/Names.h"
+#include "platform/sys/Paths.h"
 #include "reports/kit/ReportSource.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/OneLineBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WaitCursor.h"
@@ -93,6 +94,7 @@ QLineEdit* box(const char* name, int maxLength, QWidget* parent)
     auto* edit = named(new QLineEdit(parent), name);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
+    keepOneLine(*edit);
     return edit;
 }
 

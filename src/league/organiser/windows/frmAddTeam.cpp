@@ -8,6 +8,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/OneLineBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Paths.h"
@@ -46,6 +47,7 @@ QLineEdit* entryBox(const QString& name, int top, int maxLength, QWidget* parent
     box->setGeometry(twipsRect(BoxLeft, top, BoxWidth, 315));
     box->setFont(windowsFont(QStringLiteral("Arial"), 9));
     box->setMaxLength(maxLength);
+    keepOneLine(*box);
     return box;
 }
 

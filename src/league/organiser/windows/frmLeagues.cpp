@@ -11,6 +11,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/OneLineBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Paths.h"
@@ -72,6 +73,7 @@ QLineEdit* nameBox(const QString& name, QRect place, int maxLength, QWidget* par
     box->setFont(windowsFont(QStringLiteral("Arial"), 9));
     if (maxLength > 0)
         box->setMaxLength(maxLength);
+    keepOneLine(*box);
     return box;
 }
 

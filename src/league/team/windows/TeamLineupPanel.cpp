@@ -13,6 +13,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Named.h"
+#include "platform/forms/OneLineBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
@@ -164,6 +165,7 @@ void TeamLineupPanel::layOut()
     place(chkScheduleLineup, 120, 8760, 2640, 375);
 
     txtLineupName->setMaxLength(LineupEditor::MaxNameLength);
+    keepOneLine(*txtLineupName);
     grdLineups->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdLineups->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdLineups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -8,6 +8,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/OneLineBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
@@ -64,6 +65,7 @@ frmPlayerInfo::frmPlayerInfo(Program& program, frmTeam& team, QWidget* parent)
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(twipsRect(240, 400, 3000, 315));
     txtName->setMaxLength(25);
+    keepOneLine(*txtName);
     whiteLabel(QStringLiteral("Double Click to set Player Image"), twipsRect(240, 840, 3240, 255), this);
     FileList->setObjectName(QStringLiteral("FileList"));
     FileList->setGeometry(twipsRect(240, 1120, 3000, 2100));

@@ -10,6 +10,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/OneLineBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
@@ -110,10 +111,12 @@ void frmTeamInfo::layOut()
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(twipsRect(240, 800, 3000, 315));
     txtName->setMaxLength(25);
+    keepOneLine(*txtName);
     whiteLabel(QStringLiteral("Short Name"), twipsRect(240, 1200, 3000, 255), this);
     txtShortName->setObjectName(QStringLiteral("txtShortName"));
     txtShortName->setGeometry(twipsRect(240, 1460, 3000, 315));
     txtShortName->setMaxLength(20);
+    keepOneLine(*txtShortName);
     whiteLabel(QStringLiteral("Ballpark"), twipsRect(240, 1860, 3000, 255), this);
     cmbParks->setObjectName(QStringLiteral("cmbParks"));
     // 240 twips wider than the boxes above, so that " 1985 Launching Pad Stadium" reads whole.

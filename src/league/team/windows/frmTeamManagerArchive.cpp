@@ -69,7 +69,7 @@ void frmTeam::chkExportCompMgr_Click()
         return;
     const QString folder = seasonFolderPath(program_.app.DataPath, program_.season.ActiveSeasonName);
     const QString suggested
-        = flatFileName(computerManagerArchiveName(program_.season.ActiveSeasonName, team_.TeamShortName));
+        = fileNamePart(computerManagerArchiveName(program_.season.ActiveSeasonName, team_.TeamShortName));
     const std::optional<QString> chosen = program_.files().saveFile(QStringLiteral("Specify Export File"),
         QDir(folder).filePath(suggested), QStringLiteral("Tarquel PC Baseball Export Computer Mgr (*.zip)|*.zip"));
     if (!chosen)

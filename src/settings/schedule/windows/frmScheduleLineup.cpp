@@ -13,6 +13,7 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Named.h"
+#include "platform/forms/OneLineBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WaitCursor.h"
@@ -181,6 +182,7 @@ void frmScheduleLineup::layOut()
     place(lblAnother, 6960, 6000, 3300, 255);
     place(cmbTeams, 6960, 6300, 3300, 315);
     txtLineupName->setMaxLength(LineupEditor::MaxNameLength);
+    keepOneLine(*txtLineupName);
     txtLineupName->hide();
     place(lblProgress, 750, 5010, 6000, 270);
     lblProgress->setFont(windowsFont(QStringLiteral("Verdana"), 11.25, true));

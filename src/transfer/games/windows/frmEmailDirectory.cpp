@@ -9,6 +9,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/OneLineBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
@@ -42,6 +43,7 @@ QLineEdit* box(const QString& name, int top, int maxLength, QWidget* parent)
     made->setGeometry(twipsRect(BoxLeft, top, BoxWidth, 315));
     made->setFont(windowsFont(QStringLiteral("Arial"), 9));
     made->setMaxLength(maxLength);
+    keepOneLine(*made);
     return made;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/OneLineBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
@@ -57,6 +58,7 @@ QLineEdit* entryBox(const QString& name, QRect place, int maxLength, QWidget* pa
     box->setGeometry(place);
     box->setFont(windowsFont(QStringLiteral("Calibri"), 9.75));
     box->setMaxLength(maxLength);
+    keepOneLine(*box);
     return box;
 }
 
