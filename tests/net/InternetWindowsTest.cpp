@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -135,6 +136,20 @@ protected:
     ManualTimers timers;
     std::vector<std::unique_ptr<Copy>> copies_;
 };
+
+TEST_F(InternetWindows, ClubNamesWithAnAmpersandReadWholeOnTheHostsTeamChoices)
+{
+    Copy& host = newCopy();
+    host.program->pregame.ExhibitionGame = true;
+    host.program->game.Visitor.TeamName = QStringLiteral("Texas A&M");
+    host.program->game.Home.TeamName = QStringLiteral("Rock & Roll");
+    QPointer<frmInternetHost> window = new frmInternetHost(*host.program, host.links);
+    window->show();
+    EXPECT_EQ(window->optVisitorTeam->text(), "Texas A&&M");
+    EXPECT_EQ(window->optHomeTeam->text(), "Rock && Roll");
+    EXPECT_TRUE(QKeySequence::mnemonic(window->optVisitorTeam->text()).isEmpty()) << "no letter taken for a key";
+    window->close();
+}
 
 TEST_F(InternetWindows, TwoCopiesConnectFromTheirWindowsAndASecondCallerIsRefused)
 {

@@ -1,6 +1,7 @@
 // Checks over every window the tests open: captions that fit their buttons, windows that fit the
 // smallest screen.
 #include "support/WindowChecks.h"
+#include "support/MnemonicChecks.h"
 
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -135,7 +136,19 @@ private:
             for (const QString& live : disabledButtonsDrawnLive(window))
                 ADD_FAILURE() << qPrintable(nameOf(window)) << ": " << qPrintable(live)
                               << " is disabled but drawn as when it is enabled";
+        for (const QString& shared : duplicateMnemonics(window))
+            if (!sharedByDesign(window, shared))
+                ADD_FAILURE() << qPrintable(nameOf(window)) << ": " << qPrintable(shared)
+                              << " (Alt+letter reaches only one of them)";
         savePicture(window);
+    }
+
+    // Letters that two of a window's own captions share: the Tourney Setup command beside Play
+    // Thru, and in tournament mode beside Choose Year Effects.
+    static bool sharedByDesign(const QWidget& window, const QString& shared)
+    {
+        return (window.objectName() == QLatin1String("frmPreSchedGame") && shared.startsWith(QLatin1String("Alt+T:")))
+            || (window.objectName() == QLatin1String("frmLeagues") && shared.startsWith(QLatin1String("Alt+Y:")));
     }
 
     void checkLateButton(QAbstractButton& button)

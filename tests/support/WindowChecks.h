@@ -68,6 +68,7 @@ QStringList disabledButtonsDrawnLive(QWidget& window);
 
 // From now on every window shown (and every button shown in a visible window) is checked when it
 // appears and when it is hidden, and the running test fails on a clipped caption, a window that
-// does not fit or (as it appears) a disabled button drawn live. TARQUEL_WINDOW_PICTURES names a folder to save a
-// picture of each window into.
+// does not fit, a letter two of its controls answer to (support/MnemonicChecks.h) or (as it
+// appears) a disabled button drawn live. TARQUEL_WINDOW_PICTURES names a folder to save a picture
+// of each window into.
 void watchWindows(QApplication& app);

@@ -17,6 +17,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/LiteralCaption.h"
 #include "platform/forms/Named.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
@@ -338,7 +339,7 @@ void frmGameLineups::SetScreenForTeam(Side side)
     if (team.Team.LogoPath.isEmpty() || !logo.load(team.Team.LogoPath))
         logo.load(joinPath(programFolder(), DefaultLogo));
     aicTeam->setPixmap(logo.isNull() ? logo : logo.scaled(aicTeam->size(), Qt::KeepAspectRatio));
-    chkOpponent->setText(game.side(opposite(side)).TeamName + QStringLiteral(" &Lineup"));
+    chkOpponent->setText(literalCaption(game.side(opposite(side)).TeamName) + QStringLiteral(" &Lineup"));
 
     const SideRoles& roles = game.Roles.side(side);
     const bool locked = internet_.editingLocked && internet_.editingLocked(side);

@@ -6,6 +6,7 @@
 #include "net/windows/StartupWindowHooks.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/LiteralCaption.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "program/MainMenu.h"
@@ -144,8 +145,8 @@ void frmInternetHost::load()
     setWindowTitle(program_.pregame.ExhibitionGame
             ? QStringLiteral("Tarquel PC Baseball - Host Internet Exhibition Game")
             : QStringLiteral("Tarquel PC Baseball - Host Internet Scheduled Game"));
-    optVisitorTeam->setText(program_.game.Visitor.TeamName);
-    optHomeTeam->setText(program_.game.Home.TeamName);
+    optVisitorTeam->setText(literalCaption(program_.game.Visitor.TeamName));
+    optHomeTeam->setText(literalCaption(program_.game.Home.TeamName));
     if (program_.pregame.ResumingSavedGame) {
         (program_.net.GuestTeamSide == QLatin1String("V") ? optVisitorTeam : optHomeTeam)->setChecked(true);
         optVisitorTeam->setEnabled(false);

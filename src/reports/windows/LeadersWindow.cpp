@@ -7,6 +7,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/LiteralCaption.h"
 #include "platform/ui/GridTableModel.h"
 #include "platform/xlsx/XlsxWriter.h"
 #include "program/Program.h"
@@ -149,9 +150,9 @@ LeadersWindow::LeadersWindow(Program& program, ReportWindows& reports, LeaderKin
     if (source() == Source::Season)
         leagues_ = readLeagues(db);
     if (leagues_.size() >= 2) {
-        tabLeagues->addTab(seasonName());
+        tabLeagues->addTab(literalCaption(seasonName()));
         for (const LeagueEntry& league : leagues_)
-            tabLeagues->addTab(league.lgName);
+            tabLeagues->addTab(literalCaption(league.lgName));
         tabLeagues->setCurrentIndex(0);
     }
     tabLeagues->setVisible(leagues_.size() >= 2);

@@ -6,6 +6,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/LiteralCaption.h"
 #include "platform/forms/Named.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
@@ -98,7 +99,7 @@ frmStandings::frmStandings(Program& program, ReportWindows& reports)
     tabs_ = standingsLeagueTabs(int(leagues_.size()), int(readDivisions(db).size()));
     if (tabs_) {
         for (const LeagueEntry& league : leagues_)
-            tabStandings->addTab(league.lgName);
+            tabStandings->addTab(literalCaption(league.lgName));
         tabStandings->setCurrentIndex(0);
     }
     tabStandings->setVisible(tabs_);

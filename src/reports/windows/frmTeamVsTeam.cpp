@@ -7,6 +7,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/LiteralCaption.h"
 #include "platform/forms/Named.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
@@ -105,7 +106,7 @@ frmTeamVsTeam::frmTeamVsTeam(Program& program, ReportWindows& reports)
     tabs_ = leagues_.size() == 3;
     if (tabs_) {
         for (const LeagueEntry& league : leagues_)
-            tabTeamVsTeam->addTab(league.lgName);
+            tabTeamVsTeam->addTab(literalCaption(league.lgName));
         tabTeamVsTeam->setCurrentIndex(0);
     }
     tabTeamVsTeam->setVisible(tabs_);

@@ -14,6 +14,7 @@
 #include "program/Program.h"
 
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
@@ -153,6 +154,14 @@ TEST_F(LineupWindow, APersonSetsBothLineupsAndStartsTheGame)
     EXPECT_EQ(game().Home.UsedPitchers[0].PitcherName, "HOM Starter 1");
     EXPECT_EQ(game().play.SheetCode, ChartSheet::Pitcher);
     EXPECT_FALSE(game().Modes.QuickPlayActive);
+}
+
+TEST_F(LineupWindow, AClubNameWithAnAmpersandReadsWholeOnTheOpponentButtonWhoseKeyStaysAltL)
+{
+    game().Home.TeamName = QStringLiteral("Texas A&M (HOM)");
+    openPreGame(ManagerRoles::all(false));
+    EXPECT_EQ(window->chkOpponent->text(), "Texas A&&M (HOM) &Lineup");
+    EXPECT_EQ(QKeySequence::mnemonic(window->chkOpponent->text()), QKeySequence("Alt+L"));
 }
 
 TEST_F(LineupWindow, TheComputersSideComesWithItsStarterAndLineup)

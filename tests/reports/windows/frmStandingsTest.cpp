@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabBar>
@@ -124,6 +125,16 @@ TEST_F(StandingsWindow, TabsShowOneLeagueAndItsExportIsNamedForIt)
     EXPECT_TRUE(written.startsWith("National League Division 4   \tWon"));
     ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
     EXPECT_EQ(folder.fakes.messages->last().text, "Written to " + QDir::toNativeSeparators(path));
+}
+
+TEST_F(StandingsWindow, ALeagueNameWithAnAmpersandReadsWholeOnItsTab)
+{
+    season(3);
+    program->season.SeasonDb->execute("UPDATE Leagues SET lgName = 'Atlantic & Pacific' WHERE lgIdx = 2");
+    frmStandings* window = open();
+    ASSERT_TRUE(window->tabStandings->isVisibleTo(window));
+    EXPECT_EQ(window->tabStandings->tabText(1), "Atlantic && Pacific");
+    EXPECT_TRUE(QKeySequence::mnemonic(window->tabStandings->tabText(1)).isEmpty()) << "no letter taken for a key";
 }
 
 TEST_F(StandingsWindow, ExportsUnderTheOfferedNameTakeTheirTypesExtensionAndKeepApart)
