@@ -247,6 +247,25 @@ TEST_F(PreGameWindows, APlayThruNamesTheGameUnderWayNoMoreOftenThanItShowsItsGam
         << "the list at the end";
 }
 
+// An exhibition game played earlier in the session leaves its mark on the pre-game state; the
+// scheduled games of a Play Thru after it are still posted, every one.
+TEST_F(PreGameWindows, APlayThruAfterAnExhibitionGamePostsEveryGame)
+{
+    addAlternatingGames(3);
+    setRoles(0);
+    program->pregame.ExhibitionGame = true;
+    PreGameLinks links;
+    links.playToPauseMs = 0;
+    links.playToSeed = 7;
+    frmPreSchedGame* window = openScheduled(std::move(links));
+    selectFirstGameOf(window, QDate(1985, 5, 3));
+    playThru(window);
+    ASSERT_FALSE(window->playToRunning());
+    EXPECT_EQ(window->playToGamesPlayed(), 3);
+    EXPECT_EQ(playedCount(), 3);
+    EXPECT_EQ(boxes().last().title, "Quick Play Selected Games") << boxes().last().text.toStdString();
+}
+
 TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)
 {
     const std::vector<qint32> games = addAlternatingGames(10);

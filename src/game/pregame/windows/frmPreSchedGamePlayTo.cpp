@@ -76,6 +76,8 @@ void frmPreSchedGame::startRun()
     SeasonRunOptions options;
     options.lastGameID = selected_.SelGameID;
     options.runSeed = links_.playToSeed != 0 ? links_.playToSeed : clockSeed();
+    // An exhibition game played before in this session must not take Save Stats from these.
+    program_.pregame.ExhibitionGame = false;
     options.finish = GameOverDefaults(program_);
     options.today = QDate::currentDate();
     options.postingBatch = links_.playToPostingBatch;
