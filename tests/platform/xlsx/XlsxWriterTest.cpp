@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -254,7 +255,15 @@ TEST_F(XlsxWriterRoundTrip, NumbersAndWidthsKeepTheirPointUnderADecimalCommaLoca
 {
     struct NumbersLocale {
         const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-        ~NumbersLocale() { std::setlocale(LC_NUMERIC, before.c_str()); }
+        const QByteArray localePath = qgetenv("LOCPATH");
+        ~NumbersLocale()
+        {
+            std::setlocale(LC_NUMERIC, before.c_str());
+            if (localePath.isEmpty())
+                qunsetenv("LOCPATH");
+            else
+                qputenv("LOCPATH", localePath);
+        }
     } restored;
     const char* commaLocale = nullptr;
     for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "tr_TR.UTF-8", "de_DE", "fr_FR"})
@@ -262,8 +271,19 @@ TEST_F(XlsxWriterRoundTrip, NumbersAndWidthsKeepTheirPointUnderADecimalCommaLoca
             commaLocale = name;
             break;
         }
+    // A machine with the locales' sources but none built (a fresh one, say) builds one for the test.
+    QTemporaryDir builtLocales;
+    if (!commaLocale && builtLocales.isValid()
+        && QProcess::execute(QStringLiteral("localedef"),
+               {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                   builtLocales.filePath(QStringLiteral("de_DE.UTF-8"))})
+            == 0) {
+        qputenv("LOCPATH", QFile::encodeName(builtLocales.path()));
+        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            commaLocale = "de_DE.UTF-8 (built)";
+    }
     if (!commaLocale)
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+        GTEST_SKIP() << "no locale with a decimal comma is installed or can be built";
     ASSERT_EQ(*std::localeconv()->decimal_point, ',');
 
     XlsxOutSheet sheet(QStringLiteral("Box Score"));
