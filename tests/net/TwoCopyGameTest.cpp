@@ -2,9 +2,11 @@
 // whole start-up, choose their lineups and play a whole game against each other; the host posts
 // it. Both copies must end with the same game, the guest's season untouched.
 #include "support/DatabaseDump.h"
+#include "support/GameFakes.h"
 #include "support/GameInvariants.h"
 #include "support/NetGameHarness.h"
 
+#include "game/save/SavedGame.h"
 #include "net/ingame/InternetChat.h"
 #include "net/ingame/InternetPlay.h"
 #include "net/session/ErrorBoxes.h"
@@ -492,6 +494,34 @@ TEST(TwoCopyGame, TheGuestPlaysInTheHostsParkWithItsYearEffect)
     EXPECT_EQ(guestData.ParkStadium, hostData.ParkStadium);
     EXPECT_FALSE(hostData.EraName.isEmpty());
     EXPECT_EQ(guestData.EraName, hostData.EraName);
+}
+
+// A guest who resumed a saved game of its own earlier in the session joins a new game: it sets
+// its starting lineup as for any new game, and finishing the game leaves its own saved game of
+// that number alone.
+TEST(TwoCopyGame, AGuestWhoResumedAGameEarlierPlaysANewGameAsNew)
+{
+    NetGameHarness copies({.seed = 1, .guestSide = Side::Visitor});
+    Program& guest = *copies.guest.program;
+    guest.pregame.ResumingSavedGame = true; // as a resumed game leaves it once finished
+    copies.hostGame();
+    ASSERT_TRUE(copies.join());
+    copies.runStartup();
+    EXPECT_FALSE(guest.pregame.ResumingSavedGame);
+    EXPECT_FALSE(guest.game.InGameLineupChange) << "the lineup window opens for a starting lineup";
+    ASSERT_TRUE(copies.chooseLineups());
+    copies.startGame();
+    copies.playToTheEnd();
+    ASSERT_TRUE(copies.over(copies.guest));
+
+    MemoryGameFiles files;
+    const QString ownSavedGame = SavedGamePath(guest);
+    files.write(ownSavedGame, "the guest's own game");
+    const GameOverOutcome outcome = GameOverRunner(guest, files, QDate(1985, 5, 10)).finish(GameOverDefaults(guest));
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_TRUE(files.exists(ownSavedGame)) << "the guest's saved game is not this game's";
+    copies.host.session.endInternetSession(SessionEnd::GameOver);
+    copies.guest.session.endInternetSession(SessionEnd::GameOver);
 }
 
 TEST(TwoCopyGame, AConnectionDroppedInPlayEndsTheSessionAndTheGuestKeepsItsOwnSeasonAndRules)

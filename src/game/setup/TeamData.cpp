@@ -55,11 +55,11 @@ void readTeamRow(Program& program, Side side, const TeamSetupRow& row)
     record.W = row.W;
     record.L = row.L;
     team.SeasonGamesPlayed = std::int16_t(record.W + record.L);
-    if (side == Side::Home && !row.AnthemType.isEmpty())
+    // A club without an anthem or a picture has none: the last game's club of this side is gone.
+    if (side == Side::Home)
         record.AnthemType = row.AnthemType;
     record.LogoPath = logoPath(program.app.DataPath, row.ImageFile);
-    if (!row.ImageFile.isEmpty())
-        record.ImageFile = row.ImageFile;
+    record.ImageFile = row.ImageFile;
     if (side != Side::Home)
         return;
 

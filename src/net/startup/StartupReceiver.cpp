@@ -226,8 +226,8 @@ void StartupReceiver::receiveHeader(const StartupRecord& record)
     pregame.SelectedEraID = h.eraID;
     pregame.ExhibitionGame = h.exhibition;
     pregame.SeriesStatusText = h.seriesText;
-    if (h.resume)
-        pregame.ResumingSavedGame = true;
+    // A game of its own this copy resumed before is not the one the host starts now.
+    pregame.ResumingSavedGame = h.resume;
     program_.net.GuestTeamSide = QString(h.guestSide);
 }
 

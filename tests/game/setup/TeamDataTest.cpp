@@ -56,6 +56,25 @@ TEST_F(TeamDataTest, AScheduledGameReadsTheRecordPlayersAndRestingPitchers)
     EXPECT_TRUE(game().Visitor.RestingPitchers.empty()) << "nobody rests in an exhibition";
 }
 
+// A club without a logo or an anthem of its own takes none from the club that played its side
+// in the last game: the next game's screen, and an internet guest it is sent to, show its own.
+TEST_F(TeamDataTest, AClubWithoutALogoOrAnthemTakesNoneFromTheLastGamesClub)
+{
+    SeasonBuilder(db()).update("ZOLTTeams", "teamID", "VIS", {{"ImageFile", "owls.JPG"}, {"AnthemType", "C"}});
+    std::swap(game().Visitor.TeamIdx, game().Home.TeamIdx); // VIS at home, HOM visiting
+    build();
+    ASSERT_EQ(game().Home.Team.ImageFile, "owls.JPG");
+    ASSERT_EQ(game().Home.Team.AnthemType, "C");
+
+    std::swap(game().Visitor.TeamIdx, game().Home.TeamIdx);
+    build();
+    EXPECT_EQ(game().Home.Team.teamID, "HOM");
+    EXPECT_EQ(game().Home.Team.AnthemType, "") << "no anthem is played for the home club";
+    EXPECT_EQ(game().Visitor.Team.teamID, "VIS");
+    EXPECT_EQ(game().Visitor.Team.ImageFile, "owls.JPG");
+    EXPECT_EQ(game().Home.Team.ImageFile, "") << "the home club has no picture";
+}
+
 TEST_F(TeamDataTest, TheHomeTeamDecidesTheDHRuleTheParkAndTheEra)
 {
     const struct {
