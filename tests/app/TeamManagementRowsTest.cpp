@@ -78,5 +78,40 @@ TEST_F(TeamManagementRows, TheOrganisersButtonOpensItOnEveryTeam)
     organiser->cmdCancel->click();
 }
 
+// The team screen's own list chooses another team: back in the organiser, its buttons still act on
+// the team picked in its lists.
+TEST_F(TeamManagementRows, TheOrganisersButtonsActOnItsPickedTeamAfterTheScreenChoseAnother)
+{
+    ASSERT_TRUE(start());
+    window->runCommand(MenuGrid::Leagues, 1);
+    auto* organiser = shownWindow<frmLeagues>(QStringLiteral("frmLeagues"));
+    ASSERT_TRUE(organiser);
+    DivisionList* east = organiser->lstDiv[0];
+    ASSERT_EQ(east->item(0)->text(), "Baltimore Orioles (BAL)");
+    QTest::mouseClick(east->viewport(), Qt::LeftButton, {}, east->visualItemRect(east->item(0)).center());
+    organiser->chkTeam->click();
+    auto* screen = shownWindow<frmTeam>(QStringLiteral("frmTeam"));
+    ASSERT_TRUE(screen);
+    const int boston = screen->cmbTeams->findText(QStringLiteral("Boston Red Sox (BOS)"));
+    screen->cmbTeams->setCurrentIndex(boston);
+    emit screen->cmbTeams->activated(boston);
+    screen->cmdCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(organiser->isVisible());
+
+    fakes.messages->answerNext(MsgAnswer::No);
+    organiser->chkDeleteTeam->click();
+    ASSERT_FALSE(messages().empty());
+    EXPECT_TRUE(messages().back().text.startsWith("This will delete the Baltimore Orioles "))
+        << messages().back().text.toStdString();
+    organiser->chkTeamInfo->click();
+    QWidget* settings = shownWindow<QWidget>(QStringLiteral("frmTeamInfo"));
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->findChild<QComboBox*>(QStringLiteral("cmbTeams"))->currentText(), "Baltimore Orioles (BAL)");
+    settings->findChild<CommandButton*>(QStringLiteral("chkCancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    organiser->cmdCancel->click();
+}
+
 } // namespace
 } // namespace team_management_rows_tests

@@ -2,6 +2,7 @@
 // shown with its results, restarted and removed, and the way back to each opener.
 #include "tourney/windows/frmTourneySetup.h"
 
+#include "data/TourneyMenus.h"
 #include "platform/forms/CommandButton.h"
 #include "reports/windows/ReportLinkLabel.h"
 #include "support/RecordingMainMenu.h"
@@ -356,6 +357,27 @@ TEST_F(TourneySetupWindow, AStoredTournamentShowsItsResultsThenIsRestartedAndRem
 
     press(window->chkCancel);
     EXPECT_EQ(mainMenu.returns, 1);
+}
+
+// Opened from the organiser, the window leaves without counting the played games again: a restart
+// or a removal leaves none for the main menu's results row.
+TEST_F(TourneySetupWindow, ARestartOrRemovalLeavesTheMenuNoPlayedTournamentGames)
+{
+    storeEightTeamDoubleElimination();
+    for (const bool removal : {false, true}) {
+        db().execute("UPDATE TourneySchedule SET Played = 1, VisitorScore = 4, HomeScore = 1 WHERE GameID = "
+                     "(SELECT MIN(GameID) FROM TourneySchedule)");
+        SetTourneyMenus(*program);
+        ASSERT_EQ(program->season.TourneyGamesPlayed, 1);
+        program->flags.OpenedFromLeagues = true;
+        open();
+        boxes().answerNext(MsgAnswer::Yes);
+        press(removal ? window->chkRemoveAll : window->chkRestart);
+        ASSERT_EQ(count("SELECT COUNT(*) FROM TourneySchedule WHERE Played <> 0"), 0);
+        press(window->chkCancel);
+        EXPECT_EQ(program->season.TourneyGamesPlayed, 0) << removal;
+        EXPECT_EQ(reportRowCount(*program), 10) << removal;
+    }
 }
 
 TEST_F(TourneySetupWindow, OpenedFromTheGameScreenItShowsTheStatisticsLinksAndGoesBack)

@@ -176,6 +176,8 @@ void frmTourneySetup::chkRestart_Click()
         boxes.msgBox(restartFailed + outcome.cause, MsgButtons::OKOnly, MsgIcon::Exclamation, SetupTitle);
         return;
     }
+    // The main menu's results row follows this count; not every way out of the window counts again.
+    program_.season.TourneyGamesPlayed = 0;
     boxes.setDialogColors(DialogScheme::Success);
     boxes.msgBox(QStringLiteral("League stats have been reset"), MsgButtons::OKOnly, MsgIcon::None, SetupTitle);
     removeSavedGames(*savedGames);
@@ -216,6 +218,7 @@ void frmTourneySetup::chkRemoveAll_Click()
         boxes.msgBox(removeFailed + outcome.cause, MsgButtons::OKOnly, MsgIcon::Exclamation, SetupTitle);
         return;
     }
+    program_.season.TourneyGamesPlayed = 0;
     setupType_ = program_.rules.TourneyType;
     modifying_ = false;
     BracketTeams = 0;

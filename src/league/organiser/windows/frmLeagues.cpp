@@ -399,6 +399,9 @@ void frmLeagues::markChanged()
 
 void frmLeagues::returnToOrganiser()
 {
+    // The windows opened from here choose teams of their own (the team screen's list, a
+    // tournament's slots): the buttons go on acting on the team picked in these lists.
+    program_.roster.CurrentTeamIdx = pickedTeamIdx_;
     setEnabled(true);
     show();
     activateWindow();

@@ -141,6 +141,8 @@ private:
     int TeamRowCount = 0;
     int PlayedGameCount = 0;
     qint32 SelectedTeamIdx = 0;
+    // The team last picked in the division lists, which the team buttons act on.
+    qint32 pickedTeamIdx_ = 0;
     int SelectedListIndex = 0;
     std::array<qint16, MaxDivisions> DragFromDiv{};
 };

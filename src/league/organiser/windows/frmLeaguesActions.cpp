@@ -256,6 +256,7 @@ void frmLeagues::deleteTeamClicked()
     roster.CurrentTeamID = roster.SelTeamID;
     DeleteTeam(seasonDatabase(program_), teamIdx, roster.CurrentTeamID);
     roster.CurrentTeamIdx = 0;
+    pickedTeamIdx_ = 0;
     SelectedTeamIdx = 0;
     organiserConfirmation(program_, fullName + QStringLiteral(" Has Been Deleted."));
     RefreshLeagueWindow();

@@ -15,6 +15,7 @@ void frmLeagues::listClicked(int divIdx)
     if (SelectedListIndex < 0)
         return;
     SelectedTeamIdx = clicked->currentItem()->data(Qt::UserRole).toInt();
+    pickedTeamIdx_ = SelectedTeamIdx;
     program_.roster.CurrentTeamIdx = SelectedTeamIdx;
     for (DivisionList* list : lstDiv) {
         if (list == clicked)
@@ -98,6 +99,7 @@ void frmLeagues::listDoubleClicked(int divIdx)
         return;
     SelectedListIndex = list->currentRow();
     SelectedTeamIdx = list->currentItem()->data(Qt::UserRole).toInt();
+    pickedTeamIdx_ = SelectedTeamIdx;
     program_.roster.CurrentTeamIdx = SelectedTeamIdx;
     openTeamManagement();
 }
