@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cmath>
 
@@ -202,22 +203,30 @@ std::optional<QString> unknownClub(Database& season, const GameState& saved, boo
 QStringList playersGone(Database& season, const GameState& saved)
 {
     const PostingTables tables = PostingTables::forMode(false);
+    const auto clubsPlayers = [&](const QString& table, const QString& teamID) {
+        QSet<std::int32_t> ids;
+        for (Recordset rs = season.openRecordset(
+                 QStringLiteral("SELECT playerID FROM %1 WHERE TRIM(teamID) = ?").arg(quoteIdentifier(table)),
+                 {teamID});
+             !rs.eof(); rs.moveNext())
+            ids.insert(std::int32_t(rs.field(0).orIfNull(0).toLong()));
+        return ids;
+    };
     QStringList gone;
-    const auto check = [&](const QString& table, const QString& teamID, std::int32_t playerID, const QString& name) {
-        Recordset rs
-            = season.openRecordset(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TRIM(teamID) = ? AND playerID = ?")
-                                       .arg(quoteIdentifier(table)),
-                {teamID, playerID});
-        if (rs.field(0).orIfNull(0).toLong() == 0)
+    const auto check = [&](const QSet<std::int32_t>& held, const QString& teamID, std::int32_t playerID,
+                           const QString& name) {
+        if (!held.contains(playerID))
             gone << QStringLiteral("%1 (player %2) of the %3").arg(name.trimmed(), QString::number(playerID), teamID);
     };
     for (Side side : BothSides) {
         const GameSide& s = saved.side(side);
         const QString teamID = s.Team.teamID.trimmed();
+        const QSet<std::int32_t> batters = clubsPlayers(tables.batters, teamID);
+        const QSet<std::int32_t> pitchers = clubsPlayers(tables.pitchers, teamID);
         for (const BatterRecord& batter : s.Batters)
-            check(tables.batters, teamID, batter.playerID, batter.playerName);
+            check(batters, teamID, batter.playerID, batter.playerName);
         for (const PitcherRecord& pitcher : s.Pitchers)
-            check(tables.pitchers, teamID, pitcher.playerID, pitcher.playerName);
+            check(pitchers, teamID, pitcher.playerID, pitcher.playerName);
     }
     return gone;
 }

@@ -1,6 +1,6 @@
-// Before a game: a player's or a defensive era's chart cell that the rules of play cannot settle. Such a cell comes
-// only from a damaged season (the editors and imports write none); played, it gives a result
-// that no runner, score or record can follow.
+// Before a game: a player's or a defensive era's chart cell that the rules of play cannot settle.
+// Such a cell comes only from a damaged season (the editors and imports write none); played, it
+// gives a result that no runner, score or record can follow.
 #pragma once
 
 #include "game/seams/Prompter.h"
