@@ -3,7 +3,7 @@
 #include "app/MainMenuWindows.h"
 
 #include "app/ReportWindowLinks.h"
-#include "app/TourneySavedGameFiles.h"
+#include "app/ScheduleSavedGameFiles.h"
 #include "app/frmMain.h"
 #include "charts/editor/windows/frmChartEditor.h"
 #include "data/RestInjuryReduction.h"
@@ -156,7 +156,7 @@ OrganiserLinks organiserLinks(ReportWindows& reports)
     links.windows[QStringLiteral("frmImportTeam")]
         = [](Program& program, LeagueOrganiser& organiser) { return new frmImportTeam(program, organiser); };
     links.ResetLeagueStats = ResetLeagueStats;
-    links.ResetScheduleResults = ResetScheduleResultsAndTourneySaves;
+    links.ResetScheduleResults = ResetScheduleResultsAndSavedGames;
     links.ReduceRestAndInjuries = ReduceRestAndInjuries;
     return links;
 }

@@ -16,8 +16,10 @@ namespace {
 const char* const BothModesTeamZeros[] = {"RF", "RA", "H", "oppH", "AB", "2B", "3B", "HR", "RBI", "SB", "CS", "BB",
     "SO", "HBP", "SH", "SF", "GIDP", "GS", "IPOuts", "OppBB", "OppSO", "ER", "OppHR", "OppHBP", "CG", "SHO", "SV", "W",
     "L", "Pct", "ERA", "Avg", "OBP", "SLG", "OPS", "RC", "WHIP", "FieldingPct", "PutOuts", "Assists", "Errors",
-    "DoublePlays", "PassBalls", "OpponentSB", "OpponentCS", "GreatDefensivePlays", "PitcherAutoOuts"};
-const char* const SeasonTeamZeros[] = {"Games", "DivWins", "DivLosses", "HomeWins", "HomeLosses", "StreakNumberGames"};
+    "DoublePlays", "PassBalls", "OpponentSB", "OpponentCS", "GreatDefensivePlays", "PitcherAutoOuts",
+    // A tournament's posting counts these as well; kept, a replayed tournament would add to them.
+    "Games", "HomeWins", "HomeLosses"};
+const char* const SeasonTeamZeros[] = {"DivWins", "DivLosses", "StreakNumberGames"};
 
 const char* const BatterZeros[]
     = {"AB", "BB", "G", "R", "H", "Doubles", "Triples", "HR", "RBI", "SB", "CS", "SO", "HBP", "SH", "SF", "GIDP", "IBB",

@@ -4,6 +4,8 @@
 #include "platform/forms/CommandButton.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -85,6 +87,27 @@ TEST_F(CreateSeasonTest, ExistingSeasonIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(created, id);
     EXPECT_EQ(seasonRows(), 1);
     EXPECT_FALSE(isActive("League1"));
+}
+
+TEST_F(CreateSeasonTest, AReplacedSeasonsSavedGamesGoAndItsOtherFilesStay)
+{
+    folder.addSeason("League1", true);
+    const QString seasonFolder = folder.data08() + "/League1/";
+    ASSERT_TRUE(QDir().mkpath(seasonFolder + "Game Results"));
+    const QStringList saved = {"SaveGame12.txt", "ExhGame.txt"};
+    const QStringList kept = {"Game Results/BoxScoreAAA@BBB12.htm", "SaveGame12.bak", "Notes.txt"};
+    for (const QString& name : saved + kept) {
+        QFile file(seasonFolder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
+    ASSERT_EQ(created, leagueId("League1"));
+    for (const QString& name : saved)
+        EXPECT_FALSE(QFileInfo::exists(seasonFolder + name)) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFileInfo::exists(seasonFolder + name)) << name.toStdString();
 }
 
 TEST_F(CreateSeasonTest, RefusalsAndCancel)

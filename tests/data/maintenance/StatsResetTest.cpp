@@ -99,7 +99,7 @@ TEST_F(StatsResetTest, APostSeasonResetKeepsRestAndItsOwnFilesGo)
     ASSERT_TRUE(ResetLeagueStats(*program));
 
     EXPECT_EQ(number("SELECT W + Round2W + LRound4L FROM TourneyTeams"), 0);
-    EXPECT_EQ(number("SELECT Games + HomeWins FROM TourneyTeams"), 9) << "kept in a tournament";
+    EXPECT_EQ(number("SELECT Games + HomeWins FROM TourneyTeams"), 0) << "counted by a tournament's posting too";
     EXPECT_EQ(number("SELECT PitcherRestDays + PitchedOnDay FROM TourneyPitchers"), 282);
     EXPECT_EQ(number("SELECT IPOutsToday + W FROM TourneyPitchers"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM ZOLTBatterResultsLog WHERE TourneyGame = 0"), 1);

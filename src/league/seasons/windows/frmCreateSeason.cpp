@@ -6,6 +6,7 @@
 #include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
+#include "league/seasons/SeasonSavedGames.h"
 #include "league/seasons/windows/SeasonMessages.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
@@ -144,6 +145,8 @@ void frmCreateSeason::createClicked()
                 copied.error, QStringLiteral("Chart Editor - Create Season"));
             return;
         }
+        // The replaced season's games saved part-way must not be resumed in the new one.
+        removeSeasonSavedGames(program_.app.DataPath, name);
         leagueId = AddOrReuseSeasonRecord(*program_.CommonDb, name);
     } catch (const DbError& error) {
         WriteErrorLog(program_,

@@ -5,6 +5,7 @@
 #include "league/seasons/SeasonCreation.h"
 #include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonPaths.h"
+#include "league/seasons/SeasonSavedGames.h"
 #include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseCompanions.h"
@@ -178,8 +179,11 @@ QString SeasonBuild::swapIn()
             QStringLiteral("%1 cannot be replaced: %2").arg(target, QString::fromStdString(code.message())));
     }
     swappedIn_ = true;
-    // A journal the replaced database left behind must not be played into the new one.
+    // A journal the replaced database left behind must not be played into the new one, nor its
+    // games saved part-way resumed there.
     removeDatabaseCompanions(target);
+    if (!folderIsNew)
+        removeSeasonSavedGames(dataPath_, seasonName_);
     flushToDisk(folder);
     return {};
 }

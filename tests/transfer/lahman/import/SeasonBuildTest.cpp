@@ -9,6 +9,8 @@
 #include "transfer/lahman/LahmanSource.h"
 #include "transfer/lahman/import/FinishSeason.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -112,6 +114,10 @@ TEST(SeasonBuild, AFinishedSeasonReplacesTheSeasonOfItsNameWhateverItsCase)
     SmallImport run;
     addOldSeason(run.folder, "League1");
     ASSERT_EQ(CheckActiveSeason(*run.program), ActivationOutcome::Opened);
+    // A game of the old season saved part-way, which the new one must not resume.
+    const QString savedGame = run.folder.data08() + "/League1/SaveGame1.txt";
+    QFile(savedGame).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFileInfo::exists(savedGame));
     auto outcome = run.import("league1");
     ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
     EXPECT_EQ(outcome.build->seasonName(), "League1");
@@ -129,6 +135,7 @@ TEST(SeasonBuild, AFinishedSeasonReplacesTheSeasonOfItsNameWhateverItsCase)
         EXPECT_EQ(seasons.field(flag).toFlag(), 0) << flag;
     EXPECT_TRUE(temporaryBuildFiles(run.folder.data08()).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(run.folder.data08() + "/league1"));
+    EXPECT_FALSE(QFileInfo::exists(savedGame));
     // The active season it replaced was closed for the swap; the new season is not active.
     EXPECT_FALSE(run.program->season.SeasonDbOpen);
     EXPECT_TRUE(run.program->season.ActiveSeasonName.isEmpty());

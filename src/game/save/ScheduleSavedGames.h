@@ -1,4 +1,5 @@
-// The saved games a tournament leaves behind, which go with it when it is restarted or removed.
+// The saved games a schedule leaves behind, which go with it when the season or its tournament is
+// restarted, or the tournament removed.
 #pragma once
 
 #include <QString>
@@ -14,6 +15,11 @@ class GameFiles;
 // is one that cannot be read. Looks at the tournament as it stands: ask before it is reset.
 // Raises DbError.
 QStringList TourneySavedGameFiles(
+    Database& season, GameFiles& files, const QString& dataPath, const QString& seasonName);
+
+// The same for the season's own games (Schedule), leaving out a file that could as well be the
+// tournament's game of that number. Raises DbError.
+QStringList SeasonSavedGameFiles(
     Database& season, GameFiles& files, const QString& dataPath, const QString& seasonName);
 
 // Removes the files; answers the ones that could not be removed.

@@ -1,6 +1,6 @@
-// Which saved-game files are a tournament's: those of its games holding the game's two clubs,
-// and never one that could be the season's game of the same number.
-#include "game/save/TourneySavedGames.h"
+// Which saved-game files are a tournament's, or the season's: those of its games holding the game's
+// two clubs, and never one that could be the other schedule's game of the same number.
+#include "game/save/ScheduleSavedGames.h"
 
 #include "game/save/SavedGame.h"
 #include "game/seams/GameFiles.h"
@@ -75,6 +75,41 @@ TEST_F(TourneySavedGameFilesTest, OnlyTheFilesOfTheTournamentsGamesWithTheirClub
     EXPECT_TRUE(RemoveSavedGameFiles(files, found).isEmpty());
     for (const auto& c : cases)
         EXPECT_EQ(files.exists(path(c.gameId)), !c.counted && !c.file.isEmpty()) << c.what;
+}
+
+TEST_F(TourneySavedGameFilesTest, OnlyTheFilesOfTheSeasonsGamesWithTheirClubsAreCounted)
+{
+    SeasonBuilder builder(*season);
+    const qint32 a = builder.addTeam("AAA", "Club A");
+    const qint32 b = builder.addTeam("BBB", "Club B");
+    season->execute("DELETE FROM Schedule");
+    const QByteArray aAtB = savedGame(a, "AAA", b, "BBB");
+    const struct {
+        const char* what;
+        qint32 gameId, visitors, home;
+        QByteArray file;
+        bool counted;
+        bool tourneyGameOfTheseClubs = false;
+    } cases[] = {
+        {"the game's clubs", 1, a, b, aAtB, true},
+        {"the sides turned round", 2, b, a, aAtB, false},
+        {"other clubs under the same team numbers", 3, a, b, savedGame(a, "AAA", b, "XXX"), false},
+        {"a damaged file", 4, a, b, QByteArray("TPB-SAVE,3\nnot a saved game\n"), false},
+        {"the tournament's game of that number between the same clubs", 5, a, b, aAtB, false, true},
+    };
+    for (const auto& c : cases) {
+        season->execute("INSERT INTO Schedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, Played) VALUES (?, "
+                        "'09/01/1985', ?, ?, 0)",
+            {c.gameId, c.visitors, c.home});
+        if (c.tourneyGameOfTheseClubs)
+            season->execute("INSERT INTO TourneySchedule (GameID, GameDate, SeriesNbr, VisitorTeamIndex, "
+                            "HomeTeamIndex) VALUES (?, '10/01/1985', 1, ?, ?)",
+                {c.gameId, c.visitors, c.home});
+        files.files[path(c.gameId)] = c.file;
+    }
+    const QStringList found = SeasonSavedGameFiles(*season, files, folder.path(), QStringLiteral("Cup"));
+    for (const auto& c : cases)
+        EXPECT_EQ(found.contains(path(c.gameId)), c.counted) << c.what;
 }
 
 } // namespace

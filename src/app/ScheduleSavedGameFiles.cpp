@@ -1,8 +1,8 @@
-// The active season's tournament's saved games.
-#include "app/TourneySavedGameFiles.h"
+// The active season's saved games of its scheduled games.
+#include "app/ScheduleSavedGameFiles.h"
 
 #include "data/ScheduleResultsReset.h"
-#include "game/save/TourneySavedGames.h"
+#include "game/save/ScheduleSavedGames.h"
 #include "game/seams/GameFiles.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBoxes.h"
@@ -16,13 +16,22 @@ QStringList ActiveTourneySavedGames(Program& program)
     return TourneySavedGameFiles(seasonDatabase(program), files, program.app.DataPath, program.season.ActiveSeasonName);
 }
 
-bool ResetScheduleResultsAndTourneySaves(Program& program)
+namespace {
+
+QStringList activeSeasonSavedGames(Program& program)
 {
-    if (program.rules.TourneyMode == 0)
-        return ResetScheduleResults(program);
+    DiskGameFiles files;
+    return SeasonSavedGameFiles(seasonDatabase(program), files, program.app.DataPath, program.season.ActiveSeasonName);
+}
+
+} // namespace
+
+bool ResetScheduleResultsAndSavedGames(Program& program)
+{
+    const bool tourneyMode = program.rules.TourneyMode != 0;
     QStringList saved;
     try {
-        saved = ActiveTourneySavedGames(program);
+        saved = tourneyMode ? ActiveTourneySavedGames(program) : activeSeasonSavedGames(program);
     } catch (const DbError& error) {
         MessageBoxes& boxes = program.messages();
         boxes.setDialogColors(DialogScheme::Warning);
@@ -40,9 +49,10 @@ bool ResetScheduleResultsAndTourneySaves(Program& program)
             path = QDir::toNativeSeparators(path);
         MessageBoxes& boxes = program.messages();
         boxes.setDialogColors(DialogScheme::Warning);
-        boxes.msgBox(QStringLiteral("These saved tourney games could not be removed:\n%1\nRemove them before "
-                                    "playing their games.")
-                         .arg(kept.join(QLatin1Char('\n'))),
+        boxes.msgBox(
+            QStringLiteral("These saved %1 games could not be removed:\n%2\nRemove them before "
+                           "playing their games.")
+                .arg(tourneyMode ? QStringLiteral("tourney") : QStringLiteral("season"), kept.join(QLatin1Char('\n'))),
             MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Reset League Stats"));
     }
     return true;
