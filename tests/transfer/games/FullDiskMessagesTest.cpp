@@ -1,9 +1,10 @@
 // When a file cannot be written for want of room, each writer says which file and why, in the
-// system's words: an export's workbook or report, a copy, a game archive, an archive unpacked
-// for the game import (which the import then does not call "not valid"), and the copy of the
-// template a season import builds in. The full disk is a limit on the size of files this process
-// may write, which fails the write as a full disk does.
+// system's words: an export's workbook or report, a copy, a season's file copied whole, a game
+// archive, an archive unpacked for the game import (which the import then does not call "not
+// valid"), and the copy of the template a season import builds in. The full disk is a limit on
+// the size of files this process may write, which fails the write as a full disk does.
 #include "league/organiser/GameArchiveCheck.h"
+#include "league/seasons/SeasonFiles.h"
 #include "platform/zip/ZipWriter.h"
 #include "reports/kit/FileWrite.h"
 #include "support/FileSizeLimit.h"
@@ -72,6 +73,8 @@ TEST(FullDiskMessages, EachWriterNamesTheFileAndTheSystemsReason)
                 return check.writeFailure.value_or(QString());
             },
             QStringLiteral("ZOLT Schedule Export.txt cannot be written into %1").arg(dir.filePath("Temp"))},
+        {"a season's file copied whole", [&] { return copyFileWhole(source, dir.filePath("ZOLT League1.mdb")).error; },
+            dir.filePath("ZOLT League1.mdb")},
         {"the template a season import starts from",
             [&] {
                 try {
