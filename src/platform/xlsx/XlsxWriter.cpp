@@ -362,6 +362,8 @@ lxw_error closeWorkbook(lxw_workbook* workbook, const QString& folder, bool drop
         lxw_workbook_free(workbook);
     else
         closed = workbook_close(workbook);
+    if (!drop && closed == LXW_NO_ERROR)
+        return closed;
     const QString inFolder = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
     const QDir open(QStringLiteral("/proc/self/fd"));
     for (const QString& entry : open.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
