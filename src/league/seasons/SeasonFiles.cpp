@@ -2,12 +2,14 @@
 #include "league/seasons/SeasonFiles.h"
 
 #include "league/seasons/SeasonPaths.h"
+#include "platform/sys/WriteFailure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -32,16 +34,24 @@ SeasonResult copyFileWhole(const QString& source, const QString& target)
         return SeasonResult::failure(QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
     char buffer[65536];
     qint64 got = 0;
-    while ((got = in.read(buffer, sizeof buffer)) > 0)
-        if (out.write(buffer, got) != got)
+    int error = 0;
+    while ((got = in.read(buffer, sizeof buffer)) > 0) {
+        errno = 0;
+        if (out.write(buffer, got) != got) {
+            error = errno;
             break;
+        }
+    }
     if (got != 0 || in.error() != QFileDevice::NoError) {
+        const QString why = got > 0 ? writeFailureReason(out, error) : in.errorString();
         out.cancelWriting();
         out.commit();
-        return SeasonResult::failure(QStringLiteral("%1 could not be copied to %2").arg(source, target));
+        return SeasonResult::failure(QStringLiteral("%1 could not be copied to %2: %3").arg(source, target, why));
     }
+    errno = 0;
     if (!out.commit())
-        return SeasonResult::failure(QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
+        return SeasonResult::failure(
+            QStringLiteral("%1 cannot be written: %2").arg(target, writeFailureReason(out, errno)));
     return SeasonResult::success();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/DatabaseCompanions.h"
 #include "platform/db/DbError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -49,6 +50,14 @@ QString inUse(const QString& path, const QString& why)
     return QStringLiteral("'%1' seems to be in use by another program (%2); it was not compacted.").arg(path, why);
 }
 
+// The copy, or the log settled first, could not be made: the file is as it was. The database's own
+// full-disk message would speak of its changes not fitting, as if something were lost.
+QString notCompacted(const QString& path, const QString& what)
+{
+    return QStringLiteral("'%1' was not compacted: %2; nothing in it is lost.")
+        .arg(QDir::toNativeSeparators(path), what);
+}
+
 } // namespace
 
 CompactResult compactDatabase(const QString& path, const QString& tempPath)
@@ -68,11 +77,23 @@ CompactResult compactDatabase(const QString& path, const QString& tempPath)
             try {
                 mode = source->scalar(QStringLiteral("PRAGMA journal_mode = DELETE")).toText();
             } catch (const DbError& error) {
+                if (error.code() == DbErrorCode::DiskFull)
+                    return failed(
+                        tempPath, notCompacted(path, QStringLiteral("the disk has no room to settle its log into it")));
                 return failed(tempPath, inUse(path, error.message()));
             }
             if (mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
                 return failed(tempPath, inUse(path, QStringLiteral("it stays in %1 mode").arg(mode)));
-            source->execute(QStringLiteral("VACUUM INTO ?"), {tempPath});
+            try {
+                source->execute(QStringLiteral("VACUUM INTO ?"), {tempPath});
+            } catch (const DbError& error) {
+                const QString why
+                    = error.code() == DbErrorCode::DiskFull ? QStringLiteral("the disk is full") : error.message();
+                return failed(tempPath,
+                    notCompacted(path,
+                        QStringLiteral("its compacted copy '%1' could not be written (%2)")
+                            .arg(QDir::toNativeSeparators(tempPath), why)));
+            }
         }
         if (const QString left = companionLeft(path); !left.isEmpty())
             return failed(tempPath, inUse(path, QStringLiteral("'%1' is there").arg(left)));

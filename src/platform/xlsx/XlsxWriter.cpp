@@ -4,13 +4,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <numeric>
+
+#include <unistd.h>
 
 namespace {
 
@@ -333,6 +337,46 @@ QString xlsxSheetName(const QString& wanted, const QStringList& taken)
     return unique;
 }
 
+namespace {
+
+// The library spills each sheet's rows to a temporary file, removed from its folder as soon as
+// it is made, and does not check those writes: on a full disk it packs the rows it kept into a
+// workbook it calls whole. A sheet whose rows could not all be kept is found here first.
+bool rowsKept(const std::vector<lxw_worksheet*>& sheets)
+{
+    for (lxw_worksheet* sheet : sheets)
+        if (sheet->optimize_tmpfile
+            && (std::fflush(sheet->optimize_tmpfile) != 0 || std::ferror(sheet->optimize_tmpfile)))
+            return false;
+    return true;
+}
+
+// A workbook whose writing fails, or that is dropped, leaves the spill files of the sheets not
+// written yet open: their room would stay taken until the program ends, and the next export,
+// saved game or posting would find the disk fuller. What is still open in the workbook's own
+// folder is closed once the library is done with it.
+lxw_error closeWorkbook(lxw_workbook* workbook, const QString& folder, bool drop)
+{
+    lxw_error closed = LXW_NO_ERROR;
+    if (drop)
+        lxw_workbook_free(workbook);
+    else
+        closed = workbook_close(workbook);
+    if (!drop && closed == LXW_NO_ERROR)
+        return closed;
+    const QString inFolder = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
+    const QDir open(QStringLiteral("/proc/self/fd"));
+    for (const QString& entry : open.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
+        bool number = false;
+        const int descriptor = entry.toInt(&number);
+        if (number && descriptor > 2 && QFile::symLinkTarget(open.filePath(entry)).startsWith(inFolder))
+            ::close(descriptor);
+    }
+    return closed;
+}
+
+} // namespace
+
 XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets)
 {
     // The library writes the cells' numbers, the column widths and the margins with printf.
@@ -358,14 +402,16 @@ XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets)
 
     Formats formats(workbook);
     lxw_error failure = LXW_NO_ERROR;
+    std::vector<lxw_worksheet*> added;
     for (const XlsxOutSheet& out : sheets) {
         const QString name = xlsxSheetName(out.name(), result.sheetNames);
         lxw_worksheet* sheet = workbook_add_worksheet(workbook, name.toUtf8().constData());
         if (!sheet) {
             result.error = QStringLiteral("the sheet \"%1\" could not be added").arg(name);
-            workbook_close(workbook);
+            closeWorkbook(workbook, folder.path(), true);
             return result;
         }
+        added.push_back(sheet);
         result.sheetNames << name;
         if (out.landscape())
             worksheet_set_landscape(sheet);
@@ -387,7 +433,14 @@ XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets)
             if (!insertPicture(sheet, picture))
                 result.picturesLeftOut << picture.path;
     }
-    const lxw_error closed = workbook_close(workbook);
+    if (!rowsKept(added)) {
+        closeWorkbook(workbook, folder.path(), true);
+        result.error = QStringLiteral("the sheets' rows could not be written to the temporary folder %1 (the disk "
+                                      "may be full)")
+                           .arg(QDir::toNativeSeparators(folder.path()));
+        return result;
+    }
+    const lxw_error closed = closeWorkbook(workbook, folder.path(), false);
     if (failure == LXW_NO_ERROR)
         failure = closed;
     if (failure != LXW_NO_ERROR) {

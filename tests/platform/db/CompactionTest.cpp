@@ -3,6 +3,7 @@
 
 #include "platform/db/Compaction.h"
 #include "platform/db/DbError.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,31 @@ TEST_F(Compaction, AFailureLeavesTheOriginalWholeAndUsable)
     EXPECT_EQ(Database::open(path)->scalar("SELECT count(*) FROM Players").toInt64(), 2);
 
     EXPECT_FALSE(compactDatabase(dir.filePath("absent.mdb"), dir.filePath("absent Temp.mdb")).ok);
+}
+
+// The copy goes beside the file, on the same disk: a disk without room for it loses nothing, and
+// the message says that the file was only not compacted, not that its changes did not fit.
+TEST_F(Compaction, ACopyTheDiskHasNoRoomForLeavesTheFileAsItWasAndSaysSo)
+{
+    createPlayers();
+    db->execute("CREATE TABLE Bulk (x BLOB)");
+    for (int i = 0; i < 40; ++i)
+        db->execute("INSERT INTO Bulk VALUES (randomblob(4096))");
+    db->close();
+    const QString temp = dir.filePath("scratch Temp.mdb");
+    CompactResult result;
+    {
+        const FileSizeLimit limit(64 * 1024);
+        result = compactDatabase(path, temp);
+    }
+    EXPECT_FALSE(result.ok);
+    for (const QString& said : {QStringLiteral("'%1' was not compacted").arg(QDir::toNativeSeparators(path)),
+             QDir::toNativeSeparators(temp), QStringLiteral("nothing in it is lost")})
+        EXPECT_TRUE(result.error.contains(said)) << result.error.toStdString();
+    EXPECT_FALSE(QFile::exists(temp));
+    auto reopened = Database::open(path);
+    EXPECT_EQ(reopened->scalar("PRAGMA integrity_check").toText(), "ok");
+    EXPECT_EQ(reopened->scalar("SELECT count(*) FROM Bulk").toInt64(), 40);
 }
 
 TEST_F(Compaction, AFileThatIsNoDatabaseIsNotReplaced)

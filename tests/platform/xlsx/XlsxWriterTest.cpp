@@ -1,9 +1,11 @@
 // Writing .xlsx workbooks and reading them back: values, dates, cell styles, pictures drawn at
-// their size in points whatever their resolution, a picture that cannot be read, and numbers
-// written with a point under a decimal-comma locale.
+// their size in points whatever their resolution, a picture that cannot be read, numbers
+// written with a point under a decimal-comma locale, and a workbook the disk has no room for.
 #include "platform/xlsx/XlsxWriter.h"
 #include "platform/xlsx/XlsxWorkbook.h"
+#include "support/FileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -298,6 +300,46 @@ TEST_F(XlsxWriterRoundTrip, NumbersAndWidthsKeepTheirPointUnderADecimalCommaLoca
     EXPECT_NEAR(read->columnWidth(1).value_or(0), 2.71, 0.01);
     EXPECT_EQ(read->style(1, 1).fontSize, 8.5);
     EXPECT_EQ(*std::localeconv()->decimal_point, ',') << "the thread's own locale comes back";
+}
+
+} // namespace xlsx_writer_tests
+
+namespace xlsx_writer_tests {
+namespace {
+
+int openFiles()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+}
+
+} // namespace
+
+// The sheets' temporary files are removed from their folder as they are made: one left open
+// holds its room on the disk until the program ends, so every later write finds the disk fuller.
+TEST(XlsxWriterFullDisk, AWorkbookThatCannotBeWrittenHoldsNoFileOpen)
+{
+    if (!QDir(QStringLiteral("/proc/self/fd")).exists())
+        GTEST_SKIP() << "no list of this process's open files";
+    std::vector<XlsxOutSheet> sheets;
+    for (int s = 1; s <= 6; ++s) {
+        XlsxOutSheet& sheet = sheets.emplace_back(QStringLiteral("Sheet %1").arg(s));
+        for (int row = 1; row <= 2000; ++row)
+            for (int column = 1; column <= 8; ++column)
+                sheet.setText(row, column, QStringLiteral("cell %1 %2 %3").arg(s).arg(row).arg(column));
+    }
+    const int before = openFiles();
+    XlsxWriteResult result;
+    {
+        const FileSizeLimit limit(64 * 1024);
+        result = xlsxWorkbookBytes(sheets);
+    }
+    EXPECT_FALSE(result.bytes.has_value());
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(openFiles(), before);
+
+    // With the room back the same sheets are written.
+    EXPECT_TRUE(xlsxWorkbookBytes(sheets).bytes.has_value());
+    EXPECT_EQ(openFiles(), before);
 }
 
 } // namespace xlsx_writer_tests

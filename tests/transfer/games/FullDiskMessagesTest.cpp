@@ -1,11 +1,15 @@
 // When a file cannot be written for want of room, each writer says which file and why, in the
-// system's words: an export's workbook or report, a copy, a game archive, and an archive
-// unpacked for the game import (which the import then does not call "not valid"). The full disk
-// is a limit on the size of files this process may write, which fails the write as a full disk
-// does.
+// system's words: an export's workbook or report, a copy, a season's file copied whole, a game
+// archive, an archive unpacked for the game import (which the import then does not call "not
+// valid"), and the copy of the template a season import builds in. The full disk is a limit on
+// the size of files this process may write, which fails the write as a full disk does.
 #include "league/organiser/GameArchiveCheck.h"
+#include "league/seasons/SeasonFiles.h"
 #include "platform/zip/ZipWriter.h"
 #include "reports/kit/FileWrite.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestDataFolder.h"
+#include "transfer/lahman/import/SeasonBuild.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,37 +18,11 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <exception>
 #include <functional>
-#include <sys/resource.h>
 #include <system_error>
 
 namespace {
-
-// Files this process writes stop growing at `bytes`; a write beyond fails (EFBIG) instead of
-// raising the signal. The limit is lifted again on leaving.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 QByteArray incompressible(int size)
 {
@@ -71,6 +49,7 @@ TEST(FullDiskMessages, EachWriterNamesTheFileAndTheSystemsReason)
     games.addData(QStringLiteral("ZOLT Schedule Export.txt"), big);
     ASSERT_EQ(games.write(archive), std::nullopt);
 
+    const TestDataFolder dataFolder;
     const QString tooLarge = QString::fromStdString(std::generic_category().message(EFBIG));
     const struct {
         const char* writer;
@@ -94,6 +73,18 @@ TEST(FullDiskMessages, EachWriterNamesTheFileAndTheSystemsReason)
                 return check.writeFailure.value_or(QString());
             },
             QStringLiteral("ZOLT Schedule Export.txt cannot be written into %1").arg(dir.filePath("Temp"))},
+        {"a season's file copied whole", [&] { return copyFileWhole(source, dir.filePath("ZOLT League1.mdb")).error; },
+            dir.filePath("ZOLT League1.mdb")},
+        {"the template a season import starts from",
+            [&] {
+                try {
+                    SeasonBuild::begin(dataFolder.path(), QStringLiteral("1998 Season"));
+                } catch (const std::exception& error) {
+                    return QString::fromUtf8(error.what());
+                }
+                return QString();
+            },
+            dataFolder.data08()},
     };
     for (const auto& full : cases) {
         SCOPED_TRACE(full.writer);
@@ -109,4 +100,6 @@ TEST(FullDiskMessages, EachWriterNamesTheFileAndTheSystemsReason)
     // Nothing half written is left.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"games.zip", "source.bin"}));
     EXPECT_TRUE(QDir(dir.filePath("Temp")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(QDir(dataFolder.data08()).entryList(QDir::Files | QDir::Hidden),
+        (QStringList{"ZOLT Base.mdb", "ZOLT Common.mdb"}));
 }

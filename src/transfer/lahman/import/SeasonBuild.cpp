@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseCompanions.h"
 #include "platform/sys/TextFiles.h"
+#include "platform/sys/WriteFailure.h"
 #include "transfer/lahman/import/YearEffectRows.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -84,11 +86,16 @@ std::unique_ptr<SeasonBuild> SeasonBuild::begin(const QString& dataPath, const Q
         throw std::runtime_error(QStringLiteral("A new file cannot be made in %1.").arg(folder).toStdString());
     const QString path = copy.fileName();
     const QByteArray bytes = base.readAll();
+    errno = 0;
     const bool written = copy.write(bytes) == bytes.size() && copy.flush();
+    const QString why = written ? QString() : writeFailureReason(copy, errno);
     copy.close();
     if (!written || base.error() != QFile::NoError) {
         QFile::remove(path);
-        throw std::runtime_error(QStringLiteral("The template cannot be copied to %1.").arg(path).toStdString());
+        const QString reason = written ? base.errorString() : why;
+        throw std::runtime_error(QStringLiteral("The template cannot be copied to %1: %2.")
+                                     .arg(QDir::toNativeSeparators(path), reason)
+                                     .toStdString());
     }
     try {
         return std::unique_ptr<SeasonBuild>(new SeasonBuild(dataPath, seasonName, path, Database::open(path)));
