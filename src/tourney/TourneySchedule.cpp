@@ -37,6 +37,13 @@ std::int32_t firstTourneyGameID(Database& db, bool postSeason)
     return std::int32_t(db.scalar(QStringLiteral("SELECT MAX(GameID) FROM Schedule")).orIfNull(0).toLong()) + 1;
 }
 
+QDate lastRegularSeasonDay(Database& db)
+{
+    const Value last = db.scalar(
+        QStringLiteral("SELECT GameDate FROM Schedule ORDER BY %1 DESC LIMIT 1").arg(QLatin1String(ScheduleDateOrder)));
+    return last.isNull() ? QDate() : scheduleDate(last.toText());
+}
+
 void CreateTourneySchedule(Database& db, const BracketSettings& settings, bool postSeason)
 {
     Transaction transaction(db);

@@ -3,6 +3,8 @@
 
 #include "tourney/BracketGenerator.h"
 
+#include <QDate>
+
 #include <cstdint>
 
 class Database;
@@ -11,6 +13,10 @@ class Database;
 // GameID (1 when it has no game), so that no two games of the season share a number; else 1.
 // Raises DbError.
 std::int32_t firstTourneyGameID(Database& db, bool postSeason);
+
+// The last day of the regular season: the latest GameDate of Schedule; invalid when it has no
+// game. Raises DbError.
+QDate lastRegularSeasonDay(Database& db);
 
 // Replaces the rows of TourneySchedule by every game of the bracket (generateBracket), unplayed,
 // with no lineups, scores, innings or totals, numbered from firstTourneyGameID. Creates the table

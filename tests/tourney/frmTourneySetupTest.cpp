@@ -221,6 +221,47 @@ TEST_F(TourneySetupWindow, APostSeasonListsTheTeamsByRecordAndRefusesAnEarlyStar
     EXPECT_EQ(returned, 1);
 }
 
+// A stored post season changed with Modify, the window opened by the scheduled-games window's
+// Tourney Setup and not by its offer: the first round still starts after the regular season's
+// last day, which the season's schedule gives.
+TEST_F(TourneySetupWindow, AModifiedPostSeasonStillStartsAfterTheRegularSeason)
+{
+    const qint32 first = qint32(db().scalar("SELECT TeamIdx FROM ZOLTTeams WHERE teamID = 'T01'").toLong());
+    const qint32 second = qint32(db().scalar("SELECT TeamIdx FROM ZOLTTeams WHERE teamID = 'T02'").toLong());
+    for (const char* day : {"10/06/1985", "09/30/1985"})
+        SeasonBuilder(db()).addScheduledGame(QLatin1String(day), first, second, {{"Played", true}});
+    FinishChoices stored;
+    stored.bracketTeams = 2;
+    stored.postSeason = true;
+    stored.roundGames = {3, 0, 0, 0};
+    stored.firstRoundDate = QDate(1985, 10, 8);
+    stored.slotTeams[0] = first;
+    stored.slotTeams[1] = second;
+    ASSERT_TRUE(TourneyService(db(), program->rules, folder.path()).finish(stored).done);
+    program->flags.OpenedFromPreSchedGame = true;
+
+    const struct {
+        QDate start;
+        const char* answer;
+    } starts[] = {
+        {QDate(1985, 9, 1), "First Round Start Date must be at least one day after end of regular season."},
+        {QDate(1985, 10, 6), "First Round Start Date must be at least one day after end of regular season."},
+        {QDate(1985, 10, 7), "Post Season setup is completed."},
+    };
+    for (const auto& start : starts) {
+        open();
+        ASSERT_FALSE(window->resultsView());
+        press(window->chkModify);
+        EXPECT_EQ(window->Calendar->selectedDate().toString(Qt::ISODate).toStdString(), "1985-10-08")
+            << "two days after the last one";
+        window->Calendar->setSelectedDate(start.start);
+        press(window->chkFinish);
+        EXPECT_EQ(boxes().last().text.toStdString(), start.answer) << start.start.toString(Qt::ISODate).toStdString();
+        delete window.data();
+    }
+    EXPECT_EQ(db().scalar("SELECT MIN(GameDate) FROM TourneySchedule").toText(), "10/07/1985");
+}
+
 // A club's name may take the 50 characters its field holds, its short name 20: wider than any
 // slot of the bracket, it shows cut there with its whole name in the slot's tooltip, on both faces;
 // in the list of teams it reads whole, the list scrolling sideways to its record.

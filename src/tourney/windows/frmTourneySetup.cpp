@@ -17,6 +17,7 @@
 #include "tourney/TourneyCandidates.h"
 #include "tourney/TourneyMode.h"
 #include "tourney/TourneyRoundSettings.h"
+#include "tourney/TourneySchedule.h"
 #include "tourney/windows/TourneySetupLook.h"
 #include "ui/services/RemoveCloseMenu.h"
 
@@ -269,6 +270,13 @@ void frmTourneySetup::load()
         chkDoubleElimination->hide();
         chkDoubleElimination->setEnabled(false);
         lblDoubleElimination->hide();
+        // Opened other than by the scheduled-games window's offer (a stored post season changed
+        // with Modify), the season's own last day bounds the first round.
+        if (!links_.regularSeasonEnd.isValid()) {
+            links_.regularSeasonEnd = lastRegularSeasonDay(seasonDatabase(program_));
+            if (!links_.postSeasonStart.isValid() && links_.regularSeasonEnd.isValid())
+                links_.postSeasonStart = links_.regularSeasonEnd.addDays(2);
+        }
     }
     ClearTourneyTeamList(list_);
     LoadAllTeams(program_);
