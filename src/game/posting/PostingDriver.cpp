@@ -14,6 +14,7 @@
 #include "game/posting/ResultsLog.h"
 #include "game/posting/SidePostingData.h"
 #include "platform/db/DbError.h"
+#include "platform/db/TableDef.h"
 #include "platform/db/WriteAheadLog.h"
 #include "program/Program.h"
 #include "reports/kit/ReportSource.h"
@@ -74,6 +75,14 @@ bool combinedRowMayBeHeld(const HeldRows& held, const GameState& game)
     return std::any_of(combined.begin(), combined.end(), [&](std::int32_t id) { return held.holdsPlayer(id); });
 }
 
+// The game's date as its schedule row holds it, as a number: the day the streaks count it on.
+std::int32_t scheduledDay(const PostingContext& ctx)
+{
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE GameID = ?")
+                            .arg(QLatin1String(ScheduleDayNumber), quoteIdentifier(ctx.tables.schedule));
+    return std::int32_t(ctx.db.scalar(sql, {ctx.gameId}).orIfNull(0).toInt64());
+}
+
 // What a posting in a batch wrote, held once it is in the season.
 void holdPosted(const PostingContext& ctx, const GameState& game, SidePostingData (&sides)[2])
 {
@@ -90,9 +99,10 @@ void holdPosted(const PostingContext& ctx, const GameState& game, SidePostingDat
     }
     const GameSide& visitors = game.Visitor;
     const GameSide& home = game.Home;
-    ctx.held->addPlayedGame(visitors.TeamIdx, {ctx.gameId, visitors.Runs > home.Runs});
+    const std::int32_t day = scheduledDay(ctx);
+    ctx.held->addPlayedGame(visitors.TeamIdx, {ctx.gameId, visitors.Runs > home.Runs, day});
     if (home.TeamIdx != visitors.TeamIdx)
-        ctx.held->addPlayedGame(home.TeamIdx, {ctx.gameId, home.Runs > visitors.Runs});
+        ctx.held->addPlayedGame(home.TeamIdx, {ctx.gameId, home.Runs > visitors.Runs, day});
 }
 
 // The check before anything is written: the first problem found, in the order of the posting.
