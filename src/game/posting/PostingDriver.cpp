@@ -14,7 +14,6 @@
 #include "game/posting/ResultsLog.h"
 #include "game/posting/SidePostingData.h"
 #include "platform/db/DbError.h"
-#include "platform/db/TableDef.h"
 #include "platform/db/WriteAheadLog.h"
 #include "program/Program.h"
 #include "reports/kit/ReportSource.h"
@@ -75,12 +74,12 @@ bool combinedRowMayBeHeld(const HeldRows& held, const GameState& game)
     return std::any_of(combined.begin(), combined.end(), [&](std::int32_t id) { return held.holdsPlayer(id); });
 }
 
-// The game's date as its schedule row holds it, as a number: the day the streaks count it on.
+// The game's date as a number, yyyymmdd (ScheduleDayNumber): the day the streaks count it on. The
+// set-up took it from the game's schedule row.
 std::int32_t scheduledDay(const PostingContext& ctx)
 {
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE GameID = ?")
-                            .arg(QLatin1String(ScheduleDayNumber), quoteIdentifier(ctx.tables.schedule));
-    return std::int32_t(ctx.db.scalar(sql, {ctx.gameId}).orIfNull(0).toInt64());
+    const QDate& date = ctx.gameDate;
+    return date.isValid() ? date.year() * 10000 + date.month() * 100 + date.day() : 0;
 }
 
 // What a posting in a batch wrote, held once it is in the season.
