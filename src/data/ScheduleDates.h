@@ -10,6 +10,10 @@
 inline constexpr char ScheduleDateOrder[]
     = "substr(GameDate, 7, 4) || substr(GameDate, 1, 2) || substr(GameDate, 4, 2)";
 
+// The same date as a number, yyyymmdd, in the same order.
+inline constexpr char ScheduleDayNumber[]
+    = "CAST(substr(GameDate, 7, 4) || substr(GameDate, 1, 2) || substr(GameDate, 4, 2) AS INTEGER)";
+
 // The stored text of a date: two-digit month, two-digit day and four-digit year with slashes.
 QString scheduleDateText(QDate date);
 

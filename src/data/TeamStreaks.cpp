@@ -1,6 +1,7 @@
 // Team streaks and the last ten.
 #include "data/TeamStreaks.h"
 
+#include "data/ScheduleDates.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -20,11 +21,13 @@ constexpr int FirstLook = 16;
 std::vector<TeamGameResult> gamesOnSide(Database& season, std::int32_t teamIdx, bool home, int limit)
 {
     static const QString visitorGames = QStringLiteral(
-        "SELECT GameID, VisitorScore, HomeScore FROM Schedule WHERE VisitorTeamIndex = ? AND Played <> 0 "
-        "ORDER BY GameID DESC LIMIT ?");
+        "SELECT GameID, VisitorScore, HomeScore, %1 AS Day FROM Schedule WHERE VisitorTeamIndex = ? AND Played <> 0 "
+        "ORDER BY Day DESC, GameID DESC LIMIT ?")
+                                            .arg(QLatin1String(ScheduleDayNumber));
     static const QString homeGames
-        = QStringLiteral("SELECT GameID, HomeScore, VisitorScore FROM Schedule WHERE HomeTeamIndex = ? AND Played <> 0 "
-                         "AND IFNULL(VisitorTeamIndex, 0) <> ? ORDER BY GameID DESC LIMIT ?");
+        = QStringLiteral("SELECT GameID, HomeScore, VisitorScore, %1 AS Day FROM Schedule WHERE HomeTeamIndex = ? "
+                         "AND Played <> 0 AND IFNULL(VisitorTeamIndex, 0) <> ? ORDER BY Day DESC, GameID DESC LIMIT ?")
+              .arg(QLatin1String(ScheduleDayNumber));
     Recordset rs = home ? season.openRecordset(homeGames, {teamIdx, teamIdx, limit})
                         : season.openRecordset(visitorGames, {teamIdx, limit});
     std::vector<TeamGameResult> games;
@@ -35,7 +38,7 @@ std::vector<TeamGameResult> gamesOnSide(Database& season, std::int32_t teamIdx, 
         const Value& theirs = rs.field(2);
         // A tie is a loss, and so is a game without a score.
         const bool won = !own.isNull() && !theirs.isNull() && own.toInt64() > theirs.toInt64();
-        games.push_back({rs.field(0).toInt64(), won});
+        games.push_back({rs.field(0).toInt64(), won, std::int32_t(rs.field(3).orIfNull(0).toInt64())});
     }
     return games;
 }
@@ -51,7 +54,7 @@ std::vector<TeamGameResult> latestFirst(
     std::vector<TeamGameResult> merged;
     merged.reserve(visitors.size() + home.size());
     std::merge(visitors.begin(), visitors.end(), home.begin(), home.end(), std::back_inserter(merged),
-        [](const TeamGameResult& a, const TeamGameResult& b) { return a.gameId > b.gameId; });
+        [](const TeamGameResult& a, const TeamGameResult& b) { return a.place() > b.place(); });
     return merged;
 }
 
@@ -73,10 +76,10 @@ bool TeamResults::tellsStreaks() const
 
 bool TeamResults::add(const TeamGameResult& game)
 {
-    if (game.gameId < completeFrom)
+    if (game.place() < completeFrom)
         return false;
-    const auto at = std::lower_bound(latestFirst.begin(), latestFirst.end(), game.gameId,
-        [](const TeamGameResult& held, std::int64_t gameId) { return held.gameId > gameId; });
+    const auto at = std::lower_bound(latestFirst.begin(), latestFirst.end(), game.place(),
+        [](const TeamGameResult& held, std::int64_t place) { return held.place() > place; });
     if (at != latestFirst.end() && at->gameId == game.gameId)
         *at = game;
     else
@@ -93,9 +96,9 @@ TeamResults ReadTeamResults(Database& season, std::int32_t teamIdx)
         TeamResults latest;
         for (const auto* list : {&visitors, &home})
             if (limit > 0 && int(list->size()) == limit)
-                latest.completeFrom = std::max(latest.completeFrom, list->back().gameId);
+                latest.completeFrom = std::max(latest.completeFrom, list->back().place());
         for (const TeamGameResult& game : latestFirst(visitors, home))
-            if (game.gameId >= latest.completeFrom)
+            if (game.place() >= latest.completeFrom)
                 latest.latestFirst.push_back(game);
         if (latest.tellsStreaks())
             return latest;

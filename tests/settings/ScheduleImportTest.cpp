@@ -218,6 +218,40 @@ TEST_F(ScheduleImportTest, ABadGameFileIsRefusedWithItsLineAndNothingChanges)
     EXPECT_TRUE(ImportRetroGameLogSchedule(db(), teams(), write(log), 1985).succeeded);
 }
 
+// A season of the game log's own, as a winter league's, runs on into the next year: its games are
+// those within a year of its first.
+TEST_F(ScheduleImportTest, AGameLogsSeasonRunsAcrossTheYearEnd)
+{
+    const struct {
+        std::vector<const char*> dates;
+        const char* message; // empty: imported
+    } cases[] = {
+        {{"19871230", "19871231", "19880101", "19880229", "19880301"}, ""},
+        {{"19851001", "19860930"}, ""},
+        {{"19851001", "19861001"},
+            "Import file date 10/01/1986 is not in 1985, the season's year - Line 2 - Import Aborted"},
+        {{"19851001", "19841231"},
+            "Import file date 12/31/1984 is not in 1985, the season's year - Line 2 - Import Aborted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dates.back());
+        QByteArray log;
+        QStringList imported;
+        for (const char* date : c.dates) {
+            log += gameLogLine(date, "NYA", "BOS");
+            const QString item = QString::fromLatin1(date);
+            imported << item.mid(4, 2) + u'/' + item.right(2) + u'/' + item.left(4) + QStringLiteral(" NYA@BOS");
+        }
+        const ScheduleImportResult result = importRetroFile(db(), teams(), write(log), RetroFileKind::GameLog);
+        EXPECT_EQ(result.message, QLatin1String(c.message));
+        if (*c.message == 0)
+            EXPECT_EQ(games(), imported);
+    }
+    // A season's year, when it is known, still holds every game.
+    EXPECT_EQ(ImportRetroGameLogSchedule(db(), teams(), write(gameLogLine("19880101", "NYA", "BOS")), 1987).message,
+        "Import file date 01/01/1988 is not in 1987, the season's year - Line 1 - Import Aborted");
+}
+
 TEST_F(ScheduleImportTest, ExportWritesQuotedItemsThatImportBack)
 {
     addGame("01/02/1986", "CAL", "SEA");

@@ -11,6 +11,7 @@
 #include "settings/schedule/windows/frmSchedReport.h"
 #include "support/WindowChecks.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -455,4 +456,41 @@ TEST(SchedulerFromTheMainMenu, TheLeagueOrganisersScheduleButtonOpensTheEditorAn
     EXPECT_TRUE(organiser->isVisible());
     organiser->cmdCancel->click();
     EXPECT_TRUE(rig.window->isEnabled());
+}
+
+// Digits typed on the calendar, in the forms of two locales, leave the day picked with the mouse:
+// Qt's pop-up for them read most as days of other centuries and added the games there.
+TEST_F(SchedulerWindowTest, TypedDatesLeaveThePickedDayAndTheGamesGoThere)
+{
+    const struct {
+        const char* locale;
+        std::vector<const char*> typed;
+    } cases[] = {
+        {"en_US", {"03/04/1998", "3/4/1998", "3/4/98", "4/31/1998", "2/29/1985", "04.03.1998"}},
+        {"de_DE", {"04.03.1998", "31.04.1998", "29.02.1985", "4.3.98", "3/4/1998"}},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        open();
+        EXPECT_EQ(window->Calendar->minimumDate(), QDate(1000, 1, 1));
+        EXPECT_EQ(window->Calendar->maximumDate(), QDate(9999, 12, 31));
+        dragTeam("NYA", window->lblVisitors);
+        dragTeam("BOS", window->lblHome);
+        QWidget* days = window->Calendar->findChild<QAbstractItemView*>();
+        ASSERT_TRUE(days);
+        for (const char* typed : c.typed) {
+            SCOPED_TRACE(std::string(c.locale) + " " + typed);
+            db().execute("DELETE FROM Schedule");
+            showDay(QDate(1988, 2, 29));
+            window->activateWindow();
+            days->setFocus();
+            QTest::keyClicks(days, QString::fromLatin1(typed));
+            QTest::keyClick(days, Qt::Key_Return);
+            EXPECT_EQ(window->Calendar->selectedDate(), QDate(1988, 2, 29));
+            press(window->chkAddGames);
+            EXPECT_EQ(games(), QStringList{"02/29/1988 NYA@BOS"});
+        }
+        delete window.data();
+    }
+    QLocale::setDefault(QLocale::c());
 }

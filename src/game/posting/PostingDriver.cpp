@@ -74,6 +74,14 @@ bool combinedRowMayBeHeld(const HeldRows& held, const GameState& game)
     return std::any_of(combined.begin(), combined.end(), [&](std::int32_t id) { return held.holdsPlayer(id); });
 }
 
+// The game's date as a number, yyyymmdd (ScheduleDayNumber): the day the streaks count it on. The
+// set-up took it from the game's schedule row.
+std::int32_t scheduledDay(const PostingContext& ctx)
+{
+    const QDate& date = ctx.gameDate;
+    return date.isValid() ? date.year() * 10000 + date.month() * 100 + date.day() : 0;
+}
+
 // What a posting in a batch wrote, held once it is in the season.
 void holdPosted(const PostingContext& ctx, const GameState& game, SidePostingData (&sides)[2])
 {
@@ -90,9 +98,10 @@ void holdPosted(const PostingContext& ctx, const GameState& game, SidePostingDat
     }
     const GameSide& visitors = game.Visitor;
     const GameSide& home = game.Home;
-    ctx.held->addPlayedGame(visitors.TeamIdx, {ctx.gameId, visitors.Runs > home.Runs});
+    const std::int32_t day = scheduledDay(ctx);
+    ctx.held->addPlayedGame(visitors.TeamIdx, {ctx.gameId, visitors.Runs > home.Runs, day});
     if (home.TeamIdx != visitors.TeamIdx)
-        ctx.held->addPlayedGame(home.TeamIdx, {ctx.gameId, home.Runs > visitors.Runs});
+        ctx.held->addPlayedGame(home.TeamIdx, {ctx.gameId, home.Runs > visitors.Runs, day});
 }
 
 // The check before anything is written: the first problem found, in the order of the posting.

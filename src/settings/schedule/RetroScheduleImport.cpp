@@ -4,6 +4,7 @@
 #include "data/roster/TeamList.h"
 #include "platform/sys/TextFiles.h"
 
+#include <QDate>
 #include <QHash>
 
 namespace {
@@ -26,6 +27,7 @@ RetroScheduleCheck checkRetroGames(
     };
     // A game already read, by date, number and clubs: the line it was on.
     QHash<QString, int> gamesRead;
+    QDate firstGame; // of a game log without a season's year
     for (const RetroGame& game : read.games) {
         const TeamListEntry* visitor = findTeamByID(teams, game.visitor);
         if (!visitor)
@@ -45,9 +47,15 @@ RetroScheduleCheck checkRetroGames(
             return abort(QStringLiteral("Import file date is not valid"), game.line);
         if (kind == RetroFileKind::GameLog) {
             const int gameYear = game.date.left(4).toInt();
-            if (year == 0)
+            const QDate gameDate = QDate::fromString(game.date, QStringLiteral("yyyyMMdd"));
+            if (year == 0) {
                 year = gameYear;
-            if (gameYear != year)
+                firstGame = gameDate;
+            }
+            // Without a season's year the log's own season, as a winter league's, may run on into the
+            // next year, up to a year from its first game.
+            const bool seasonGoesOn = firstGame.isValid() && gameDate > firstGame && gameDate < firstGame.addYears(1);
+            if (gameYear != year && !seasonGoesOn)
                 return abort(QStringLiteral("Import file date ") + date + QStringLiteral(" is not in ")
                         + QString::number(year) + QStringLiteral(", the season's year"),
                     game.line);

@@ -20,7 +20,8 @@ struct ScheduleImportResult {
 // The new schedule of the records, each team found by its teamID (letter case included), or the
 // abort message of the first record that fails, in this order: its visitor, its home team, one
 // club on both sides, its date, for a game log a date outside the season's year (`year`; 0: the
-// first game's, since a game log holds one season), a game already read (same date, game number
+// first game's, since a game log holds one season, which may run on into the next year up to a
+// year from its first game), a game already read (same date, game number
 // and clubs; a schedule this program exported leaves the number empty, and its doubleheaders
 // are two games). Then a line with the wrong number of items (the last one cut short: the file
 // ends in the middle of a game), a Ctrl-Z that more text follows, and a file without games.

@@ -1,10 +1,11 @@
-// The last ten results and the streak, replayed from the played games in GameID order.
+// The last ten results and the streak, replayed from the played games in the order of their dates.
 #include "MaintenanceFixture.h"
 
 #include "data/TeamStreaks.h"
 
 #include <functional>
 #include <numeric>
+#include <tuple>
 
 namespace maintenance_tests {
 namespace {
@@ -54,6 +55,33 @@ TEST_F(TeamStreaksTest, GamesAreReplayedInOrderAndTiesAreLosses)
     }
 }
 
+// Games are played day by day, so a game added to the schedule after another but dated before it
+// comes before it in the last ten and the streak, across a year end too.
+TEST_F(TeamStreaksTest, GamesCountInTheOrderOfTheirDatesWhateverTheOrderTheyWereAdded)
+{
+    const struct {
+        const char* what;
+        std::vector<std::tuple<const char*, int, int>> games; // in the order added: date, first's score, other's
+        const char* first;
+    } cases[] = {
+        {"an earlier series added later",
+            {{"05/10/1985", 1, 0}, {"05/11/1985", 1, 0}, {"05/01/1985", 0, 1}, {"05/02/1985", 0, 1}}, "LLWW      /W2"},
+        {"a winter league added from its January games",
+            {{"01/02/1988", 0, 3}, {"12/30/1987", 2, 1}, {"01/01/1988", 4, 2}, {"12/31/1987", 5, 0}}, "WWWL      /L1"},
+        {"a doubleheader on a leap day keeps the order it was added in",
+            {{"02/29/1988", 1, 0}, {"02/29/1988", 0, 1}, {"02/28/1988", 0, 2}, {"03/01/1988", 0, 2}}, "LWLL      /L2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Schedule");
+        for (const auto& [date, score, against] : c.games)
+            SeasonBuilder(db()).addScheduledGame(
+                date, first, second, {{"Played", true}, {"VisitorScore", score}, {"HomeScore", against}});
+        UpdateTeamStreaks(db(), std::nullopt);
+        EXPECT_EQ(lastTen(first), c.first);
+    }
+}
+
 // Long seasons: streaks of any length, and the last ten of games far back in the schedule.
 TEST_F(TeamStreaksTest, ALongSeasonGivesTheSameAsAReplayOfAllItsGames)
 {
@@ -93,7 +121,7 @@ TEST_F(TeamStreaksTest, LatestGamesKeptUpWithGamesPlayedSinceTellWhatAReplayTell
         const bool firstAtHome = g % 2 == 0;
         db().execute("UPDATE Schedule SET Played = 1, VisitorScore = ?, HomeScore = ? WHERE GameID = ?",
             {firstWins == firstAtHome ? 2 : 5, firstWins == firstAtHome ? 5 : 2, ids[size_t(g)]});
-        return TeamGameResult{ids[size_t(g)], firstWins};
+        return TeamGameResult{ids[size_t(g)], firstWins, 19850501};
     };
     // Forty games played before the first read, which then reads only the latest of them.
     for (int g = 10; g < 50; ++g)

@@ -8,6 +8,7 @@
 #include "support/GameFakes.h"
 
 #include "data/LeagueRulesLoader.h"
+#include "data/ScheduleDates.h"
 #include "data/roster/TeamVsTeam.h"
 
 namespace posting_tests {
@@ -26,6 +27,8 @@ protected:
     void play(qint32 gameId, std::uint64_t seed)
     {
         pregame().CurrentGameID = gameId;
+        pregame().GameDate
+            = scheduleDate(db().scalar("SELECT GameDate FROM Schedule WHERE GameID = ?", {gameId}).toText());
         for (Side side : BothSides)
             game().side(side) = GameSide{.TeamIdx = side == Side::Visitor ? visitors.teamIdx : home.teamIdx};
         game().GameIsOver = game().HomeNinthNotPlayed = false;

@@ -11,6 +11,7 @@
 #include "game/pregame/windows/PreGameButtons.h"
 #include "game/seams/GameFiles.h"
 #include "game/season/SeasonRunner.h"
+#include "platform/forms/CalendarDays.h"
 #include "platform/forms/CalendarMonthRoom.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -115,6 +116,7 @@ void frmPreSchedGame::layOut()
     Calendar->setGeometry(twipsRect(360, 720, 4095, 2775));
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     giveMonthNamesRoom(*Calendar);
+    keepToGameDays(*Calendar);
 
     grdSched->setObjectName(QStringLiteral("grdSched"));
     grdSched->setGeometry(twipsRect(4620, 720, 5580, ScheduledGamesHeight));
