@@ -72,6 +72,29 @@ TEST(Session, ALostAcknowledgementTimesOutAfterItsWaitAndNoEndsTheSession)
     EXPECT_FALSE(pair.host->session.channel(NetChannel::Main).connected());
 }
 
+TEST(Session, AnAcknowledgementThatCameWhileThisCopyWasHeldUpIsNoTimeOut)
+{
+    // The answer came at once, but this copy's program was held up (stopped, or its computer
+    // busy) past the wait: when it runs again its deadline is due as the answer waits unread.
+    for (const double heldUp : {20.5, 90.0, 300.0}) {
+        SCOPED_TRACE(heldUp);
+        SessionPair pair;
+        pair.guest->recordEveryCode();
+        int done = -1;
+        pair.host->session.send(sampleMessage(MessageCode::LVL), [&](bool ok) { done = ok; });
+        pair.mainPipe.pump(); // the lineup reaches the guest
+        pair.timers.runDue(); // which answers; the answer waits for the host
+        ASSERT_EQ(pair.guest->handled.size(), 1u);
+
+        pair.timers.advance(heldUp);
+        pair.settle();
+        EXPECT_TRUE(pair.host->fakes.messages->shown.empty()) << pair.host->fakes.messages->last().text.toStdString();
+        EXPECT_EQ(done, 1);
+        EXPECT_TRUE(pair.host->ended.empty());
+        EXPECT_TRUE(pair.host->session.channel(NetChannel::Main).connected());
+    }
+}
+
 TEST(Session, AStartupRecordWithoutAcknowledgementStopsTheStartup)
 {
     SessionPair pair;

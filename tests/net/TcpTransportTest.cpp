@@ -14,6 +14,12 @@
 
 #include <memory>
 
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 namespace {
 
 bool handleEventsUntil(const std::function<bool()>& done, qint64 ms = 20000)
@@ -123,3 +129,27 @@ TEST(TcpTransport, AFloodIsReadAheadInBoundedPiecesAndArrivesWholeAndInOrder)
     EXPECT_TRUE(received == sent);
     EXPECT_LE(largestPiece, TcpTransport::kReadPieceBytes);
 }
+
+#ifdef Q_OS_LINUX
+TEST(TcpTransport, BothEndsGiveUpAConnectionSilentForTwoMinutes)
+{
+    // The other copy's network gone or its computer asleep sends no close: without these the
+    // connection would wait for it for hours, and both persons with it.
+    TcpPair pair;
+    ASSERT_TRUE(pair.accepted);
+    const auto option = [](const TcpTransport& end, int level, int name) {
+        int value = -1;
+        socklen_t size = sizeof value;
+        return ::getsockopt(int(end.descriptor()), level, name, &value, &size) == 0 ? value : -1;
+    };
+    for (const TcpTransport* end : {pair.caller.get(), pair.accepted.get()}) {
+        SCOPED_TRACE(end == pair.caller.get() ? "caller" : "accepted");
+        EXPECT_EQ(option(*end, SOL_SOCKET, SO_KEEPALIVE), 1);
+        const int idle = option(*end, IPPROTO_TCP, TCP_KEEPIDLE);
+        const int interval = option(*end, IPPROTO_TCP, TCP_KEEPINTVL);
+        const int probes = option(*end, IPPROTO_TCP, TCP_KEEPCNT);
+        EXPECT_EQ(idle + interval * probes, 120) << idle << " " << interval << " " << probes;
+        EXPECT_EQ(option(*end, IPPROTO_TCP, TCP_USER_TIMEOUT), 120 * 1000);
+    }
+}
+#endif

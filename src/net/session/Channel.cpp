@@ -54,6 +54,12 @@ void Channel::close()
     }
 }
 
+void Channel::takeWaiting()
+{
+    if (transport_)
+        transport_->takeWaiting();
+}
+
 QString Channel::peerAddress() const
 {
     return transport_ ? transport_->peerAddress() : QString();

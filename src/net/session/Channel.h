@@ -22,6 +22,8 @@ public:
     bool connected() const;
     void close();
     QString peerAddress() const;
+    // What has already arrived is handed on now (Transport::takeWaiting).
+    void takeWaiting();
 
     // The latest sequence number: 1 once attached, one more for each counted send.
     int count() const { return count_; }

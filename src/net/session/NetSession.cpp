@@ -291,10 +291,16 @@ void NetSession::stepSend(quint64 id)
         stepWaited(id);
         return;
     }
-    op->deadline = timers_.start(op->spec.waitSeconds, [this, id] {
+    op->deadline = timers_.start(op->spec.waitSeconds, [this, id, kind = step.channel] {
+        // An answer that came while this copy was held up is here, not late.
+        channel(kind).takeWaiting();
         Operation* timedOut = operation(id);
-        if (!timedOut)
+        if (!timedOut || timedOut->deadline == 0)
             return;
+        if (timedOut->wait == Operation::Wait::Completion && channel(kind).complete(timedOut->sequence)) {
+            stepWaited(id);
+            return;
+        }
         timedOut->deadline = 0;
         const bool startup = timedOut->spec.startupTimeout;
         const QString reason = timedOut->spec.timeoutReason;
@@ -424,6 +430,8 @@ void NetSession::WaitForInternetReply(std::function<void()> next)
     wait.sequences = std::move(watched);
     wait.next = std::move(next);
     wait.deadline = timers_.start(timings_.earlierSends, [this, id] {
+        main_.takeWaiting();
+        checkCompletions();
         auto it = earlierWaits_.find(id);
         if (it == earlierWaits_.end())
             return;

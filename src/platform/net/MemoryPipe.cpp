@@ -53,6 +53,16 @@ public:
     // The events stay set: close() may be called from inside one of them.
     void close() override { end().closing = true; }
     QString peerAddress() const override { return QStringLiteral("127.0.0.1"); }
+    // What the other end wrote arrives now (completions wait for the pump).
+    void takeWaiting() override
+    {
+        auto& self = end();
+        auto& peer = state_->ends[1 - index_];
+        if (!connected())
+            return;
+        if (self.events.received && !peer.outgoing.isEmpty())
+            self.events.received(std::exchange(peer.outgoing, {}));
+    }
 
 private:
     MemoryPipe::State::End& end() { return state_->ends[index_]; }

@@ -4,33 +4,65 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 TcpTransport::TcpTransport(QTcpSocket* socket)
     : socket_(socket)
     , context_(std::make_unique<QObject>())
 {
     socket_->setReadBufferSize(kReadBufferBytes);
+    if (socket_->state() == QAbstractSocket::ConnectedState)
+        limitSilence();
     QObject::connect(socket_, &QTcpSocket::readyRead, context_.get(), [this] { later([this] { deliverWaiting(); }); });
     QObject::connect(
         socket_, &QTcpSocket::bytesWritten, context_.get(), [this](qint64) { later([this] { reportWritten(); }); });
     QObject::connect(socket_, &QTcpSocket::connected, context_.get(), [this] {
+        limitSilence();
         later([this] {
             if (!closed_ && events_.connected)
                 events_.connected();
         });
     });
-    QObject::connect(socket_, &QTcpSocket::disconnected, context_.get(), [this] {
-        later([this] {
-            // Told after what came before the close has been handed on.
-            closePending_ = true;
-            deliverWaiting();
-        });
-    });
+    QObject::connect(socket_, &QTcpSocket::disconnected, context_.get(), [this] { later([this] { peerGone(); }); });
     QObject::connect(socket_, &QTcpSocket::errorOccurred, context_.get(), [this](QAbstractSocket::SocketError) {
         later([this, why = socket_->errorString()] {
             if (!closed_ && events_.failed)
                 events_.failed(why);
+            // A connection given up for silence, or reset, may end without a disconnected signal.
+            if (wasConnected_ && socket_->state() != QAbstractSocket::ConnectedState)
+                peerGone();
         });
     });
+}
+
+void TcpTransport::limitSilence()
+{
+    wasConnected_ = true;
+    socket_->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+#ifdef Q_OS_LINUX
+    const int fd = int(socket_->socketDescriptor());
+    if (fd < 0)
+        return;
+    const auto set = [fd](int level, int option, int value) { ::setsockopt(fd, level, option, &value, sizeof value); };
+    set(IPPROTO_TCP, TCP_KEEPIDLE, kKeepAliveIdleSeconds);
+    set(IPPROTO_TCP, TCP_KEEPINTVL, kKeepAliveIntervalSeconds);
+    set(IPPROTO_TCP, TCP_KEEPCNT, kKeepAliveProbes);
+    set(IPPROTO_TCP, TCP_USER_TIMEOUT, kSilenceSeconds * 1000);
+#endif
+}
+
+void TcpTransport::peerGone()
+{
+    // Told once, after what came before the close has been handed on.
+    if (closeTold_)
+        return;
+    closeTold_ = true;
+    closePending_ = true;
+    deliverWaiting();
 }
 
 TcpTransport::~TcpTransport()
@@ -122,6 +154,21 @@ void TcpTransport::close()
     closed_ = true; // the events stay set: close() may be called from inside one of them
     // What was written still goes out (a last QG); then the connection closes.
     socket_->disconnectFromHost();
+}
+
+void TcpTransport::takeWaiting()
+{
+    if (closed_ || socket_->state() != QAbstractSocket::ConnectedState)
+        return;
+    socket_->flush();
+    socket_->waitForReadyRead(0); // what the system holds for the socket, read in without waiting
+    deliverWaiting();
+    reportWritten();
+}
+
+qintptr TcpTransport::descriptor() const
+{
+    return socket_->socketDescriptor();
 }
 
 QString TcpTransport::peerAddress() const

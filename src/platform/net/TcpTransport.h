@@ -4,6 +4,11 @@
 // inside the signal: Qt does not raise bytesWritten or readyRead again while a slot of the same
 // signal runs, so a handler that pauses or opens a box (a game step started by a completion or
 // by a message) would otherwise hide every later send's completion and every later message.
+//
+// A connection whose other end has gone silent without a close (its network gone, its computer
+// asleep) is given up after kSilenceSeconds: keep-alive probes while nothing is sent, and a limit
+// on how long what was sent may stay unacknowledged. It is then told as closed, as when the other
+// end closes.
 #pragma once
 
 #include "platform/net/Transport.h"
@@ -23,6 +28,11 @@ public:
     // the other end waits in the kernel, not in this program's memory.
     static constexpr qint64 kReadBufferBytes = 64 * 1024;
     static constexpr qint64 kReadPieceBytes = 64 * 1024;
+    // Silence before the first keep-alive probe, between probes, and the probes unanswered.
+    static constexpr int kKeepAliveIdleSeconds = 60;
+    static constexpr int kKeepAliveIntervalSeconds = 10;
+    static constexpr int kKeepAliveProbes = 6;
+    static constexpr int kSilenceSeconds = kKeepAliveIdleSeconds + kKeepAliveIntervalSeconds * kKeepAliveProbes;
     // Takes a connected socket (an accepted one).
     explicit TcpTransport(QTcpSocket* socket);
     ~TcpTransport() override;
@@ -34,12 +44,17 @@ public:
     void write(const QByteArray& bytes) override;
     void close() override;
     QString peerAddress() const override;
+    void takeWaiting() override;
+    // The socket's own descriptor (-1 before it is connected), for a look at its options.
+    qintptr descriptor() const;
 
 private:
     // Runs `step` on a later turn of the event loop, unless this transport has gone by then.
     void later(std::function<void()> step);
     void deliverWaiting();
     void reportWritten();
+    void limitSilence();
+    void peerGone();
 
     QTcpSocket* socket_;
     std::unique_ptr<QObject> context_; // the receiver of the socket's signals
@@ -49,6 +64,8 @@ private:
     bool closed_ = false;
     bool delivering_ = false;
     bool closePending_ = false; // the other end closed; told once its bytes are handed on
+    bool closeTold_ = false;
+    bool wasConnected_ = false;
 };
 
 class TcpListener {

@@ -26,4 +26,8 @@ public:
     // Ends the connection once what was written has gone out; no event follows.
     virtual void close() = 0;
     virtual QString peerAddress() const = 0;
+    // Hands on at once what has already arrived and reports what has already gone out, ahead of
+    // the event loop's turn: a deadline is judged on what is here, not on which event runs first
+    // after this program was held up.
+    virtual void takeWaiting() { }
 };
