@@ -84,6 +84,7 @@ void GameEngine::start(ChartSheet firstSheet)
     g.ErrorInHalfInning = false;
     g.GameIsOver = false;
     g.GameOverPending = false;
+    g.GameCannotGoOn.clear();
     g.AutoThrowDue = false;
     // Nothing of the last game's steal or injury carries into this one.
     g.play.CompStealChosen = false;
@@ -233,7 +234,7 @@ void GameEngine::run(std::optional<PlayControl> input)
             endGame();
             input.reset();
         }
-        if (g.GameIsOver) {
+        if (g.GameIsOver || !g.GameCannotGoOn.isEmpty()) {
             queued_.clear();
             break;
         }

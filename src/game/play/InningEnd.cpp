@@ -77,6 +77,28 @@ void showPendingReminder(GameEngine& engine)
     }
 }
 
+QString cannotGoOnText(const QString& reached)
+{
+    return QStringLiteral("The game stops unfinished and is not posted: %1, the most it can count. The clubs' "
+                          "charts and the league rules leave no way to end it; correct them before this game is "
+                          "played.")
+        .arg(reached);
+}
+
+// Whether `batted` has come to the plate as often as the game counts, which stops it.
+bool stopAtTheMostPlateAppearances(GameState& game, Side batted)
+{
+    int faced = 0;
+    for (const UsedPitcherSlot& pitcher : game.side(opposite(batted)).UsedPitchers)
+        faced += pitcher.BF;
+    if (faced < MostCountedPlateAppearances)
+        return false;
+    game.GameCannotGoOn = cannotGoOnText(QStringLiteral("the %1 have come to the plate %2 times")
+                                             .arg(game.side(batted).Team.shortName)
+                                             .arg(MostCountedPlateAppearances));
+    return true;
+}
+
 // The half-inning of `batted` is over: the other side bats next.
 void changeSides(GameEngine& engine, Side batted)
 {
@@ -146,6 +168,7 @@ void CheckEndOfInning(GameEngine& engine)
     }
     if (game.Outs < 3) {
         game.SkipNextBatterAdvance = false;
+        stopAtTheMostPlateAppearances(game, batted);
         return;
     }
 
@@ -171,6 +194,13 @@ void CheckEndOfInning(GameEngine& engine)
             return;
         }
     }
+    if (batted == Side::Home && game.Inning == LastCountedInning) {
+        game.GameCannotGoOn
+            = cannotGoOnText(QStringLiteral("it is still tied after %1 innings").arg(LastCountedInning));
+        return;
+    }
+    if (stopAtTheMostPlateAppearances(game, batted))
+        return;
     const QString& result = game.play.ResultCode;
     if (result != ResultCode::CaughtStealing && result != ResultCode::PickedOff)
         nextBatter(batting.LineupDetails);

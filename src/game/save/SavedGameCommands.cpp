@@ -114,6 +114,7 @@ void putGame(GameState& game, GameState& saved, int version)
     game.HalfInningRuns = saved.HalfInningRuns;
     game.HomeNinthNotPlayed = saved.HomeNinthNotPlayed;
     game.GameIsOver = false;
+    game.GameCannotGoOn.clear();
     game.GameOverPending = saved.GameOverPending;
     game.InGameLineupChange = true;
     game.LineupScreenOpen = false;

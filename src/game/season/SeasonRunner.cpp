@@ -453,10 +453,10 @@ void SeasonRunner::playGame(PlayedGame& played)
     played.visitorRuns = game.Visitor.Runs;
     played.homeRuns = game.Home.Runs;
     if (!game.GameIsOver) {
-        endRun(RunEnd::GameStopped,
-            refusalPrompt(QStringLiteral("GameStopped"),
-                QStringLiteral("Game %1 (seed %2) stopped before its end.").arg(played.GameID).arg(played.seed),
-                ScheduledGameTitle));
+        QString why = QStringLiteral("Game %1 (seed %2) stopped before its end.").arg(played.GameID).arg(played.seed);
+        if (!game.GameCannotGoOn.isEmpty())
+            why += QLatin1Char(' ') + game.GameCannotGoOn;
+        endRun(RunEnd::GameStopped, refusalPrompt(QStringLiteral("GameStopped"), why, ScheduledGameTitle));
         return;
     }
     if (options_.proveGame)

@@ -139,6 +139,12 @@ void frmGame::settleAfterRun()
     }
     if (std::exchange(quitAsked_, false) && quitGame())
         return;
+    if (!program_.game.GameCannotGoOn.isEmpty()) {
+        engine_->seams().prompter->inform({QStringLiteral("GameCannotGoOn"), program_.game.GameCannotGoOn,
+            QStringLiteral("Tarquel PC Baseball Game Play"), PromptButtons::OK, PromptTone::GameWarning});
+        leaveGame();
+        return;
+    }
     if (watchingBetweenPlays()) {
         nextPlay_->start();
         return;

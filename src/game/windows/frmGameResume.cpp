@@ -38,6 +38,7 @@ void frmGame::resumeGame(GameSeams seams, bool chartInForce)
     chkcurrPrev->setEnabled(false);
     game.InGameLineupChange = true;
     game.GameIsOver = false;
+    game.GameCannotGoOn.clear();
     SetGameCaption();
     lblBallPark->setText(
         QString::number(program_.gameData.ParkYearID) + QLatin1Char(' ') + program_.gameData.ParkStadium);

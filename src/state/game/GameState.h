@@ -69,6 +69,9 @@ struct GameState {
     bool HomeNinthNotPlayed = false;
     bool GameIsOver = false;
     bool GameOverPending = false; // the walk-off waits to be acknowledged
+    // Why the game stops undecided, unposted (it has reached the most its counts hold); empty
+    // while it can go on.
+    QString GameCannotGoOn;
     bool GameLoading = false; // a new or resumed game is being laid out
     bool InGameLineupChange = false;
     bool LineupScreenOpen = false; // the lineup window is open for a change during play

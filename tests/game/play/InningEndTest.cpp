@@ -3,6 +3,7 @@
 #include "PlayFixture.h"
 
 #include "game/play/InningEnd.h"
+#include "state/game/GameState.h"
 #include "state/game/ScoreSheet.h"
 
 using namespace playtest;
@@ -64,6 +65,47 @@ TEST_F(InningEnd, TheGameEndsWhenItIsDecidedAndGoesOnWhenItIsNot)
         EXPECT_EQ(game().Inning, c.inningAfter);
         if (c.homeNinthNotPlayed)
             EXPECT_EQ(game().scoreSheet.Teams.text(2, 10), "x");
+    }
+}
+
+// The game counts its innings in a byte and a side's plate appearances in 16 bits: tied after the
+// last inning it counts, or with a side come to the plate as often as it counts, it stops there,
+// neither over nor going on to an inning it would number 0 or batters it could not count.
+TEST_F(InningEnd, AGamePastWhatItCountsCannotGoOn)
+{
+    const struct {
+        const char* name;
+        const char* half;
+        int inning, outs, visitorRuns, homeRuns, faced;
+        bool over;
+        const char* why; // empty: the game goes on
+        const char* halfAfter;
+    } cases[] = {
+        {"tied after the top of the last inning", "V", LastCountedInning, 3, 2, 2, 0, false, "", "H"},
+        {"tied after the last inning", "H", LastCountedInning, 3, 2, 2, 0, false, "still tied after 255 innings", "H"},
+        {"visitors ahead after the last inning", "H", LastCountedInning, 3, 3, 2, 0, true, "", "H"},
+        {"one plate appearance short", "V", 1, 1, 40, 0, MostCountedPlateAppearances - 1, false, "", "V"},
+        {"at the most plate appearances", "V", 1, 1, 40, 0, MostCountedPlateAppearances, false,
+            "the VIS have come to the plate 32767 times", "V"},
+        {"at the most plate appearances with the third out", "V", 3, 3, 40, 0, MostCountedPlateAppearances, false,
+            "the VIS have come to the plate 32767 times", "V"},
+        {"a walk-off at the most plate appearances", "H", 9, 1, 0, 1, MostCountedPlateAppearances, true, "", "H"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game().GameIsOver = game().GameOverPending = false;
+        game().GameCannotGoOn.clear();
+        game().Visitor.Team.shortName = QStringLiteral("VIS");
+        game().side(opposite(*sideFromLetter(QLatin1String(c.half)))).UsedPitchers[0].BF = std::int16_t(c.faced);
+        situation(c.half, c.inning, c.outs, c.visitorRuns, c.homeRuns);
+        CheckEndOfInning(*engine);
+        EXPECT_EQ(game().GameIsOver, c.over);
+        EXPECT_EQ(game().GameCannotGoOn.isEmpty(), QLatin1String(c.why).isEmpty()) << qPrintable(game().GameCannotGoOn);
+        EXPECT_TRUE(game().GameCannotGoOn.contains(QLatin1String(c.why)));
+        EXPECT_EQ(sideLetter(game().HalfInning), QLatin1String(c.halfAfter));
+        EXPECT_EQ(game().Inning, c.inning);
+        for (Side side : BothSides)
+            game().side(side).UsedPitchers[0].BF = 0;
     }
 }
 

@@ -14,7 +14,7 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
     } structs[] = {
         // With the chart in force's table of texts, the codes of the rows it wrote and the batter's
         // charts it kept, which it makes again as it writes its cells.
-        {"GameState", sizeof(GameState), 12368},
+        {"GameState", sizeof(GameState), 12392},
         // With the steal usage and the club's real games, from the real-life lines, and the play
         // scales of its league's era (steal attempts and success, the out-error chance), which a
         // resumed game loads again. The backups of a lineup change under way are not saved: no game

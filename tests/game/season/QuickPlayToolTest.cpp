@@ -293,6 +293,53 @@ TEST_F(QuickPlayTool, AChartCellTheRulesCannotSettleStopsTheRunBeforeItsGame)
     EXPECT_EQ(playedGames(), 0);
 }
 
+// Charts that leave no way to end a game, as the chart editor and the league rules can make them:
+// every batter flies out and no error is made from an out (nobody scores), or every pitcher's
+// cell sends the throw to a batter's chart of home runs (nobody is put out). The run stops the
+// game at the most it counts, posts nothing and says why, instead of playing on for ever.
+TEST_F(QuickPlayTool, AGameTheChartsLeaveNoWayToEndStopsUnpostedAtTheMostItCounts)
+{
+    const struct {
+        const char* name;
+        const char* pitcherCell;
+        int pitcherColour;
+        const char* batterCell;
+        const char* why;
+    } cases[] = {
+        {"nobody scores", "F", 255, "F", "still tied after 255 innings"},
+        {"nobody is put out", " ", 65280, "HR", "have come to the plate 32767 times"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
+            QStringList pitching, batting;
+            for (int number = 10; number <= 39; ++number) {
+                pitching << QStringLiteral("pitch%1 = '%2', pitch%1Color = %3")
+                                .arg(number)
+                                .arg(QLatin1String(c.pitcherCell))
+                                .arg(c.pitcherColour);
+                for (const char* hand : {"vsL", "vsR"})
+                    batting << QStringLiteral("%1%2 = '%3', %1%2Color = %4")
+                                   .arg(QLatin1String(hand))
+                                   .arg(number)
+                                   .arg(QLatin1String(c.batterCell))
+                                   .arg(c.pitcherColour);
+            }
+            season->execute("UPDATE ZOLTPitchers SET " + pitching.join(", "));
+            season->execute("UPDATE ZOLTBatters SET " + batting.join(", "));
+            season->execute("UPDATE LeagueRules SET DoNotCauseErrorsFromOuts = -1, DefChartEraID = -1");
+        }
+        const ToolRun stopped = run({"--all"});
+        EXPECT_EQ(stopped.exitCode, 1) << stopped.errors.toStdString();
+        EXPECT_TRUE(stopped.output.contains("run ended: a game stopped before its end"))
+            << stopped.output.toStdString();
+        EXPECT_TRUE(stopped.output.contains(QLatin1String(c.why))) << stopped.output.toStdString();
+        EXPECT_TRUE(stopped.output.contains("games played: 0 (posted 0)\n")) << stopped.output.toStdString();
+        EXPECT_EQ(playedGames(), 0);
+    }
+}
+
 // A season that plays with defensive eras while the eras file could not make the eras table: the
 // tool tells it as the program does when the season opens, and the game it cannot start names
 // the eras file, not the common database.

@@ -1,12 +1,14 @@
 // The game screen while a play is shown: its commands held (drawn disabled, their clicks dropped)
 // until the play is settled; and a game the computer plays against itself, watched here, left
-// with Quit Game between two plays.
+// with Quit Game between two plays, or left by itself once it cannot go on.
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
 #include "support/RecordingMainMenu.h"
 
+#include "game/play/InningEnd.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmReminder.h"
+#include "platform/db/Database.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "program/Program.h"
@@ -291,6 +293,35 @@ TEST_F(WatchedGame, NoMeansQuitWithoutSavingAndNothingIsAskedOnceTheGameIsOver)
     screen->cmdQuit_Click();
     EXPECT_EQ(fakes.prompter->asked.size(), asked) << "no question about a game in progress";
     EXPECT_TRUE(screen);
+}
+
+// A watched game tied in its last counted inning on charts where every batter flies out, with no
+// errors from outs: once that inning is over the screen says why the game cannot go on and leaves
+// it, saving and posting nothing.
+TEST_F(WatchedGame, AGameThatCannotGoOnIsToldAndLeftUnsaved)
+{
+    Database& season = *fixture.program().season.SeasonDb;
+    QStringList cells;
+    for (int number = 10; number <= 39; ++number)
+        cells << QStringLiteral("pitch%1 = 'F', pitch%1Color = 255").arg(number);
+    season.execute("UPDATE ZOLTPitchers SET " + cells.join(", "));
+    fixture.program().rules.DoNotCauseErrorsFromOuts = -1;
+    fixture.program().rules.DefChartEraID = -1;
+    watch(8);
+    ASSERT_FALSE(game().GameIsOver);
+    // The prompter goes with the screen: what it is asked is kept here.
+    QStringList told;
+    fakes.prompter->whileAsked = [&](const Prompt& prompt) { told << prompt.id + QStringLiteral(": ") + prompt.text; };
+    game().Inning = LastCountedInning - 1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen; }, 60000));
+    ASSERT_EQ(told.size(), 1) << qPrintable(told.join("\n"));
+    EXPECT_TRUE(told[0].startsWith(
+        "GameCannotGoOn: The game stops unfinished and is not posted: it is still tied after 255 innings"))
+        << qPrintable(told[0]);
+    EXPECT_FALSE(game().GameIsOver);
+    EXPECT_EQ(game().Visitor.Runs + game().Home.Runs, 0);
+    EXPECT_TRUE(savedFiles.empty());
+    EXPECT_EQ(menu.returns, 1);
 }
 
 } // namespace gamescreenhold
