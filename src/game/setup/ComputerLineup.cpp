@@ -176,6 +176,40 @@ void placeDesignatedHitterOnly(const GameSide& side, LineupRecord& lineup, const
         lineup.playerID[slot] = best->playerID;
 }
 
+// A batting slot left without player, position or kind: the place a player taken out of the
+// club's lineups held, or the pitcher's place of a lineup saved without him.
+bool emptied(const LineupRecord& lineup, size_t slot)
+{
+    return lineup.playerID[slot] == 0 && lineup.PlayerType[slot].trimmed().isEmpty();
+}
+
+// The place the game's rule wants in the lineup that no slot holds: the fielding positions in
+// order, then the designated hitter, or without him the pitcher, whose place is the last emptied
+// slot (where the starter bats when the lineup names no pitcher's place). Empty when none is
+// wanted.
+QString wantedPosition(const LineupRecord& lineup, size_t slot, bool useDH)
+{
+    static const char* const Fielders[] = {"C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+    const auto held = [&](QLatin1StringView position) {
+        for (size_t k = 0; k < 9; ++k)
+            if (lineup.Position[k].trimmed() == position.trimmed())
+                return true;
+        return false;
+    };
+    const bool pitcherWanted = !useDH && !held(QLatin1StringView("P"));
+    bool laterEmptied = false;
+    for (size_t k = slot + 1; k < 9; ++k)
+        laterEmptied = laterEmptied || emptied(lineup, k);
+    if (pitcherWanted && !laterEmptied)
+        return QStringLiteral("P ");
+    for (const char* position : Fielders) {
+        const QLatin1StringView code(position);
+        if ((useDH || code != QLatin1StringView("DH")) && !held(code))
+            return QString(code);
+    }
+    return pitcherWanted ? QStringLiteral("P ") : QString();
+}
+
 void writeStarter(LineupRecord& lineup, std::int32_t starterID, bool useDH)
 {
     lineup.playerIDP = starterID;
@@ -269,6 +303,18 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
         = usageRule ? handPace(program, which, memory, read) : std::optional<BatterHandPace>();
     const Substitutes subs{side, pace ? &*pace : nullptr};
     for (size_t slot = 0; slot < 9; ++slot) {
+        if (emptied(lineup, slot)) {
+            // A player who left the club took his place out of the saved lineup: the computer
+            // gives it the place the lineup lacks and a substitute as for a regular who is gone.
+            const QString position = wantedPosition(lineup, slot, useDH);
+            if (position.isEmpty())
+                continue;
+            lineup.Position[slot] = position;
+            lineup.PlayerType[slot] = position == TextCode("P ") ? QStringLiteral("P") : QStringLiteral("B");
+            if (lineup.PlayerType[slot] == TextCode("B"))
+                replace(side, lineup, slot, true, usageRule, subs);
+            continue;
+        }
         if (lineup.PlayerType[slot] != TextCode("B"))
             continue;
         const BatterRecord* regular = findBatter(side, lineup.playerID[slot]);

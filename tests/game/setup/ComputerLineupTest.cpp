@@ -4,6 +4,7 @@
 #include "SetupFixture.h"
 #include "support/GameFakes.h"
 
+#include "data/roster/Lineups.h"
 #include "game/setup/TeamData.h"
 
 namespace {
@@ -135,6 +136,51 @@ TEST_F(ComputerLineupTest, UnfitRegularsAreReplacedFromTheirDepthChart)
     readTeams();
     EXPECT_TRUE(choose(7).empty()) << "no notice in unattended play";
     EXPECT_EQ(slotPlayer(2), visitors.batters["SS"]) << "an exhibition plays an injured regular";
+}
+
+TEST_F(ComputerLineupTest, APlaceAPlayerWhoLeftTheClubEmptiedTakesThePositionTheLineupLacks)
+{
+    const struct {
+        const char* left; // the batter traded away, or "P" for the lineup's pitcher
+        bool useDH;
+        int slot;
+        const char* position;
+        const char* substitute; // the batter who takes the place; none for the pitcher's
+    } cases[] = {
+        {"SS", false, 2, "SS", "IF"},
+        {"C", false, 8, "C ", "C2"},
+        {"CF", true, 1, "CF", "OF"},
+        {"DH", true, 9, "DH", "1B2"},
+        {"P", false, 9, "P ", nullptr},
+    };
+    int clubs = 0;
+    for (const auto& c : cases) {
+        const GameReadyTeam club = addGameReadyTeam(db(), QStringLiteral("V%1").arg(++clubs), "Visiting Club");
+        game().Visitor.TeamIdx = club.teamIdx;
+        const bool pitcher = QLatin1String(c.left) == QLatin1String("P");
+        const qint32 gone = pitcher ? club.starters[0] : club.batters.at(c.left);
+        RemovePlayerFromLineups(db(), club.teamId, gone, pitcher ? "P" : "B");
+        if (pitcher)
+            SeasonBuilder(db()).update("ZOLTPitchers", "playerID", gone, {{"NoLongerWithTeam", true}});
+        else
+            updateBatter(gone, {{"NoLongerWithTeam", true}});
+        readTeams();
+        pregame().UseDH = c.useDH;
+        visitor().LineupIdx = c.useDH ? 3 : 1;
+        visitor().StarterID = club.starters[1];
+        choose(pitcher || c.useDH ? 8 : 7);
+        const LineupRecord& lineup = lineupInUse();
+        const size_t k = size_t(c.slot - 1);
+        EXPECT_EQ(lineup.Position[k], c.position) << c.left;
+        EXPECT_EQ(lineup.PlayerType[k], pitcher ? "P" : "B") << c.left;
+        EXPECT_EQ(lineup.playerID[k], pitcher ? club.starters[1] : club.batters.at(c.substitute)) << c.left;
+        QStringList positions;
+        for (size_t slot = 0; slot < 9; ++slot)
+            positions << lineup.Position[slot].trimmed();
+        positions.sort();
+        EXPECT_EQ(positions.join(' ').toStdString(), c.useDH ? "1B 2B 3B C CF DH LF RF SS" : "1B 2B 3B C CF LF P RF SS")
+            << c.left;
+    }
 }
 
 TEST_F(ComputerLineupTest, ARestDayGoesToTheDepthChartOrNowhere)

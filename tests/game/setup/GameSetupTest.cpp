@@ -5,6 +5,7 @@
 #include "support/GameFakes.h"
 
 #include "data/DefensiveErasSeed.h"
+#include "data/roster/Lineups.h"
 #include "game/setup/ChartCellCheck.h"
 #include "game/setup/LineupValidation.h"
 #include "game/setup/RunMemory.h"
@@ -60,6 +61,22 @@ TEST_F(GameSetupTest, TwoReadyTeamsAreSetUpForTheFirstPitch)
         EXPECT_FALSE(team.AutoOutsText.isEmpty());
     }
     EXPECT_TRUE(pregame().PlayToActive);
+}
+
+TEST_F(GameSetupTest, RegularsWhoLeftTheirClubsGiveTheirPlacesToSubstitutesOnBothSides)
+{
+    for (const auto& [club, regular] : {std::pair(&visitors, "SS"), std::pair(&home, "C")}) {
+        const qint32 gone = club->batters.at(regular);
+        RemovePlayerFromLineups(db(), club->teamId, gone, "B");
+        updateBatter(gone, {{"NoLongerWithTeam", true}});
+    }
+    pregame().PlayToActive = true;
+    const UnattendedSetup setup = setUp();
+    ASSERT_TRUE(setup.ready) << (setup.refusal ? setup.refusal->text.toStdString() : "");
+    for (Side side : BothSides)
+        EXPECT_FALSE(ValidateLineup(game(), side, {false, false, false})) << sideLetter(side).toStdString();
+    EXPECT_EQ(game().Visitor.LineupDetails.PlayerID[2], visitors.batters.at("IF"));
+    EXPECT_EQ(game().Home.LineupDetails.PlayerID[8], home.batters.at("C2"));
 }
 
 TEST_F(GameSetupTest, WithTheDHBothSidesPlayTheirDHLineupAgainstTheStartersHand)
