@@ -35,18 +35,9 @@ void forgetPostedGame(GameOver& over)
 
 GameEngine::GameEngine(Program& program, GameSeams seams)
     : program_(program)
+    , game_(program.game)
     , seams_(std::move(seams))
 {
-}
-
-GameState& GameEngine::game()
-{
-    return program_.game;
-}
-
-const GameState& GameEngine::game() const
-{
-    return program_.game;
 }
 
 void GameEngine::registerSheet(ChartSheet code, std::unique_ptr<Sheet> sheet)

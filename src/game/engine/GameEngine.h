@@ -98,8 +98,8 @@ public:
     void endGame();
 
     Program& program() { return program_; }
-    GameState& game();
-    const GameState& game() const;
+    GameState& game() { return game_; }
+    const GameState& game() const { return game_; }
     GameSeams& seams() { return seams_; }
     // Whether what is shown and heard is played at all (not while quick play runs hidden).
     bool presentationShown() const;
@@ -116,6 +116,7 @@ private:
     Sheet& sheet(ChartSheet code);
 
     Program& program_;
+    GameState& game_; // program_.game, asked for on every step of play
     GameSeams seams_;
     std::map<ChartSheet, std::unique_ptr<Sheet>> sheets_;
     std::deque<PlayControl> queued_;
