@@ -283,6 +283,26 @@ TEST_F(ScheduleImportTest, The1985ScheduleRoundTripsThroughTheExport)
     EXPECT_EQ(games(), before);
 }
 
+TEST(ScheduleExportIDs, IDsWithQuotesCommasAndBlanksComeBackAsWritten)
+{
+    ScheduleRig rig({"A\"B", "C,D", "\"EF", "GH\"", " IJ", "NYA"});
+    QTemporaryDir files;
+    rig.addGame("04/08/1985", "A\"B", "C,D");
+    rig.addGame("04/09/1985", "\"EF", "GH\"");
+    rig.addGame("04/10/1985", " IJ", "NYA");
+    LoadAllTeams(*rig.program);
+    const std::vector<TeamListEntry>& teams = rig.program->roster.TeamList;
+    const QString path = files.filePath("ids.txt");
+    ASSERT_TRUE(ExportSchedule(rig.db(), teams, path).written);
+    EXPECT_TRUE(ScheduleRig::contents(path).startsWith(
+        "\"19850408\",\"\",\"\",\"A\"\"B\",\"\",\"\",\"C,D\",\"\",\"\",\"\",\"\",\"\"\r\n"));
+
+    const QStringList before = rig.games();
+    const ScheduleImportResult imported = ImportRetroSchedule(rig.db(), teams, path);
+    ASSERT_TRUE(imported.succeeded) << imported.message.toStdString();
+    EXPECT_EQ(rig.games(), before);
+}
+
 TEST_F(ScheduleImportTest, AnEmptyScheduleExportsAnEmptyFileAndAFolderIsNoFile)
 {
     const QString path = files.filePath("empty.txt");

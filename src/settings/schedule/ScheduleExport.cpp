@@ -26,8 +26,9 @@ QString exportLine(const ScheduledGame& game, const std::vector<TeamListEntry>& 
     items[DateItem] = game.GameDate.mid(6, 4) + game.GameDate.left(2) + game.GameDate.mid(3, 2);
     items[VisitorItem] = teamCode(teams, game.VisitorTeamIndex);
     items[HomeItem] = teamCode(teams, game.HomeTeamIndex);
+    // A quote inside an item is doubled, as the import reads it back.
     for (QString& item : items)
-        item = QLatin1Char('"') + item + QLatin1Char('"');
+        item = QLatin1Char('"') + item.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
     return items.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
 

@@ -121,7 +121,7 @@ ImportedRow importBatter(
 
 QString importedBatterName(const QString& cellText)
 {
-    QString name = withoutLeadingBlanks(cellText);
+    QString name = withoutLeadingBlanks(cellTextOnOneLine(cellText));
     const qsizetype comma = name.indexOf(QLatin1Char(','));
     if (comma >= 0)
         name = name.left(comma) + QLatin1Char(' ') + name.mid(comma + 2);

@@ -116,8 +116,8 @@ ImportedRow importPitchingRow(const XlsxSheet& sheet, int row, const QString& te
     ImportedRow pitcher;
     pitcher.set(QStringLiteral("teamID"), teamID);
     pitcher.set(QStringLiteral("Throws"), qint64(greenNormalized(sheet.interiorColor(row, NameColumn))));
-    pitcher.set(QStringLiteral("playerName"), withoutLeadingBlanks(sheetValue(sheet, row, NameColumn).text()),
-        {row, NameColumn});
+    pitcher.set(QStringLiteral("playerName"),
+        withoutLeadingBlanks(cellTextOnOneLine(sheetValue(sheet, row, NameColumn).text())), {row, NameColumn});
     pitcher.set(QStringLiteral("pitcherType"), type);
     pitcher.set(QStringLiteral("lgIdx"), 1);
     readPitchingChart(pitcher, sheet, row);
@@ -157,7 +157,7 @@ void importBattingRow(ImportedRow& pitcher, const XlsxSheet& sheet, int row, con
 {
     const SheetCell nameCell{row, NameColumn};
     pitcher.set(QStringLiteral("bats"), qint64(NormalizeSheetColor(sheet.interiorColor(row, NameColumn))));
-    const QString cellText = sheetValue(sheet, row, NameColumn).text();
+    const QString cellText = cellTextOnOneLine(sheetValue(sheet, row, NameColumn).text());
     const auto written = textAfterName(cellText, name);
     const bool writtenDefense
         = written && writeWrittenDefense(pitcher, *written, PitcherPositionSlots, nameCell, CatcherMarkFields::None);
@@ -231,7 +231,7 @@ std::optional<int> findPitcherBattingRow(
     if (name.isEmpty() || fromRow < 1 || toRow < fromRow)
         return std::nullopt;
     const auto writtenFor = [&](int row) {
-        const QString cell = sheet.cell(row, NameColumn).text();
+        const QString cell = cellTextOnOneLine(sheet.cell(row, NameColumn).text());
         return (cell.compare(name, Qt::CaseInsensitive) == 0 || textAfterName(cell, name))
             && sheet.cell(row, chartSheet::NameNumberColumn).toNumber() == double(nameNumber);
     };
@@ -239,7 +239,7 @@ std::optional<int> findPitcherBattingRow(
         if (writtenFor(row))
             return row;
     const auto isNamed = [&](int row) {
-        const QString cell = sheet.cell(row, NameColumn).text();
+        const QString cell = cellTextOnOneLine(sheet.cell(row, NameColumn).text());
         return textAfterName(cell, name) || battingRowName(cell).compare(name, Qt::CaseInsensitive) == 0;
     };
     for (int row = fromRow + 1; row <= toRow; ++row)

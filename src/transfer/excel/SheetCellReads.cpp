@@ -14,6 +14,16 @@ QString withoutLeadingBlanks(const QString& text)
     return text.mid(blanks);
 }
 
+QString cellTextOnOneLine(const QString& text)
+{
+    QString line = text;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar& c : line)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+    return line;
+}
+
 XlsxCell sheetValue(const XlsxSheet& sheet, int row, int column)
 {
     XlsxCell cell = sheet.cell(row, column);

@@ -26,6 +26,10 @@ constexpr int chartNumberOfColumn(int column)
 // The text less its leading blanks (trailing blanks stay).
 QString withoutLeadingBlanks(const QString& text);
 
+// The text with each line break (CR LF, CR or LF) and tab in it as one blank: a name cell wrapped
+// over lines gives the name on one line, alike on every row that carries it.
+QString cellTextOnOneLine(const QString& text);
+
 // The cell's value; a cell holding an error value (#N/A, #DIV/0!) raises cellValueRefusal.
 XlsxCell sheetValue(const XlsxSheet& sheet, int row, int column);
 

@@ -5,6 +5,7 @@
 
 #include "ImportWorkbookFixture.h"
 #include "transfer/excel/SheetColors.h"
+#include "transfer/excel/SheetSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -408,6 +409,32 @@ TEST(ImportSheetPitchers, EachRecordOfANameTakesItsOwnBattingRow)
     const ImportedRow& dayley = pitchers[2];
     EXPECT_EQ(text(dayley, "Pos2"), "C");
     EXPECT_FALSE(dayley.has(QStringLiteral("CatcherIRating")));
+}
+
+// A name cell wrapped over lines, or holding a tab, gives the name on one line; a pitcher's name
+// read so still finds his batting row written the same way.
+TEST(ImportSheetPlayers, ANameWrappedInItsCellIsReadOnOneLine)
+{
+    ImportWorkbookFixture book;
+    layOutBatter(book);
+    book.text(5, 2, QStringLiteral("  John\nSmith"));
+    book.text(20, 2, QStringLiteral("John\nTudor"));
+    book.text(22, 2, QStringLiteral("Ken\tDayley"));
+    book.text(23, 2, QString());
+    book.text(27, 2, QStringLiteral("Ken Dayley  +1")); // his batting row written on one line
+    book.text(28, 2, QStringLiteral("John\nTudor  -1  OF+2"));
+    const XlsxSheet& sheet = book.written();
+
+    const auto batters = ImportSheetBatters(sheet, 5, 8, QStringLiteral("NEW"), alwaysLow);
+    ASSERT_EQ(batters.size(), 1u);
+    EXPECT_EQ(text(batters[0], "playerName"), "John Smith");
+    const auto pitchers = ImportSheetPitchers(sheet, {0, 0, 20, 20, 22, 24}, QStringLiteral("NEW"));
+    ASSERT_EQ(pitchers.size(), 2u);
+    EXPECT_EQ(text(pitchers[0], "playerName"), "John Tudor");
+    EXPECT_EQ(text(pitchers[0], "DefText"), "-1  OF+2");
+    EXPECT_EQ(text(pitchers[1], "playerName"), "Ken Dayley");
+    EXPECT_EQ(text(pitchers[1], "DefText"), "+1");
+    EXPECT_EQ(findInColumn(sheet, 2, 26, 30, QStringLiteral("john tudor")), 28);
 }
 
 // The chances right of each chart, in every one of their columns: a count no chart can hold is
