@@ -1,6 +1,8 @@
 // Cutting the leader lists into boards.
 #include "reports/leaders/LeaderBoards.h"
 
+#include <algorithm>
+
 LeaderLists cutBoards(const LeaderLists& lists, int lgFilter, int rows)
 {
     LeaderLists boards;
@@ -11,7 +13,8 @@ LeaderLists cutBoards(const LeaderLists& lists, int lgFilter, int rows)
                 break;
             if (lgFilter != 0 && entry.lgIdx != lgFilter)
                 continue;
-            if (!written.empty() && written.back().playerName == entry.playerName)
+            if (!written.empty() && written.back().playerName == entry.playerName
+                && written.back().teamID == entry.teamID)
                 continue;
             written.push_back(entry);
         }
@@ -19,7 +22,17 @@ LeaderLists cutBoards(const LeaderLists& lists, int lgFilter, int rows)
     return boards;
 }
 
-int boardRows(const LeaderLists& lists, int rows)
+int boardRows(const LeaderList& list, int rows)
 {
-    return rows == AllLeaders ? int(lists.front().size()) : rows;
+    return rows == AllLeaders ? int(list.size()) : rows;
+}
+
+int bandRows(const LeaderLists& lists, int rows)
+{
+    if (rows != AllLeaders)
+        return rows;
+    std::size_t longest = 0;
+    for (const LeaderList& list : lists)
+        longest = std::max(longest, list.size());
+    return int(longest);
 }

@@ -6,11 +6,16 @@
 constexpr int AllLeaders = -1;
 
 // Each list's entries of the league (0: every league), in list order, until the board holds
-// `rows` entries (AllLeaders: no limit). An entry whose name equals, exactly, the name written
-// last is skipped, so a traded player's own row and his combined row do not stand twice in a row;
-// ties are not ranked and the cut falls where the rows run out.
+// `rows` entries (AllLeaders: no limit). An entry of the name and team written last is skipped, so
+// a traded player's own row and his combined row (which shows his team) do not stand twice in a
+// row, while another player of that name with another team keeps his place; ties are not ranked
+// and the cut falls where the rows run out.
 LeaderLists cutBoards(const LeaderLists& lists, int lgFilter, int rows);
 
-// The rows of each board as the window holds them: `rows`, or for all leaders the length of the
-// whole first list (every league's), whatever league the boards show.
-int boardRows(const LeaderLists& lists, int rows);
+// The rows one board holds in the window: `rows`, or for all leaders the length of that board's
+// whole list (every league's), whatever league the boards show.
+int boardRows(const LeaderList& list, int rows);
+
+// The rows of each band of four boards in an export of the window's boards: `rows`, or for all
+// leaders the length of the longest whole list, so that no board is cut short.
+int bandRows(const LeaderLists& lists, int rows);

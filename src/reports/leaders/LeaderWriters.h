@@ -1,6 +1,6 @@
 // The leader boards written as text lines, HTML tables and workbook rows: three bands of four
 // boards side by side, each board a name, a team and a value column. `rows` is the boards' row
-// count as the window holds them (boardRows); a row past a board's last entry is empty.
+// count a band (bandRows); a row past a board's last entry is empty.
 #pragma once
 
 #include "reports/kit/HtmlText.h"

@@ -179,7 +179,7 @@ LeaderLists LeadersWindow::shownBoards() const
 
 int LeadersWindow::shownRows() const
 {
-    return boardRows(lists_, topCount_);
+    return bandRows(lists_, topCount_);
 }
 
 int LeadersWindow::stripTab() const
@@ -217,12 +217,12 @@ void LeadersWindow::chooseNumber()
 void LeadersWindow::buildBoards()
 {
     const LeaderLists boards = shownBoards();
-    const int rows = shownRows();
     const ReportColours colours = gridColours();
     // A vertical scroll bar for more than ten rows, a font above 8 points, or a board without a
     // leader; none otherwise.
     const bool largeFont = program_.settings.ReportsFontSize > 8;
     for (std::size_t board = 0; board < boards.size(); ++board) {
+        const int rows = boardRows(lists_[board], topCount_);
         tables[board]->show(leaderBoardGrid(boards[board], rows, colours));
         GridView* grid = grdLeaders[board];
         grid->applySizes();

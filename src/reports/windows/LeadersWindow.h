@@ -27,7 +27,7 @@ public:
     LeaderKind leaderKind() const { return kind_; }
     // The boards as shown: the tab's league, the chosen number of leaders.
     LeaderLists shownBoards() const;
-    // The rows each board has: the number chosen, or with "All" the whole first list's length.
+    // The rows of each band in an export: the number chosen, or with "All" the longest whole list.
     int shownRows() const;
     // The heading of the HTML page: the one league's name, or the selected tab's caption.
     QString pageHeading() const;

@@ -71,10 +71,14 @@ TEST_F(LeaderLists_, BattingListsKeepQualifiersInStoredOrderForTies)
 
 TEST_F(LeaderLists_, BoardsCutByLeagueAndLengthAndSkipARepeatedName)
 {
-    const auto entry = [](const char* name, int lgIdx) { return LeaderEntry{name, "AAA", "1", lgIdx}; };
+    const auto entry = [](const char* name, int lgIdx, const char* team = "AAA") {
+        return LeaderEntry{name, team, "1", lgIdx};
+    };
     LeaderLists lists;
     lists[HR] = {entry("Ann", 1), entry("Bob", 2), entry("Bob", 2), entry("Cid", 1), entry("Dan", 1), entry("Eve", 1)};
     lists[Average] = {entry("Ann", 1), entry("Bob", 2), entry("Ann", 1)};
+    // Two players of one name on two clubs, next to each other: both lead.
+    lists[Walks] = {entry("Al Gray", 1), entry("Al Gray", 1, "CCC"), entry("Al Gray", 1, "CCC")};
 
     const auto names = [](const LeaderList& board) {
         QStringList list;
@@ -87,18 +91,23 @@ TEST_F(LeaderLists_, BoardsCutByLeagueAndLengthAndSkipARepeatedName)
         int rows;
         QStringList hr;
         QStringList average;
+        QStringList walks;
     };
     const Case cases[] = {
-        {0, 3, {"Ann", "Bob", "Cid"}, {"Ann", "Bob", "Ann"}},
-        {0, AllLeaders, {"Ann", "Bob", "Cid", "Dan", "Eve"}, {"Ann", "Bob", "Ann"}},
-        {1, 3, {"Ann", "Cid", "Dan"}, {"Ann"}}, // Ann twice in a row once Bob is filtered out
-        {2, 3, {"Bob"}, {"Bob"}},
-        {3, 3, {}, {}},
+        {0, 3, {"Ann", "Bob", "Cid"}, {"Ann", "Bob", "Ann"}, {"Al Gray", "Al Gray"}},
+        {0, AllLeaders, {"Ann", "Bob", "Cid", "Dan", "Eve"}, {"Ann", "Bob", "Ann"}, {"Al Gray", "Al Gray"}},
+        {1, 3, {"Ann", "Cid", "Dan"}, {"Ann"}, {"Al Gray", "Al Gray"}}, // Ann twice in a row once Bob is out
+        {2, 3, {"Bob"}, {"Bob"}, {}},
+        {3, 3, {}, {}, {}},
     };
     for (const Case& c : cases) {
         const LeaderLists boards = cutBoards(lists, c.league, c.rows);
-        EXPECT_EQ(names(boards[HR]), c.hr) << c.league << " " << c.rows;
-        EXPECT_EQ(names(boards[Average]), c.average) << c.league << " " << c.rows;
+        EXPECT_EQ(names(boards[HR]).join(", ").toStdString(), c.hr.join(", ").toStdString())
+            << c.league << " " << c.rows;
+        EXPECT_EQ(names(boards[Average]).join(", ").toStdString(), c.average.join(", ").toStdString())
+            << c.league << " " << c.rows;
+        EXPECT_EQ(names(boards[Walks]).join(", ").toStdString(), c.walks.join(", ").toStdString())
+            << c.league << " " << c.rows;
         EXPECT_TRUE(boards[Hits].empty());
     }
 }

@@ -111,7 +111,9 @@ TEST_F(LeadersWindows, TabsAndTheNumberOfLeadersCutTheListsReadAtLoad)
     window->cmbNbrLeaders->setCurrentText("All");
     EXPECT_EQ(window->tables[Hits]->grid().rows(), 18) << "the whole list's length, every league's";
     EXPECT_EQ(cell(window, Hits, 0, 0), "L2 B6");
-    EXPECT_EQ(window->grdLeaders[HR]->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(window->grdLeaders[Hits]->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(window->tables[HR]->grid().rows(), 3) << "each board its own list's length";
+    EXPECT_EQ(window->grdLeaders[HR]->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     window->cmbNbrLeaders->setCurrentText("3");
     EXPECT_EQ(window->tables[Hits]->grid().rows(), 3);
     EXPECT_EQ(window->tables[HR]->grid().rows(), 3);
@@ -186,6 +188,35 @@ TEST_F(LeadersWindows, OneLeagueHasNoTabsAndItsPageAndWorkbookCarryTheLeague)
         EXPECT_FALSE(printer.printed[0].visibleControls.contains(hidden)) << hidden;
     EXPECT_TRUE(window->cmbNbrLeaders->isVisible());
     EXPECT_FALSE(window->tabLeagues->isVisibleTo(window)) << "one league: the strip stays hidden";
+}
+
+TEST_F(LeadersWindows, AllShowsEveryBoardWholeInTheWindowAndItsExports)
+{
+    // One winner; twelve relievers who pitched but won nothing, longer lists than the Wins list.
+    season(1);
+    SeasonBuilder builder(*program->season.SeasonDb);
+    for (int m = 1; m <= 12; ++m)
+        builder.addPitcher("T1", QStringLiteral("Reliever %1").arg(m), {{"lgIdx", 1}, {"Games", 20 + m}});
+    LeadersWindow* window = open(ReportKind::PitchingLeaders);
+    window->cmbNbrLeaders->setCurrentText("All");
+    constexpr int Games = 5;
+    EXPECT_EQ(window->tables[0]->grid().rows(), 1);
+    ASSERT_EQ(window->tables[Games]->grid().rows(), 12);
+    EXPECT_EQ(cell(window, Games, 0, 0), "Reliever 12");
+    EXPECT_EQ(cell(window, Games, 11, 0), "Reliever 1");
+
+    const QString text = folder.path() + "/all.txt";
+    const QString html = folder.path() + "/all.htm";
+    folder.fakes.files->choices = {text, html};
+    window->chkExportText->click();
+    window->chkExportHTML->click();
+    for (const QString& path : {text, html}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray written = file.readAll();
+        EXPECT_TRUE(written.contains("Reliever 1 ") || written.contains("Reliever 1<"))
+            << path.toStdString() << ": the twelfth of the Games board";
+    }
 }
 
 TEST_F(LeadersWindows, FromTheTournamentWindowItReadsTheTournamentWithoutTabs)
