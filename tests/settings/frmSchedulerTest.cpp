@@ -2,6 +2,7 @@
 #include "settings/schedule/windows/frmScheduler.h"
 #include "ScheduleRig.h"
 #include "app/MainWindowRig.h"
+#include "game/seams/GameFiles.h"
 #include "league/organiser/windows/frmLeagues.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
@@ -9,6 +10,7 @@
 #include "settings/schedule/ScheduleDay.h"
 #include "settings/schedule/windows/TeamDropLabel.h"
 #include "settings/schedule/windows/frmSchedReport.h"
+#include "support/ClubsSavedGame.h"
 #include "support/WindowChecks.h"
 
 #include <QAbstractItemView>
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPointer>
@@ -318,6 +321,46 @@ TEST_F(SchedulerWindowTest, RemoveAllOffersTheStatisticsResetOnlyAfterPlayedGame
     EXPECT_TRUE(window->chkTourneySetup->isVisible());
     EXPECT_EQ(window->chkTourneySetup->text(), "Setup &Tournament");
     EXPECT_EQ(window->Calendar->selectedDate(), QDate::currentDate());
+}
+
+// A saved game goes with the row a person removes, by Remove Games, Remove All or an import that
+// replaces the schedule: left behind, it would be offered as the game of a row given its number
+// later. The saved games of the rows that stay are kept.
+TEST_F(SchedulerWindowTest, TheSavedGamesOfRemovedGamesGoWithThem)
+{
+    program->app.DataPath = folder.path();
+    const auto saveGameOf = [this](qint32 gameId, const QString& visitor, const QString& home) {
+        const QString path = SavedGameFile(folder.path(), program->season.ActiveSeasonName, gameId, false);
+        writeFile(path, clubsSavedGame(teamIdx.at(visitor), visitor, teamIdx.at(home), home, gameId));
+        return path;
+    };
+    const qint32 kept = addGame("04/08/1985", "TEX", "BAL");
+    const qint32 removed = addGame("04/08/1985", "NYA", "BAL");
+    const qint32 later = addGame("04/09/1985", "CAL", "BAL");
+    const QString keptFile = saveGameOf(kept, "TEX", "BAL");
+    const QString removedFile = saveGameOf(removed, "NYA", "BAL");
+    const QString laterFile = saveGameOf(later, "CAL", "BAL");
+    open();
+    showDay(QDate(1985, 4, 8));
+    clickRow(2);
+    press(window->cmdRemoveGames);
+    EXPECT_EQ(games(), (QStringList{"04/08/1985 TEX@BAL", "04/09/1985 CAL@BAL"}));
+    EXPECT_FALSE(QFileInfo::exists(removedFile));
+    EXPECT_TRUE(QFileInfo::exists(keptFile));
+    EXPECT_TRUE(QFileInfo::exists(laterFile));
+
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkRemoveAll);
+    EXPECT_EQ(scheduleRows(), 0);
+    EXPECT_FALSE(QFileInfo::exists(keptFile));
+    EXPECT_FALSE(QFileInfo::exists(laterFile));
+
+    const QString replacedFile = saveGameOf(addGame("04/10/1985", "TEX", "BAL"), "TEX", "BAL");
+    dialogs().choices.push_back(retrosheetFile("1985SKED.TXT"));
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkImport);
+    EXPECT_GT(scheduleRows(), 2000);
+    EXPECT_FALSE(QFileInfo::exists(replacedFile));
 }
 
 TEST_F(SchedulerWindowTest, AllGamesPlayedOffersThePostSeason)

@@ -4,7 +4,6 @@
 #include "CallgrindCount.h"
 #include "ConsoleServices.h"
 #include "LeagueFigures.h"
-#include "StoppedGame.h"
 #include "UsageTally.h"
 
 #include "app/Startup.h"
@@ -17,6 +16,7 @@
 #include "game/seams/GameFiles.h"
 #include "game/seams/GameRandom.h"
 #include "game/season/SeasonRunner.h"
+#include "game/season/StoppedGame.h"
 #include "league/seasons/SeasonFiles.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -335,8 +335,10 @@ int main(int argc, char* argv[])
     std::printf("run ended: %s\n", qPrintable(endText(end)));
     if (end == RunEnd::NotReady || end == RunEnd::NoBallpark || end == RunEnd::SetupRefused)
         std::printf("  %s\n", qPrintable(stoppedGameText(program, stoppingSide)));
+    // Each line of the message indented under the run's end, so that its advice reads as part of it.
     if (message && !message->text.isEmpty())
-        std::printf("  %s\n", qPrintable(message->text));
+        for (const QString& line : message->text.split(QLatin1Char('\n')))
+            std::printf("  %s\n", qPrintable(line));
 
     const auto share = [](long long part, long long whole) { return whole > 0 ? double(part) / whole : 0.0; };
     std::printf("tired share of pitcher's-chart throws: %.4f (%lld of %lld); starters' %.4f of their %lld, "

@@ -5,6 +5,7 @@
 #include "game/seams/GameFiles.h"
 #include "platform/db/Database.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -42,7 +43,7 @@ bool otherGameOfTheseClubs(Database& season, const QString& other, const GameClu
 }
 
 QStringList savedGamesOf(Database& season, GameFiles& files, const QString& dataPath, const QString& seasonName,
-    const ScheduleTables& tables)
+    const ScheduleTables& tables, const std::vector<std::int32_t>* onlyGames = nullptr)
 {
     QStringList found;
     if (!season.tableExists(tables.schedule) || !season.tableExists(tables.teams))
@@ -56,6 +57,8 @@ QStringList savedGamesOf(Database& season, GameFiles& files, const QString& data
     for (; !rs.eof(); rs.moveNext()) {
         const GameClubs game{rs.field(0).toLong(), rs.field(1).toLong(), rs.field(2).toLong(),
             rs.field(3).orIfNull(QString()).toText().trimmed(), rs.field(4).orIfNull(QString()).toText().trimmed()};
+        if (onlyGames && std::find(onlyGames->begin(), onlyGames->end(), game.gameId) == onlyGames->end())
+            continue;
         const QString path = SavedGameFile(dataPath, seasonName, game.gameId, false);
         if (found.contains(path) || !files.exists(path))
             continue;
@@ -88,6 +91,13 @@ QStringList SeasonSavedGameFiles(Database& season, GameFiles& files, const QStri
 {
     return savedGamesOf(season, files, dataPath, seasonName,
         {QStringLiteral("Schedule"), QStringLiteral("ZOLTTeams"), QStringLiteral("TourneySchedule")});
+}
+
+QStringList SeasonSavedGameFilesOf(Database& season, GameFiles& files, const QString& dataPath,
+    const QString& seasonName, const std::vector<std::int32_t>& gameIds)
+{
+    return savedGamesOf(season, files, dataPath, seasonName,
+        {QStringLiteral("Schedule"), QStringLiteral("ZOLTTeams"), QStringLiteral("TourneySchedule")}, &gameIds);
 }
 
 QStringList RemoveSavedGameFiles(GameFiles& files, const QStringList& paths)

@@ -1,9 +1,12 @@
 // The saved games a schedule leaves behind, which go with it when the season or its tournament is
-// restarted, or the tournament removed.
+// restarted, the tournament removed, or the schedule editor removes their games.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
+#include <vector>
 
 class Database;
 class GameFiles;
@@ -21,6 +24,10 @@ QStringList TourneySavedGameFiles(
 // tournament's game of that number. Raises DbError.
 QStringList SeasonSavedGameFiles(
     Database& season, GameFiles& files, const QString& dataPath, const QString& seasonName);
+
+// The same for the season's games of these GameIDs only. Raises DbError.
+QStringList SeasonSavedGameFilesOf(Database& season, GameFiles& files, const QString& dataPath,
+    const QString& seasonName, const std::vector<std::int32_t>& gameIds);
 
 // Removes the files; answers the ones that could not be removed.
 QStringList RemoveSavedGameFiles(GameFiles& files, const QStringList& paths);

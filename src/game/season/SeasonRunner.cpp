@@ -213,17 +213,22 @@ void SeasonRunner::commitBatch()
         batch_->commit();
     } catch (const DbError& error) {
         const int lost = gamesInBatch_;
+        postedInBatch_ = 0;
         forgetBatch();
+        const QString before = postedCommitted_ == 0
+            ? QStringLiteral("No game of this run was posted before them.")
+            : QStringLiteral("The %1 games posted before them in this run stay posted.").arg(postedCommitted_);
         throw DbError(error.code(),
-            QStringLiteral("The last %1 games played were not posted; they are played again at the next run. %2")
+            QStringLiteral("The last %1 games played were not posted; they are played again at the next run. %2 %3")
                 .arg(lost)
-                .arg(error.message()));
+                .arg(before, error.message()));
     } catch (...) {
         forgetBatch();
         throw;
     }
     batch_.reset();
     gamesInBatch_ = 0;
+    postedCommitted_ += std::exchange(postedInBatch_, 0);
 }
 
 void SeasonRunner::refreshListedGame(int k)
@@ -300,6 +305,8 @@ std::optional<PlayedGame> SeasonRunner::playNext()
         if (ended())
             return played;
         ++gamesPlayed_;
+        if (played.posted)
+            ++(batch_ ? postedInBatch_ : postedCommitted_);
         if (batch_ && ++gamesInBatch_ >= options_.postingBatch) {
             const double commitStart = cpuMs();
             commitBatch();

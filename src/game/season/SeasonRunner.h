@@ -150,6 +150,8 @@ private:
     HeldRows held_; // the run's rows, read once, journalled at each commit and written at its end
     DiskGameFiles resultFiles_; // remembers the results folder and the logo copies for the run
     int gamesInBatch_ = 0;
+    int postedInBatch_ = 0; // games of the batch under way that were posted into it
+    int postedCommitted_ = 0; // games of this run posted and in the season
     bool journalChecked_ = false;
     // The first result file a game could not write; it ends the run once its game is counted.
     struct UnwrittenFile {

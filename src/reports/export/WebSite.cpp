@@ -355,9 +355,14 @@ private:
             }
             run.files << name;
         }
-        for (const auto& [name, source] : logos)
-            if (QFile::copy(source, dir.filePath(name)))
-                run.files << name;
+        for (const auto& [name, source] : logos) {
+            if (const WriteStatus status = copyFile(source, dir.filePath(name)); !status) {
+                run.failedReport = name;
+                run.error = status.error;
+                return;
+            }
+            run.files << name;
+        }
         run.written = true;
     }
 

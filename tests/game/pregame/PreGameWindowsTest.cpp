@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <system_error>
 
 namespace pregame_windows_tests {
@@ -363,6 +364,48 @@ TEST_F(PreGameWindows, APlayThruOnADiskThatFillsSaysWhichFileAndStops)
         QString());
     EXPECT_TRUE(window->cmdCancel->isEnabled());
     EXPECT_EQ(window->lblResultsMsg->text().section(QLatin1Char('\n'), 1), "3 games played out of 5 scheduled");
+}
+
+// A run stopped before a game could start says which game it is, and which club when the check
+// names one: the visitors' relievers list emptied, or a regular traded away with nobody left to
+// take his place.
+TEST_F(PreGameWindows, APlayThruStoppedBeforeAGameNamesTheGameAndTheClub)
+{
+    const std::vector<qint32> games = addAlternatingGames(2);
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        QString told;
+    } cases[] = {
+        {"no relievers",
+            [&] {
+                SeasonBuilder(db()).update("Lineups", "LineupID", visitors.listIds.at("R"), {{"playerID1", 0}});
+            },
+            "Quick Play stopped at game " + QString::number(games[0])
+                + " of 05/01/1985, Visiting Club at Home Club: Visiting Club (VIS), the visiting club."},
+        {"a regular gone",
+            [&] {
+                for (const char* gone : {"CF", "DH", "C2", "1B2", "IF", "OF"})
+                    db().execute("DELETE FROM ZOLTBatters WHERE playerID = ?", {visitors.batters.at(gone)});
+            },
+            "Player missing in Visitor Lineup.\nQuick Play stopped at game " + QString::number(games[0])
+                + " of 05/01/1985, Visiting Club at Home Club."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        PreGameLinks links;
+        links.playToPauseMs = 0;
+        frmPreSchedGame* window = openScheduled(std::move(links));
+        ASSERT_EQ(selectFirstGameOf(window, QDate(1985, 5, 2)), games.back());
+        playThru(window);
+        ASSERT_FALSE(window->playToRunning());
+        EXPECT_EQ(playedCount(), 0);
+        EXPECT_TRUE(boxes().last().text.endsWith(c.told)) << boxes().last().text.toStdString();
+        window->close();
+        SeasonBuilder(db()).update(
+            "Lineups", "LineupID", visitors.listIds.at("R"), {{"playerID1", visitors.relievers[0]}});
+    }
 }
 
 // A season whose journal holds an entry it cannot write: each way into a game first asks whether

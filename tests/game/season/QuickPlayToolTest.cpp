@@ -1,8 +1,9 @@
 // The quick-play tool run as its own process: it keeps to the data folder's lock, refuses a last
 // game the schedule does not hold before it plays anything, plays nothing on a season whose journal
 // it cannot write unless told to discard the damaged entries, stops at the first result file it
-// cannot write, names the game and club it stops at (and the chart cell or the eras file that keeps
-// a game from starting), and sums up every league of the season.
+// cannot write, names the game and club it stops at with every line of the check's message (and the
+// chart cell or the eras file that keeps a game from starting), and sums up every league of the
+// season.
 #include "support/ChartRecipes.h"
 #include "support/GameReadyTeam.h"
 #include "support/SeasonBuilder.h"
@@ -215,7 +216,11 @@ TEST_F(QuickPlayTool, AStopAtAClubNotReadyNamesTheGameAndTheClub)
         EXPECT_TRUE(stopped.output.contains("run ended: a team is not ready for the computer manager\n  game "
             + QString::number(games[0]) + " of 04/01/1985, Visiting Club at Home Club: " + c.named + "\n"))
             << stopped.output.toStdString();
-        EXPECT_TRUE(stopped.output.contains("Relievers chart")) << stopped.output.toStdString();
+        const QString side = c.club == &home ? "Home" : "Visitor";
+        EXPECT_TRUE(stopped.output.contains("\n  " + side
+            + " Lineups - Computer Manager requires at least two pitchers saved in Relievers chart.\n  Go to Team "
+              "Management screen to set Depth or use Generate Computer Manager.\n"))
+            << stopped.output.toStdString();
         EXPECT_EQ(playedGames(), 0);
         auto season = Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")));
         SeasonBuilder(*season).update(

@@ -557,11 +557,43 @@ TEST_F(PlayToRun, ABatchThatCannotBeCommittedSaysItsGamesWereNotPosted)
         FAIL() << "the batch was committed";
     } catch (const DbError& error) {
         EXPECT_TRUE(error.message().startsWith(
-            "The last 2 games played were not posted; they are played again at the next run. the disk is full"))
+            "The last 2 games played were not posted; they are played again at the next run. No game of this run "
+            "was posted before them. the disk is full"))
             << error.message().toStdString();
     }
     EXPECT_TRUE(playedGames().empty());
     EXPECT_EQ(SeasonBookFaults(db(), 0).join('\n').toStdString(), "");
+}
+
+// The disk fills at the second batch's commit: the first batch's games stay posted, and the
+// failure says how many they are besides the games it lost.
+TEST_F(PlayToRun, ABatchThatCannotBeCommittedSaysHowManyGamesTheEarlierBatchesPosted)
+{
+    std::vector<qint32> games;
+    for (const char* date : {"05/10/1985", "05/11/1985", "05/12/1985", "05/13/1985"})
+        games.push_back(addGame(date, visitors, home));
+    readLists();
+    db().execute("CREATE TRIGGER full BEFORE INSERT ON PostedRowsJournal WHEN (SELECT COUNT(*) FROM Schedule WHERE "
+                 "Played) > 2 BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    SeasonRunOptions run = options(0);
+    run.postingBatch = 2;
+    run.rereadLists = false;
+    SeasonRunner runner(*program, run);
+    ASSERT_TRUE(runner.playNext());
+    ASSERT_TRUE(runner.playNext());
+    ASSERT_TRUE(runner.playNext());
+    try {
+        runner.playNext();
+        FAIL() << "the second batch was committed";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.message().startsWith(
+            "The last 2 games played were not posted; they are played again at the next run. The 2 games posted "
+            "before them in this run stay posted. the disk is full"))
+            << error.message().toStdString();
+    }
+    EXPECT_EQ(playedGames(), (std::vector<qint32>{games[0], games[1]}));
+    db().execute("DROP TRIGGER full");
+    EXPECT_EQ(SeasonBookFaults(db(), 2).join('\n').toStdString(), "");
 }
 
 // A result file stops a batched run whose batch then cannot be committed: the game is not said to

@@ -1,16 +1,18 @@
 // The web site of a played season: every link of every page resolves to a file of the folder,
 // the manifest lists what was written, a rebuild deletes only the builder's own files, a folder
-// the builder did not make is refused, and a team name that is markup is escaped and its page
-// linked.
+// the builder did not make is refused, a logo that cannot be copied is told as the site's failure,
+// and a team name that is markup is escaped and its page linked.
 #include "reports/export/WebSite.h"
 
 #include "PageChecks.h"
 #include "PlayedExportSeason.h"
 #include "platform/db/Database.h"
 #include "reports/kit/HtmlText.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -211,6 +213,34 @@ TEST(WebSite, TeamLogosAreCopiedBesideTheirPagesAndReplacedByARebuild)
     QFile copied(QDir(folder).filePath("logo1.png"));
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), "second");
+}
+
+TEST(WebSite, ALogoThatDoesNotFitIsToldAsTheSitesFailure)
+{
+    ExportSeason season = playedExportSeason();
+    const QString images = QDir(season.rules.DataPath).filePath("Team Images");
+    ASSERT_TRUE(QDir().mkpath(images));
+    {
+        QFile logo(QDir(images).filePath("big.png"));
+        ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+        logo.write(QByteArray(400 * 1024, 'x'));
+    }
+    season.db->execute("UPDATE ZOLTTeams SET ImageFile = 'big.png' WHERE TeamIdx = ?", {season.teams[0].TeamIdx});
+    ExportChoices choices;
+    choices.includeLogos = true;
+    QTemporaryDir dir;
+    const QString folder = webFolderPath(dir.path(), "Full");
+    ExportProgress progress;
+    ExportRun run;
+    {
+        const FileSizeLimit full(300 * 1024);
+        run = buildWebSite(season, choices, folder, progress);
+    }
+    EXPECT_FALSE(run.written);
+    EXPECT_EQ(run.failedReport, "big.png");
+    EXPECT_TRUE(run.error.contains(QDir::toNativeSeparators(QDir(folder).filePath("big.png"))))
+        << run.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath("big.png")));
 }
 
 TEST(WebSite, AFolderTheBuilderDidNotMakeIsRefusedAndLeftAlone)

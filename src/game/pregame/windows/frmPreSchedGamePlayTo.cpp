@@ -9,6 +9,7 @@
 #include "game/pregame/windows/PreGameButtons.h"
 #include "game/seams/GameRandom.h"
 #include "game/season/SeasonRunner.h"
+#include "game/season/StoppedGame.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/ui/Palette.h"
@@ -192,6 +193,11 @@ void frmPreSchedGame::endRun()
         if (runner_->ended()) {
             message = runner_->endMessage();
             passedOver = runner_->endReason() == RunEnd::HumanManagedDay;
+            // The refusal names a side at most: the person is told which game of the run it was.
+            const RunEnd why = runner_->endReason();
+            if (message && (why == RunEnd::NotReady || why == RunEnd::NoBallpark || why == RunEnd::SetupRefused))
+                message->text += QStringLiteral("\nQuick Play stopped at %1.")
+                                     .arg(stoppedGameText(program_, runner_->stoppingSide()));
         }
         runner_.reset(); // a run still going ends here: roles back, the flag cleared
     }

@@ -8,6 +8,7 @@
 #include "state/roster/TeamListEntry.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -90,6 +91,9 @@ private:
     void removeAllClicked();
     void importClicked(RetroFileKind kind);
     void offerStatsReset(const QString& question, const QString& title);
+    // The saved games of the season's games about to be removed: of these GameIDs, or of every game.
+    QStringList savedGamesOf(const std::vector<qint32>* gameIds) const;
+    void removeSavedGames(const QStringList& paths, const QString& title);
     void exportClicked();
     void reportClicked();
 

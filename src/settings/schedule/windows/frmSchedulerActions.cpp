@@ -1,6 +1,8 @@
 // The schedule editor's actions: adding and removing games, the imports, the export, the report.
 #include "settings/schedule/windows/frmScheduler.h"
 
+#include "game/save/ScheduleSavedGames.h"
+#include "game/seams/GameFiles.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/WaitCursor.h"
@@ -110,11 +112,19 @@ void frmScheduler::removeGamesClicked()
         gameIds.push_back(gameId);
     }
     Database& season = seasonDatabase(program_);
-    for (qint32 gameId : gameIds)
+    const QStringList saved = savedGamesOf(&gameIds);
+    QStringList removed;
+    for (qint32 gameId : gameIds) {
         if (!deleteScheduledGame(season, gameId)) {
+            removeSavedGames(removed, RemoveTitle);
             warning(QStringLiteral("Schedule data error - contact Tarquel"), RemoveTitle);
             return;
         }
+        const QString file = SavedGameFile(program_.app.DataPath, program_.season.ActiveSeasonName, gameId, false);
+        if (saved.contains(file))
+            removed << file;
+    }
+    removeSavedGames(removed, RemoveTitle);
     LastSchedDate = Calendar->selectedDate();
     LoadSchedule();
     ListGamesForDate();
@@ -127,7 +137,9 @@ void frmScheduler::removeAllClicked()
                                  "Click No to retain current schedule."),
             RemoveAllTitle))
         return;
+    const QStringList saved = savedGamesOf(nullptr);
     DeleteAllScheduleRows(seasonDatabase(program_));
+    removeSavedGames(saved, RemoveAllTitle);
     if (PlayedGameCount <= 0 || !links_.ResetLeagueStats)
         notice(QStringLiteral("Scheduled games have been removed"), RemoveAllTitle);
     else if (question(QStringLiteral("Scheduled games have been removed. Would you also like to reset all computer "
@@ -159,6 +171,7 @@ void frmScheduler::importClicked(RetroFileKind kind)
         program_.app.DataPath, RetrosheetFilter);
     if (!chosen)
         return;
+    const QStringList saved = savedGamesOf(nullptr);
     ScheduleImportResult imported;
     {
         WaitCursor wait;
@@ -167,6 +180,7 @@ void frmScheduler::importClicked(RetroFileKind kind)
         hideProgress();
     }
     if (imported.succeeded) {
+        removeSavedGames(saved, ImportTitle);
         notice(QStringLiteral("Schedule has been successfully imported."), ImportTitle);
         // An aborted import kept the old schedule, so its statistics still belong to it.
         if (PlayedGameCount > 0)
@@ -190,6 +204,32 @@ void frmScheduler::offerStatsReset(const QString& text, const QString& title)
     showProgress(QStringLiteral("Clearing league stats - Please Wait ..."));
     links_.ResetLeagueStats(program_);
     hideProgress();
+}
+
+// A saved game outlives its schedule row only to be offered as the game of a row given its number
+// later: it goes with the row.
+QStringList frmScheduler::savedGamesOf(const std::vector<qint32>* gameIds) const
+{
+    DiskGameFiles files;
+    Database& season = seasonDatabase(program_);
+    const QString& data = program_.app.DataPath;
+    const QString& name = program_.season.ActiveSeasonName;
+    return gameIds ? SeasonSavedGameFilesOf(season, files, data, name, *gameIds)
+                   : SeasonSavedGameFiles(season, files, data, name);
+}
+
+void frmScheduler::removeSavedGames(const QStringList& paths, const QString& title)
+{
+    DiskGameFiles files;
+    QStringList kept = RemoveSavedGameFiles(files, paths);
+    if (kept.isEmpty())
+        return;
+    for (QString& path : kept)
+        path = QDir::toNativeSeparators(path);
+    warning(QStringLiteral("The saved games of the removed games could not be removed:\n%1\nRemove them before "
+                           "adding or importing games.")
+                .arg(kept.join(QLatin1Char('\n'))),
+        title);
 }
 
 // Export and report

@@ -1,5 +1,5 @@
 // The game and club a run stopped at.
-#include "StoppedGame.h"
+#include "game/season/StoppedGame.h"
 
 #include "data/roster/TeamList.h"
 #include "program/Program.h"
