@@ -6,12 +6,15 @@
 
 #include "game/data/ChartLoaders.h"
 #include "game/engine/GameEngine.h"
+#include "game/play/InningEnd.h"
 #include "game/play/PlayResolution.h"
 #include "game/remote/RemotePlay.h"
 #include "net/ingame/InternetChat.h"
 #include "net/ingame/InternetPlay.h"
 #include "net/protocol/MessageCodec.h"
+#include "net/session/ErrorBoxes.h"
 #include "net/session/NetSession.h"
+#include "platform/db/Database.h"
 #include "platform/net/MemoryPipe.h"
 #include "support/ChartRecipes.h"
 #include "support/CheckedGameSeams.h"
@@ -451,6 +454,48 @@ TEST(InternetGame, ANoticeMakesTheOtherCopyWaitUntilTheOpponentsNextStateOrPlayA
     EXPECT_FALSE(waiting) << "the play ended the wait";
     EXPECT_EQ(guestChat.opponentActions().lines(), QStringList{QStringLiteral("Opponent has issued intentional walk")});
     EXPECT_EQ(gameRecord(copies.host.game()), gameRecord(copies.guest.game()));
+}
+
+// A game that cannot go on (every pitcher's cell a fly out, no errors from outs, tied after the
+// last inning counted) ends on both copies with the same play. The copy whose person leaves first
+// closes the connection without a quit, and the other takes the close for the game's end: no
+// connection-error box, whichever copy leaves first.
+TEST(InternetGame, AGameThatCannotGoOnEndsOnBothCopiesAndTheFirstToLeaveLosesTheOtherNothing)
+{
+    for (const bool hostLeavesFirst : {true, false}) {
+        SCOPED_TRACE(hostLeavesFirst ? "the host leaves first" : "the guest leaves first");
+        TwoCopies copies;
+        QStringList cells;
+        for (int number = 10; number <= 39; ++number)
+            cells << QStringLiteral("pitch%1 = 'F', pitch%1Color = 255").arg(number);
+        for (GameCopy* copy : {&copies.host, &copies.guest}) {
+            copy->program->season.SeasonDb->execute("UPDATE ZOLTPitchers SET " + cells.join(", "));
+            copy->program->rules.DoNotCauseErrorsFromOuts = -1;
+            copy->program->rules.DefChartEraID = -1;
+        }
+        copies.connect(5, RunnerChoices::Plain, QStringLiteral("H"));
+        copies.start();
+        for (GameCopy* copy : {&copies.host, &copies.guest})
+            copy->game().Inning = LastCountedInning;
+        copies.settle();
+        for (int moves = 0; moves < 200 && copies.move(); ++moves)
+            copies.settle();
+        for (GameCopy* copy : {&copies.host, &copies.guest})
+            ASSERT_TRUE(copy->game().GameCannotGoOn.startsWith(QStringLiteral("The game stops unfinished")))
+                << (copy->host ? "host" : "guest");
+        ASSERT_EQ(gameRecord(copies.host.game()), gameRecord(copies.guest.game()));
+
+        GameCopy& first = hostLeavesFirst ? copies.host : copies.guest;
+        GameCopy& other = hostLeavesFirst ? copies.guest : copies.host;
+        first.play->close();
+        copies.settle();
+        EXPECT_FALSE(first.program->app.InternetHost || first.program->app.InternetGuest);
+        for (const MessageBoxRequest& box : other.folder.fakes.messages->shown)
+            EXPECT_NE(box.title.toStdString(), kConnectionTitle) << box.text.toStdString();
+        other.play->close();
+        copies.settle();
+        EXPECT_FALSE(other.program->app.InternetHost || other.program->app.InternetGuest);
+    }
 }
 
 } // namespace

@@ -357,8 +357,9 @@ void frmGame::leaveGame()
         GameSeams& seams = engine_->seams();
         seams.sound->stop();
         if (seams.net->live()) {
-            // A finished game ends the internet game on each copy by itself: nobody has quit.
-            if (!gameOverHandedOver_) {
+            // A finished game ends the internet game on each copy by itself, and so does one that
+            // cannot go on (both copies reach its end with the same play): nobody has quit.
+            if (!gameOverHandedOver_ && game.GameCannotGoOn.isEmpty()) {
                 seams.net->send(QuitMessage);
                 seams.pacer->pause(QuitMessageSeconds, PauseKind::Internet);
             }

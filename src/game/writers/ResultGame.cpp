@@ -32,6 +32,13 @@ ResultGame resultGameOf(
     result.useDH = program.pregame.UseDH;
     result.tourneyMode = program.rules.TourneyMode != 0;
     result.seriesStatusText = seriesStatusText;
+    if (result.internetGuest) {
+        // The guest's own season is not the one played: the host's series standing came with the
+        // game, "NADA" for a game of no series.
+        const QString& sent = program.pregame.SeriesStatusText;
+        result.tourneyMode = !result.exhibition && !sent.isEmpty() && sent != QLatin1String("NADA");
+        result.seriesStatusText = result.tourneyMode ? sent : QString();
+    }
     result.gameDate = program.pregame.GameDate;
     result.today = today;
     result.playTimeHours = program.gameOver.PlayTimeHours;

@@ -53,6 +53,7 @@ struct ResultGame {
 };
 
 // The result game of program.game with the game-over options and playing time of
-// program.gameOver, the logos copied and today's date.
+// program.gameOver, the logos copied and today's date. On the internet guest's copy the series
+// standing is the one the host sent, whatever the guest's own season is.
 ResultGame resultGameOf(
     const Program& program, const ResultLogos& logos, const QDate& today, const QString& seriesStatusText = {});

@@ -81,6 +81,8 @@ void InternetPlay::attach(GameEngine& engine)
     hooks.sendPitcherSheet = [this] { sendPitcherSheet(); };
     hooks.sendSanityResult = [this] { sendSanityResult(); };
     hooks.gameOver = [this] {
+        if (engine_ && !engine_->game().GameCannotGoOn.isEmpty())
+            return true;
         const NextInput::Kind next = engine_ ? engine_->nextInput().kind : NextInput::Kind::Throw;
         return next == NextInput::Kind::GameOver || next == NextInput::Kind::GameOverPending;
     };

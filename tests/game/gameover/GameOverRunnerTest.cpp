@@ -327,6 +327,40 @@ TEST_F(GameOverRun, TheProgramsLogoIsCopiedBesideThePagesAndATeamWithoutAPicture
     }
 }
 
+// The guest's box score carries the series standing the host sent with the game, whether or not
+// the guest's own active season is a tournament's.
+TEST_F(GameOverRun, TheGuestsBoxScoreShowsTheHostsSeriesWhateverItsOwnSeasonIs)
+{
+    const struct {
+        const char* name;
+        qint16 guestsTourneyMode;
+        const char* sent;
+        const char* shown;
+    } cases[] = {
+        {"a tournament game, the guest's season a regular one", 0, "Boston Leads Best of 7 Series 2-1", "Boston Leads"},
+        {"a regular game, the guest's season a tournament", -1, "NADA", nullptr},
+    };
+    program->app.InternetGuest = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.files.clear();
+        program->rules.TourneyMode = c.guestsTourneyMode;
+        pregame().SeriesStatusText = QLatin1String(c.sent);
+        GameOverOptions options = htmlOptions(false);
+        options.SaveScoreSheet = false;
+        ASSERT_TRUE(GameOverRunner(*program, files).finishUnattended(options).completed);
+        ASSERT_EQ(files.files.size(), 1u);
+        const QString page = QString::fromUtf8(files.files.begin()->second);
+        const QString title
+            = page.section(QStringLiteral("<H3><CENTER>"), 1).section(QStringLiteral("</CENTER>"), 0, 0);
+        ASSERT_TRUE(title.contains(QStringLiteral(" Box Score "))) << page.left(600).toStdString();
+        if (c.shown)
+            EXPECT_TRUE(title.endsWith(QStringLiteral("  ") + QLatin1String(c.sent))) << title.toStdString();
+        else
+            EXPECT_TRUE(title.endsWith(QStringLiteral("/1985"))) << title.toStdString();
+    }
+}
+
 TEST_F(GameOverRun, AnExhibitionIsNeverPosted)
 {
     pregame().ExhibitionGame = true;

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,21 @@
 #include <map>
 
 namespace gamescreenhold {
+
+// The other copy of an internet game, connected once the test says so: what this copy sends it
+// and whether it closed the connection.
+class WatchedLink : public NetLink {
+public:
+    bool live() const override { return connected; }
+    bool holdsControl() const override { return true; }
+    bool manages(Side) const override { return true; }
+    void send(const QString& message) override { sent << message; }
+    void close() override { ++closed; }
+    std::optional<QString> receive() override { return std::nullopt; }
+    bool connected = false;
+    QStringList sent;
+    int closed = 0;
+};
 
 // Every pause of a play runs the test's step.
 class StepEveryPause : public Pacer {
@@ -78,6 +94,8 @@ protected:
         auto pacer = std::make_unique<StepEveryPause>();
         pauses = pacer.get();
         seams.pacer = std::move(pacer);
+        if (net)
+            seams.net = std::move(net);
         screen = fixture.open(roles, std::move(seams), countingLinks());
         ASSERT_TRUE(screen);
     }
@@ -119,6 +137,7 @@ protected:
         return ids;
     }
 
+    std::unique_ptr<NetLink> net; // the game's link, when set before open
     // Before the fixture, which may close a game screen still open at the end.
     std::map<QString, QByteArray> savedFiles;
     RecordingMainMenu menu;
@@ -320,6 +339,36 @@ TEST_F(WatchedGame, AGameThatCannotGoOnIsToldAndLeftUnsaved)
         << qPrintable(told[0]);
     EXPECT_FALSE(game().GameIsOver);
     EXPECT_EQ(game().Visitor.Runs + game().Home.Runs, 0);
+    EXPECT_TRUE(savedFiles.empty());
+    EXPECT_EQ(menu.returns, 1);
+}
+
+// In an internet game both copies reach the end of a game that cannot go on with the same play:
+// each leaves it by itself and closes the connection without telling the other it has quit (the
+// other would be told it may save the game and resume it).
+TEST_F(WatchedGame, AnInternetGameThatCannotGoOnIsLeftWithoutQuittingTheOther)
+{
+    Database& season = *fixture.program().season.SeasonDb;
+    QStringList cells;
+    for (int number = 10; number <= 39; ++number)
+        cells << QStringLiteral("pitch%1 = 'F', pitch%1Color = 255").arg(number);
+    season.execute("UPDATE ZOLTPitchers SET " + cells.join(", "));
+    fixture.program().rules.DoNotCauseErrorsFromOuts = -1;
+    fixture.program().rules.DefChartEraID = -1;
+    auto link = std::make_unique<WatchedLink>();
+    WatchedLink& other = *link;
+    net = std::move(link);
+    watch(8);
+    ASSERT_FALSE(game().GameIsOver);
+    QStringList told;
+    fakes.prompter->whileAsked = [&](const Prompt& prompt) { told << prompt.id; };
+    game().Inning = LastCountedInning - 1;
+    other.connected = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen; }, 60000));
+    EXPECT_EQ(told, QStringList{QStringLiteral("GameCannotGoOn")});
+    EXPECT_TRUE(other.sent.filter(QRegularExpression(QStringLiteral("^QG,"))).isEmpty())
+        << qPrintable(other.sent.join('\n'));
+    EXPECT_EQ(other.closed, 1);
     EXPECT_TRUE(savedFiles.empty());
     EXPECT_EQ(menu.returns, 1);
 }

@@ -6,6 +6,7 @@
 #include "app/frmMain.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/windows/frmGameLineups.h"
+#include "league/seasons/SeasonActivate.h"
 #include "net/session/NetSession.h"
 #include "platform/forms/GridView.h"
 #include "program/Program.h"
@@ -13,7 +14,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -87,8 +90,7 @@ void CopyRobot::tapSession(NetSession& session)
 void CopyRobot::start()
 {
     journal_.write(QStringLiteral("start"), plan_.host ? QStringLiteral("host") : QStringLiteral("guest"));
-    if (plan_.host)
-        seasonBefore_ = seasonDump(program_);
+    seasonBefore_ = seasonDump(program_);
     sinceAction_.start();
     timer_.start();
 }
@@ -275,6 +277,11 @@ QString CopyRobot::answerFor(QMessageBox& box)
         && (text.startsWith(QLatin1String("Are you sure that you want to quit the game?"))
             || text.startsWith(QLatin1String("Do you want to save the game in progress?"))))
         return QStringLiteral("Yes");
+    if (text.startsWith(QLatin1String("The game stops unfinished"))) {
+        // The game is over for this copy without a game-over window: back at the menu it is done.
+        journal_.write(QStringLiteral("cannot-go-on"), text);
+        gamePlayed_ = true;
+    }
     if (text.startsWith(QLatin1String("Run Time Error Occurred")))
         journal_.write(QStringLiteral("fault"), QStringLiteral("recovery box"));
     if (has("Yes") && has("No")) {
@@ -354,7 +361,8 @@ bool CopyRobot::mainMenuStep()
     if (!shown("frmMain") || !menu_.isEnabled() || !ready(kWindowMs))
         return false;
     if (gamePlayed_) {
-        finish();
+        if (!nextSeasonStep())
+            finish();
         return true;
     }
     journal_.write(QStringLiteral("menu"), plan_.host ? QStringLiteral("host a game") : QStringLiteral("join a game"));
@@ -371,14 +379,36 @@ bool CopyRobot::preGameStep()
     if (usable(host))
         return press(host, QStringLiteral("frmPreSchedGame"));
     auto* grid = window->findChild<GridView*>(QStringLiteral("grdSched"));
+    auto* calendar = window->findChild<QCalendarWidget*>(QStringLiteral("Calendar"));
+    const QDate day = QDate::fromString(plan_.gameDate, QStringLiteral("MM/dd/yyyy"));
+    if (day.isValid() && calendar && calendar->selectedDate() != day) {
+        journal_.write(QStringLiteral("press"), QStringLiteral("frmPreSchedGame Calendar ") + plan_.gameDate);
+        QPointer<QCalendarWidget> shownCalendar(calendar);
+        act([shownCalendar, day] {
+            if (shownCalendar)
+                shownCalendar->setSelectedDate(day);
+        });
+        return true;
+    }
     if (!grid || grid->model()->rowCount() < 2)
         return false;
-    journal_.write(QStringLiteral("press"), QStringLiteral("frmPreSchedGame row 1 ") + grid->grid().text(1, 2));
+    int row = 1;
+    if (plan_.gameId > 0) {
+        row = 0;
+        for (int r = 1; r < grid->model()->rowCount(); ++r)
+            if (grid->grid().text(r, 7).toInt() == plan_.gameId)
+                row = r;
+        if (row == 0)
+            return false;
+    }
+    journal_.write(QStringLiteral("press"),
+        QStringLiteral("frmPreSchedGame row %1 game %2 ").arg(row).arg(grid->grid().text(row, 7))
+            + grid->grid().text(row, 2) + QStringLiteral(" at ") + grid->grid().text(row, 5));
     QPointer<GridView> clicked(grid);
-    act([clicked] {
+    act([clicked, row] {
         if (clicked)
             QTest::mouseClick(
-                clicked->viewport(), Qt::LeftButton, {}, clicked->visualRect(clicked->model()->index(1, 2)).center());
+                clicked->viewport(), Qt::LeftButton, {}, clicked->visualRect(clicked->model()->index(row, 2)).center());
     });
     return true;
 }
@@ -425,13 +455,17 @@ bool CopyRobot::lineupWindowStep()
     // The side's first saved lineup, as the person chooses it from the list.
     auto* lineups = window->findChild<QComboBox*>(QStringLiteral("cmbTeamLineups"));
     if (usable(lineups) && lineups->currentIndex() < 0 && lineups->count() > 0) {
-        journal_.write(QStringLiteral("press"), QStringLiteral("frmGameLineups lineup ") + lineups->itemText(0));
+        int item = 0;
+        for (int i = lineups->count() - 1; i >= 0 && !plan_.lineupWord.isEmpty(); --i)
+            if (lineups->itemText(i).contains(plan_.lineupWord))
+                item = i;
+        journal_.write(QStringLiteral("press"), QStringLiteral("frmGameLineups lineup ") + lineups->itemText(item));
         QPointer<QComboBox> list(lineups);
-        act([list] {
+        act([list, item] {
             if (!list)
                 return;
-            list->setCurrentIndex(0);
-            emit list->activated(0);
+            list->setCurrentIndex(item);
+            emit list->activated(item);
         });
         return true;
     }
@@ -562,7 +596,30 @@ bool CopyRobot::gameOverStep()
 
 QString CopyRobot::prefix() const
 {
-    return plan_.outFolder + (plan_.host ? QStringLiteral("/host") : QStringLiteral("/guest"));
+    return plan_.outFolder + (plan_.host ? QStringLiteral("/host") : QStringLiteral("/guest"))
+        + (gameNumber_ > 1 ? QString::number(gameNumber_) : QString());
+}
+
+bool CopyRobot::nextSeasonStep()
+{
+    if (plan_.thenSeason.isEmpty())
+        return false;
+    const QString name = std::exchange(plan_.thenSeason, QString());
+    writeText(prefix() + QStringLiteral("-season-changes.txt"), dumpDifference(seasonBefore_, seasonDump(program_)));
+    const Value league
+        = program_.CommonDb->scalar(QStringLiteral("SELECT LeagueID FROM SeasonsDB WHERE LeagueName = ?"), {name});
+    const ActivationOutcome outcome = ActivateSeason(program_, qint32(league.toInteger()));
+    journal_.write(QStringLiteral("season"),
+        name + QStringLiteral(" active: ") + program_.season.ActiveSeasonName
+            + (outcome == ActivationOutcome::Opened ? QString() : QStringLiteral(" (not opened)")));
+    ++gameNumber_;
+    seasonBefore_ = seasonDump(program_);
+    gameOverSeen_ = gamePlayed_ = hosted_ = joined_ = false;
+    lastState_.clear();
+    narrativeShown_.clear();
+    noticeShown_.clear();
+    sinceAction_.restart();
+    return true;
 }
 
 void CopyRobot::writeResults(QWidget&)
@@ -581,9 +638,18 @@ void CopyRobot::finish()
 {
     finished_ = true;
     timer_.stop();
+    const QString changes = dumpDifference(seasonBefore_, seasonDump(program_));
     if (plan_.host)
-        writeText(
-            plan_.outFolder + QStringLiteral("/host-posted.txt"), dumpDifference(seasonBefore_, seasonDump(program_)));
+        writeText(plan_.outFolder + QStringLiteral("/host-posted.txt"), changes);
+    else
+        writeText(prefix() + QStringLiteral("-season-changes.txt"), changes);
+    // The saved games the data folder holds at the end: a game that may be resumed.
+    QStringList saved;
+    for (QDirIterator it(
+             program_.app.DataPath, {QStringLiteral("SaveGame*")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        saved << it.next();
+    journal_.write(QStringLiteral("saved-games"), saved.join(QStringLiteral(" ; ")));
     journal_.write(QStringLiteral("done"));
     press(menu_.findChild<QWidget*>(QStringLiteral("cmdExit")), QStringLiteral("frmMain"));
 }

@@ -47,6 +47,10 @@ struct CopyPlan {
     int chatInInning = 0; // sends a chat line once, from that inning on
     bool decisions = false; // steals, bunts and intentional walks whenever the screen offers them
     bool declineOnce = false; // the host's person says No to the first request to join
+    QString gameDate; // the host's game: the calendar's day (MM/dd/yyyy) and the game's number,
+    int gameId = 0; // else the first game the pre-game window lists
+    QString lineupWord; // the saved lineup chosen: the first whose name holds it, else the first
+    QString thenSeason; // after the game the person makes this season active and plays again
 };
 
 class CopyRobot : public QObject {
@@ -96,6 +100,8 @@ private:
     void act(std::function<void()> action);
     void writeResults(QWidget& gameOver);
     QString prefix() const; // of the result files of this copy
+    // The next season made active as the seasons window does, for another game; false when none is due.
+    bool nextSeasonStep();
     void finish();
     // The window of that name, shown for long enough to be looked at.
     QWidget* shown(const char* objectName) const;
@@ -132,5 +138,6 @@ private:
     bool finished_ = false;
     // The connection went during a game: what its screen leaves behind is yet to be written.
     bool lostGameOpen_ = false;
-    QString seasonBefore_; // the host's season before the game
+    QString seasonBefore_; // the copy's season before the game
+    int gameNumber_ = 1; // of this copy's games
 };

@@ -5,7 +5,8 @@
 //   net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] [--injuries]
 //           [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F]
 //           [--reliever-limit OUTS] [--relieve-in INNING] [--address A] [--quit-in INNING]
-//           [--chat-in INNING] [--decisions] [--decline-once]
+//           [--chat-in INNING] [--decisions] [--decline-once] [--game-date MM/DD/YYYY] [--game-id N]
+//           [--lineup WORD] [--then-season NAME]
 //
 // The data folder is TARQUEL_DATA_DIR's, as for the program. The copy writes its journal and its
 // results into FOLDER and leaves through the main menu's exit once its game is over.
@@ -77,6 +78,14 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.chatInInning = QString::fromLocal8Bit(argv[++i]).toInt();
         } else if (is("--decline-once")) {
             plan.declineOnce = true;
+        } else if (is("--game-date") && valued) {
+            plan.gameDate = QString::fromLocal8Bit(argv[++i]);
+        } else if (is("--game-id") && valued) {
+            plan.gameId = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (is("--lineup") && valued) {
+            plan.lineupWord = QString::fromLocal8Bit(argv[++i]);
+        } else if (is("--then-season") && valued) {
+            plan.thenSeason = QString::fromLocal8Bit(argv[++i]);
         } else if (is("--decisions")) {
             plan.decisions = true;
         } else if (is("--reliever-limit") && valued) {
@@ -98,7 +107,7 @@ int main(int argc, char** argv)
             "usage: net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] "
             "[--injuries] [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F] [--reliever-limit "
             "OUTS] [--relieve-in INNING] [--address A] [--quit-in INNING] [--chat-in INNING] [--decisions] "
-            "[--decline-once]\n");
+            "[--decline-once] [--game-date MM/DD/YYYY] [--game-id N] [--lineup WORD] [--then-season NAME]\n");
         return 2;
     }
     QTemporaryDir runtime;
