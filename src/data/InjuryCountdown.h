@@ -1,4 +1,5 @@
-// A player's injury counted down to the day of a posted game.
+// A player's injury counted down to the day of a posted game, and to the day of a game about to
+// be played.
 #pragma once
 
 #include "data/ScheduleDates.h"
@@ -38,4 +39,22 @@ template <class Record> bool countDownInjury(Record& player, const QDate& gameDa
     }
     return player.InjuryDate != dateBefore || player.InjuredDays != daysBefore || player.InjuryNbrDate != nbrBefore
         || player.InjuredDaysRemaining != remainingBefore;
+}
+
+// The days a player's injury still holds him out of a game on `gameDate`: the days his club's
+// posting would have left him after a game the day before. The season's rows hold an injury as
+// the club's last posted game left it, so a club that has had days off since would otherwise keep
+// a healed player out (an injury of one day before an off day cost the game after it). Days
+// remaining are only ever lowered here, to 0 at the least; an injury of the game's own day or
+// later, or whose date cannot be read, stays as it is.
+template <class Record> void countInjuryToGameDay(Record& player, const QDate& gameDate)
+{
+    if (player.InjuredDaysRemaining <= 0 || !gameDate.isValid())
+        return;
+    const QDate injured = scheduleDate(player.InjuryDate);
+    if (!injured.isValid() || injured >= gameDate)
+        return;
+    const qint64 left = qint64(player.InjuredDays) - injured.daysTo(gameDate) + 1;
+    if (left < player.InjuredDaysRemaining)
+        player.InjuredDaysRemaining = std::int16_t(std::max<qint64>(left, 0));
 }

@@ -249,10 +249,11 @@ void countDownInjuries(const PostingContext& ctx, SidePostingData& data)
 {
     if (!ctx.injuries)
         return;
+    // An injury of the day an earlier game posted has nothing left to count today.
     for (BatterSeasonRow& row : data.batters)
-        if (countDownInjury(row.record, ctx.gameDate))
+        if (!row.injuryDayCounted && countDownInjury(row.record, ctx.gameDate))
             row.statsChanged = true;
     for (PitcherSeasonRow& row : data.pitchers)
-        if (countDownInjury(row.record, ctx.gameDate))
+        if (!row.injuryDayCounted && countDownInjury(row.record, ctx.gameDate))
             row.statsChanged = true;
 }

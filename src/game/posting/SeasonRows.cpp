@@ -140,6 +140,12 @@ template <class Record> bool injuredInThisGame(const Record& record, const QDate
     return record.InjuredDaysRemaining > 0 && scheduleDate(record.InjuryDate) == gameDate;
 }
 
+template <class A, class B> bool sameInjury(const A& a, const B& b)
+{
+    return a.InjuryDate == b.InjuryDate && a.InjuryNbrDate == b.InjuryNbrDate && a.InjuredDays == b.InjuredDays
+        && a.InjuredDaysRemaining == b.InjuredDaysRemaining;
+}
+
 // Reads the counters and the kept rates starting at `index`; returns the index after them.
 template <class Row, class Record, size_t N>
 int readStatistics(const Row& rs, int index, const CountColumn<Record> (&counts)[N],
@@ -258,10 +264,15 @@ bool heldRowsOf(const PostingContext& ctx, const HeldPlayers<Record>& club, cons
             for (const auto& k : kept)
                 row.record.*k.member = stored.*k.member;
             setRates(row.record);
-            if (ctx.injuries && !injuredInThisGame(row.record, ctx.gameDate))
+            // A player hurt in the day's first game comes to its second with the row's injury.
+            const bool postedToday = ctx.injuries && injuredInThisGame(stored, ctx.gameDate);
+            const bool ofThisGame = ctx.injuries && injuredInThisGame(player, ctx.gameDate)
+                && !(postedToday && sameInjury(player, stored));
+            if (ctx.injuries && !ofThisGame)
                 copyInjury(stored, row.record);
             copyRest(stored, row.record, ctx.tourney);
-            row.injuryChanged = ctx.injuries && injuredInThisGame(player, ctx.gameDate);
+            row.injuryChanged = ofThisGame;
+            row.injuryDayCounted = postedToday && !ofThisGame;
         }
         rows.push_back(std::move(row));
     }

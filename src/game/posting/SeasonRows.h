@@ -29,6 +29,8 @@ template <class Record> struct SeasonRow {
     bool statsChanged = false; // he played: his statistics (and rest) are written
     bool injuryChanged = false;
     qint64 rowId = 0; // the row's, when found: it is written by its rowid
+    // The row holds an injury an earlier game of this day posted: its own day is counted already.
+    bool injuryDayCounted = false;
 };
 using BatterSeasonRow = SeasonRow<BatterPostingFields>;
 using PitcherSeasonRow = SeasonRow<PitcherPostingFields>;

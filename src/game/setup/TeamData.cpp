@@ -1,6 +1,7 @@
 // A side's team data for a game.
 #include "game/setup/TeamData.h"
 
+#include "data/InjuryCountdown.h"
 #include "data/actual/ActualStats.h"
 #include "data/roster/ActualFielding.h"
 #include "data/roster/BatterLoading.h"
@@ -114,10 +115,15 @@ void readPlayers(Program& program, Database& season, GameSide& team, RunMemory* 
     if (memory) {
         team.Batters = memory->batters(season, team.Team.teamID, rules);
         team.Pitchers = memory->pitchers(season, team.Team.teamID, rules);
-        return;
+    } else {
+        team.Batters = readTeamBatters(season, team.Team.teamID, rules, loadActualFielding(season, team.Team.teamID));
+        team.Pitchers = readTeamPitchers(season, team.Team.teamID, rules);
     }
-    team.Batters = readTeamBatters(season, team.Team.teamID, rules, loadActualFielding(season, team.Team.teamID));
-    team.Pitchers = readTeamPitchers(season, team.Team.teamID, rules);
+    const QDate& gameDate = program.pregame.GameDate;
+    for (BatterRecord& batter : team.Batters)
+        countInjuryToGameDay(batter, gameDate);
+    for (PitcherRecord& pitcher : team.Pitchers)
+        countInjuryToGameDay(pitcher, gameDate);
 }
 
 } // namespace

@@ -179,6 +179,29 @@ TEST_F(RestAndInjuriesTest, AnInjuryOfThisGameComesFromTheGameRecord)
     EXPECT_EQ(rs.field(3).toInteger(), 4);
 }
 
+TEST_F(RestAndInjuriesTest, AnInjuryOfTheDaysFirstGameLosesItsOwnDayOnceInTheSecond)
+{
+    const qint32 benched = visitors.batters.at("C2");
+    const qint32 hurtAgain = visitors.batters.at("CF");
+    // Both hurt in the day's first game for 5 days (4 once it was posted); the batter up is hurt
+    // again in the second game, for 6 days.
+    db().execute("UPDATE ZOLTBatters SET InjuryDate = '05/10/1985', InjuryNbrDate = 130, InjuredDays = 4, "
+                 "InjuredDaysRemaining = 4 WHERE playerID IN (?, ?)",
+        {benched, hurtAgain});
+    setUpGame = [&] {
+        for (BatterRecord& record : game().Visitor.Batters)
+            if (record.playerID == hurtAgain)
+                record.InjuredDays = record.InjuredDaysRemaining = 7;
+    };
+    postGame(QDate(1985, 5, 10), 27);
+    const auto injury = [this](qint32 id) {
+        return std::pair(number("SELECT InjuredDays FROM ZOLTBatters WHERE playerID = ?", {id}),
+            number("SELECT InjuredDaysRemaining FROM ZOLTBatters WHERE playerID = ?", {id}));
+    };
+    EXPECT_EQ(injury(benched), std::pair(4LL, 4LL)) << "the day was counted with the first game";
+    EXPECT_EQ(injury(hurtAgain), std::pair(6LL, 6LL)) << "an injury of this game loses its own day";
+}
+
 TEST_F(RestAndInjuriesTest, WithoutInjuriesTheRowsKeepTheirInjuryFields)
 {
     program->rules.UseYellowXInjuryChart = 0;

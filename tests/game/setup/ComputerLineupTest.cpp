@@ -4,6 +4,7 @@
 #include "SetupFixture.h"
 #include "support/GameFakes.h"
 
+#include "data/ScheduleDates.h"
 #include "data/roster/Lineups.h"
 #include "game/setup/TeamData.h"
 
@@ -136,6 +137,43 @@ TEST_F(ComputerLineupTest, UnfitRegularsAreReplacedFromTheirDepthChart)
     readTeams();
     EXPECT_TRUE(choose(7).empty()) << "no notice in unattended play";
     EXPECT_EQ(slotPlayer(2), visitors.batters["SS"]) << "an exhibition plays an injured regular";
+}
+
+TEST_F(ComputerLineupTest, AnInjuryIsCountedToTheGameDayWhateverDaysOffTheClubHad)
+{
+    // The shortstop's row as his club's last posted game left it: injured `daysAgo` days before
+    // the game for `injuredDays`, with `remaining` left then.
+    const struct {
+        QDate gameDate;
+        int daysAgo, injuredDays, remaining;
+        bool plays;
+    } cases[] = {
+        {QDate(1985, 5, 10), 1, 1, 1, false}, // the day after a day's injury
+        {QDate(1985, 5, 10), 2, 1, 1, true}, // a day's injury, then a day off
+        {QDate(1985, 5, 10), 14, 14, 2, false}, // the last of two weeks, after two days off
+        {QDate(1985, 5, 10), 15, 14, 2, true},
+        {QDate(1985, 5, 10), 0, 3, 3, false}, // the second game of the day he was hurt in
+        {QDate(1985, 5, 10), 1, 7, 3, false}, // fewer days left than the date gives stay so
+        {QDate(1986, 1, 2), 2, 1, 1, true}, // across the year end
+        {QDate(1986, 1, 2), 2, 2, 2, false},
+    };
+    for (const auto& c : cases) {
+        setGameDate(c.gameDate);
+        const QString injured = scheduleDateText(c.gameDate.addDays(-c.daysAgo));
+        const Fields injury{
+            {"InjuryDate", injured}, {"InjuredDays", c.injuredDays}, {"InjuredDaysRemaining", c.remaining}};
+        updateBatter(visitors.batters["SS"], injury);
+        updatePitcher(visitors.starters[0], injury);
+        readTeams();
+        choose(c.plays ? 8 : 7);
+        const auto what = [&] { return injured.toStdString() + " " + std::to_string(c.injuredDays); };
+        EXPECT_EQ(slotPlayer(2), visitors.batters[c.plays ? "SS" : "IF"]) << what();
+        const auto starter = std::find_if(visitor().Pitchers.begin(), visitor().Pitchers.end(),
+            [&](const PitcherRecord& p) { return p.playerID == visitors.starters[0]; });
+        ASSERT_NE(starter, visitor().Pitchers.end());
+        EXPECT_EQ(starter->InjuredDaysRemaining > 0, !c.plays) << what();
+        EXPECT_EQ(starter->InjuryDate, injured) << "the row's injury stays for the posting to count";
+    }
 }
 
 TEST_F(ComputerLineupTest, APlaceAPlayerWhoLeftTheClubEmptiedTakesThePositionTheLineupLacks)
