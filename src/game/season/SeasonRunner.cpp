@@ -215,13 +215,17 @@ void SeasonRunner::commitBatch()
         const int lost = gamesInBatch_;
         postedInBatch_ = 0;
         forgetBatch();
+        const QString lostText = lost == 1
+            ? QStringLiteral("The last game played was not posted; it is played again at the next run.")
+            : QStringLiteral("The last %1 games played were not posted; they are played again at the next run.")
+                  .arg(lost);
+        const QString them = lost == 1 ? QStringLiteral("it") : QStringLiteral("them");
         const QString before = postedCommitted_ == 0
-            ? QStringLiteral("No game of this run was posted before them.")
-            : QStringLiteral("The %1 games posted before them in this run stay posted.").arg(postedCommitted_);
-        throw DbError(error.code(),
-            QStringLiteral("The last %1 games played were not posted; they are played again at the next run. %2 %3")
-                .arg(lost)
-                .arg(before, error.message()));
+            ? QStringLiteral("No game of this run was posted before %1.").arg(them)
+            : postedCommitted_ == 1
+            ? QStringLiteral("The game posted before %1 in this run stays posted.").arg(them)
+            : QStringLiteral("The %1 games posted before %2 in this run stay posted.").arg(postedCommitted_).arg(them);
+        throw DbError(error.code(), QStringLiteral("%1 %2 %3").arg(lostText, before, error.message()));
     } catch (...) {
         forgetBatch();
         throw;

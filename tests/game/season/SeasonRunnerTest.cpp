@@ -596,6 +596,29 @@ TEST_F(PlayToRun, ABatchThatCannotBeCommittedSaysHowManyGamesTheEarlierBatchesPo
     EXPECT_EQ(SeasonBookFaults(db(), 2).join('\n').toStdString(), "");
 }
 
+// The run's last batch, of one game, cannot be committed: the failure speaks of it in the singular.
+TEST_F(PlayToRun, ABatchOfOneGameThatCannotBeCommittedSaysSoInTheSingular)
+{
+    for (const char* date : {"05/10/1985", "05/11/1985", "05/12/1985"})
+        addGame(date, visitors, home);
+    readLists();
+    db().execute("CREATE TRIGGER full BEFORE INSERT ON PostedRowsJournal WHEN (SELECT COUNT(*) FROM Schedule WHERE "
+                 "Played) > 2 BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    SeasonRunOptions run = options(0);
+    run.postingBatch = 2;
+    run.rereadLists = false;
+    SeasonRunner runner(*program, run);
+    try {
+        while (runner.playNext()) { }
+        FAIL() << "the last batch was committed";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.message().startsWith(
+            "The last game played was not posted; it is played again at the next run. The 2 games posted before it "
+            "in this run stay posted. the disk is full"))
+            << error.message().toStdString();
+    }
+}
+
 // A result file stops a batched run whose batch then cannot be committed: the game is not said to
 // be posted, and the batch's failure says that none of its games is.
 TEST_F(PlayToRun, AResultFileThatStopsABatchThatCannotBeCommittedDoesNotCallItsGamePosted)
