@@ -1,6 +1,8 @@
 // Cutting the leader lists into boards.
 #include "reports/leaders/LeaderBoards.h"
 
+#include "state/roster/OnePlayer.h"
+
 LeaderLists cutBoards(const LeaderLists& lists, int lgFilter, int rows)
 {
     LeaderLists boards;
@@ -11,7 +13,9 @@ LeaderLists cutBoards(const LeaderLists& lists, int lgFilter, int rows)
                 break;
             if (lgFilter != 0 && entry.lgIdx != lgFilter)
                 continue;
-            if (!written.empty() && written.back().playerName == entry.playerName)
+            if (!written.empty()
+                && OnePlayer(
+                    written.back().LahmanPlayerID, written.back().playerName, entry.LahmanPlayerID, entry.playerName))
                 continue;
             written.push_back(entry);
         }

@@ -68,7 +68,8 @@ std::optional<int> teamLeague(Database& season, const QString& teamID)
 LeaderList loadList(
     Database& season, const QString& table, const LeaderCategory& category, const LeaderMinimums& minimums)
 {
-    const QString sql = QStringLiteral("SELECT playerName, teamID, ActualTeamID, lgIdx, %1 AS Stat FROM %2 "
+    // The tournament tables hold no Lahman IDs.
+    const QString sql = QStringLiteral("SELECT *, %1 AS Stat FROM %2 "
                                        "WHERE %3 AND NoLongerWithTeam = 0 ORDER BY %1 %4, rowid")
                             .arg(category.field, table, condition(category),
                                 category.ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"));
@@ -77,6 +78,8 @@ LeaderList loadList(
     for (; !rs.eof(); rs.moveNext()) {
         LeaderEntry entry;
         entry.playerName = rs["playerName"].toText();
+        if (rs.hasField("LahmanPlayerID"))
+            entry.LahmanPlayerID = rs["LahmanPlayerID"].toText();
         entry.teamID = rs["teamID"].toText();
         entry.lgIdx = int(rs["lgIdx"].toLong());
         if (entry.teamID.compare(CombinedTeam, Qt::CaseInsensitive) == 0) {
