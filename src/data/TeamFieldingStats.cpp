@@ -8,9 +8,9 @@ std::vector<FieldingStatsRecord> LoadTeamFieldingStats(
 {
     const bool tournament = showPostSeasonStats && !singlePlayerMode;
     Recordset rs = season.openRecordset(
-        QStringLiteral(
-            "SELECT playerName, Position, GamesAtPos, PutOuts, Assists, DoublePlays, Errors, PassBalls, "
-            "OpponentSB, OpponentCS, FieldingPct, GreatDefensivePlays FROM %1 WHERE TeamID = ? ORDER BY rowid")
+        QStringLiteral("SELECT playerName, Position, GamesAtPos, PutOuts, Assists, DoublePlays, Errors, PassBalls, "
+                       "OpponentSB, OpponentCS, FieldingPct, GreatDefensivePlays, playerID, playerType FROM %1 WHERE "
+                       "TeamID = ? ORDER BY rowid")
             .arg(tournament ? QStringLiteral("TourneyFieldingStats") : QStringLiteral("FieldingStats")),
         {teamId});
     std::vector<FieldingStatsRecord> records;
@@ -30,6 +30,8 @@ std::vector<FieldingStatsRecord> LoadTeamFieldingStats(
         r.OpponentCS = rs.field(9).toInteger();
         r.FieldingPct = rs.field(10).toDouble();
         r.GreatDefensivePlays = rs.field(11).orIfNull(0).toInteger();
+        r.playerID = rs.field(12).orIfNull(0).toLong();
+        r.playerType = rs.field(13).orIfNull(QString()).toText();
         records.push_back(std::move(r));
     }
     return records;

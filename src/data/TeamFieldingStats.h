@@ -22,6 +22,8 @@ struct FieldingStatsRecord {
     std::int16_t OpponentCS = 0;
     double FieldingPct = 0;
     std::int16_t GreatDefensivePlays = 0; // 0 where the row holds none
+    std::int32_t playerID = 0; // the batter's or pitcher's record the row is of
+    QString playerType; // "B" batter, "P" pitcher
 };
 
 // The fielding rows of team `teamId` in stored order: of TourneyFieldingStats when the

@@ -5,6 +5,7 @@
 #include "game/engine/GameEngine.h"
 #include "game/setup/ActualUsageRule.h"
 #include "program/Program.h"
+#include "state/roster/OnePlayer.h"
 #include "vocabulary/SameText.h"
 
 #include <algorithm>
@@ -76,9 +77,8 @@ Unavailable CheckPitcherAvailable(GameEngine& engine, Side side, std::int32_t pl
         [playerID](const PitcherRecord& record) { return record.playerID == playerID; });
     if (pitcher == team.Pitchers.end())
         return Unavailable::NotOnRoster;
-    const QStringView name = trimmedText(pitcher->playerName);
     if (std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(), [&](const UsedPitcherSlot& line) {
-            return line.PitcherID == playerID || sameTrimmedText(line.PitcherName, name);
+            return OnePitcher(team.Pitchers, line.PitcherID, line.PitcherName, *pitcher, team.PitchersTold);
         }))
         return Unavailable::AlreadyUsed;
     // A pitcher sent to the field for an injured player is in the game there.
@@ -88,7 +88,7 @@ Unavailable CheckPitcherAvailable(GameEngine& engine, Side side, std::int32_t pl
         return Unavailable::AlreadyUsed;
     const bool strict = test == AvailabilityTest::Strict;
     if (strict && std::any_of(team.Pitchers.begin(), team.Pitchers.end(), [&](const PitcherRecord& record) {
-            return record.PitcherRestDays > 0 && sameTrimmedText(record.playerName, name);
+            return record.PitcherRestDays > 0 && OnePitcher(record, *pitcher, team.PitchersTold);
         }))
         return Unavailable::Resting;
     if (strict && team.GamesPlayed > GamesBeforeUsageCounts && pitcher->Games > OverworkedShare * team.GamesPlayed)

@@ -38,6 +38,7 @@ void ClearGameLineups(GameState& game)
         side.Batters.clear();
         side.Pitchers.clear();
         side.RestingPitchers.clear();
+        side.PitchersTold = RecordsTold::ByLahmanID;
         clearLineup(side.LineupDetails);
     }
 }

@@ -10,7 +10,8 @@
 struct GameState;
 
 // Empties both sides' lineup details (slots, runners, scorers, pitcher; the batter up stays, the
-// lineup window sets it), their game copies of players and their resting pitchers.
+// lineup window sets it), their game copies of players and their resting pitchers; one man's
+// records are told by their Lahman IDs until an internet start-up says otherwise.
 void ClearGameLineups(GameState& game);
 
 // Empties both sides' batting and fielding lines, pitchers used and line score.

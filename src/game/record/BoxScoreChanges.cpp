@@ -4,6 +4,7 @@
 
 #include "game/codes/ResultCodes.h"
 #include "state/game/GameState.h"
+#include "state/roster/OnePlayer.h"
 #include "vocabulary/NumberText.h"
 
 #include <algorithm>
@@ -193,7 +194,8 @@ void FindStarterSlot(GameSide& side)
     current->StarterRecordIdx = 0;
     for (std::size_t k = 0; k < side.Pitchers.size(); ++k) {
         const PitcherRecord& record = side.Pitchers[k];
-        if (record.pitcherType == TextCode("S") && record.playerName == current->PitcherName) {
+        if (record.pitcherType == TextCode("S")
+            && OnePitcher(side.Pitchers, current->PitcherID, current->PitcherName, record, side.PitchersTold)) {
             current->StarterRecordIdx = std::uint8_t(k + 1);
             return;
         }

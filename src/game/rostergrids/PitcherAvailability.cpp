@@ -1,6 +1,8 @@
 // Who cannot be picked among a side's pitchers, and the rest caption.
 #include "game/rostergrids/PitcherAvailability.h"
 
+#include "state/roster/OnePlayer.h"
+
 #include <QStringList>
 
 namespace {
@@ -8,22 +10,22 @@ namespace {
 constexpr double AppearanceLimit = 0.65;
 constexpr int GamesBeforeTheLimit = 3;
 
-bool pitchedInThisGame(const QString& name, const RosterViewInput& input)
+bool pitchedInThisGame(const PitcherRecord& pitcher, const RosterViewInput& input)
 {
     if (!input.InGameLineupChange)
         return false;
     for (const UsedPitcherSlot& slot : input.usedPitchers)
-        if (slot.PitcherName == name)
+        if (OnePitcher(input.pitchers, slot.PitcherID, slot.PitcherName, pitcher, input.pitchersTold))
             return true;
     return false;
 }
 
-bool resting(const QString& name, const RosterViewInput& input)
+bool resting(const PitcherRecord& pitcher, const RosterViewInput& input)
 {
     if (input.restingReleased)
         return false;
     for (const RestingPitcherEntry& entry : input.resting)
-        if (entry.playerName == name)
+        if (OnePitcher(input.pitchers, entry.playerID, entry.playerName, pitcher, input.pitchersTold))
             return true;
     return false;
 }
@@ -41,8 +43,8 @@ bool pitcherOverused(const PitcherRecord& pitcher, const RosterViewInput& input)
 
 bool pitcherUnavailable(const PitcherRecord& pitcher, const RosterViewInput& input)
 {
-    return pitchedInThisGame(pitcher.playerName, input) || resting(pitcher.playerName, input)
-        || pitcherOverused(pitcher, input) || (!input.ExhibitionGame && pitcher.InjuredDaysRemaining > 0);
+    return pitchedInThisGame(pitcher, input) || resting(pitcher, input) || pitcherOverused(pitcher, input)
+        || (!input.ExhibitionGame && pitcher.InjuredDaysRemaining > 0);
 }
 
 std::optional<QString> pitcherRestCaption(const RosterViewInput& input)

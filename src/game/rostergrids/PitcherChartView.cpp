@@ -27,7 +27,7 @@ RosterView buildPitcherChart(const RosterViewInput& input, const RosterProfile& 
         const PitcherRecord& pitcher = input.pitchers[index];
         if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam, input, profile))
             continue;
-        if (countsAsActivePitcher(input.pitchers, index))
+        if (countsAsActivePitcher(input.pitchers, index, input.pitchersTold))
             active.add();
         const int r = ++row;
         grid->setRowHeight(r, DataRowHeight);

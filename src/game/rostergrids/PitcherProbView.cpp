@@ -46,7 +46,7 @@ RosterView buildPitcherProb(const RosterViewInput& input, const RosterProfile& p
         const PitcherRecord& pitcher = input.pitchers[index];
         if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam, input, profile))
             continue;
-        if (countsAsActivePitcher(input.pitchers, index))
+        if (countsAsActivePitcher(input.pitchers, index, input.pitchersTold))
             active.add();
         const int r = ++row;
         putKeys(*grid, r, at, pitcher.playerID, QStringLiteral("P"));

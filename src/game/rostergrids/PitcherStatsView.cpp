@@ -76,7 +76,7 @@ RosterView buildPitcherStats(const RosterViewInput& input, const RosterProfile& 
         const PitcherRecord& pitcher = input.pitchers[index];
         if (!listed(pitcher.Inactive, pitcher.NoLongerWithTeam, input, profile))
             continue;
-        if (countsAsActivePitcher(input.pitchers, index))
+        if (countsAsActivePitcher(input.pitchers, index, input.pitchersTold))
             active.add();
         const int r = ++row;
         putKeys(*grid, r, at, pitcher.playerID, QStringLiteral("P"));

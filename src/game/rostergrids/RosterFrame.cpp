@@ -2,6 +2,7 @@
 #include "game/rostergrids/RosterFrame.h"
 
 #include "platform/sys/NumberFormat.h"
+#include "state/roster/OnePlayer.h"
 
 namespace roster {
 
@@ -77,13 +78,13 @@ std::optional<QString> ActiveCount::caption(bool batters, const RosterProfile& p
         + QString::number(count_);
 }
 
-bool countsAsActivePitcher(std::span<const PitcherRecord> pitchers, size_t index)
+bool countsAsActivePitcher(std::span<const PitcherRecord> pitchers, size_t index, RecordsTold told)
 {
     const PitcherRecord& pitcher = pitchers[index];
     if (pitcher.Inactive != 0)
         return false;
     for (size_t earlier = 0; earlier < index; ++earlier)
-        if (pitchers[earlier].playerName == pitcher.playerName && pitchers[earlier].NoLongerWithTeam == 0)
+        if (pitchers[earlier].NoLongerWithTeam == 0 && OnePitcher(pitchers[earlier], pitcher, told))
             return false;
     return true;
 }

@@ -71,9 +71,9 @@ public:
 private:
     int count_ = 0;
 };
-// Whether the listed pitcher at `index` counts as active: he is active and no earlier pitcher of
-// the same name is still with the team (the two rows of one pitcher count once).
-bool countsAsActivePitcher(std::span<const PitcherRecord> pitchers, size_t index);
+// Whether the listed pitcher at `index` counts as active: he is active and no earlier record of
+// his (OnePitcher) is still with the team (the two rows of one pitcher count once).
+bool countsAsActivePitcher(std::span<const PitcherRecord> pitchers, size_t index, RecordsTold told);
 // A batter passes the position filter when it is empty or one of his positions is exactly it.
 bool passesPositionFilter(const BatterRecord& batter, const QString& ShowByPosition);
 

@@ -21,6 +21,7 @@ RosterViewInput lineupRosterInput(
     input.usedPitchers = team.UsedPitchers;
     input.resting = team.RestingPitchers;
     input.restingReleased = team.RestingReleased;
+    input.pitchersTold = team.PitchersTold;
     input.teamGames = team.SeasonGamesPlayed;
     input.teamTourneyGames = team.TourneyGamesPlayed;
     input.UnrestedPitchersUsed = team.UnrestedPitchersUsed;

@@ -40,6 +40,7 @@ struct RosterViewInput {
     std::span<const UsedPitcherSlot> usedPitchers; // the pitchers used in this game
     std::span<const RestingPitcherEntry> resting;
     bool restingReleased = false; // the resting pitchers may pitch for the rest of the game
+    RecordsTold pitchersTold = RecordsTold::ByLahmanID; // how one man's records are told
     int teamGames = 0; // wins and losses of the season row
     int teamTourneyGames = 0; // of the tournament row
     bool UnrestedPitchersUsed = false; // the side's shortage of pitchers has been dealt with

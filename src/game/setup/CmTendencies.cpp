@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "state/game/GameState.h"
 #include "state/game/PreGameState.h"
+#include "state/roster/OnePlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -88,9 +89,9 @@ std::int16_t CountAvailableStarters(GameState& game, const PreGame& pregame, Sid
             ++count;
             continue;
         }
-        // Rest is looked up by name: a pitcher may hold a starter's and a reliever's record.
+        // A pitcher may hold a starter's and a reliever's record: either one's rest holds him.
         const bool resting = std::any_of(team.Pitchers.begin(), team.Pitchers.end(),
-            [&](const PitcherRecord& p) { return p.playerName == starter.playerName && p.PitcherRestDays > 0; });
+            [&](const PitcherRecord& p) { return p.PitcherRestDays > 0 && OnePitcher(p, starter, team.PitchersTold); });
         if (!resting)
             ++count;
     }

@@ -4,6 +4,7 @@
 #include "game/codes/TextCode.h"
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
+#include "state/roster/OnePlayer.h"
 
 #include <algorithm>
 
@@ -39,6 +40,17 @@ bool savedLineupHoldsABatter(const GameSide& side)
         return std::any_of(side.Batters.begin(), side.Batters.end(),
             [&](const BatterRecord& batter) { return batter.playerID == id; });
     });
+}
+
+// The resting entry is the lineup's pitcher or another record of his.
+bool restingIsThePitcher(const GameSide& side, const RestingPitcherEntry& resting)
+{
+    const LineupDetails& details = side.LineupDetails;
+    const auto pitcher = std::find_if(side.Pitchers.begin(), side.Pitchers.end(),
+        [&](const PitcherRecord& record) { return record.playerID == details.PitcherID; });
+    if (pitcher == side.Pitchers.end())
+        return details.PitcherName == resting.playerName;
+    return OnePitcher(side.Pitchers, resting.playerID, resting.playerName, *pitcher, side.PitchersTold);
 }
 
 bool positionsComplete(const LineupDetails& details, bool useDH)
@@ -106,7 +118,7 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
         return refusal(
             LineupReliefStarter, QStringLiteral("Selected %1 Relief Pitcher cannot start a game").arg(words.team));
     for (const RestingPitcherEntry& resting : side.RestingPitchers)
-        if (details.PitcherName == resting.playerName)
+        if (restingIsThePitcher(side, resting))
             return refusal(LineupRestingStarter,
                 QStringLiteral("Selected %1 Pitcher %2 is resting - cannot start a game")
                     .arg(words.team, resting.playerName));

@@ -4,6 +4,7 @@
 #include "game/setup/SetupMessages.h"
 #include "platform/ui/Palette.h"
 #include "state/game/GameState.h"
+#include "state/roster/OnePlayer.h"
 #include "vocabulary/ChartNumbers.h"
 
 namespace {
@@ -73,7 +74,7 @@ void GetUnrestedPitchers(GameSide& side)
 {
     for (const RestingPitcherEntry& resting : side.RestingPitchers)
         for (PitcherRecord& pitcher : side.Pitchers)
-            if (pitcher.playerName == resting.playerName)
+            if (OnePitcher(side.Pitchers, resting.playerID, resting.playerName, pitcher, side.PitchersTold))
                 giveIneffectiveChart(pitcher);
     side.UnrestedPitchersUsed = true;
 }

@@ -13,6 +13,7 @@
 #include "game/tiring/LastResortReplacement.h"
 #include "game/tiring/Stamina.h"
 #include "program/Program.h"
+#include "state/roster/OnePlayer.h"
 
 #include <QStringList>
 
@@ -41,11 +42,12 @@ void recordBatterInjury(GameEngine& engine, GameSide& team, std::int32_t playerI
         }
 }
 
-void recordPitcherInjury(GameEngine& engine, GameSide& team, const QString& name)
+// The hurt man's records, the one in the game and any other of his.
+void recordPitcherInjury(GameEngine& engine, GameSide& team, std::int32_t id, const QString& name)
 {
     const int days = engine.game().play.InjuryNumber + 1;
     for (PitcherRecord& pitcher : team.Pitchers)
-        if (pitcher.playerName.trimmed() == name.trimmed())
+        if (OnePitcher(team.Pitchers, id, name, pitcher, team.PitchersTold))
             recordInjury(pitcher, engine.program().pregame, days);
 }
 
@@ -203,7 +205,7 @@ bool replaceFielder(GameEngine& engine, Side side, const QString& position)
     lineup->playerID[k] = chosen;
     lineup->PlayerType[k] = type;
     if (injuredType == TextCode("P"))
-        recordPitcherInjury(engine, team, LookupPlayerName(team, injured, injuredType).name);
+        recordPitcherInjury(engine, team, injured, LookupPlayerName(team, injured, injuredType).name);
     else
         recordBatterInjury(engine, team, injured);
     finishReplacement(engine, side, *slot);
@@ -220,7 +222,8 @@ bool replacePitcher(GameEngine& engine, Side side)
     LineupRecord* lineup = lineupInUse(team);
     if (!lineup)
         return false;
-    const QString injuredName = LookupPlayerName(team, lineup->playerIDP, QStringLiteral("P")).name;
+    const std::int32_t injuredID = lineup->playerIDP;
+    const QString injuredName = LookupPlayerName(team, injuredID, QStringLiteral("P")).name;
     std::int32_t chosen = chooseReplacement(engine, side, true, QString());
     const bool lastResort = chosen == 0 && PlayUnattended(engine);
     if (lastResort)
@@ -237,7 +240,7 @@ bool replacePitcher(GameEngine& engine, Side side)
         lineup->playerID[std::size_t(slot - 1)] = chosen;
         lineup->PlayerType[std::size_t(slot - 1)] = QStringLiteral("P");
     }
-    recordPitcherInjury(engine, team, injuredName);
+    recordPitcherInjury(engine, team, injuredID, injuredName);
     team.DefenseChanged = true;
     finishReplacement(engine, side, slot);
     if (lastResort)
@@ -275,7 +278,7 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
                 lineup->playerID[std::size_t(slot - 1)] = 0;
             }
             if (oldPosition == TextCode("P "))
-                recordPitcherInjury(engine, team, name);
+                recordPitcherInjury(engine, team, id, name);
             else
                 recordBatterInjury(engine, team, id);
         }
@@ -297,6 +300,8 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
         } else {
             if (!detailsSlotAt(details, QStringLiteral("P ")) && name.isEmpty())
                 name = details.PitcherName;
+            if (id == 0)
+                id = details.PitcherID;
             details.PitcherName.clear();
             details.PitcherType.clear();
             details.PitcherID = 0;
@@ -306,7 +311,7 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
             // window asks for a new one instead of sending the hurt man back.
             if (lineup)
                 lineup->playerIDP = 0;
-            recordPitcherInjury(engine, team, name);
+            recordPitcherInjury(engine, team, id, name);
         }
     }
 

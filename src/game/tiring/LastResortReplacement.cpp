@@ -3,6 +3,7 @@
 
 #include "game/codes/TextCode.h"
 #include "state/game/GameSide.h"
+#include "state/roster/OnePlayer.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,10 +20,9 @@ bool hasBattingLine(const GameSide& team, std::int32_t playerID, const char* typ
 
 bool pitcherInGame(const GameSide& team, const PitcherRecord& pitcher)
 {
-    const QString name = pitcher.playerName.trimmed();
     return hasBattingLine(team, pitcher.playerID, "P")
         || std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(), [&](const UsedPitcherSlot& line) {
-               return line.PitcherID == pitcher.playerID || line.PitcherName.trimmed() == name;
+               return OnePitcher(team.Pitchers, line.PitcherID, line.PitcherName, pitcher, team.PitchersTold);
            });
 }
 

@@ -215,6 +215,7 @@ void StartupReceiver::receiveHeader(const StartupRecord& record)
     applyTeam(program_.game.Home, h.home, false, dataPath, h.actualRowsTravel());
     program_.game.ActualTeamAB = 0;
     program_.game.ActualTeamIPOuts = 0;
+    program_.game.Visitor.PitchersTold = program_.game.Home.PitchersTold = RecordsTold::ByName;
     program_.game.Home.Team.AnthemType = h.anthemType;
     program_.game.Home.Team.HomeDH = h.homeDH;
     PreGame& pregame = program_.pregame;

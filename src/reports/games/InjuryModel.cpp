@@ -4,6 +4,7 @@
 #include "data/roster/TeamList.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "state/roster/OnePlayer.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ std::vector<InjuredPlayer> readInjured(Database& db, const QString& table, const
     for (auto rs = db.openRecordset(sql); !rs.eof(); rs.moveNext()) {
         InjuredPlayer player;
         player.playerName = rs["playerName"].toText();
+        if (rs.hasField("LahmanPlayerID"))
+            player.LahmanPlayerID = rs["LahmanPlayerID"].toText();
         const QString teamId = rs["teamID"].toText();
         const TeamListEntry* team = findTeamByID(teams, teamId);
         player.TeamName = team ? team->fullName : teamId;
@@ -36,7 +39,9 @@ std::vector<InjuredPlayer> withoutRepeatedNames(const std::vector<InjuredPlayer>
 {
     std::vector<InjuredPlayer> kept;
     for (std::size_t at = 0; at < players.size(); ++at)
-        if (at == 0 || players[at].playerName != players[at - 1].playerName)
+        if (at == 0
+            || !OnePlayer(players[at].LahmanPlayerID, players[at].playerName, players[at - 1].LahmanPlayerID,
+                players[at - 1].playerName))
             kept.push_back(players[at]);
     return kept;
 }

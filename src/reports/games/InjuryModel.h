@@ -16,12 +16,13 @@ struct InjuredPlayer {
     QString InjuryDate; // as stored
     int InjuredDays = 0;
     int InjuredDaysRemaining = 0;
+    QString LahmanPlayerID; // empty where the row has none
 };
 
 struct InjuryModel {
     std::vector<InjuredPlayer> batters;
-    // A pitcher whose name is, letter for letter, that of the pitcher listed before him is left
-    // out: he is the same man's second row.
+    // A pitcher listed right after another row of his (OnePlayer) is left out: he is the same
+    // man's second row.
     std::vector<InjuredPlayer> pitchers;
 };
 

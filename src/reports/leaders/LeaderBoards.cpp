@@ -1,7 +1,20 @@
 // Cutting the leader lists into boards.
 #include "reports/leaders/LeaderBoards.h"
 
+#include "state/roster/OnePlayer.h"
+
 #include <algorithm>
+
+namespace {
+
+bool oneMan(const LeaderEntry& a, const LeaderEntry& b)
+{
+    if (!a.LahmanPlayerID.trimmed().isEmpty() && !b.LahmanPlayerID.trimmed().isEmpty())
+        return OnePlayer(a.LahmanPlayerID, a.playerName, b.LahmanPlayerID, b.playerName);
+    return a.playerName == b.playerName && a.teamID == b.teamID;
+}
+
+} // namespace
 
 LeaderLists cutBoards(const LeaderLists& lists, int lgFilter, int rows)
 {
@@ -13,8 +26,7 @@ LeaderLists cutBoards(const LeaderLists& lists, int lgFilter, int rows)
                 break;
             if (lgFilter != 0 && entry.lgIdx != lgFilter)
                 continue;
-            if (!written.empty() && written.back().playerName == entry.playerName
-                && written.back().teamID == entry.teamID)
+            if (!written.empty() && oneMan(written.back(), entry))
                 continue;
             written.push_back(entry);
         }

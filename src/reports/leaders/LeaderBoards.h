@@ -6,10 +6,10 @@
 constexpr int AllLeaders = -1;
 
 // Each list's entries of the league (0: every league), in list order, until the board holds
-// `rows` entries (AllLeaders: no limit). An entry of the name and team written last is skipped, so
-// a traded player's own row and his combined row (which shows his team) do not stand twice in a
-// row, while another player of that name with another team keeps his place; ties are not ranked
-// and the cut falls where the rows run out.
+// `rows` entries (AllLeaders: no limit). An entry of the man written last is skipped, so a traded
+// player's own row and his combined row do not stand twice in a row; a namesake's row stands. Two
+// rows that both hold a Lahman ID are one man's when the IDs agree; others when their names and
+// teams do (a combined row shows his team).
 LeaderLists cutBoards(const LeaderLists& lists, int lgFilter, int rows);
 
 // The rows one board holds in the window: `rows`, or for all leaders the length of that board's

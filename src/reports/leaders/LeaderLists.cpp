@@ -68,15 +68,20 @@ std::optional<int> teamLeague(Database& season, const QString& teamID)
 LeaderList loadList(
     Database& season, const QString& table, const LeaderCategory& category, const LeaderMinimums& minimums)
 {
-    const QString sql = QStringLiteral("SELECT playerName, teamID, ActualTeamID, lgIdx, %1 AS Stat FROM %2 "
+    // The tournament tables hold no Lahman IDs.
+    const QString lahmanID = table.startsWith(QLatin1String("Tourney"), Qt::CaseInsensitive)
+        ? QStringLiteral("'' AS LahmanPlayerID")
+        : QStringLiteral("LahmanPlayerID");
+    const QString sql = QStringLiteral("SELECT playerName, teamID, ActualTeamID, lgIdx, %5, %1 AS Stat FROM %2 "
                                        "WHERE %3 AND NoLongerWithTeam = 0 ORDER BY %1 %4, rowid")
                             .arg(category.field, table, condition(category),
-                                category.ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+                                category.ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"), lahmanID);
     auto rs = season.openRecordset(sql, minimumParam(category, minimums));
     LeaderList list;
     for (; !rs.eof(); rs.moveNext()) {
         LeaderEntry entry;
         entry.playerName = rs["playerName"].toText();
+        entry.LahmanPlayerID = rs["LahmanPlayerID"].toText();
         entry.teamID = rs["teamID"].toText();
         entry.lgIdx = int(rs["lgIdx"].toLong());
         if (entry.teamID.compare(CombinedTeam, Qt::CaseInsensitive) == 0) {

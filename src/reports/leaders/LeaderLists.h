@@ -17,6 +17,7 @@ struct LeaderEntry {
     QString teamID; // a combined-statistics row ("998") shows its ActualTeamID
     QString statText;
     int lgIdx = 0; // a combined row counts for its actual team's league, when that team is known
+    QString LahmanPlayerID; // empty where the row has none
 };
 
 using LeaderList = std::vector<LeaderEntry>;

@@ -5,7 +5,9 @@
 #include "data/roster/BatterLoading.h"
 #include "data/roster/PitcherLoading.h"
 #include "reports/kit/Rates.h"
+#include "state/roster/OnePlayer.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -107,21 +109,36 @@ void addFielding(FieldingLine& line, const FieldingStatsRecord& f)
     line.FieldingPct = fieldingPercentage(line.PO, line.A, line.E, pct) ? pct : 0.0;
 }
 
-// The record a record pairs with: the first other one of the same name (among those `eligible`
-// takes). Nothing, or the partner's index; a partner before `index` means the record is already
-// part of that partner's line.
-template <typename Records, typename NameOf, typename Eligible>
-std::optional<std::size_t> partnerOf(const Records& records, std::size_t index, NameOf nameOf, Eligible eligible)
+// The record a record pairs with: the first other one `samePlayer` takes for his. Nothing, or the
+// partner's index; a partner before `index` means the record is already part of that partner's
+// line.
+template <typename Records, typename SamePlayer>
+std::optional<std::size_t> partnerOf(const Records& records, std::size_t index, SamePlayer samePlayer)
 {
     for (std::size_t other = 0; other < records.size(); ++other)
-        if (other != index && eligible(records[other]) && nameOf(records[other]) == nameOf(records[index]))
+        if (other != index && samePlayer(records[other], records[index]))
             return other;
     return std::nullopt;
 }
 
-const QString& pitcherName(const PitcherRecord& p)
+const PitcherRecord* pitcherOf(const std::vector<PitcherRecord>& pitchers, const FieldingStatsRecord& row)
 {
-    return p.playerName;
+    if (row.playerType.compare(QLatin1String("P"), Qt::CaseInsensitive) != 0)
+        return nullptr;
+    const auto found = std::find_if(pitchers.begin(), pitchers.end(),
+        [&](const PitcherRecord& p) { return row.playerID != 0 && p.playerID == row.playerID; });
+    return found == pitchers.end() ? nullptr : &*found;
+}
+
+// Two pitchers' fielding rows are one man's when their records say so; rows whose records are
+// not at hand are told by their names.
+bool samePitcher(const std::vector<PitcherRecord>& pitchers, const FieldingStatsRecord& a, const FieldingStatsRecord& b)
+{
+    const PitcherRecord* first = pitcherOf(pitchers, a);
+    const PitcherRecord* second = pitcherOf(pitchers, b);
+    if (first && second)
+        return OnePitcher(*first, *second);
+    return a.PlayerName == b.PlayerName;
 }
 
 struct Position {
@@ -145,7 +162,8 @@ TeamStatsModel buildTeamStats(const std::vector<BatterRecord>& batters, const st
         model.vsRight.push_back(splitLine(b, false));
     }
     for (std::size_t p = 0; p < pitchers.size(); ++p) {
-        const auto partner = partnerOf(pitchers, p, pitcherName, [](const PitcherRecord&) { return true; });
+        const auto partner
+            = partnerOf(pitchers, p, [](const PitcherRecord& a, const PitcherRecord& b) { return OnePitcher(a, b); });
         if (partner && *partner < p)
             continue;
         BattingLine batting = pitcherBattingLine(pitchers[p]);
@@ -166,9 +184,9 @@ TeamStatsModel buildTeamStats(const std::vector<BatterRecord>& batters, const st
                 continue;
             std::optional<std::size_t> partner;
             if (pitchersGroup)
-                partner = partnerOf(
-                    fielding, f, [](const FieldingStatsRecord& r) -> const QString& { return r.PlayerName; },
-                    [&](const FieldingStatsRecord& r) { return r.Position == pitcherCode; });
+                partner = partnerOf(fielding, f, [&](const FieldingStatsRecord& r, const FieldingStatsRecord& own) {
+                    return r.Position == pitcherCode && samePitcher(pitchers, r, own);
+                });
             if (partner && *partner < f)
                 continue;
             FieldingLine line = fieldingLine(fielding[f]);

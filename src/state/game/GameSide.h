@@ -10,6 +10,7 @@
 #include "state/gamedata/OneBased.h"
 #include "state/roster/BatterRecord.h"
 #include "state/roster/LineupList.h"
+#include "state/roster/OnePlayer.h"
 #include "state/roster/PitcherRecord.h"
 
 #include <QString>
@@ -72,6 +73,7 @@ struct GameSide {
     QString AutoOutsTextBackup;
     std::vector<RestingPitcherEntry> RestingPitchers;
     bool RestingReleased = false;
+    RecordsTold PitchersTold = RecordsTold::ByLahmanID; // ByName in an internet game, on both copies
     std::int32_t StarterID = 0;
 
     // The computer manager: its tendencies and its running state.

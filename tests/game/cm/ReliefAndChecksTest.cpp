@@ -261,6 +261,39 @@ TEST_F(ActualUsageRelief, APlayerOfTwoClubsIsRefusedOnceHeHasHadHisShareOfTheClu
 
 // A side whose pitcher's position is left open and has nobody rested, with or without actual usage,
 // gets the first by rank who can pitch; one whose pitcher is at his limit keeps him.
+TEST_F(ReliefChoice, AnotherManOfAUsedOrRestingPitchersNameMayPitch)
+{
+    GameSide& side = game().Home;
+    const auto record = [&](std::int32_t id) -> PitcherRecord& {
+        return *std::find_if(
+            side.Pitchers.begin(), side.Pitchers.end(), [id](const PitcherRecord& p) { return p.playerID == id; });
+    };
+    PitcherRecord& first = record(home.relievers[0]);
+    PitcherRecord& second = record(home.relievers[1]);
+    second.playerName = first.playerName;
+    first.LahmanPlayerID = QStringLiteral("samena01");
+    const std::vector<UsedPitcherSlot> used = side.UsedPitchers;
+    const struct {
+        const char* what;
+        const char* lahmanID;
+        bool pitched;
+        Unavailable expected;
+    } cases[] = {
+        {"another man of his name rests", "samena02", false, Unavailable::None},
+        {"his other record rests", "samena01", false, Unavailable::Resting},
+        {"another man of his name has pitched", "samena02", true, Unavailable::None},
+        {"his other record has pitched", "samena01", true, Unavailable::AlreadyUsed},
+    };
+    for (const auto& c : cases) {
+        second.LahmanPlayerID = QLatin1String(c.lahmanID);
+        first.PitcherRestDays = c.pitched ? 0 : 1;
+        side.UsedPitchers = used;
+        if (c.pitched)
+            side.UsedPitchers.push_back({.PitcherID = first.playerID, .PitcherName = first.playerName});
+        EXPECT_EQ(CheckPitcherAvailable(*engine, Side::Home, second.playerID), c.expected) << c.what;
+    }
+}
+
 TEST_F(ReliefChoice, APitcherMissingWhenEveryoneRestsIsTheFirstFitByRank)
 {
     game().Inning = 6;

@@ -147,6 +147,30 @@ TEST_F(LineupChanges, ADoubleSwitchChangesThePitcherAndAFielderInEachOthersSlots
     EXPECT_EQ(BoxScoreFaults(game()).join('\n').toStdString(), "");
 }
 
+TEST_F(LineupChanges, AReliefPitchersStarterRecordIsHisOwnNotAnotherMansOfHisName)
+{
+    game().HalfInning = Side::Home;
+    game().Inning = 6;
+    std::vector<PitcherRecord>& staff = game().Visitor.Pitchers;
+    const auto record = [](std::int32_t id, const char* type, const char* lahmanID) {
+        PitcherRecord p;
+        p.playerID = id;
+        p.playerName = QStringLiteral("Bobby Jones");
+        p.pitcherType = QLatin1String(type);
+        p.LahmanPlayerID = QLatin1String(lahmanID);
+        return p;
+    };
+    staff.push_back(record(283, "S", "jonesbo03"));
+    staff.push_back(record(134, "S", "jonesbo04"));
+    staff.push_back(record(135, "R", "jonesbo04"));
+
+    newPitcher(135, "Bobby Jones");
+    enter(9, 135, "Bobby Jones", "P", "P ");
+    RecordLineupChange(*engine, Side::Visitor, 9);
+    ASSERT_EQ(game().Visitor.currentPitcher()->PitcherID, 135);
+    EXPECT_EQ(game().Visitor.currentPitcher()->StarterRecordIdx, staff.size() - 1);
+}
+
 TEST_F(LineupChanges, ACatcherEnteringShowsBothCatcherRatingsWhereTheRulesUseThem)
 {
     for (bool rule : {false, true}) {

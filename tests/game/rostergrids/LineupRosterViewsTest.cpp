@@ -47,6 +47,30 @@ TEST(RosterAvailablePitcherCheck, AnswersAvailableWarnOrRelease)
             true, AvailablePitchers::Release},
         {"a namesake of a resting pitcher rests too", [](Roster& s) { s.pitchers.push_back(pitcher(3, "Rest")); },
             false, AvailablePitchers::Warn},
+        {"another man of the resting pitcher's name does not",
+            [](Roster& s) {
+                s.pitchers[0].LahmanPlayerID = "restin01";
+                s.pitchers.push_back(pitcher(3, "Rest"));
+                s.pitchers.back().LahmanPlayerID = "restin02";
+            },
+            false, AvailablePitchers::Available},
+        {"the resting man's other record rests",
+            [](Roster& s) {
+                s.pitchers[0].LahmanPlayerID = "restin01";
+                s.pitchers.push_back(pitcher(3, "Rest", "R"));
+                s.pitchers.back().LahmanPlayerID = "restin01";
+            },
+            false, AvailablePitchers::Warn},
+        {"another man of the name of who pitched today may pitch during the game",
+            [](Roster& s) {
+                s.pitchers.push_back(pitcher(3, "Used"));
+                s.pitchers.back().LahmanPlayerID = "usedpi01";
+                s.pitchers.push_back(pitcher(5, "Used"));
+                s.pitchers.back().LahmanPlayerID = "usedpi02";
+                s.usedPitchers = {{.PitcherID = 5, .PitcherName = "Used"}};
+                s.settings.InGameLineupChange = true;
+            },
+            false, AvailablePitchers::Available},
         {"who pitched today counts before the game",
             [](Roster& s) {
                 s.pitchers.push_back(pitcher(3, "Used"));

@@ -113,6 +113,16 @@ TEST(TeamRosterViews, PitchersOfOneNameStillWithTheTeamCountOnce)
                 << c.what << " " << int(kind);
         }
     }
+    // Rows whose Lahman IDs differ are two men of one name; equal IDs are one man's rows.
+    for (const auto& [secondID, count] :
+        {std::pair("twinpi02", "Active Pitchers: 3"), std::pair("twinpi01", "Active Pitchers: 2")}) {
+        Roster team;
+        team.pitchers = {pitcher(21, "Twin"), pitcher(22, "Twin", "R"), pitcher(23, "Other")};
+        team.pitchers[0].LahmanPlayerID = "twinpi01";
+        team.pitchers[1].LahmanPlayerID = secondID;
+        EXPECT_EQ(build(RosterViewKind::PitcherChart, team).companions.activeCount, QString::fromLatin1(count))
+            << secondID;
+    }
     Roster none;
     EXPECT_EQ(build(RosterViewKind::PitcherChart, none).companions.activeCount, QStringLiteral("Active Pitchers: 0"));
     EXPECT_EQ(build(RosterViewKind::PitcherChart, none).grid->rows(), 1);

@@ -62,6 +62,15 @@ TEST_F(CmTendenciesTest, StartersCountUnlessANamesakeRestsAndOneLessForASecondGa
         pitcher("Four", "S", 0), pitcher("Pen", "R", 0)};
     EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Home), 2) << "Ace rests under his reliever's record";
 
+    for (std::size_t at = 0; at < side.Pitchers.size(); ++at)
+        side.Pitchers[at].playerID = qint32(at + 1);
+    side.Pitchers[0].LahmanPlayerID = "aceac01";
+    side.Pitchers[3].LahmanPlayerID = "aceac02";
+    EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Home), 3)
+        << "the resting reliever is another man of Ace's name";
+    side.Pitchers[3].LahmanPlayerID = "aceac01";
+    EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Home), 2) << "the reliever's record is Ace's";
+
     pregame().ExhibitionGame = true;
     EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Home), 4) << "an exhibition counts every starter";
     pregame().ExhibitionGame = false;

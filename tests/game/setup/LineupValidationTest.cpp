@@ -93,6 +93,35 @@ TEST_F(LineupValidationTest, EachRuleRefusesWithItsMessage)
     }
 }
 
+TEST_F(LineupValidationTest, AStarterRestsUnderHisOwnRecordsNotUnderANamesakes)
+{
+    const GameSide built = game().Home;
+    const struct {
+        const char* what;
+        const char* restingLahmanID;
+        bool refused;
+    } cases[] = {
+        {"another man of his name rests", "namesa01", false},
+        {"his reliever's record rests", "starte01", true},
+        {"a record without a Lahman ID rests: the names tell", "", true},
+    };
+    for (const auto& c : cases) {
+        GameSide& home = game().Home = built;
+        starter(home).LahmanPlayerID = "starte01";
+        PitcherRecord other = starter(home);
+        other.playerID = 9001;
+        other.pitcherType = "R";
+        other.LahmanPlayerID = c.restingLahmanID;
+        home.Pitchers.push_back(other);
+        home.RestingPitchers = {{other.playerName, other.playerID, 1}};
+        const auto refused = ValidateLineup(game(), Side::Home, {});
+        ASSERT_EQ(refused.has_value(), c.refused) << c.what;
+        if (refused)
+            EXPECT_EQ(refused->message.text, "Selected Home Pitcher HOM Starter 1 is resting - cannot start a game")
+                << c.what;
+    }
+}
+
 TEST_F(LineupValidationTest, UnfitPlayersAreRefusedBeforeAGameButNotInAnExhibitionOrDuringPlay)
 {
     GameSide& side = game().Visitor;

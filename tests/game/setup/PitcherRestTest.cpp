@@ -116,3 +116,35 @@ TEST(PitcherRest, RestingPitchersAreReleasedOnceWithTheIneffectiveChart)
     EXPECT_EQ(side.Pitchers[2].tiredRating, 0) << "a pitcher of another name keeps his chart";
     EXPECT_FALSE(WarnNoRestedPitchers(game, Side::Visitor)) << "no second message in the same game";
 }
+
+TEST(PitcherRest, OnlyTheRestingMansRecordsAreReleased)
+{
+    GameState game;
+    GameSide& side = game.Home;
+    const auto record = [](qint32 id, const char* lahman, const char* type) {
+        PitcherRecord p = pitcher(id, "Tom Brennan", 0, 0);
+        p.LahmanPlayerID = lahman;
+        p.pitcherType = type;
+        p.tiredRating = 70;
+        return p;
+    };
+    side.Pitchers
+        = {record(1, "brennto01", "S"), record(2, "brennto01", "R"), record(3, "brennto02", "S"), record(4, "", "R")};
+    side.Pitchers[0].PitcherRestDays = 3;
+    side.RestingPitchers = {{"Tom Brennan", 1, 2}};
+
+    GetUnrestedPitchers(side);
+    const struct {
+        const char* what;
+        int tired;
+    } expected[] = {{"the resting record", 40}, {"his reliever's record", 40}, {"another man of his name", 70},
+        {"a record without a Lahman ID, told by its name", 40}};
+    for (size_t at = 0; at < side.Pitchers.size(); ++at)
+        EXPECT_EQ(side.Pitchers[at].tiredRating, expected[at].tired) << expected[at].what;
+
+    // An internet game tells them by name on both copies, as its guest may know no Lahman IDs.
+    side.Pitchers[2].tiredRating = 70;
+    side.PitchersTold = RecordsTold::ByName;
+    GetUnrestedPitchers(side);
+    EXPECT_EQ(side.Pitchers[2].tiredRating, 40);
+}

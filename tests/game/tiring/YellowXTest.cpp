@@ -221,6 +221,29 @@ TEST_F(YellowXChart, WithNobodyLeftTheComputerHandsTheInjuredPitcherToAPerson)
     EXPECT_EQ(lineup(Side::Home).PitcherID, 0);
 }
 
+TEST_F(YellowXChart, AHurtPitchersOwnRecordsAreHurtAndNotAnotherMansOfHisName)
+{
+    program.rules.UseYellowXInjuryChart = -1;
+    game().Roles = ManagerRoles::all(false);
+    game().Roles.Home.Subs = true;
+    savedLineups();
+    pitcher(Side::Home).LahmanPlayerID = QStringLiteral("hurtma01");
+    PitcherRecord own = pitcher(Side::Home);
+    own.playerID = 261;
+    own.pitcherType = QStringLiteral("R");
+    PitcherRecord namesake = own;
+    namesake.playerID = 262;
+    namesake.LahmanPlayerID = QStringLiteral("hurtma02");
+    game().Home.Pitchers.push_back(own);
+    game().Home.Pitchers.push_back(namesake);
+    toTheYellowX();
+    roll(14);
+    roll(11); // the pitcher
+    roll(10);
+    for (const PitcherRecord& p : game().Home.Pitchers)
+        EXPECT_EQ(p.InjuredDaysRemaining, p.playerID == 262 ? 0 : 6) << p.playerID;
+}
+
 TEST_F(YellowXChart, AHurtBatterOfTheComputerIsReplacedInHisSlotAndOnFirst)
 {
     program.rules.UseYellowXInjuryChart = -1;

@@ -63,6 +63,27 @@ TEST(InjuryModel, InjuredPlayersStillWithTheirTeamsMostDaysFirst)
     EXPECT_TRUE(tourney.pitchers.empty());
 }
 
+TEST(InjuryModel, AnotherManOfThePitcherBeforesNameIsListed)
+{
+    TestDataFolder folder;
+    auto db = Database::open(folder.addSeason("1998 Season", true));
+    SeasonBuilder builder(*db);
+    builder.addTeam("COL", "Colorado");
+    builder.addTeam("NYN", "New York");
+    const auto hurt = [](const char* lahmanID) {
+        Fields fields = injury(10, 5);
+        fields.push_back({"LahmanPlayerID", lahmanID});
+        return fields;
+    };
+    builder.addPitcher("COL", "Bobby Jones", hurt("jonesbo04"));
+    builder.addPitcher("COL", "Bobby Jones", hurt("jonesbo04")); // his reliever's row
+    builder.addPitcher("NYN", "Bobby Jones", hurt("jonesbo03"));
+
+    const InjuryModel model = buildInjuries(*db, Source::Season);
+    ASSERT_EQ(namesOf(model.pitchers), QStringList({"Bobby Jones", "Bobby Jones"}));
+    EXPECT_EQ(model.pitchers[1].TeamName, "New York");
+}
+
 InjuryModel writerFixture()
 {
     InjuryModel model;

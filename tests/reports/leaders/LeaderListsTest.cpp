@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Batting { Hits = 0, HR = 3, Average = 5, Walks = 11 };
+enum Batting { Hits = 0, HR = 3, Average = 5, StolenBases = 10, Walks = 11 };
 enum Pitching { Wins = 0, WLPct = 1, ERA = 2, Innings = 6 };
 
 // "name team value" per entry, for readable failures.
@@ -110,6 +110,23 @@ TEST_F(LeaderLists_, BoardsCutByLeagueAndLengthAndSkipARepeatedName)
             << c.league << " " << c.rows;
         EXPECT_TRUE(boards[Hits].empty());
     }
+}
+
+TEST_F(LeaderLists_, TwoMenOfOneNameStandOneAfterTheOtherAndOneMansTwoRowsOnce)
+{
+    season.addBatter("AAA", "Brian Hunter", {{"lgIdx", 1}, {"LahmanPlayerID", "huntebr01"}, {"SB", 20}});
+    season.addBatter("BBB", "Brian Hunter", {{"lgIdx", 2}, {"LahmanPlayerID", "huntebr02"}, {"SB", 20}});
+    season.addBatter("BBB", "Traded Man", {{"lgIdx", 2}, {"LahmanPlayerID", "tradema01"}, {"SB", 9}});
+    season.addBatter(
+        "998", "Traded Man", {{"lgIdx", 2}, {"ActualTeamID", "BBB"}, {"LahmanPlayerID", "tradema01"}, {"SB", 8}});
+    season.addBatter("AAA", "Hand Made", {{"lgIdx", 1}, {"SB", 5}});
+    season.addBatter("BBB", "Hand Made", {{"lgIdx", 2}, {"SB", 4}});
+
+    const LeaderLists lists = loadLeaders(*db, Source::Season, LeaderKind::Batting, {});
+    EXPECT_EQ(shown(cutBoards(lists, 0, AllLeaders)[StolenBases]),
+        QStringList({"Brian Hunter AAA 20 lg1", "Brian Hunter BBB 20 lg2", "Traded Man BBB 9 lg2",
+            "Hand Made AAA 5 lg1", "Hand Made BBB 4 lg2"}))
+        << "rows without a Lahman ID are told by their names and teams";
 }
 
 TEST_F(LeaderLists_, PitchingListsRankErasLowestFirstAndTestOutsAndDecisions)

@@ -119,6 +119,20 @@ TEST(TeamStatsPairing, OnlyTheFirstTwoRecordsOfANameCombineAndLetterCaseKeepsThe
     EXPECT_FALSE(buildTeamStats({}, {pitcher("Cole", 3, 0), marked}, {}, {}).pitchers[0].noLongerWithTeam);
 }
 
+TEST(TeamStatsPairing, TwoMenOfOneNameStandOnTwoLines)
+{
+    const auto record = [](int outs, const char* lahmanID) {
+        PitcherRecord p = pitcher("Bobby Jones", outs, 0);
+        p.LahmanPlayerID = lahmanID;
+        return p;
+    };
+    const TeamStatsModel model
+        = buildTeamStats({}, {record(30, "jonesbo03"), record(60, "jonesbo04"), record(9, "jonesbo03")}, {}, {});
+    ASSERT_EQ(namesOf(model.pitchers), QStringList({"Bobby Jones", "Bobby Jones"}));
+    EXPECT_EQ(model.pitchers[0].IPOuts, 39) << "one man's two records make his line";
+    EXPECT_EQ(model.pitchers[1].IPOuts, 60);
+}
+
 TEST(TeamStatsPairing, ACombinedBattingLineTakesItsRatesFromTheSummedCounts)
 {
     PitcherRecord walks = pitcher("Cole", 0, 0);
@@ -189,6 +203,28 @@ TEST(TeamStatsFielding, NineGroupsAndPitchersPairOnlyWithPitchers)
     const TeamStatsModel empty
         = buildTeamStats({}, {}, {fielding("Ames", "P ", 1, 0, 0, 0), fielding("Ames", "P ", 1, 0, 0, 0)}, {});
     EXPECT_EQ(empty.fielding[0].lines[0].FieldingPct, 0.0);
+}
+
+TEST(TeamStatsFielding, TwoMenOfOneNameFieldOnTwoLinesAndOneMansTwoRecordsOnOne)
+{
+    const auto record = [](std::int32_t id, const char* lahmanID) {
+        PitcherRecord p = pitcher("Bobby Jones", 0, 0);
+        p.playerID = id;
+        p.LahmanPlayerID = lahmanID;
+        return p;
+    };
+    const auto line = [](std::int32_t id, int games) {
+        FieldingStatsRecord f = fielding("Bobby Jones", "P ", games, 1, 1, 0);
+        f.playerID = id;
+        f.playerType = "P";
+        return f;
+    };
+    const TeamStatsModel model
+        = buildTeamStats({}, {record(283, "jonesbo03"), record(134, "jonesbo04"), record(135, "jonesbo04")},
+            {line(283, 30), line(134, 20), line(135, 5)}, {});
+    ASSERT_EQ(model.fielding[0].lines.size(), 2u);
+    EXPECT_EQ(model.fielding[0].lines[0].G, 30);
+    EXPECT_EQ(model.fielding[0].lines[1].G, 25);
 }
 
 class TeamStatsLoad : public ::testing::Test {
