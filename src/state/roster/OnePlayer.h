@@ -2,6 +2,7 @@
 #pragma once
 
 #include "state/roster/PitcherRecord.h"
+#include "vocabulary/SameText.h"
 
 #include <QStringView>
 
@@ -9,8 +10,8 @@
 #include <span>
 
 // A pitcher who both starts and relieves has a record for each, of one name and one Lahman ID.
-// Two records that both hold a Lahman ID are one man's when the IDs agree; a record made by hand
-// may hold none, and then the names (without the blanks around them) tell.
+// Two records are one man's when their names (without the blanks around them) agree and, where
+// both hold a Lahman ID, so do the IDs; a record made by hand may hold none.
 bool OnePlayer(QStringView lahmanA, QStringView nameA, QStringView lahmanB, QStringView nameB);
 
 // How a game tells a club's records one man's: as above, or by their names alone, as the other
@@ -18,9 +19,30 @@ bool OnePlayer(QStringView lahmanA, QStringView nameA, QStringView lahmanB, QStr
 // older copy tells them by name).
 enum class RecordsTold { ByLahmanID, ByName };
 
-bool OnePitcher(const PitcherRecord& a, const PitcherRecord& b, RecordsTold told = RecordsTold::ByLahmanID);
+// Whether two records of one name are one man's by their Lahman IDs.
+bool SameLahmanIDs(const PitcherRecord& a, const PitcherRecord& b);
+
+// Asked in the computer manager's every look at its staff: records of two names are two men's
+// whatever else they hold, so only namesakes are looked at further.
+inline bool OnePitcher(const PitcherRecord& a, const PitcherRecord& b, RecordsTold told = RecordsTold::ByLahmanID)
+{
+    if (a.playerID != 0 && a.playerID == b.playerID)
+        return true;
+    if (!sameTrimmedText(a.playerName, b.playerName))
+        return false;
+    return told == RecordsTold::ByName || SameLahmanIDs(a, b);
+}
 
 // Whether the staff's record `id`, named `name`, is `pitcher`'s or another of his. A line that
 // names a record the staff does not hold (or no record: ID 0) is told by its name.
-bool OnePitcher(std::span<const PitcherRecord> staff, std::int32_t id, QStringView name, const PitcherRecord& pitcher,
-    RecordsTold told);
+bool OneNamesakePitcher(std::span<const PitcherRecord> staff, std::int32_t id, const PitcherRecord& pitcher);
+
+inline bool OnePitcher(std::span<const PitcherRecord> staff, std::int32_t id, QStringView name,
+    const PitcherRecord& pitcher, RecordsTold told)
+{
+    if (id != 0 && id == pitcher.playerID)
+        return true;
+    if (!sameTrimmedText(name, pitcher.playerName))
+        return false;
+    return told == RecordsTold::ByName || OneNamesakePitcher(staff, id, pitcher);
+}
