@@ -355,8 +355,19 @@ TEST_F(WatchedGame, AnInternetGameThatCannotGoOnIsLeftWithoutQuittingTheOther)
     season.execute("UPDATE ZOLTPitchers SET " + cells.join(", "));
     fixture.program().rules.DoNotCauseErrorsFromOuts = -1;
     fixture.program().rules.DefChartEraID = -1;
-    auto link = std::make_unique<WatchedLink>();
-    WatchedLink& other = *link;
+    // The link goes with the game screen's engine: what it was sent is kept outside it.
+    struct KeptLink : WatchedLink {
+        QStringList* sentTo = nullptr;
+        int* closedTo = nullptr;
+        void send(const QString& message) override { *sentTo << message; }
+        void close() override { ++*closedTo; }
+    };
+    QStringList sent;
+    int closed = 0;
+    auto link = std::make_unique<KeptLink>();
+    link->sentTo = &sent;
+    link->closedTo = &closed;
+    KeptLink& other = *link;
     net = std::move(link);
     watch(8);
     ASSERT_FALSE(game().GameIsOver);
@@ -366,9 +377,8 @@ TEST_F(WatchedGame, AnInternetGameThatCannotGoOnIsLeftWithoutQuittingTheOther)
     other.connected = true;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !screen; }, 60000));
     EXPECT_EQ(told, QStringList{QStringLiteral("GameCannotGoOn")});
-    EXPECT_TRUE(other.sent.filter(QRegularExpression(QStringLiteral("^QG,"))).isEmpty())
-        << qPrintable(other.sent.join('\n'));
-    EXPECT_EQ(other.closed, 1);
+    EXPECT_TRUE(sent.filter(QRegularExpression(QStringLiteral("^QG,"))).isEmpty()) << qPrintable(sent.join('\n'));
+    EXPECT_EQ(closed, 1);
     EXPECT_TRUE(savedFiles.empty());
     EXPECT_EQ(menu.returns, 1);
 }
