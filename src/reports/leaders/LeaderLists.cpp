@@ -65,13 +65,12 @@ std::optional<int> teamLeague(Database& season, const QString& teamID)
     return int(league.toLong());
 }
 
-LeaderList loadList(
-    Database& season, const QString& table, const LeaderCategory& category, const LeaderMinimums& minimums)
+LeaderList loadList(Database& season, Source source, const QString& table, const LeaderCategory& category,
+    const LeaderMinimums& minimums)
 {
     // The tournament tables hold no Lahman IDs.
-    const QString lahmanID = table.startsWith(QLatin1String("Tourney"), Qt::CaseInsensitive)
-        ? QStringLiteral("'' AS LahmanPlayerID")
-        : QStringLiteral("LahmanPlayerID");
+    const QString lahmanID
+        = source == Source::Tournament ? QStringLiteral("'' AS LahmanPlayerID") : QStringLiteral("LahmanPlayerID");
     const QString sql = QStringLiteral("SELECT playerName, teamID, ActualTeamID, lgIdx, %5, %1 AS Stat FROM %2 "
                                        "WHERE %3 AND NoLongerWithTeam = 0 ORDER BY %1 %4, rowid")
                             .arg(category.field, table, condition(category),
@@ -104,6 +103,6 @@ LeaderLists loadLeaders(Database& season, Source source, LeaderKind kind, const 
     const LeaderCategories& categories = leaderCategories(kind);
     LeaderLists lists;
     for (int board = 0; board < LeaderBoardCount; ++board)
-        lists[size_t(board)] = loadList(season, table, categories[size_t(board)], minimums);
+        lists[size_t(board)] = loadList(season, source, table, categories[size_t(board)], minimums);
     return lists;
 }

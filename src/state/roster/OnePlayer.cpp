@@ -3,18 +3,26 @@
 
 #include <algorithm>
 
-bool OnePlayer(QStringView lahmanA, QStringView nameA, QStringView lahmanB, QStringView nameB)
+namespace {
+
+// Two IDs that do not tell two men apart: equal, or one of them missing.
+bool idsAgree(QStringView lahmanA, QStringView lahmanB)
 {
-    if (!sameTrimmedText(nameA, nameB))
-        return false;
     const QStringView a = trimmedText(lahmanA);
     const QStringView b = trimmedText(lahmanB);
     return a.isEmpty() || b.isEmpty() || sameText(a, b);
 }
 
+} // namespace
+
+bool OnePlayer(QStringView lahmanA, QStringView nameA, QStringView lahmanB, QStringView nameB)
+{
+    return sameTrimmedText(nameA, nameB) && idsAgree(lahmanA, lahmanB);
+}
+
 bool SameLahmanIDs(const PitcherRecord& a, const PitcherRecord& b)
 {
-    return OnePlayer(a.LahmanPlayerID, a.playerName, b.LahmanPlayerID, b.playerName);
+    return idsAgree(a.LahmanPlayerID, b.LahmanPlayerID);
 }
 
 bool OneNamesakePitcher(std::span<const PitcherRecord> staff, std::int32_t id, const PitcherRecord& pitcher)

@@ -214,6 +214,16 @@ protected:
         open(ManagerRoles::all(true), seed, {PromptAnswer::Yes});
         ASSERT_TRUE(game().Modes.SpectatorMode);
     }
+    // Every pitcher's cell a red "F" and no errors from outs: nobody ever reaches base.
+    void leaveNoWayToEndAGame()
+    {
+        QStringList cells;
+        for (int number = 10; number <= 39; ++number)
+            cells << QStringLiteral("pitch%1 = 'F', pitch%1Color = 255").arg(number);
+        fixture.program().season.SeasonDb->execute("UPDATE ZOLTPitchers SET " + cells.join(", "));
+        fixture.program().rules.DoNotCauseErrorsFromOuts = -1;
+        fixture.program().rules.DefChartEraID = -1;
+    }
     // Lets the watched game go on for that many plate appearances (or to its end).
     void watchFor(int appearances)
     {
@@ -319,13 +329,7 @@ TEST_F(WatchedGame, NoMeansQuitWithoutSavingAndNothingIsAskedOnceTheGameIsOver)
 // it, saving and posting nothing.
 TEST_F(WatchedGame, AGameThatCannotGoOnIsToldAndLeftUnsaved)
 {
-    Database& season = *fixture.program().season.SeasonDb;
-    QStringList cells;
-    for (int number = 10; number <= 39; ++number)
-        cells << QStringLiteral("pitch%1 = 'F', pitch%1Color = 255").arg(number);
-    season.execute("UPDATE ZOLTPitchers SET " + cells.join(", "));
-    fixture.program().rules.DoNotCauseErrorsFromOuts = -1;
-    fixture.program().rules.DefChartEraID = -1;
+    leaveNoWayToEndAGame();
     watch(8);
     ASSERT_FALSE(game().GameIsOver);
     // The prompter goes with the screen: what it is asked is kept here.
@@ -348,13 +352,7 @@ TEST_F(WatchedGame, AGameThatCannotGoOnIsToldAndLeftUnsaved)
 // other would be told it may save the game and resume it).
 TEST_F(WatchedGame, AnInternetGameThatCannotGoOnIsLeftWithoutQuittingTheOther)
 {
-    Database& season = *fixture.program().season.SeasonDb;
-    QStringList cells;
-    for (int number = 10; number <= 39; ++number)
-        cells << QStringLiteral("pitch%1 = 'F', pitch%1Color = 255").arg(number);
-    season.execute("UPDATE ZOLTPitchers SET " + cells.join(", "));
-    fixture.program().rules.DoNotCauseErrorsFromOuts = -1;
-    fixture.program().rules.DefChartEraID = -1;
+    leaveNoWayToEndAGame();
     // The link goes with the game screen's engine: what it was sent is kept outside it.
     struct KeptLink : WatchedLink {
         QStringList* sentTo = nullptr;
