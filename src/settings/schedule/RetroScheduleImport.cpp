@@ -84,6 +84,11 @@ RetroScheduleCheck checkRetroGames(
 RetroScheduleCheck checkRetroFile(
     const QString& path, const std::vector<TeamListEntry>& teams, RetroFileKind kind, int year)
 {
+    if (const std::optional<QString> wide = wideTextFileProblem(path)) {
+        RetroScheduleCheck check;
+        check.message = *wide;
+        return check;
+    }
     const auto text = readTextFile(path);
     if (!text) {
         RetroScheduleCheck check;
