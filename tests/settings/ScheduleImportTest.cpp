@@ -202,6 +202,8 @@ TEST_F(ScheduleImportTest, ABadGameFileIsRefusedWithItsLineAndNothingChanges)
             scheduleLine("19850408", "TEX", "BAL") + "\"19850409\",\"0\",\"Tue\"\r\n"
                 + scheduleLine("19850410", "TEX", "BAL"),
             "Import file line has 3 items where a game has 12 - Line 2 - Import Aborted"},
+        {RetroFileKind::Schedule, QByteArray("schedule\r\n") + scheduleLine("19850410", "TEX", "BAL"),
+            "Import file line has 1 item where a game has 12 - Line 1 - Import Aborted"},
     };
     addGame("05/01/1985", "BOS", "NYA", true);
     for (const auto& c : cases) {

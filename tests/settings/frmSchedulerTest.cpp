@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -194,6 +195,33 @@ TEST_F(SchedulerWindowTest, AFailedImportWarnsAndKeepsTheScheduleAndItsStatistic
     boxes().answerNext(MsgAnswer::Yes);
     press(window->chkImport);
     EXPECT_EQ(dialogs().asked.size(), 3u);
+    EXPECT_EQ(games(), QStringList{"04/08/1985 TEX@BAL"});
+}
+
+// A schedule saved as UTF-16 is refused by its name and leaves the schedule; one saved as UTF-8
+// with its mark imports as before.
+TEST_F(SchedulerWindowTest, AScheduleSavedAsUtf16IsRefusedByNameAndOneWithTheUtf8MarkImports)
+{
+    addGame("05/01/1985", "BOS", "NYA", false);
+    const QString line = "\"19850408\",\"0\",\"Mon\",\"TEX\",\"AL\",1,\"BAL\",\"AL\",1,\"D\",\"\",\"\"\r\n";
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QString wide = files.filePath("1985SKED.TXT");
+    writeFile(wide, utf16.encode(line));
+    open();
+    dialogs().choices.push_back(wide);
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkImport);
+    EXPECT_EQ(lastMessage().text,
+        "1985SKED.TXT is saved as UTF-16 text. Save it as plain text (ANSI or UTF-8) and import it again.");
+    EXPECT_EQ(lastMessage().colors, schemeColors(DialogScheme::Warning));
+    EXPECT_EQ(games(), QStringList{"05/01/1985 BOS@NYA"});
+
+    const QString marked = files.filePath("marked.txt");
+    writeFile(marked, "\xEF\xBB\xBF" + line.toUtf8());
+    dialogs().choices.push_back(marked);
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkImport);
+    EXPECT_EQ(lastMessage().text, "Schedule has been successfully imported.");
     EXPECT_EQ(games(), QStringList{"04/08/1985 TEX@BAL"});
 }
 

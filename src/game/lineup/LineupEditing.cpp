@@ -6,6 +6,7 @@
 #include "game/lineup/LineupWindowState.h"
 #include "game/lineup/PlayerLookup.h"
 #include "game/lineup/SavedLineupList.h"
+#include "game/setup/LineupValidation.h"
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
 
@@ -225,6 +226,14 @@ EditOutcome dropOnSlot(LineupEdit& edit, int slot, const DraggedPlayer& player, 
     return outcome;
 }
 
+// The resting entry of a pitcher dragged out of the roster; nothing when he is not resting.
+const RestingPitcherEntry* restingEntryOfDropped(const GameSide& team, std::int32_t pitcherID)
+{
+    const auto pitcher = std::find_if(team.Pitchers.begin(), team.Pitchers.end(),
+        [&](const PitcherRecord& record) { return record.playerID == pitcherID; });
+    return pitcher == team.Pitchers.end() ? nullptr : RestingEntryOf(team, *pitcher);
+}
+
 EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
 {
     EditOutcome outcome;
@@ -233,6 +242,11 @@ EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
         return outcome;
     }
     GameSide& team = edit.team();
+    if (!edit.inGameChange())
+        if (const RestingPitcherEntry* resting = restingEntryOfDropped(team, player.playerID)) {
+            outcome.refusal = RestingStarterRefusal(edit.side(), resting->playerName);
+            return outcome;
+        }
     if (edit.inGameChange())
         team.DefenseChanged = true;
     LineupRecord& lineup = ensureLineup(edit, outcome);

@@ -57,8 +57,9 @@ std::optional<DraggedPlayer> LineupDragStart(const LineupEdit& edit, int row);
 // of the roster on the pitcher's slot while the roster shows batters leaves the lineup without a
 // pitcher; a slot dragged onto another swaps the two with their types and positions (the
 // lineup's pitcher stays). On the pitcher row only a pitcher is taken ("Selected player cannot
-// pitch."): he becomes the lineup's pitcher (before a game the side's starter), and without the
-// DH also bats ninth. A side without a lineup in use gets a new saved lineup first.
+// pitch."), and before a game only one who is not resting (refused as the check before the game
+// refuses him; the row keeps its man): he becomes the lineup's pitcher (before a game the side's
+// starter), and without the DH also bats ninth. A side without a lineup in use gets a new saved lineup first.
 // `rosterShowsBatters`: a batter view is on show.
 EditOutcome DropOnLineup(LineupEdit& edit, int row, const DraggedPlayer& player, bool rosterShowsBatters);
 

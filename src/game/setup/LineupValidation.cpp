@@ -119,9 +119,7 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
             LineupReliefStarter, QStringLiteral("Selected %1 Relief Pitcher cannot start a game").arg(words.team));
     for (const RestingPitcherEntry& resting : side.RestingPitchers)
         if (restingIsThePitcher(side, resting))
-            return refusal(LineupRestingStarter,
-                QStringLiteral("Selected %1 Pitcher %2 is resting - cannot start a game")
-                    .arg(words.team, resting.playerName));
+            return LineupRefusal{RestingStarterRefusal(which, resting.playerName)};
 
     const auto batterRefusal = [&](const auto& test, const char* state) -> std::optional<LineupRefusal> {
         for (int slot = 1; slot <= 9; ++slot) {
@@ -157,4 +155,19 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
         if (auto refused = pitcherRefusal(injured, "injured"))
             return refused;
     return pitcherRefusal(inactive, "inactive");
+}
+
+const RestingPitcherEntry* RestingEntryOf(const GameSide& side, const PitcherRecord& pitcher)
+{
+    for (const RestingPitcherEntry& resting : side.RestingPitchers)
+        if (OnePitcher(side.Pitchers, resting.playerID, resting.playerName, pitcher, side.PitchersTold))
+            return &resting;
+    return nullptr;
+}
+
+Prompt RestingStarterRefusal(Side side, const QString& name)
+{
+    return refusalPrompt(QLatin1String(LineupRestingStarter),
+        QStringLiteral("Selected %1 Pitcher %2 is resting - cannot start a game").arg(wordsOf(side).team, name),
+        ChoosePitchersTitle);
 }

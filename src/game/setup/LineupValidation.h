@@ -7,7 +7,10 @@
 
 #include <optional>
 
+struct GameSide;
 struct GameState;
+struct PitcherRecord;
+struct RestingPitcherEntry;
 
 // The ids of the refusals' messages: a lineup the game cannot be played with at all, and one that
 // breaks a rule of the league.
@@ -38,3 +41,9 @@ struct LineupValidationRules {
 // exhibition) or inactive batter, an injured or inactive starter. The saved lineup in use must
 // hold at least one of the side's batters. Nothing when the lineup passes.
 std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side side, const LineupValidationRules& rules);
+
+// The side's resting entry that is the pitcher's record or another of his; nothing when he is
+// not resting.
+const RestingPitcherEntry* RestingEntryOf(const GameSide& side, const PitcherRecord& pitcher);
+// "Selected Visitor Pitcher NAME is resting - cannot start a game", as the check refuses him.
+Prompt RestingStarterRefusal(Side side, const QString& name);

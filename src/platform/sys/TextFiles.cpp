@@ -2,8 +2,12 @@
 #include "platform/sys/TextFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -24,7 +28,67 @@ QString decodeWindows1252(const QByteArray& bytes)
     return text;
 }
 
+// How much of a file's beginning tells its wide encoding.
+constexpr qsizetype WideTextSample = 1024;
+
+bool startsWith(const QByteArray& bytes, std::initializer_list<unsigned char> mark)
+{
+    if (bytes.size() < qsizetype(mark.size()))
+        return false;
+    qsizetype i = 0;
+    for (const unsigned char byte : mark)
+        if (static_cast<unsigned char>(bytes[i++]) != byte)
+            return false;
+    return true;
+}
+
+// The wide encoding of text without a byte-order mark: in UTF-16 every plain letter carries a
+// zero byte on the same side of its pair, in UTF-32 the top byte of every unit is zero.
+// Windows-1252 and UTF-8 text holds no zero bytes at all.
+const char* unmarkedWideEncoding(const QByteArray& bytes)
+{
+    const qsizetype size = std::min(bytes.size(), WideTextSample);
+    qsizetype zeros[4] = {};
+    for (qsizetype i = 0; i < size; ++i)
+        if (bytes[i] == '\0')
+            ++zeros[i % 4];
+    if (zeros[0] + zeros[1] + zeros[2] + zeros[3] == 0)
+        return nullptr;
+    const qsizetype units = size / 4;
+    if (units > 0 && ((zeros[3] >= units && zeros[2] * 2 >= units) || (zeros[0] >= units && zeros[1] * 2 >= units)))
+        return "UTF-32";
+    const qsizetype even = zeros[0] + zeros[2];
+    const qsizetype odd = zeros[1] + zeros[3];
+    const qsizetype pairs = size / 2;
+    if (pairs > 0 && std::max(even, odd) * 4 >= pairs && std::min(even, odd) * 8 <= std::max(even, odd))
+        return "UTF-16";
+    return nullptr;
+}
+
 } // namespace
+
+std::optional<QString> wideTextProblem(const QByteArray& bytes, const QString& path)
+{
+    const char* encoding = nullptr;
+    if (startsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}) || startsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
+        encoding = "UTF-32";
+    else if (startsWith(bytes, {0xFF, 0xFE}) || startsWith(bytes, {0xFE, 0xFF}))
+        encoding = "UTF-16";
+    else
+        encoding = unmarkedWideEncoding(bytes);
+    if (!encoding)
+        return std::nullopt;
+    return QStringLiteral("%1 is saved as %2 text. Save it as plain text (ANSI or UTF-8) and import it again.")
+        .arg(QFileInfo(path).fileName(), QLatin1String(encoding));
+}
+
+std::optional<QString> wideTextFileProblem(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return wideTextProblem(file.read(WideTextSample), path);
+}
 
 std::optional<QString> readTextFile(const QString& path)
 {

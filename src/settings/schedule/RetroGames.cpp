@@ -47,6 +47,13 @@ RetroGames readRetroGames(const QString& text, RetroFileKind kind)
     return read;
 }
 
+QString wrongItemCountText(const RetroGames& read, RetroFileKind kind)
+{
+    return QStringLiteral("Import file line has %1 %2 where a game has %3")
+        .arg(QString::number(read.wrongCount), read.wrongCount == 1 ? QStringLiteral("item") : QStringLiteral("items"),
+            QString::number(retroItemsPerGame(kind)));
+}
+
 QString gameLogDateItem(const QString& item)
 {
     if (item.size() == 10)

@@ -39,6 +39,9 @@ struct RetroGames {
     int endMarkLine = 0;
 };
 
+// "Import file line has 3 items where a game has 12" (one item: "1 item") for the wrong count.
+QString wrongItemCountText(const RetroGames& read, RetroFileKind kind);
+
 // Reads the records of the text of a file, one a line (see RetroItemReader for the item rules).
 RetroGames readRetroGames(const QString& text, RetroFileKind kind);
 

@@ -73,9 +73,7 @@ RetroScheduleCheck checkRetroGames(
     if (read.shortRecordLine != 0)
         return abort(QStringLiteral("Import file ends in the middle of a game"), read.shortRecordLine);
     if (read.wrongCountLine != 0)
-        return abort(QStringLiteral("Import file line has ") + QString::number(read.wrongCount)
-                + QStringLiteral(" items where a game has ") + QString::number(retroItemsPerGame(kind)),
-            read.wrongCountLine);
+        return abort(wrongItemCountText(read, kind), read.wrongCountLine);
     if (read.endMarkLine != 0)
         return abort(QStringLiteral("Import file goes on after its end-of-file mark (Ctrl-Z)"), read.endMarkLine);
     if (check.games.empty())
@@ -86,6 +84,11 @@ RetroScheduleCheck checkRetroGames(
 RetroScheduleCheck checkRetroFile(
     const QString& path, const std::vector<TeamListEntry>& teams, RetroFileKind kind, int year)
 {
+    if (const std::optional<QString> wide = wideTextFileProblem(path)) {
+        RetroScheduleCheck check;
+        check.message = *wide;
+        return check;
+    }
     const auto text = readTextFile(path);
     if (!text) {
         RetroScheduleCheck check;

@@ -64,10 +64,7 @@ Reading readTeamGames(const RetroGames& read, const QString& teamID)
 {
     Reading reading;
     if (read.wrongCountLine != 0) {
-        reading.refusal = refusedAt(QStringLiteral("Import file line has ") + QString::number(read.wrongCount)
-                + QStringLiteral(" items where a game has ")
-                + QString::number(retroItemsPerGame(RetroFileKind::GameLog)),
-            read.wrongCountLine);
+        reading.refusal = refusedAt(wrongItemCountText(read, RetroFileKind::GameLog), read.wrongCountLine);
         return reading;
     }
     if (read.shortRecordLine != 0) {

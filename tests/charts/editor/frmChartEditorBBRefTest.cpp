@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -110,10 +111,22 @@ TEST_F(ChartEditorBBRef, CancelNoAndAnUnknownFileImportNothing)
     EXPECT_EQ(messages()[0].title, "Baseball Reference CSV Import");
     EXPECT_EQ(messages()[0].colors, schemeColors(DialogScheme::Warning));
 
+    // A file saved as UTF-16 is told as such, not as a file of another kind.
+    const QString wide = writeFile(QString());
+    QFile file(wide);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringEncoder(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom).encode(BattingFile));
+    file.close();
+    folder.fakes.files->choices.push_back(wide);
+    window->chkImportBaseballReference->click();
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[1].text,
+        "Baltimore.csv is saved as UTF-16 text. Save it as plain text (ANSI or UTF-8) and import it again.");
+
     chooseFile(BattingFile);
     folder.fakes.messages->answerNext(MsgAnswer::No);
     window->chkImportBaseballReference->click();
-    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages().size(), 3u);
     EXPECT_EQ(dump(), before);
 }
 

@@ -156,6 +156,47 @@ TEST_F(LineupWindow, APersonSetsBothLineupsAndStartsTheGame)
     EXPECT_FALSE(game().Modes.QuickPlayActive);
 }
 
+// A saved lineup whose pitcher rests shows him ninth and the pitcher row empty. Dragged from his
+// slot onto the pitcher row he is refused in the words of Play, and the lineup stays as it was
+// (he used to become the starter and leave the ninth slot empty).
+TEST_F(LineupWindow, ARestingStarterDroppedOnThePitcherRowIsRefusedAndTheLineupStays)
+{
+    for (const GameReadyTeam* team : {&fixture.visitors, &fixture.home})
+        SeasonBuilder(*program().season.SeasonDb)
+            .update("ZOLTPitchers", "playerID", team->starters[0],
+                {{"PitcherRestDays", 3}, {"PitchedOnDay", program().pregame.GameDayNbr - 1}});
+    openPreGame(ManagerRoles::all(false));
+    for (const Side side : BothSides) {
+        const GameReadyTeam& team = side == Side::Visitor ? fixture.visitors : fixture.home;
+        if (side == Side::Home)
+            window->chkOpponent->click();
+        chooseEntry(window->cmbTeamLineups, 0);
+        const QString resting = team.teamId + " Starter 1";
+        ASSERT_EQ(lineupCell(*window, 9, LineupNameCol), resting);
+        ASSERT_EQ(lineupCell(*window, LineupPitcherRow, LineupNameCol), "");
+        boxes().shown.clear();
+        GridView* lineup = window->grdLineups;
+        QTest::mousePress(lineup->viewport(), Qt::LeftButton, {}, cellCentre(lineup, 9, LineupLabelCol));
+        QTest::mouseRelease(
+            lineup->viewport(), Qt::LeftButton, {}, cellCentre(lineup, LineupPitcherRow, LineupNameCol));
+        const QString sideName = side == Side::Visitor ? "Visitor" : "Home";
+        EXPECT_EQ(boxTexts(),
+            QStringList{"Selected " + sideName + " Pitcher " + resting + " is resting - cannot start a game"});
+        EXPECT_EQ(lineupCell(*window, 9, LineupNameCol), resting);
+        EXPECT_EQ(lineupCell(*window, 9, LineupPosCol), "P");
+        EXPECT_EQ(lineupCell(*window, LineupPitcherRow, LineupNameCol), "");
+        EXPECT_EQ(game().side(side).StarterID, 0);
+
+        // A starter who has rested takes the row and the ninth slot.
+        dragToLineup(*window, window->grdPlayers, team.teamId + " Starter 2", LineupPitcherRow);
+        EXPECT_EQ(lineupCell(*window, LineupPitcherRow, LineupNameCol), team.teamId + " Starter 2");
+        EXPECT_EQ(lineupCell(*window, 9, LineupNameCol), team.teamId + " Starter 2");
+    }
+    boxes().shown.clear();
+    window->cmdPlay->click();
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
+}
+
 TEST_F(LineupWindow, AClubNameWithAnAmpersandReadsWholeOnTheOpponentButtonWhoseKeyStaysAltL)
 {
     game().Home.TeamName = QStringLiteral("Texas A&M (HOM)");

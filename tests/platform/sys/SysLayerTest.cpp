@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,50 @@ TEST(SysLayer, IniFilesReadLikeTheProfileFunctions)
     EXPECT_FALSE(ini.value("Section1", "Missing"));
     EXPECT_EQ(ini.value("Nowhere", "VQMFunctions", "fallback"), "fallback");
     EXPECT_FALSE(IniFile::load(dir.filePath("absent.ini")).value("Section1", "VQMFunctions"));
+}
+
+// A file saved as UTF-16 or UTF-32 is told by its mark or, without one, by its zero bytes;
+// UTF-8 with or without its mark and Windows-1252 are not.
+TEST(SysLayer, WideTextIsToldByItsMarkOrItsZeroBytes)
+{
+    const QString text = QStringLiteral("\"19850408\",\"0\",\"Mon\",\"TEX\",\"AL\",1,\"BAL\",\"AL\",1\r\n");
+    const auto encoded = [&](QStringConverter::Encoding encoding, bool mark) {
+        QStringEncoder encoder(encoding, mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+        return QByteArray(encoder.encode(text));
+    };
+    const struct {
+        QByteArray bytes;
+        const char* encoding; // nothing: read as text
+    } cases[] = {
+        {encoded(QStringConverter::Utf16LE, true), "UTF-16"},
+        {encoded(QStringConverter::Utf16BE, true), "UTF-16"},
+        {encoded(QStringConverter::Utf16LE, false), "UTF-16"},
+        {encoded(QStringConverter::Utf16BE, false), "UTF-16"},
+        {encoded(QStringConverter::Utf32LE, true), "UTF-32"},
+        {encoded(QStringConverter::Utf32BE, true), "UTF-32"},
+        {encoded(QStringConverter::Utf32LE, false), "UTF-32"},
+        {encoded(QStringConverter::Utf32BE, false), "UTF-32"},
+        {encoded(QStringConverter::Utf8, true), nullptr},
+        {encoded(QStringConverter::Utf8, false), nullptr},
+        {QByteArray("Jos\xE9 O\x92Neil\r\n"), nullptr},
+        {QByteArray(), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.left(8).toHex().toStdString());
+        const std::optional<QString> problem = wideTextProblem(c.bytes, "/some/folder/1985SKED.TXT");
+        if (!c.encoding) {
+            EXPECT_FALSE(problem);
+            continue;
+        }
+        EXPECT_EQ(problem,
+            QStringLiteral(
+                "1985SKED.TXT is saved as %1 text. Save it as plain text (ANSI or UTF-8) and import it again.")
+                .arg(QLatin1String(c.encoding)));
+    }
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("wide.txt"), encoded(QStringConverter::Utf16LE, true));
+    EXPECT_TRUE(wideTextFileProblem(dir.filePath("wide.txt")));
+    EXPECT_FALSE(wideTextFileProblem(dir.filePath("absent.txt")));
 }
 
 TEST(SysLayer, TextFilesReadUtf8OrWindows1252AndWriteCrlf)

@@ -209,6 +209,8 @@ TEST_F(ScheduledLineupImportTest, ABadLineIsRefusedWithItsNumberAndNothingIsWrit
     } cases[] = {
         {good + "\"19850511\",\"0\"\r\n" + good,
             "Import file line has 2 items where a game has 161 - Line 2 - Import Aborted"},
+        {good + "\"19850511\"\r\n" + good,
+            "Import file line has 1 item where a game has 161 - Line 2 - Import Aborted"},
         {good + good.left(200), "Import file ends in the middle of a game - Line 2 - Import Aborted"},
         {good + badPosition, "Import file starting position X is not a defensive position - Line 2 - Import Aborted"},
         {good + outOfRange, "Import file starting position 11 is not a defensive position - Line 2 - Import Aborted"},

@@ -5,6 +5,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "settings/schedule/windows/frmScheduleLineup.h"
+#include "support/DatabaseDump.h"
 #include "support/SeasonBuilder.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStringEncoder>
 #include <QTest>
 
 namespace {
@@ -169,6 +171,28 @@ TEST_F(ScheduleLineupWindowTest, AGameLogsLineupsAreImportedAndTheLogPointedTo)
     EXPECT_EQ(w.cmbTeamLineups->itemText(4), "5) 05/11/1985");
     EXPECT_EQ(cell(2, 4), " ") << "incomplete: not scheduled";
     EXPECT_FALSE(w.lblProgress->isVisible());
+}
+
+TEST_F(ScheduleLineupWindowTest, AGameLogSavedAsUtf16IsRefusedByNameAndImportsNothing)
+{
+    const QString path = writeGameLog();
+    ASSERT_FALSE(path.isEmpty());
+    QFile log(path);
+    ASSERT_TRUE(log.open(QIODevice::ReadWrite));
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray wide = utf16.encode(QString::fromLatin1(log.readAll()));
+    log.resize(0);
+    log.write(wide);
+    log.close();
+    const QString before = dumpDatabase(db());
+
+    frmScheduleLineup& w = open();
+    messages().answerNext(MsgAnswer::Yes);
+    folder.fakes.files->choices.push_back(path);
+    w.chkImport->click();
+    EXPECT_EQ(messages().last().text,
+        "GL1985.TXT is saved as UTF-16 text. Save it as plain text (ANSI or UTF-8) and import it again.");
+    EXPECT_EQ(dumpDatabase(db()), before);
 }
 
 // A schedule that cannot be read leaves the window without games; an import then would replace

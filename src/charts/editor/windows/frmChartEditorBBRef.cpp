@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/TextFiles.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/controls/ProgBar.h"
@@ -24,11 +25,12 @@ void frmChartEditor::chkImportBaseballReference_Click()
         QStringLiteral("Tarquel PC Baseball Import Baseball Reference (*.csv)|*.csv"));
     if (!BBRefImportFile)
         return;
-    const std::optional<BBRefKind> kind = recogniseBBRefFile(*BBRefImportFile);
+    const std::optional<QString> wide = wideTextFileProblem(*BBRefImportFile);
+    const std::optional<BBRefKind> kind = wide ? std::nullopt : recogniseBBRefFile(*BBRefImportFile);
     if (!kind) {
         program_.messages().setDialogColors(DialogScheme::Warning);
         program_.messages().msgBox(
-            bbRefNotRecognisedMessage(), MsgButtons::OKOnly, MsgIcon::Exclamation, BBRefCsvImportTitle);
+            wide.value_or(bbRefNotRecognisedMessage()), MsgButtons::OKOnly, MsgIcon::Exclamation, BBRefCsvImportTitle);
         return;
     }
     QApplication::beep();

@@ -535,8 +535,11 @@ void frmScheduleLineup::importClicked()
     LineupImportResult result;
     {
         WaitCursor wait;
-        const std::optional<QString> text = readTextFile(*chosen);
-        if (!text) {
+        const std::optional<QString> wide = wideTextFileProblem(*chosen);
+        const std::optional<QString> text = wide ? std::nullopt : readTextFile(*chosen);
+        if (wide) {
+            result.refusal = *wide;
+        } else if (!text) {
             result.refusal = QStringLiteral("Import file could not be read - Import Aborted");
         } else {
             LineupImportRequest request{*text, roster.CurrentTeamID, roster.CurrentTeamIdx, roster.TeamBatters,

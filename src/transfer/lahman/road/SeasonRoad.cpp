@@ -200,6 +200,8 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
         if (request.gameLog.isEmpty())
             return QString();
         checkedClubs = clubsOf(teams);
+        if (const std::optional<QString> wide = wideTextFileProblem(request.gameLog))
+            return QStringLiteral("the game log %1: %2").arg(QDir::toNativeSeparators(request.gameLog), *wide);
         const std::optional<QString> text = readTextFile(request.gameLog);
         if (!text)
             return QStringLiteral("the game log %1: Import file could not be read - Import Aborted")

@@ -21,6 +21,15 @@ QByteArray gameLogLine(const char* date, const char* visitor, const char* home)
         + QByteArray(150, ',') + "\n";
 }
 
+// Latin text as UTF-16 with the low byte first.
+QByteArray utf16(const QByteArray& latin)
+{
+    QByteArray wide;
+    for (const char c : latin)
+        wide.append(c).append('\0');
+    return wide;
+}
+
 TEST(SeasonRoadRefusal, ANameOrAGameLogThatCannotServeIsRefusedBeforeAnythingIsBuilt)
 {
     QTemporaryDir logs;
@@ -51,6 +60,8 @@ TEST(SeasonRoadRefusal, ANameOrAGameLogThatCannotServeIsRefusedBeforeAnythingIsB
         {"New", logs.filePath("missing.txt"), "Import file could not be read - Import Aborted"},
         {"New", log("ml4.txt", gameLogLine("19850408", "ML4", "BAL")),
             "Import file visitor team id ML4 was not found - Line 1 - Import Aborted"},
+        {"New", log("GL1985.TXT", QByteArray("\xFF\xFE") + utf16(gameLogLine("19850408", "TEX", "BAL"))),
+            "GL1985.TXT is saved as UTF-16 text. Save it as plain text (ANSI or UTF-8) and import it again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error.toStdString());
