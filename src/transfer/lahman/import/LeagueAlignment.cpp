@@ -61,9 +61,12 @@ bool bothMajorLeagues(const LahmanImportResults& results)
     return results.ImportHasAL && results.ImportHasNL;
 }
 
-// The division index a team of that league and division code gets in the year.
+// A club without a division code stays in its league's first division: the codes' table would put
+// an American League club of a two-league year in a National League division.
 int divisionIndexOf(int year, bool bothLeagues, const QString& lgId, const QString& divId, int firstDivision)
 {
+    if (divId.trimmed().isEmpty())
+        return firstDivision;
     const bool al = lgId == QLatin1String("AL");
     const bool nl = lgId == QLatin1String("NL");
     const bool east = divId == QLatin1String("E");
@@ -79,6 +82,11 @@ int divisionIndexOf(int year, bool bothLeagues, const QString& lgId, const QStri
     if (!bothLeagues)
         return east ? 1 : central ? 2 : 3;
     return al && east ? 1 : al && central ? 2 : al && west ? 3 : nl && east ? 5 : nl && central ? 6 : 7;
+}
+
+bool anyDivisionCode(Database& season)
+{
+    return season.scalar(QStringLiteral("SELECT count(*) FROM ZOLTTeams WHERE trim(divID) <> ''")).toInt64() > 0;
 }
 
 } // namespace
@@ -102,10 +110,11 @@ void BuildLeagues(Database& season, const SeasonBuild& build, const LeagueChoice
     leagues.append({1, build.seasonName(), "**", choices.LeagueEraID[0]});
 }
 
+// Clubs that carry no division code play in leagues without divisions, whatever their year.
 void BuildDivisions(Database& season, const LahmanImportResults& results)
 {
     const int year = results.ImportFirstYear;
-    if (year < FirstDivisionYear)
+    if (year < FirstDivisionYear || !anyDivisionCode(season))
         return;
     QStringList names{QStringLiteral("East"), QStringLiteral("West")};
     if (year > LastTwoDivisionYear)

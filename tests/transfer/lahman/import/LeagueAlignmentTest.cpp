@@ -1,5 +1,5 @@
 // Leagues, divisions and each club's and player's league after the finish, for seasons of one
-// league, three leagues, mixed years and free agents.
+// league, three leagues, mixed years, clubs without division codes and free agents.
 #include "ImportFixture.h"
 #include "RecordingGenerators.h"
 
@@ -54,6 +54,14 @@ TEST(LeagueAlignment, LeaguesDivisionsAndIndexesFollowTheClubsAndTheBox)
             {"BOS,1,1,**,", "CIN,1,1,**,"}, {"BOS,1", "CIN,1"}},
         {"mixed years", {{1927, "AL", "NYA", ""}, {1961, "AL", "NY2", ""}}, true, false, {"1,Season,**,21"}, {},
             {"NYA,1,1,**,", "NY2,1,1,**,"}, {"NYA,1", "NY2,1"}},
+        {"AL and NL of 1985 without division codes", {{1985, "AL", "BOS", ""}, {1985, "NL", "CIN", ""}}, true, false,
+            {"1,American League,AL,21", "2,National League,NL,22"}, {}, {"BOS,1,1,AL,", "CIN,2,5,NL,"},
+            {"BOS,1", "CIN,2"}},
+        {"an AL club of 1998 without its code",
+            {{1998, "AL", "NYA", "E"}, {1998, "AL", "CLE", ""}, {1998, "NL", "ATL", "W"}}, true, false,
+            {"1,American League,AL,21", "2,National League,NL,22"},
+            {"1,1,East", "1,2,Central", "1,3,West", "2,5,East", "2,6,Central", "2,7,West"},
+            {"NYA,1,1,AL,E", "CLE,1,1,AL,", "ATL,2,7,NL,W"}, {"NYA,1", "CLE,1", "ATL,2"}},
         {"free agents", {{1975, "AL", "BOS", "E"}, {1975, "NL", "CIN", "W"}}, true, true,
             {"1,American League,AL,21", "2,National League,NL,22"}, {"1,1,East", "1,2,West", "2,5,East", "2,6,West"},
             {"BOS,1,1,AL,E", "CIN,2,6,NL,W"}, {"999,1", "999,1"}},
