@@ -15,8 +15,21 @@ int outsRecorded(const GameSide& side)
         [](int sum, const UsedPitcherSlot& pitcher) { return sum + pitcher.IPOuts; });
 }
 
+int putOutsRecorded(const GameSide& side)
+{
+    return std::accumulate(side.GameFielders.begin(), side.GameFielders.end(), 0,
+        [](int sum, const GameFielderEntry& fielder) { return sum + fielder.PutOuts; });
+}
+
 void checkOuts(QStringList& faults, const GameState& game)
 {
+    for (Side side : BothSides)
+        if (putOutsRecorded(game.side(side)) != outsRecorded(game.side(side)))
+            faults << QStringLiteral("%1 fielders put out %2 of %3 outs")
+                          .arg(sideLetter(side))
+                          .arg(putOutsRecorded(game.side(side)))
+                          .arg(outsRecorded(game.side(side)));
+
     const bool top = game.HalfInning == Side::Visitor;
     // The home team fields the tops, the visitors the bottoms.
     const int homeOuts = 3 * (top ? game.Inning - 1 : game.Inning) + (top ? game.Outs : 0);

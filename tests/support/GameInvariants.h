@@ -10,7 +10,8 @@
 struct GameState;
 
 // After a settled play: the inning, half, outs, batter up, runners and chart number in range;
-// every out of the game recorded by a pitcher of the side in the field; and the box score's proof.
+// every out of the game recorded by a pitcher of the side in the field and put out by one of its
+// fielders; and the box score's proof.
 QStringList PlayInvariantFaults(const GameState& game);
 
 // A sheet just put in force: a known sheet, and fewer than three outs while the game goes on.

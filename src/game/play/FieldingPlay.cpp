@@ -7,15 +7,12 @@
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/ResultFrame.h"
+#include "game/record/BatterBox.h"
 #include "program/Program.h"
 
 #include <QStringList>
 
 namespace {
-
-constexpr std::int32_t LeftHand = 255;
-constexpr std::int32_t RightHand = 65280;
-constexpr std::int32_t BothHands = 65535;
 
 // The fielding chart's row for a play, 0 for none: 1 ground balls, 2 fly balls, 3 the defence's
 // automatic outs, 4 bunts, 5 singles, 6 the other hits and the rated errors "ED" and "E++" on the
@@ -165,16 +162,6 @@ QString followUp(const QString& event, const QString& buntCode, bool animation)
 }
 
 } // namespace
-
-bool BatterShownLeft(const GameState& game, Side side)
-{
-    const LineupDetails& lineup = game.side(side).LineupDetails;
-    if (!OneBased<int, 9>::contains(lineup.BatterUp))
-        return false;
-    const std::int32_t bats = lineup.Bats[lineup.BatterUp];
-    return bats == LeftHand
-        || (bats == BothHands && game.side(opposite(side)).LineupDetails.PitcherThrows == RightHand);
-}
 
 void SetFieldingPlay(GameEngine& engine, FieldingMode mode)
 {

@@ -2,8 +2,6 @@
 // game's state; what the play is called for the narrative and the animation.
 #pragma once
 
-#include "state/game/Side.h"
-
 #include <QString>
 
 class GameEngine;
@@ -15,10 +13,6 @@ enum class FieldingMode {
     ErrorFielderOnly, // chooses the fielder and charges him (ErrorFielderPos), nothing else
     FielderOnly, // chooses the fielder of the play (PlayFielderPos), nothing else
 };
-
-// Whether `side`'s batter up stands in the left-handed batter's box: he bats left, or both
-// against a right-handed pitcher. An empty hand counts as right.
-bool BatterShownLeft(const GameState& game, Side side);
 
 // Plays the fielding play of game.play.FieldingPlayCode. With no fielder set yet (PlayFielderPos
 // and ErrorFielderPos both empty) the fielding chart's row for the code and the sheet, at

@@ -6,6 +6,7 @@
 #include "game/record/PitcherOfRecord.h"
 #include "game/record/RunsCharged.h"
 #include "game/record/ScoreMarks.h"
+#include "game/record/ThrowReceivers.h"
 #include "state/game/GameState.h"
 
 #include <QtDebug>
@@ -173,13 +174,8 @@ private:
             return stolenBase();
         if (isOneOf(code, {ResultCode::CaughtStealingError, ResultCode::CaughtStealing}))
             return caughtStealing(code == ResultCode::CaughtStealing);
-        if (code == ResultCode::PickedOff) {
-            pitcherOuts(1);
-            runnerPutOut();
-            // Between pitches no batter's mark rewrites the pitcher's line.
-            WriteInningsPitched(game_.scoreSheet, fieldingSide_, fielding_, int(fielding_.UsedPitchers.size()));
-            return;
-        }
+        if (code == ResultCode::PickedOff)
+            return pickedOff();
         if (code == ResultCode::PassedBall)
             return add(fielderAt(QStringLiteral("C ")), &GameFielderEntry::PassBalls);
         for (const ResultCredits& row : PlainResults)
@@ -367,8 +363,30 @@ private:
         }
         GameFielderEntry* catcher = fielderAt(QStringLiteral("C "));
         add(catcher, &GameFielderEntry::OpponentCS);
-        if (out)
+        if (out) {
             add(catcher, &GameFielderEntry::Assists);
+            putOutAt(StealThrowReceiver(game_, play_.StealTarget));
+        }
+    }
+
+    void pickedOff()
+    {
+        pitcherOuts(1);
+        runnerPutOut();
+        // Between pitches no batter's mark rewrites the pitcher's line.
+        WriteInningsPitched(game_.scoreSheet, fieldingSide_, fielding_, int(fielding_.UsedPitchers.size()));
+        const QString receiver = PickoffReceiver(game_, play_.StealTarget);
+        if (receiver.isEmpty())
+            return;
+        add(fielderAt(QStringLiteral("P ")), &GameFielderEntry::Assists);
+        putOutAt(receiver);
+    }
+
+    // The putout of a runner caught at a base; a base the play does not name credits no one.
+    void putOutAt(const QString& receiver)
+    {
+        if (!receiver.isEmpty())
+            add(fielderAt(receiver), &GameFielderEntry::PutOuts);
     }
 
     void creditRuns()

@@ -5,8 +5,8 @@
 #include "game/engine/GameEngine.h"
 #include "game/narrative/Narrative.h"
 #include "game/play/ErrorRatings.h"
-#include "game/play/FieldingPlay.h"
 #include "game/play/ResultFrame.h"
+#include "game/record/ThrowReceivers.h"
 #include "game/steal/StealResolution.h"
 #include "program/Program.h"
 #include "vocabulary/ChartNumbers.h"
@@ -80,14 +80,8 @@ void classifyStealCell(GameEngine& engine)
     } else if (text == ResultCode::Balk) {
         play.ResultCode = ResultCode::Balk;
     } else if (text == ResultCode::Error) {
-        const QString& target = play.StealTarget;
-        if (target == TextCode("2"))
-            play.ErrorFielderPos
-                = BatterShownLeft(game, game.battingSide()) ? QStringLiteral("SS") : QStringLiteral("2B");
-        else if (target == TextCode("3"))
-            play.ErrorFielderPos = QStringLiteral("3B");
-        else if (target == TextCode("H"))
-            play.ErrorFielderPos = QStringLiteral("C ");
+        if (QString receiver = StealThrowReceiver(game, play.StealTarget); !receiver.isEmpty())
+            play.ErrorFielderPos = std::move(receiver);
         ApplyFielderErrorRating(engine);
         if (!play.ErrorFielderPos.isEmpty()) {
             play.StealError = ResultCode::Error;

@@ -4,8 +4,8 @@
 
 #include "game/data/ChartLoaders.h"
 #include "game/engine/GameEngine.h"
-#include "game/play/FieldingPlay.h"
 #include "game/play/PlayResolution.h"
+#include "game/record/BatterBox.h"
 #include "game/record/BoxScore.h"
 #include "game/seams/AnimationRequest.h"
 #include "game/setup/GameSetup.h"

@@ -118,7 +118,7 @@ TEST_F(RecordingPlays, StealsAndPickoffsCreditTheRunnerThePitcherAndTheCatcher)
         const char* mark;
         const char* inningsPitched;
     } cases[] = {
-        {"CS", "H", "CS1", "IP1", "C A1 CS1", "c", "0.1"},
+        {"CS", "H", "CS1", "IP1", "C PO1 A1 CS1", "c", "0.1"},
         {"CSE", "2", "CS1", "ROB1", "C CS1", "", ""},
         {"SB", "3", "SB1", "ROB1", "C SB1", "s", ""},
         {"CS", "", "", "IP1", "C A1 CS1", "", "0.1"},
@@ -138,6 +138,48 @@ TEST_F(RecordingPlays, StealsAndPickoffsCreditTheRunnerThePitcherAndTheCatcher)
         EXPECT_EQ(fieldingSummary(game().Home), c.fielding);
         EXPECT_EQ(visitorBatters().text(3, 6), c.mark);
         EXPECT_EQ(game().scoreSheet.HomePitchers.text(1, 1), c.inningsPitched);
+    }
+}
+
+// A runner thrown out stealing is put out by the fielder who takes the catcher's throw, and one
+// picked off by the fielder at the base he left, on the pitcher's throw: every out one putout.
+TEST_F(RecordingPlays, ARunnerCaughtStealingOrPickedOffIsPutOutAtTheBaseOfTheThrow)
+{
+    constexpr std::int32_t Left = 255, Right = 65280, Both = 65535;
+    const struct {
+        const char* code;
+        const char* target;
+        std::int32_t bats; // the batter at the plate
+        std::int32_t throws; // the pitcher
+        const char* fielding;
+    } cases[] = {
+        {"CS", "2", Right, Right, "2B PO1, C A1 CS1"},
+        {"CS", "2", Left, Right, "SS PO1, C A1 CS1"},
+        {"CS", "2", Both, Right, "SS PO1, C A1 CS1"},
+        {"CS", "2", Both, Left, "2B PO1, C A1 CS1"},
+        {"CS", "3", Left, Right, "3B PO1, C A1 CS1"},
+        {"CS", "H", Right, Right, "C PO1 A1 CS1"},
+        {"PK", "2", Left, Right, "1B PO1, P A1"},
+        {"PK", "3", Right, Right, "2B PO1, P A1"},
+        {"PK", "3", Left, Right, "SS PO1, P A1"},
+        {"PK", "H", Right, Right, "3B PO1, P A1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " to " + c.target + " bats " + std::to_string(c.bats) + " throws "
+            + std::to_string(c.throws));
+        SetupBoxScore(game(), false);
+        play().StealTarget = QLatin1String(c.target);
+        play().StealRunnerFrom1B = play().StealRunnerFrom2B = play().StealRunnerFrom3B = 3;
+        lineup(Side::Visitor).Bats[4] = c.bats;
+        lineup(Side::Home).PitcherThrows = c.throws;
+        homePitcher().RunnersOnBase = 1;
+        record(c.code, 4);
+        EXPECT_EQ(fieldingSummary(game().Home).toStdString(), c.fielding);
+        int putOuts = 0;
+        for (const GameFielderEntry& fielder : game().Home.GameFielders)
+            putOuts += fielder.PutOuts;
+        EXPECT_EQ(putOuts, homePitcher().IPOuts) << "one putout for each out";
+        EXPECT_EQ(game().SkippedFieldingCredits, 0);
     }
 }
 
