@@ -1,11 +1,13 @@
 # libFuzzer targets, built only with -DTARQUEL_FUZZ=ON (CI never builds them).
 #
 # With clang as the project's compiler (scripts/fuzz: its own build folder, every library
-# instrumented by cmake/FuzzInstrumentation.cmake) there are four, in <build>/fuzz:
+# instrumented by cmake/FuzzInstrumentation.cmake) there are five, in <build>/fuzz:
 #   fuzz_frames         the frame splitter and the message decoder
 #   fuzz_export_reader  the game export files' reader (the input split at its first two form feeds)
 #   fuzz_startup        a guest's start-up receiver (tests/fuzz/StartupFuzz.cpp)
 #   fuzz_ingame         a guest's game at each fixture (tests/fuzz/IngameFuzz.cpp)
+#   fuzz_file_readers   the readers of the files a person hands the program, the first byte
+#                       choosing one (tests/fuzz/FileReadersFuzz.cpp)
 # With gcc only fuzz_frames is built, by clang++ outside the project's compiler, from the wire
 # grammar's own sources; the others need the game's libraries compiled by clang.
 set(fuzz_output ${CMAKE_BINARY_DIR}/fuzz)
@@ -24,11 +26,14 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         ${fuzz_dir}/StartupFuzz.cpp ${CMAKE_SOURCE_DIR}/tests/net/SeededMutator.cpp)
     add_executable(fuzz_ingame ${fuzz_dir}/FuzzIngame.cpp ${fuzz_dir}/FuzzTargetSupport.cpp
         ${fuzz_dir}/IngameFuzz.cpp ${fuzz_dir}/FuzzGameCopy.cpp ${CMAKE_SOURCE_DIR}/tests/net/SeededMutator.cpp)
-    foreach(target fuzz_startup fuzz_ingame)
+    add_executable(fuzz_file_readers ${fuzz_dir}/FuzzFileReaders.cpp ${fuzz_dir}/FuzzTargetSupport.cpp
+        ${fuzz_dir}/FileReadersFuzz.cpp)
+    foreach(target fuzz_startup fuzz_ingame fuzz_file_readers)
         target_link_libraries(${target} PRIVATE test_support net)
         target_precompile_headers(${target} REUSE_FROM tarquel_pch)
     endforeach()
-    foreach(target fuzz_frames fuzz_export_reader fuzz_startup fuzz_ingame)
+    target_link_libraries(fuzz_file_readers PRIVATE settings_schedule transfer_lahman transfer_excel game_save)
+    foreach(target fuzz_frames fuzz_export_reader fuzz_startup fuzz_ingame fuzz_file_readers)
         target_link_options(${target} PRIVATE -fsanitize=fuzzer)
         set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${fuzz_output})
     endforeach()
@@ -70,4 +75,5 @@ if(TARGET fuzz_startup)
     tarquel_fuzz_smoke(fuzz_export_reader SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/export_reader_seeds)
     tarquel_fuzz_smoke(fuzz_startup SEEDS ${fuzz_corpus}/startup)
     tarquel_fuzz_smoke(fuzz_ingame SEEDS ${fuzz_corpus}/ingame)
+    tarquel_fuzz_smoke(fuzz_file_readers OPTIONS -max_len=262144 SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/file_reader_seeds)
 endif()

@@ -36,3 +36,10 @@ FuzzOutcome fuzzIngame(const QByteArray& bytes);
 // lengths read in tournament mode): a file refused leaves no records, and the records read are
 // written back and read back the same.
 FuzzOutcome fuzzExportReader(const QByteArray& bytes);
+
+// The readers of the files a person hands the program, the first byte choosing one (modulo 8):
+// a Retrosheet schedule, a game log, a game log as lineups, Lahman CSV files (split at form
+// feeds), a chart workbook (its parts packed here when the byte is 12 modulo 16), a saved game
+// (sealed here first when the byte is 13 modulo 16), DefensiveEras.txt, an initialisation file.
+// A file refused leaves nothing behind and is refused with a reason.
+FuzzOutcome fuzzFileReaders(const QByteArray& bytes);
