@@ -43,8 +43,9 @@ bool startsWith(const QByteArray& bytes, std::initializer_list<unsigned char> ma
 }
 
 // The wide encoding of text without a byte-order mark: in UTF-16 every plain letter carries a
-// zero byte on the same side of its pair, in UTF-32 the top byte of every unit is zero.
-// Windows-1252 and UTF-8 text holds no zero bytes at all.
+// zero byte on the same side of its pair, in UTF-32 the top bytes of every unit are zero and its
+// lowest byte is the letter. Windows-1252 and UTF-8 text holds no zero bytes at all, and a file
+// of nothing but zero bytes is damaged, not wide.
 const char* unmarkedWideEncoding(const QByteArray& bytes)
 {
     const qsizetype size = std::min(bytes.size(), WideTextSample);
@@ -55,7 +56,9 @@ const char* unmarkedWideEncoding(const QByteArray& bytes)
     if (zeros[0] + zeros[1] + zeros[2] + zeros[3] == 0)
         return nullptr;
     const qsizetype units = size / 4;
-    if (units > 0 && ((zeros[3] >= units && zeros[2] * 2 >= units) || (zeros[0] >= units && zeros[1] * 2 >= units)))
+    const bool littleEndian = zeros[3] >= units && zeros[2] * 2 >= units && zeros[0] * 2 < units;
+    const bool bigEndian = zeros[0] >= units && zeros[1] * 2 >= units && zeros[3] * 2 < units;
+    if (units > 0 && (littleEndian || bigEndian))
         return "UTF-32";
     const qsizetype even = zeros[0] + zeros[2];
     const qsizetype odd = zeros[1] + zeros[3];

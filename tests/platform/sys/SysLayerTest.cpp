@@ -134,6 +134,9 @@ TEST(SysLayer, WideTextIsToldByItsMarkOrItsZeroBytes)
         {encoded(QStringConverter::Utf8, false), nullptr},
         {QByteArray("Jos\xE9 O\x92Neil\r\n"), nullptr},
         {QByteArray(), nullptr},
+        // A damaged file is no wide text: one zero byte in a line, a file of zero bytes.
+        {encoded(QStringConverter::Utf8, false).insert(26, '\0'), nullptr},
+        {QByteArray(2048, '\0'), nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes.left(8).toHex().toStdString());
