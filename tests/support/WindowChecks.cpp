@@ -391,7 +391,7 @@ void gridProblems(const QTableView& grid, QStringList& problems)
                 needed += longest - metrics.horizontalAdvance(text);
                 QStyleOptionViewItem wrapped = option;
                 wrapped.features |= QStyleOptionViewItem::WrapText;
-                wrapped.rect = QRect(0, 0, grid.columnWidth(col), grid.rowHeight(row));
+                wrapped.rect = QRect(0, 0, room, grid.rowHeight(row));
                 const int high = delegate.sizeHint(wrapped, index).height();
                 if (high > grid.rowHeight(row) - line)
                     problems << QStringLiteral("%1: cell %2,%3 \"%4\" is cut at its foot (%5 in %6)")

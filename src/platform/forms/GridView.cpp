@@ -203,7 +203,8 @@ void GridView::fitRowsToWrappedText(QStyleOptionViewItem option)
             const QModelIndex index = model()->index(row, col);
             if (isColumnHidden(col) || index.data(Qt::DisplayRole).toString().isEmpty())
                 continue;
-            option.rect = QRect(0, 0, columnWidth(col), std::max(1, rowHeight(row)));
+            // The grid line takes a pixel of the cell: the text wraps in what is left.
+            option.rect = QRect(0, 0, std::max(1, columnWidth(col) - line), std::max(1, rowHeight(row)));
             highest = std::max(highest, itemDelegateForIndex(index)->sizeHint(option, index).height());
         }
         if (highest + line > rowHeight(row))

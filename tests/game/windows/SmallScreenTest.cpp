@@ -378,3 +378,30 @@ TEST(SmallScreen, TheScoreSheetAndBoxScoreOfClubsThatUsedManyPlayersEndOnWholeRo
 }
 
 } // namespace smallscreen
+
+namespace smallscreen {
+
+// A substitute's long name after a starter's: the slot's names take three lines in a wide font.
+TEST(SmallScreen, TheScoreSheetShowsEveryNameOfASlotWhole)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    FixtureGame fixture;
+    FakeGameSeams fakes;
+    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes));
+    ASSERT_TRUE(screen);
+    ScoreSheet& sheet = fixture.program().game.scoreSheet;
+    GridModel& order = sheet.batters(Side::Home);
+    order.setText(6, 5, QStringLiteral("Kevin Polcovich, Abraham Nunez(9)"));
+    order.setRowHeight(6, 2 * order.rowHeight(6));
+    sheet.battersLook(Side::Home).WordWrap = true;
+    screen->chkScore->click();
+    frmScoreSheet* window = screen->scoreSheetWindow();
+    ASSERT_TRUE(window);
+    settle();
+    EXPECT_TRUE(unreadableTexts(*window).isEmpty()) << qPrintable(unreadableTexts(*window).join('\n'));
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
+}
+
+} // namespace smallscreen
