@@ -226,14 +226,6 @@ EditOutcome dropOnSlot(LineupEdit& edit, int slot, const DraggedPlayer& player, 
     return outcome;
 }
 
-// The resting entry of a pitcher dragged out of the roster; nothing when he is not resting.
-const RestingPitcherEntry* restingEntryOfDropped(const GameSide& team, std::int32_t pitcherID)
-{
-    const auto pitcher = std::find_if(team.Pitchers.begin(), team.Pitchers.end(),
-        [&](const PitcherRecord& record) { return record.playerID == pitcherID; });
-    return pitcher == team.Pitchers.end() ? nullptr : RestingEntryOf(team, *pitcher);
-}
-
 EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
 {
     EditOutcome outcome;
@@ -243,7 +235,7 @@ EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
     }
     GameSide& team = edit.team();
     if (!edit.inGameChange())
-        if (const RestingPitcherEntry* resting = restingEntryOfDropped(team, player.playerID)) {
+        if (const RestingPitcherEntry* resting = RestingEntryOf(team, player.playerID, player.playerName)) {
             outcome.refusal = RestingStarterRefusal(edit.side(), resting->playerName);
             return outcome;
         }

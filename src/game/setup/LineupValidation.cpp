@@ -42,17 +42,6 @@ bool savedLineupHoldsABatter(const GameSide& side)
     });
 }
 
-// The resting entry is the lineup's pitcher or another record of his.
-bool restingIsThePitcher(const GameSide& side, const RestingPitcherEntry& resting)
-{
-    const LineupDetails& details = side.LineupDetails;
-    const auto pitcher = std::find_if(side.Pitchers.begin(), side.Pitchers.end(),
-        [&](const PitcherRecord& record) { return record.playerID == details.PitcherID; });
-    if (pitcher == side.Pitchers.end())
-        return details.PitcherName == resting.playerName;
-    return OnePitcher(side.Pitchers, resting.playerID, resting.playerName, *pitcher, side.PitchersTold);
-}
-
 bool positionsComplete(const LineupDetails& details, bool useDH)
 {
     const auto has = [&](const char* position) {
@@ -117,9 +106,8 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
     if (details.PitcherType != TextCode("S"))
         return refusal(
             LineupReliefStarter, QStringLiteral("Selected %1 Relief Pitcher cannot start a game").arg(words.team));
-    for (const RestingPitcherEntry& resting : side.RestingPitchers)
-        if (restingIsThePitcher(side, resting))
-            return LineupRefusal{RestingStarterRefusal(which, resting.playerName)};
+    if (const RestingPitcherEntry* resting = RestingEntryOf(side, details.PitcherID, details.PitcherName))
+        return LineupRefusal{RestingStarterRefusal(which, resting->playerName)};
 
     const auto batterRefusal = [&](const auto& test, const char* state) -> std::optional<LineupRefusal> {
         for (int slot = 1; slot <= 9; ++slot) {
@@ -157,11 +145,17 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
     return pitcherRefusal(inactive, "inactive");
 }
 
-const RestingPitcherEntry* RestingEntryOf(const GameSide& side, const PitcherRecord& pitcher)
+const RestingPitcherEntry* RestingEntryOf(const GameSide& side, std::int32_t pitcherID, const QString& pitcherName)
 {
-    for (const RestingPitcherEntry& resting : side.RestingPitchers)
-        if (OnePitcher(side.Pitchers, resting.playerID, resting.playerName, pitcher, side.PitchersTold))
+    const auto pitcher = std::find_if(side.Pitchers.begin(), side.Pitchers.end(),
+        [&](const PitcherRecord& record) { return record.playerID == pitcherID; });
+    for (const RestingPitcherEntry& resting : side.RestingPitchers) {
+        const bool his = pitcher == side.Pitchers.end()
+            ? resting.playerName == pitcherName
+            : OnePitcher(side.Pitchers, resting.playerID, resting.playerName, *pitcher, side.PitchersTold);
+        if (his)
             return &resting;
+    }
     return nullptr;
 }
 
