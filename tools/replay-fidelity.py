@@ -54,6 +54,9 @@ TEAM_RATES = [
 # FieldingStats name the outfield by LF, CF and RF.
 POSITIONS = ("P", "C", "1B", "2B", "3B", "SS", "OF")
 POSITION_GOAL = 0.20
+# Figures taken from the clubs that count them where some do not (marked * in the table).
+PARTLY_COUNTED = ("HBP", "SF")
+BATTING_COLUMNS = ("AB", "H", "2B", "3B", "HR", "BB", "IBB", "SO", "HBP", "SB", "CS", "R", "SF")
 
 
 def read_csv(path):
@@ -95,12 +98,30 @@ class Real:
         if lacking:
             sys.exit(f"{folder}/Teams.csv lacks the columns {', '.join(sorted(lacking))}: use the full Lahman file")
         self.batting = {}
+        # The columns each club's batting rows hold somewhere: older years' files leave some
+        # empty (IBB, SF, CS, HBP, even SO). A league's figure of hit batsmen or sacrifice flies
+        # is that of the clubs that count them, as the import aims at it; the others are known
+        # only where every club's are.
+        held = {}
+        self.club_batting = {}
         for row in read_csv(os.path.join(folder, "Batting.csv")):
             if int(row["yearID"]) != year:
                 continue
             sums = self.batting.setdefault(row["lgID"], {})
-            for column in ("AB", "H", "2B", "3B", "HR", "BB", "IBB", "SO", "HBP", "SB", "CS", "R", "SF"):
+            club = self.club_batting.setdefault(row["teamID"], {})
+            for column in BATTING_COLUMNS:
                 sums[column] = sums.get(column, 0) + number(row.get(column))
+                club[column] = club.get(column, 0) + number(row.get(column))
+                if (row.get(column) or "").strip():
+                    held.setdefault(row["teamID"], set()).add(column)
+        self.unknown = {}
+        self.counted_by = {}  # (league, column): the Teams rows of the clubs that count it
+        for row in self.teams.values():
+            lacking = set(BATTING_COLUMNS) - held.get(row["teamID"], set())
+            self.unknown.setdefault(row["lgID"], set()).update(lacking)
+            for column in BATTING_COLUMNS:
+                if column not in lacking:
+                    self.counted_by.setdefault((row["lgID"], column), []).append(row)
         for row in self.teams.values():
             sums = self.batting.setdefault(row["lgID"], {})
             sums["E"] = sums.get("E", 0) + number(row.get("E"))
@@ -174,11 +195,24 @@ def league_figures(real, replays):
     for league in real.leagues():
         codes = [code for code, row in real.teams.items() if row["lgID"] == league]
         sums = real.batting.get(league, {})
+        unknown = real.unknown.get(league, set())
         games = real.games(league)
         rows = []
         for name, column, goal in TEAM_RATES:
             if column is None:
-                real_value = ratio(sums.get("BB", 0) - sums.get("IBB", 0), games)
+                # Without intentional walks the replay's walks, none of them intentional, stand
+                # against all the real ones.
+                if "IBB" in unknown:
+                    name = "BB/G"
+                real_value = ratio(sums.get("BB", 0) - (0 if "IBB" in unknown else sums.get("IBB", 0)), games)
+            elif column in PARTLY_COUNTED and column in unknown:
+                clubs = real.counted_by.get((league, column), [])
+                real_value = ratio(sum(real.club_batting.get(t["teamID"], {}).get(column, 0) for t in clubs),
+                                   sum(int(t["G"]) for t in clubs)) if clubs else None
+                if clubs and len(clubs) < len(codes):
+                    name += "*"
+            elif (column if column != "RF" else "R") in unknown:
+                real_value = None
             else:
                 real_value = ratio(sums.get(column if column != "RF" else "R", 0), games)
             replayed = []
@@ -195,13 +229,16 @@ def league_figures(real, replays):
             ratio(sum(r.teams[c]["H"] or 0 for c in codes), sum(r.teams[c]["AB"] or 0 for c in codes)) for r in replays
         ) / len(replays)
         rows.insert(0, ("AVG", real_avg, replayed_avg, 0.03, "{:8.4f}"))
-        real_sb = ratio(sums.get("SB", 0), sums.get("SB", 0) + sums.get("CS", 0))
+        real_sb = None if "CS" in unknown else ratio(sums.get("SB", 0), sums.get("SB", 0) + sums.get("CS", 0))
         replayed_sb = sum(
             ratio(sum(r.teams[c]["SB"] or 0 for c in codes), sum((r.teams[c]["SB"] or 0) + (r.teams[c]["CS"] or 0) for c in codes))
             for r in replays
         ) / len(replays)
         rows.append(("SB%", real_sb, replayed_sb, None, "{:8.3f}"))
         for name, real_value, replayed, goal, shape in rows:
+            if real_value is None:
+                print(f"{league:6} {name:9} {'unknown':>8} {shape.format(replayed):>9} {'':>8}  not in the files")
+                continue
             difference = ratio(replayed - real_value, real_value)
             verdict = ""
             if goal is not None:
@@ -218,18 +255,28 @@ def steal_attempts(real, replays):
     HBP) per league."""
     misses = []
     within = 0
-    for code, row in real.teams.items():
+    # A club whose row has no caught stealing has no known attempts.
+    counted = [code for code, row in real.teams.items() if (row.get("CS") or "").strip()]
+    for code in counted:
+        row = real.teams[code]
         real_attempts = number(row.get("SB")) + number(row.get("CS"))
         replayed = sum((r.teams[code]["SB"] or 0) + (r.teams[code]["CS"] or 0) for r in replays) / len(replays)
         within += bool(real_attempts) and abs(replayed - real_attempts) <= 0.15 * real_attempts
-    share = within / len(real.teams)
-    print(f"clubs' steal attempts within 15% of real: {within} of {len(real.teams)} ({share:.0%})")
+    if counted:
+        share = within / len(counted)
+        print(f"clubs' steal attempts within 15% of real: {within} of {len(counted)} ({share:.0%})")
+    else:
+        print("clubs' steal attempts: unknown (no club's caught stealing in the files)")
     for league in real.leagues():
         codes = [code for code, row in real.teams.items() if row["lgID"] == league]
+        if any(code not in counted for code in codes):
+            print(f"{league} steal attempts per time on first: unknown (caught stealing not in the files)")
+            continue
+        with_hbp = all((real.teams[c].get("HBP") or "").strip() for c in codes)
 
         def on_first(rows):
             return sum(number(t["H"]) - number(t["2B"]) - number(t["3B"]) - number(t["HR"]) + number(t["BB"])
-                       + number(t["HBP"]) for t in rows)
+                       + (number(t["HBP"]) if with_hbp else 0) for t in rows)
 
         real_rate = ratio(sum(number(real.teams[c]["SB"]) + number(real.teams[c]["CS"]) for c in codes),
                           on_first([real.teams[c] for c in codes]))
@@ -292,9 +339,12 @@ def pitcher_spread(replays):
                         sums[column] = sums.get(column, 0) + value
             if not sums.get("BF") or not sums.get("IPOuts"):
                 continue
+            # Older years' lines may have no batters faced.
+            if name != "ERA" and not first.real_pitching_lines[key]["BFP"]:
+                continue
             xs.append(real_of(first.real_pitching_lines[key]))
             ys.append(replayed_of(sums))
-        parts.append(f"{name} {slope(xs, ys):.2f} (r {pearson(xs, ys):.2f})")
+        parts.append(f"{name} {slope(xs, ys):.2f} (r {pearson(xs, ys):.2f})" if len(xs) > 1 else f"{name} unknown")
     print(f"pitchers ({len(keys)} with 150+ IP): slope of replayed on real: " + ", ".join(parts))
 
 

@@ -145,6 +145,34 @@ TEST(PitchingCounts, HomeRunsEitherWay)
     EXPECT_EQ(counts(line).HRReduce216, 4); // 0.02 x 210 = 4.2
 }
 
+TEST(PitchingCounts, ALineWithoutBattersFacedCountsItsOpponentsAtBatsAndWalks)
+{
+    // A reliever of 54 games and 88 innings who faced 366 batters, as older files have him:
+    // without BFP, his opponents' at-bats (H / BAOpp = 83 / 0.258) as the import estimates them.
+    PitchingStatLine real = averageLine();
+    real.G = 54;
+    real.IPOuts = 264;
+    real.BFP = 366;
+    real.H = 83;
+    real.BB = 35;
+    real.IBB = 7;
+    real.SO = 67;
+    real.HR = 6;
+    PitchingStatLine older = real;
+    older.BFP = std::nullopt;
+    older.IBB = std::nullopt;
+    older.OppAB = 83 / 0.258;
+    const PitchingCounts measured = counts(real);
+    const PitchingCounts estimated = counts(older);
+    EXPECT_EQ(estimated.BattersFaced, 378); // 1.06 x (321.7 + 35)
+    EXPECT_NEAR(estimated.AllowHit216 - estimated.Out216, measured.AllowHit216 - measured.Out216, 2);
+    EXPECT_NEAR(estimated.SO216, measured.SO216, 2);
+    EXPECT_NEAR(estimated.BBorHBP216, measured.BBorHBP216, 2);
+    // Without opponents' at-bats too, 30 a game.
+    older.OppAB = std::nullopt;
+    EXPECT_EQ(counts(older).BattersFaced, 54 * 30);
+}
+
 TEST(PitchingCounts, NoGamesOrNoBattersFacedGiveNoCellsInsteadOfADivisionByZero)
 {
     PitchingStatLine line = averageLine();

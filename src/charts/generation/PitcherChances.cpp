@@ -41,7 +41,18 @@ PitchingStatLine readPitchingLine(const Recordset& rs)
 {
     const auto value = [&](const char* name) { return statistic(rs.field(QLatin1String(name))); };
     return {value("IPOuts"), value("G"), value("CG"), value("BFP"), value("IBB"), value("BB"), value("SO"), value("H"),
-        value("HR")};
+        value("HR"), value("OppAB")};
+}
+
+double chartBattersFaced(const PitchingStatLine& line)
+{
+    if (line.BFP)
+        return *line.BFP;
+    // Thirty a game makes a reliever of a few batters a game face several times his own and
+    // rates him far above his line.
+    if (line.OppAB && *line.OppAB > 0 && line.BB)
+        return BattersFacedPerAtBatOrWalk * (*line.OppAB + *line.BB);
+    return required(line.G, "G") * BattersPerGameWithoutBFP;
 }
 
 PitchingCounts computePitchingCounts(
@@ -56,7 +67,7 @@ PitchingCounts computePitchingCounts(
     } else {
         notes << QStringLiteral("no games: stamina of a pitcher without innings");
     }
-    counts.BattersFaced = line.BFP ? wholeCount(*line.BFP) : wholeCount(games * BattersPerGameWithoutBFP);
+    counts.BattersFaced = wholeCount(chartBattersFaced(line));
     if (counts.BattersFaced <= 0) {
         notes << QStringLiteral("no batters faced: no pitching cells");
         return counts;

@@ -10,13 +10,21 @@ class Recordset;
 struct EraRatesRecord;
 struct PitcherRecord;
 
-// The batters a pitcher faced a game when his line has no BFP.
+// The batters a pitcher faced a game when his line has neither BFP nor opponents' at-bats.
 constexpr int BattersPerGameWithoutBFP = 30;
+// A line without BFP faced this many batters for each opponent's at-bat and walk, as the Lahman
+// import estimates a BFP of 0.
+constexpr double BattersFacedPerAtBatOrWalk = 1.06;
 
-// The first LahmanPitching row's fields the chart needs; nothing for a Null.
+// The first LahmanPitching row's fields the chart needs; nothing for a Null. OppAB is the
+// import's count or estimate of the opponents' at-bats, 0 where none was made.
 struct PitchingStatLine {
-    Statistic IPOuts, G, CG, BFP, IBB, BB, SO, H, HR;
+    Statistic IPOuts, G, CG, BFP, IBB, BB, SO, H, HR, OppAB;
 };
+
+// The batters the chart counts the line as facing: BFP; without it 1.06 x (OppAB + BB), and
+// without opponents' at-bats 30 a game.
+double chartBattersFaced(const PitchingStatLine& line);
 PitchingStatLine readPitchingLine(const Recordset& rs);
 
 // Of Out216 and AllowHit216 at most one is above 0, and so of HRReduce216 and HRIncrease216.

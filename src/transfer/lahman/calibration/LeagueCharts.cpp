@@ -217,10 +217,11 @@ LeagueCharts loadLeagueCharts(Database& season, const std::vector<int>& lgIdxs)
     const auto plateAppearances = realUsage(season,
         QStringLiteral("SELECT playerID, ZOLTTeamID, total(AB) + total(BB) + total(HBP) + total(SH) + total(SF) "
                        "FROM LahmanBatting GROUP BY playerID, ZOLTTeamID"));
-    // Counted as his chart was made: a line without BFP faced so many batters a game.
+    // Counted as his chart was made (chartBattersFaced).
     const auto battersFaced = realUsage(season,
-        QStringLiteral("SELECT playerID, ZOLTTeamID, total(IFNULL(BFP, G * %1)) FROM LahmanPitching "
-                       "GROUP BY playerID, ZOLTTeamID")
+        QStringLiteral("SELECT playerID, ZOLTTeamID, total(coalesce(BFP, CASE WHEN OppAB > 0 AND BB IS NOT NULL THEN "
+                       "%1 * (OppAB + BB) END, G * %2)) FROM LahmanPitching GROUP BY playerID, ZOLTTeamID")
+            .arg(BattersFacedPerAtBatOrWalk)
             .arg(BattersPerGameWithoutBFP));
     const auto usage = [](const auto& table, const Recordset& rs) {
         const auto found = table.find(

@@ -17,12 +17,16 @@ LeagueTotals& LeagueTotals::operator+=(const LeagueTotals& other)
     for (std::size_t k = 0; k < ErrorPositionCount; ++k)
         errorsAt[k] += other.errorsAt[k];
     caughtStealingKnown = caughtStealingKnown && other.caughtStealingKnown;
+    gamesWithoutHBP += other.gamesWithoutHBP;
+    gamesWithoutSF += other.gamesWithoutSF;
     return *this;
 }
 
 void LeagueTotals::divideBy(double n)
 {
     games /= n;
+    gamesWithoutHBP /= n;
+    gamesWithoutSF /= n;
     for (double* count : {&AB, &H, &Doubles, &Triples, &HR, &BB, &IBB, &SO, &HBP, &SF, &SH, &SB, &CS, &R, &E})
         *count /= n;
     for (double& errors : errorsAt)
@@ -102,11 +106,14 @@ std::vector<LeagueTotals> realLeagueTotals(Database& staging, const std::vector<
             QStringLiteral(
                 "SELECT total(AB) AB, total(H) H, total(\"2B\") D, total(\"3B\") T, total(HR) HR, total(BB) "
                 "BB, total(IBB) IBB, total(SO) SO, total(HBP) HBP, total(SF) SF, total(SH) SH, total(SB) SB, "
-                "total(CS) CS, total(R) R, count(CS) CSRows FROM Batting WHERE yearID = ? AND teamID = ?"),
+                "total(CS) CS, total(R) R, count(CS) CSRows, count(HBP) HBPRows, count(SF) SFRows FROM Batting "
+                "WHERE yearID = ? AND teamID = ?"),
             {club.yearID, club.lahmanTeamID});
         LeagueTotals line = countsOf(rs);
         line.caughtStealingKnown = number(rs, "CSRows") > 0;
         line.games = club.W + club.L;
+        line.gamesWithoutHBP = number(rs, "HBPRows") > 0 ? 0 : line.games;
+        line.gamesWithoutSF = number(rs, "SFRows") > 0 ? 0 : line.games;
         // Lahman's Fielding rows have the outfield as one position.
         Recordset errors = staging.openRecordset(
             QStringLiteral("SELECT Pos, total(E) FROM Fielding WHERE yearID = ? AND teamID = ? AND Pos IN ('P', 'C', "

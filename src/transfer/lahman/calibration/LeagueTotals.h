@@ -25,6 +25,12 @@ struct LeagueTotals {
     // False where a club's batting lines hold no caught stealing at all, as Lahman has them for
     // many early seasons: the steals' attempts and success are not known then, only the steals.
     bool caughtStealingKnown = true;
+    // The games of the clubs whose batting lines hold no hit batsmen, or no sacrifice flies, at
+    // all (as Lahman has them before 1954 and in some early years): the league's figure is that
+    // of its other clubs, and not known when none has it.
+    double gamesWithoutHBP = 0, gamesWithoutSF = 0;
+    double gamesWithHBP() const { return games - gamesWithoutHBP; }
+    double gamesWithSF() const { return games - gamesWithoutSF; }
 
     double singles() const { return H - Doubles - Triples - HR; }
     LeagueTotals& operator+=(const LeagueTotals& other);
@@ -43,7 +49,8 @@ struct TotalsClub {
 
 // The clubs' real totals from the staging database's Batting rows (errors from their Fielding
 // rows), one per league, in the order the leagues first appear; a league with a club whose rows
-// hold no CS does not know its caught stealing. Raises DbError.
+// hold no CS does not know its caught stealing; one with a club whose rows hold no HBP (or SF)
+// counts those of its other clubs. Raises DbError.
 std::vector<LeagueTotals> realLeagueTotals(Database& staging, const std::vector<TotalsClub>& clubs);
 
 // The totals of each league of a season database, from its clubs' rows (ZOLTTeams; intentional

@@ -126,13 +126,13 @@ double passFigure(const LeagueTotals& totals, PassFigure figure)
     case PassFigure::WalksPerGame:
         return ratio(totals.BB - totals.IBB, totals.games);
     case PassFigure::SacrificeFliesPerGame:
-        return ratio(totals.SF, totals.games);
+        return ratio(totals.SF, totals.gamesWithSF());
     case PassFigure::StealAttemptsPerGame:
         return ratio(totals.SB + totals.CS, totals.games);
     case PassFigure::StealSuccess:
         return ratio(totals.SB, totals.SB + totals.CS);
     case PassFigure::HitBatsmenPerGame:
-        return ratio(totals.HBP, totals.games);
+        return ratio(totals.HBP, totals.gamesWithHBP());
     case PassFigure::ErrorsPerGame:
         return ratio(totals.E, totals.games);
     case PassFigure::RunsPerGame:
@@ -273,11 +273,16 @@ QStringList describePass(const CalibrationPass& pass)
         for (const FigureName& named : FigureNames) {
             const auto [real, replayed] = comparedFigure(era, named.figure);
             const bool stealsAlone = named.figure == PassFigure::StealAttemptsPerGame && !era.real.caughtStealingKnown;
+            const QString name = stealsAlone ? QStringLiteral("SB/G") : QLatin1String(named.name);
+            const QString shown = QString::number(replayed, 'f', named.decimals);
+            // A figure the files do not hold (an empty column) is no miss against 0.
+            if (real <= 0) {
+                figures << QStringLiteral("%1 %2 (unknown)").arg(name, shown);
+                continue;
+            }
             figures << QStringLiteral("%1 %2 (%3, %4)")
-                           .arg(stealsAlone ? QStringLiteral("SB/G") : QLatin1String(named.name),
-                               QString::number(replayed, 'f', named.decimals),
-                               QString::number(real, 'f', named.decimals),
-                               signedPercent(real > 0 ? replayed / real - 1 : 0));
+                           .arg(name, shown, QString::number(real, 'f', named.decimals),
+                               signedPercent(replayed / real - 1));
         }
         QStringList positions;
         for (std::size_t k = 0; k < ErrorPositionCount; ++k) {

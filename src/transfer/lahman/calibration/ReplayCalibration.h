@@ -36,7 +36,8 @@ enum class PassFigure {
     Average
 };
 
-// The figure of a league's totals; 0 without games (or at-bats, or steal attempts).
+// The figure of a league's totals; 0 without games (or at-bats, or steal attempts). Hit batsmen and
+// sacrifice flies are per game of the clubs whose files count them.
 double passFigure(const LeagueTotals& totals, PassFigure figure);
 // The errors per game at a position of ErrorPositions; 0 without games.
 double errorsPerGameAt(const LeagueTotals& totals, std::size_t position);

@@ -2,6 +2,7 @@
 // 1985 files, and those of a part of the clubs.
 #include "transfer/lahman/calibration/LeagueTotals.h"
 
+#include "platform/db/Database.h"
 #include "transfer/lahman/LahmanSource.h"
 #include "transfer/lahman/import/LahmanTeamList.h"
 
@@ -44,9 +45,23 @@ TEST(LeagueTotals, TheRealTotalsOfEachLeagueOfTheClubs)
 
     // One club's lines without CS, as the early years' files have them: its league does not know
     // its caught stealing; the other league does.
-    opened.source->db().execute(QStringLiteral("UPDATE Batting SET CS = NULL WHERE teamID = 'BOS'"));
-    const std::vector<LeagueTotals> early = realLeagueTotals(opened.source->db(), clubsOf(teams));
+    Database& staging = opened.source->db();
+    staging.execute(QStringLiteral("UPDATE Batting SET CS = NULL WHERE teamID = 'BOS'"));
+    const std::vector<LeagueTotals> early = realLeagueTotals(staging, clubsOf(teams));
     EXPECT_FALSE(totalsOf(early, {QStringLiteral("AL")}).caughtStealingKnown);
     EXPECT_TRUE(totalsOf(early, {QStringLiteral("NL")}).caughtStealingKnown);
     EXPECT_FALSE(totalsOf(early, {QStringLiteral("AL"), QStringLiteral("NL")}).caughtStealingKnown);
+
+    // Without HBP and SF, its games are left out of its league's figures of them.
+    staging.execute(QStringLiteral("UPDATE Batting SET HBP = NULL, SF = NULL WHERE teamID = 'BOS'"));
+    const std::vector<LeagueTotals> older = realLeagueTotals(staging, clubsOf(teams));
+    const LeagueTotals alOlder = totalsOf(older, {QStringLiteral("AL")});
+    const double bostonGames = al.games - alOlder.gamesWithHBP();
+    EXPECT_EQ(bostonGames, 162); // 81 won, 81 lost
+    EXPECT_EQ(alOlder.gamesWithSF(), alOlder.gamesWithHBP());
+    EXPECT_LT(alOlder.HBP, al.HBP);
+    EXPECT_EQ(totalsOf(older, {QStringLiteral("NL")}).gamesWithHBP(), totalsOf(older, {QStringLiteral("NL")}).games);
+    staging.execute(QStringLiteral("UPDATE Batting SET HBP = NULL"));
+    EXPECT_EQ(totalsOf(realLeagueTotals(staging, clubsOf(teams)), {QStringLiteral("NL")}).gamesWithHBP(), 0)
+        << "no club counts them";
 }

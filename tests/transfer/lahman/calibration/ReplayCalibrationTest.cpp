@@ -435,7 +435,7 @@ TEST(EraCorrection, WithoutTheRealCaughtStealingTheStealsPerGameAreAimedAtAndThe
 
     const QString line = describePass({1, {pass}, false}).join(QString());
     EXPECT_TRUE(line.contains(QStringLiteral("SB/G 0.560 (0.700, -20.0%)"))) << line.toStdString();
-    EXPECT_TRUE(line.contains(QStringLiteral("SB% 0.700 (0.000, +0.0%)"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("SB% 0.700 (unknown)"))) << line.toStdString();
 
     // a replay with the real steals per game stands within the steals' tolerances
     std::vector<EraCalibration> eras{era("AL era", "AL")};
@@ -451,6 +451,45 @@ TEST(EraCorrection, WithoutTheRealCaughtStealingTheStealsPerGameAreAimedAtAndThe
     EXPECT_TRUE(outcome.passes[0].withinTolerance);
     EXPECT_DOUBLE_EQ(eras.front().stealScale, 1);
     EXPECT_DOUBLE_EQ(eras.front().stealSuccessScale, 1);
+}
+
+// Older years' files leave HBP and SF empty, for some clubs or all: the clubs without them are
+// no clubs that had none, and a league without them has no figure to chase.
+TEST(EraCorrection, HitBatsmenOrSacrificeFliesAreAimedAtThoseOfTheClubsThatCountThem)
+{
+    const struct {
+        double LeagueTotals::*without;
+        double LeagueTotals::*count;
+        double EraCalibration::*scale;
+        const char* name;
+    } cases[] = {
+        {&LeagueTotals::gamesWithoutHBP, &LeagueTotals::HBP, &EraCalibration::hbpScale, "HBP/G"},
+        {&LeagueTotals::gamesWithoutSF, &LeagueTotals::SF, &EraCalibration::sfScale, "SF/G"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const double share : {0.4, 1.0}) { // two clubs of five without them, then all
+            EraCalibration e = era("AL era", "AL");
+            LeagueTotals real = league("AL");
+            real.*c.count *= 1 - share;
+            real.*c.without = share * real.games;
+            const LeagueTotals replayed = withoutLuck(league("AL"));
+            EraPass pass{e.EraName, real, replayed};
+            ChartsToPlace place;
+            correctEra(e, pass, place);
+            EXPECT_DOUBLE_EQ(e.*c.scale, 1) << share;
+            EXPECT_FALSE(place.batters) << share;
+            const QString shown = QString::number(
+                passFigure(replayed,
+                    c.name == std::string("SF/G") ? PassFigure::SacrificeFliesPerGame : PassFigure::HitBatsmenPerGame),
+                'f', 3);
+            const QString line = describePass({1, {pass}, false}).join(QString());
+            const QString expected = QStringLiteral("%1 %2 (%3)")
+                                         .arg(QLatin1String(c.name), shown,
+                                             share < 1 ? shown + QStringLiteral(", +0.0%") : QStringLiteral("unknown"));
+            EXPECT_TRUE(line.contains(expected)) << line.toStdString();
+        }
+    }
 }
 
 namespace {
