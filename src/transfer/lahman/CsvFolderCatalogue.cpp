@@ -94,9 +94,11 @@ void CsvFolderCatalogue::readRows(
             if (records.fieldIsEmpty(index))
                 values[i] = Value();
             else if (wanted[i].number) {
-                // Digits read the same in every encoding; what is no number stays text, to be named.
+                // Digits read the same in every encoding. Any other field (a fraction, a number
+                // past 64 bits, no number) stays text, so that a value refused is named as the
+                // file has it ("2.50", not "2.5"; "100000000000000000000", not "1e+20").
                 values[i] = plainNumber(records.rawField(index));
-                if (values[i].isNull())
+                if (!values[i].isWholeNumber())
                     values[i] = Value(records.field(index));
             } else {
                 values[i] = Value(records.field(index));
