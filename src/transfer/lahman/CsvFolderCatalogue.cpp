@@ -1,6 +1,7 @@
 // The CSV folder reader.
 #include "transfer/lahman/CsvFolderCatalogue.h"
 
+#include "platform/sys/TextFiles.h"
 #include "transfer/lahman/CsvRecords.h"
 #include "transfer/lahman/LahmanValues.h"
 
@@ -27,10 +28,18 @@ QStringList CsvFolderCatalogue::tableNames()
     return tables_;
 }
 
+QString CsvFolderCatalogue::pathOf(const QString& table) const
+{
+    const QString path = QDir(folder_).filePath(files_.value(table.toCaseFolded()));
+    if (const std::optional<QString> wide = wideTextFileProblem(path))
+        throw LahmanReadError(*wide);
+    return path;
+}
+
 QByteArray CsvFolderCatalogue::readFile(const QString& table) const
 {
     const QString file = files_.value(table.toCaseFolded());
-    QFile input(QDir(folder_).filePath(file));
+    QFile input(pathOf(table));
     if (file.isEmpty() || !input.open(QIODevice::ReadOnly))
         throw LahmanReadError(QStringLiteral("The file %1.csv cannot be read.").arg(table));
     return input.readAll();
@@ -43,7 +52,7 @@ QString CsvFolderCatalogue::placeOf(const QString& table)
 
 QStringList CsvFolderCatalogue::columnNames(const QString& table)
 {
-    QFile input(QDir(folder_).filePath(files_.value(table.toCaseFolded())));
+    QFile input(pathOf(table));
     if (!input.open(QIODevice::ReadOnly))
         throw LahmanReadError(QStringLiteral("The file %1.csv cannot be read.").arg(table));
     // The header is all that is needed: read up to the end of the first record.
