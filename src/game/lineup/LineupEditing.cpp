@@ -242,6 +242,21 @@ EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
     if (edit.inGameChange())
         team.DefenseChanged = true;
     LineupRecord& lineup = ensureLineup(edit, outcome);
+    // Without the DH the pitcher row also fills the ninth slot. The man on the mound dragged from
+    // his own slot stays where he bats. Dragged from the ninth slot he keeps it, and the row's
+    // former man leaves the lineup as any ninth batter the drop replaces: handed the slot, he
+    // would hold it without a position (or, with the row empty, leave it empty).
+    DraggedPlayer dropped = player;
+    if (!edit.useDH && player.originSlot != 0) {
+        if (player.originSlot != 9 && holdsLineupPitcher(lineup, player.originSlot)) {
+            team.StarterID = player.playerID;
+            outcome.changed = true;
+            outcome.rebuildDetails = true;
+            return outcome;
+        }
+        if (player.originSlot == 9)
+            dropped.originSlot = 0;
+    }
     forgetPitcherByDrop(edit, 0);
     // The pitcher row's occupant goes to the slot a swap came from, as a pitcher.
     FormerSlot former;
@@ -261,7 +276,7 @@ EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
         lineup.Position[8] = QStringLiteral("P ");
         lineup.PlayerType[8] = QStringLiteral("P");
     }
-    finishDrop(edit, lineup, changedSlot, player, former, outcome);
+    finishDrop(edit, lineup, changedSlot, dropped, former, outcome);
     return outcome;
 }
 

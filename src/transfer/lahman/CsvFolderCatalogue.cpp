@@ -1,6 +1,7 @@
 // The CSV folder reader.
 #include "transfer/lahman/CsvFolderCatalogue.h"
 
+#include "platform/sys/TextFiles.h"
 #include "transfer/lahman/CsvRecords.h"
 #include "transfer/lahman/LahmanValues.h"
 
@@ -27,10 +28,18 @@ QStringList CsvFolderCatalogue::tableNames()
     return tables_;
 }
 
+QString CsvFolderCatalogue::pathOf(const QString& table) const
+{
+    const QString path = QDir(folder_).filePath(files_.value(table.toCaseFolded()));
+    if (const std::optional<QString> wide = wideTextFileProblem(path))
+        throw LahmanReadError(*wide);
+    return path;
+}
+
 QByteArray CsvFolderCatalogue::readFile(const QString& table) const
 {
     const QString file = files_.value(table.toCaseFolded());
-    QFile input(QDir(folder_).filePath(file));
+    QFile input(pathOf(table));
     if (file.isEmpty() || !input.open(QIODevice::ReadOnly))
         throw LahmanReadError(QStringLiteral("The file %1.csv cannot be read.").arg(table));
     return input.readAll();
@@ -43,7 +52,7 @@ QString CsvFolderCatalogue::placeOf(const QString& table)
 
 QStringList CsvFolderCatalogue::columnNames(const QString& table)
 {
-    QFile input(QDir(folder_).filePath(files_.value(table.toCaseFolded())));
+    QFile input(pathOf(table));
     if (!input.open(QIODevice::ReadOnly))
         throw LahmanReadError(QStringLiteral("The file %1.csv cannot be read.").arg(table));
     // The header is all that is needed: read up to the end of the first record.
@@ -94,9 +103,11 @@ void CsvFolderCatalogue::readRows(
             if (records.fieldIsEmpty(index))
                 values[i] = Value();
             else if (wanted[i].number) {
-                // Digits read the same in every encoding; what is no number stays text, to be named.
+                // Digits read the same in every encoding. Any other field (a fraction, a number
+                // past 64 bits, no number) stays text, so that a value refused is named as the
+                // file has it ("2.50", not "2.5"; "100000000000000000000", not "1e+20").
                 values[i] = plainNumber(records.rawField(index));
-                if (values[i].isNull())
+                if (!values[i].isWholeNumber())
                     values[i] = Value(records.field(index));
             } else {
                 values[i] = Value(records.field(index));

@@ -19,6 +19,9 @@ public:
         const QString& table, const std::vector<LahmanColumnRequest>& wanted, const LahmanRowSink& onRow) override;
 
 private:
+    // The table's file; raises LahmanReadError for a file saved as UTF-16 or UTF-32, which the
+    // reader would take for other columns.
+    QString pathOf(const QString& table) const;
     QByteArray readFile(const QString& table) const;
 
     QString folder_;

@@ -101,6 +101,57 @@ TEST(LineupEditingDrops, DraggingOneSlotOntoAnotherSwapsThemWhole)
     EXPECT_FALSE(LineupDragStart(edit, 3)) << "slots cannot be dragged during a game";
 }
 
+// Without the DH the pitcher row also fills the ninth slot: a pitcher dragged there from the
+// ninth slot, or the lineup's pitcher from the slot he bats in, leaves every slot with its
+// player and position (the swap used to hand the slot the row's blank position). Under the DH
+// the swap is as before.
+TEST(LineupEditingDrops, APitcherDraggedFromHisSlotOntoThePitcherRowLeavesEverySlotFilled)
+{
+    const struct {
+        const char* name;
+        bool useDH;
+        int from; // the slot he bats in
+        qint32 onTheRow; // the lineup's pitcher before the drag
+        SlotWant ninth; // slot 9 afterwards
+    } cases[] = {
+        {"the man on the mound from the ninth slot", false, 9, Starter, {Starter, "P", "P "}},
+        {"the man on the mound batting sixth", false, 6, Starter, {Bench, "B", "2B"}},
+        {"from the ninth slot onto an empty row", false, 9, 0, {Starter, "P", "P "}},
+        {"from the ninth slot onto another's row", false, 9, Reliever, {Starter, "P", "P "}},
+        {"under the DH", true, 9, Starter, {Starter, "P", "P "}},
+    };
+    for (const auto& c : cases) {
+        LineupFixture f;
+        LineupRecord& lineup = f.lineup();
+        if (c.from != 9) {
+            lineup.playerID[size_t(c.from - 1)] = Starter;
+            lineup.PlayerType[size_t(c.from - 1)] = "P";
+            lineup.Position[size_t(c.from - 1)] = "P ";
+            lineup.playerID[8] = Bench;
+            lineup.PlayerType[8] = "B";
+            lineup.Position[8] = "2B";
+        }
+        lineup.playerIDP = c.onTheRow;
+        const LineupRecord before = lineup;
+        LineupEdit edit = f.edit(c.useDH);
+        const auto dragged = LineupDragStart(edit, c.from);
+        ASSERT_TRUE(dragged) << c.name;
+        const EditOutcome outcome = DropOnLineup(edit, LineupPitcherRow, *dragged, false);
+        EXPECT_FALSE(outcome.refusal) << c.name;
+        EXPECT_TRUE(outcome.rebuildDetails) << c.name;
+        expectSlot(f.lineup(), c.from, {Starter, "P", "P "}, c.name);
+        expectSlot(f.lineup(), 9, c.ninth, c.name);
+        for (int slot = 1; slot <= 8; ++slot)
+            if (slot != c.from)
+                expectSlot(f.lineup(), slot,
+                    {before.playerID[size_t(slot - 1)], before.PlayerType[size_t(slot - 1)],
+                        before.Position[size_t(slot - 1)]},
+                    c.name);
+        EXPECT_EQ(f.lineup().playerIDP, Starter) << c.name;
+        EXPECT_EQ(f.game.Visitor.StarterID, Starter) << c.name;
+    }
+}
+
 TEST(LineupEditingDrops, AFirstDropWithoutALineupInUseCreatesOneWithTheStarter)
 {
     LineupFixture f;

@@ -197,6 +197,36 @@ TEST_F(LineupWindow, ARestingStarterDroppedOnThePitcherRowIsRefusedAndTheLineupS
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
 }
 
+// Without the DH a starter dropped on the pitcher row bats ninth; dragged from there back onto
+// his own row he keeps batting ninth as "P" (the slot used to lose its position, and Play said
+// "Position missing in Visitor Lineup.").
+TEST_F(LineupWindow, AStarterDraggedFromTheNinthSlotOntoHisOwnPitcherRowKeepsHisSlot)
+{
+    openPreGame(ManagerRoles::all(false));
+    for (const Side side : BothSides) {
+        const GameReadyTeam& team = side == Side::Visitor ? fixture.visitors : fixture.home;
+        if (side == Side::Home)
+            window->chkOpponent->click();
+        chooseEntry(window->cmbTeamLineups, 0);
+        const QString starter = team.teamId + " Starter 2";
+        dragToLineup(*window, window->grdPlayers, starter, LineupPitcherRow);
+        ASSERT_EQ(lineupCell(*window, 9, LineupNameCol), starter);
+        GridView* lineup = window->grdLineups;
+        QTest::mousePress(lineup->viewport(), Qt::LeftButton, {}, cellCentre(lineup, 9, LineupLabelCol));
+        QTest::mouseRelease(
+            lineup->viewport(), Qt::LeftButton, {}, cellCentre(lineup, LineupPitcherRow, LineupNameCol));
+        EXPECT_EQ(lineupCell(*window, LineupPitcherRow, LineupNameCol), starter);
+        EXPECT_EQ(lineupCell(*window, 9, LineupNameCol), starter);
+        EXPECT_EQ(lineupCell(*window, 9, LineupPosCol), "P");
+        EXPECT_EQ(game().side(side).StarterID, team.starters[1]);
+    }
+    boxes().shown.clear();
+    window->cmdPlay->click();
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
+    EXPECT_EQ(game().Visitor.LineupDetails.PitcherName, "VIS Starter 2");
+    EXPECT_EQ(game().Home.LineupDetails.PitcherName, "HOM Starter 2");
+}
+
 TEST_F(LineupWindow, AClubNameWithAnAmpersandReadsWholeOnTheOpponentButtonWhoseKeyStaysAltL)
 {
     game().Home.TeamName = QStringLiteral("Texas A&M (HOM)");

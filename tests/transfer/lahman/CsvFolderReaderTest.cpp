@@ -1,9 +1,11 @@
 // A Lahman database as a folder of CSV files, read into staging.
 #include "LahmanTestSupport.h"
+#include "settings/QStringPrinting.h"
 
 #include "transfer/lahman/LahmanSource.h"
 
 #include <QDir>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -206,6 +208,37 @@ TEST_F(CsvFolder, PeopleRowsThatAreNotWholeAreNamedTheFirstTwentyListed)
     ASSERT_EQ(warnings.size(), 21);
     EXPECT_EQ(warnings[19], "People.csv, line 21 has 2 of the 5 fields its file's first line names: read as empty.");
     EXPECT_EQ(warnings[20], "5 more rows of People.csv like these.");
+}
+
+// A file saved as UTF-16, with its mark or without, is told by its name, not by the columns the
+// reader would find missing in it; nothing is read.
+TEST_F(CsvFolder, AFileSavedAsUtf16IsRefusedByName)
+{
+    const struct {
+        const char* file;
+        QStringConverter::Encoding encoding;
+        bool mark;
+    } cases[] = {
+        {"TEAMS.csv", QStringConverter::Utf16LE, true},
+        {"TEAMS.csv", QStringConverter::Utf16BE, false},
+        {"People.csv", QStringConverter::Utf16LE, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        SetUp();
+        QFile file(dir.filePath(c.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF));
+        file.close();
+        QStringEncoder wide(c.encoding, c.mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        writeFile(dir.filePath(c.file), wide.encode(text));
+        const auto result = open();
+        EXPECT_EQ(result.status, LahmanOpenStatus::CannotRead);
+        EXPECT_FALSE(result.source);
+        EXPECT_EQ(result.message.split('\n').value(1),
+            QString(c.file) + " is saved as UTF-16 text. Save it as plain text (ANSI or UTF-8) and import it again.")
+            << result.message.toStdString();
+    }
 }
 
 TEST_F(CsvFolder, NoTeamsOrNoDatabaseKeepsTheMessageOfAnEmptyDatabase)

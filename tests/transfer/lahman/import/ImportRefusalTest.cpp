@@ -82,6 +82,11 @@ TEST(ImportRefusal, ValuesTheImportWouldMisreadAreRefusedWithFileLineAndField)
         {&CsvClub::batting, battingLine("odd", "-5", "0"), "Batting.csv, line 11, AB: \"-5\" is below 0."},
         {&CsvClub::batting, battingLine("odd", "1" + QByteArray(400, '0')),
             "Batting.csv, line 11, AB: \"1" + std::string(400, '0') + "\" is too large."},
+        // A number is quoted as the file has it, not as the number it was read as.
+        {&CsvClub::batting, battingLine("odd", "100000000000000000000"),
+            "Batting.csv, line 11, AB: \"100000000000000000000\" is too large."},
+        {&CsvClub::batting, battingLine("odd", "2.50", "0"),
+            "Batting.csv, line 11, AB: \"2.50\" is not a whole number."},
         {&CsvClub::batting, battingLine("odd", "100", "120"),
             "Batting.csv, line 11, H: 120 hits are more than the 100 "
             "at-bats."},
