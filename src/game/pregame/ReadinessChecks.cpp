@@ -64,6 +64,35 @@ bool allPositionsFilled(const LineupRecord& lineup)
     return !lineup.DH || holds(QStringLiteral("DH"));
 }
 
+// A place with neither player, position nor kind: where a player the club traded or released
+// stood, or the pitcher's place of a lineup saved without him.
+bool emptiedPlace(const LineupRecord& lineup, std::size_t slot)
+{
+    return lineup.playerID[slot] == 0 && lineup.Position[slot].trimmed().isEmpty()
+        && lineup.PlayerType[slot].trimmed().isEmpty();
+}
+
+// The computer manager, setting the game's lineup, gives the emptied places the fielding
+// positions the lineup lacks, keeping the last one for the pitcher without the DH; a lineup that
+// lost regulars to roster moves is played as long as its emptied places are enough.
+bool positionsFilledOrFillable(const LineupRecord& lineup, bool useDH)
+{
+    if (allPositionsFilled(lineup))
+        return true;
+    const auto holds = [&](const QString& position) {
+        return std::any_of(lineup.Position.begin(), lineup.Position.end(),
+            [&](const QString& held) { return held.trimmed() == position.trimmed(); });
+    };
+    const auto missing = std::count_if(std::begin(FieldingPositions), std::end(FieldingPositions),
+                             [&](const QString& position) { return !holds(position); })
+        + (lineup.DH && !holds(QStringLiteral("DH")) ? 1 : 0);
+    std::ptrdiff_t emptied = 0;
+    for (std::size_t slot = 0; slot < lineup.Position.size(); ++slot)
+        emptied += emptiedPlace(lineup, slot) ? 1 : 0;
+    const std::ptrdiff_t pitchersPlace = !useDH && !holds(QStringLiteral("P")) ? 1 : 0;
+    return missing + pitchersPlace <= emptied;
+}
+
 PreGameRefusal standardLineupRefusal(PreGameWindow window, Side side, const QString& lineupName)
 {
     QString text = linesPrefix(side)
@@ -136,7 +165,7 @@ std::optional<PreGameRefusal> CheckCompLineups(PreGameWindow window, Side side,
     for (std::size_t k = a; k <= a + 1; ++k) {
         if (k >= lineups.size())
             return standardLineupRefusal(window, side, QString());
-        if (!allPositionsFilled(lineups[k]))
+        if (!positionsFilledOrFillable(lineups[k], useDH))
             return standardLineupRefusal(window, side, lineups[k].LineupName);
     }
     return std::nullopt;

@@ -137,6 +137,38 @@ TEST(ReadinessChecks, EachFailureNamesTheFirstProblem)
             Side::Visitor, false, 5, "Visitor Lineups - " + allPositions + SetLineups, "Computer Manager Lineups"},
         {"under the DH lineups 3 and 4 are the ones tested", [](auto& l) { l[1].Position[6] = "1B"; },
             PreGameWindow::Scheduled, Side::Visitor, true, 0, "", ""},
+        {"a regular traded from a lineup without the DH whose pitcher's place is empty",
+            [](auto& l) {
+                for (std::size_t slot : {std::size_t(6), std::size_t(8)}) {
+                    l[1].playerID[slot] = 0;
+                    l[1].Position[slot] = "  ";
+                }
+            },
+            PreGameWindow::Scheduled, Side::Visitor, false, 0, "", ""},
+        {"a regular released from a lineup that names its pitcher's place",
+            [](auto& l) {
+                l[0].playerID[2] = 0;
+                l[0].Position[2] = "  ";
+            },
+            PreGameWindow::Exhibition, Side::Home, false, 0, "", ""},
+        {"a regular traded from a DH lineup",
+            [](auto& l) {
+                l[3].playerID[0] = 0;
+                l[3].Position[0] = "  ";
+            },
+            PreGameWindow::Scheduled, Side::Visitor, true, 0, "", ""},
+        {"one emptied place, two positions lacking",
+            [](auto& l) {
+                l[1].Position[6] = "1B";
+                for (std::size_t slot : {std::size_t(5), std::size_t(8)}) {
+                    l[1].playerID[slot] = 0;
+                    l[1].Position[slot] = "  ";
+                }
+            },
+            PreGameWindow::Scheduled, Side::Visitor, false, 0,
+            "Visitor Lineups - " + allPositions + "(Two)\n" + SetLineups, "Computer Manager Lineups"},
+        {"a place without a player keeps its position", [](auto& l) { l[1].playerID[6] = 0; }, PreGameWindow::Scheduled,
+            Side::Visitor, false, 0, "", ""},
         {"a DH lineup without its DH", [](auto& l) { l[3].Position[8] = "P "; }, PreGameWindow::Scheduled,
             Side::Visitor, true, 0, "Visitor Lineups - " + allPositions + "(Four)\n" + SetLineups,
             "Computer Manager Lineups"},

@@ -115,3 +115,46 @@ TEST(MovesOnARealSeason, GamesPlayAfterCatchersAndStartersChangeClubs)
                   .toInt64(),
         0);
 }
+
+// Every club trades its first lineup's second baseman and plays on with its lineups as the trade
+// left them, the computer manager filling the emptied places: no club's game is refused.
+TEST(MovesOnARealSeason, ClubsThatTradedARegularPlayOnWithoutNewLineups)
+{
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    SeasonRoadRequest request;
+    request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
+    request.year = 1985;
+    request.seasonName = QStringLiteral("1985 Season");
+    request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
+    const SeasonRoadOutcome built = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
+    ASSERT_TRUE(built.built) << built.error.toStdString();
+    Database& db = *program->season.SeasonDb;
+    PlayerPictureFolder pictures(program->app.DataPath);
+
+    QStringList teams;
+    for (auto rs = db.openRecordset(QStringLiteral("SELECT teamID FROM ZOLTTeams ORDER BY teamID")); !rs.eof();
+         rs.moveNext())
+        teams << rs.field(0).toText();
+    for (int t = 0; t < teams.size(); ++t) {
+        const qint32 second = firstInLineup(db, teams[t], QStringLiteral("L"), QStringLiteral("2B"));
+        ASSERT_NE(second, 0) << teams[t].toStdString();
+        ASSERT_TRUE(
+            TradePlayer(db, pictures, teams[t], teams[(t + 1) % teams.size()], {PlayerKind::Batter, second}).ok());
+    }
+
+    CheckedRunOptions options;
+    options.runSeed = 1985;
+    options.gameLimit = GamesPlayed;
+    const CheckedRunResult run = PlayCheckedSeason(*program, options);
+    EXPECT_EQ(run.games, GamesPlayed) << run.endMessage.toStdString();
+    EXPECT_EQ(run.violations.mid(0, 5).join('\n').toStdString(), "");
+    EXPECT_EQ(run.gamesAsking, 0);
+    EXPECT_EQ(run.gamesStopped, 0);
+    EXPECT_EQ(run.bookFaults.join('\n').toStdString(), "");
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ZOLTBatterResultsLog l JOIN ZOLTBatters b ON "
+                                       "b.playerID = l.PlayerID WHERE b.NoLongerWithTeam <> 0"))
+                  .toInt64(),
+        0)
+        << "no one plays for the club he left";
+}
