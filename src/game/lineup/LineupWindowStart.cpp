@@ -114,6 +114,10 @@ bool LoadInternetLineupWindow(Program& program, LineupWindowState& state, Prompt
         program.game.side(side).StarterID = 0;
         state.chosenListIndex(side) = -1;
     }
+    // The guest's pitchers arrive with their rest but without the lists made from it.
+    if (!program.pregame.ExhibitionGame)
+        GetPitcherRest(
+            program.game, program.pregame.GameDate, program.pregame.GameDayNbr, program.rules.TourneyMode != 0);
     if (!program.app.InternetGuest || program.rules.DefChartEraID != 1)
         return true;
     auto era = LoadDefensiveEra(*program.CommonDb, program.pregame.SelectedEraID);
