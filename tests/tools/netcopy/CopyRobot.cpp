@@ -5,6 +5,7 @@
 #include "app/MainMenuCommands.h"
 #include "app/frmMain.h"
 #include "game/lineup/LineupGrid.h"
+#include "game/setup/LineupValidation.h"
 #include "game/windows/frmGameLineups.h"
 #include "league/seasons/SeasonActivate.h"
 #include "net/session/NetSession.h"
@@ -469,9 +470,22 @@ bool CopyRobot::lineupWindowStep()
         });
         return true;
     }
-    if (choosePitcher(*lineupWindow) || relieverStep(*lineupWindow) || changeStep(*lineupWindow))
+    if (choosePitcher(*lineupWindow) || pinchHitterStep(*lineupWindow) || relieverStep(*lineupWindow)
+        || changeStep(*lineupWindow))
         return true;
-    return press(window->findChild<QWidget*>(QStringLiteral("cmdPlay")), QStringLiteral("frmGameLineups"));
+    auto* play = window->findChild<QWidget*>(QStringLiteral("cmdPlay"));
+    if (!usable(play))
+        return false;
+    // The lineup as the window shows it when Play is pressed, for whoever reads the journal.
+    QStringList rows;
+    for (int row = 1; row <= LineupPitcherRow; ++row)
+        rows << lineupWindow->grdLineups->grid().text(row, LineupNameCol).trimmed() + u'/'
+                + lineupWindow->grdLineups->grid().text(row, LineupPosCol).trimmed();
+    journal_.write(QStringLiteral("lineup"),
+        QStringLiteral("%1 DH %2: ").arg(lineupWindow->windowTitle()).arg(program_.pregame.UseDH) + rows.join(u' '));
+    if (qEnvironmentVariableIsSet("NET_COPY_PICTURES"))
+        window->grab().save(prefix() + QStringLiteral("-lineup-%1.png").arg(++lineupPictures_));
+    return press(play, QStringLiteral("frmGameLineups"));
 }
 
 bool CopyRobot::choosePitcher(frmGameLineups& window)
@@ -484,8 +498,10 @@ bool CopyRobot::choosePitcher(frmGameLineups& window)
     const bool guestHome = program_.net.GuestTeamSide == QLatin1String("H");
     const Side own = guestHome == program_.app.InternetGuest ? Side::Home : Side::Visitor;
     QString starter;
+    // One whose rest is over: the window refuses a starter still resting.
     for (const PitcherRecord& pitcher : program_.game.side(own).Pitchers)
-        if (pitcher.pitcherType == QLatin1String("S")) {
+        if (pitcher.pitcherType == QLatin1String("S")
+            && !RestingEntryOf(program_.game.side(own), pitcher.playerID, pitcher.playerName)) {
             starter = pitcher.playerName;
             break;
         }
@@ -510,7 +526,8 @@ bool CopyRobot::gameScreenStep()
     QWidget* screen = shown("frmGame");
     if (!usable(screen) || !ready(kPressMs))
         return false;
-    if (quitStep(*screen) || chatStep() || reportLinkStep(*screen) || reliefStep(*screen) || decisionStep(*screen))
+    if (quitStep(*screen) || chatStep() || reportLinkStep(*screen) || pinchStep(*screen) || reliefStep(*screen)
+        || decisionStep(*screen))
         return true;
     if (!press(screen->findChild<QWidget*>(QStringLiteral("cmdPlay")), QStringLiteral("frmGame")))
         return false;

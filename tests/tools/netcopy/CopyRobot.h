@@ -40,6 +40,8 @@ struct CopyPlan {
     double animationSpeed = 0; // GameAniSpeed2; 0: the data folder's
     int relieverLimit = 0; // the host's RelieverMaxIPOuts; 0: the data folder's
     int relieveInInning = 0; // brings in a reliever once, at a pitch from that inning on; 0: never
+    // sends up a pinch hitter once, from that inning on, for the pitcher when he bats; 0: never
+    int pinchInInning = 0;
     bool injuries = false; // every yellow X hurts a player
     bool reportLink = false; // looks at the standings through the game screen's link once
     QString address = QStringLiteral("127.0.0.1"); // the host's address the guest types
@@ -83,6 +85,11 @@ private:
     bool gameScreenStep();
     // At a pitch of its own side in the field, once: the Lineup button, to bring in a reliever.
     bool reliefStep(QWidget& screen);
+    // At a throw with its own side at bat, once: the Lineup button, to send up a pinch hitter for
+    // the pitcher (with the DH, for the batter up).
+    bool pinchStep(QWidget& screen);
+    // The bench batter dragged onto the batter's place in the window the Lineup button opened.
+    bool pinchHitterStep(frmGameLineups& window);
     // The reliever dragged onto the mound in the window the Lineup button opened.
     bool relieverStep(frmGameLineups& window);
     // Drags the pitcher onto the mound from the roster's pitchers, noted as `why`; false without one.
@@ -131,6 +138,11 @@ private:
     int decisionPlays_ = 0; // plays pressed since the last decision
     bool relieverSent_ = false; // the Lineup button was pressed for the reliever
     bool relieverIn_ = false;
+    bool pinchSent_ = false; // the Lineup button was pressed for the pinch hitter
+    bool pinchControlAsked_ = false; // game control asked for, to send him up
+    bool pinchControlReturned_ = false;
+    int lineupPictures_ = 0;
+    int pinchStage_ = 0; // 1: the pinch hitter dragged, 2: his place marked PH
     bool hosted_ = false;
     bool joined_ = false;
     bool gameOverSeen_ = false;

@@ -4,7 +4,7 @@
 //
 //   net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] [--injuries]
 //           [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F]
-//           [--reliever-limit OUTS] [--relieve-in INNING] [--address A] [--quit-in INNING]
+//           [--reliever-limit OUTS] [--relieve-in INNING] [--pinch-in INNING] [--address A] [--quit-in INNING]
 //           [--chat-in INNING] [--decisions] [--decline-once] [--game-date MM/DD/YYYY] [--game-id N]
 //           [--lineup WORD] [--then-season NAME]
 //
@@ -70,6 +70,8 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.animationSpeed = QString::fromLocal8Bit(argv[++i]).toDouble();
         } else if (is("--relieve-in") && valued) {
             plan.relieveInInning = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (is("--pinch-in") && valued) {
+            plan.pinchInInning = QString::fromLocal8Bit(argv[++i]).toInt();
         } else if (is("--address") && valued) {
             plan.address = QString::fromLocal8Bit(argv[++i]);
         } else if (is("--quit-in") && valued) {
@@ -106,7 +108,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
             "usage: net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] "
             "[--injuries] [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F] [--reliever-limit "
-            "OUTS] [--relieve-in INNING] [--address A] [--quit-in INNING] [--chat-in INNING] [--decisions] "
+            "OUTS] [--relieve-in INNING] [--pinch-in INNING] [--address A] [--quit-in INNING] [--chat-in INNING] "
+            "[--decisions] "
             "[--decline-once] [--game-date MM/DD/YYYY] [--game-id N] [--lineup WORD] [--then-season NAME]\n");
         return 2;
     }
