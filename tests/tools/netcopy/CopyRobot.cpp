@@ -5,10 +5,13 @@
 #include "app/MainMenuCommands.h"
 #include "app/frmMain.h"
 #include "game/lineup/LineupGrid.h"
+#include "game/seams/NetLink.h"
 #include "game/setup/LineupValidation.h"
+#include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
 #include "league/seasons/SeasonActivate.h"
 #include "net/session/NetSession.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "program/Program.h"
 #include "support/LineupWindowDrag.h"
@@ -175,8 +178,8 @@ void CopyRobot::tick()
     if (acting_ || QApplication::activeModalWidget() || program_.game.EngineBusy)
         return;
     noteGame();
-    if (gameOverStep() || gameScreenStep() || lineupWindowStep() || hostWindowStep() || joinWindowStep()
-        || preGameStep() || mainMenuStep())
+    if (scoreSheetStep() || gameOverStep() || gameScreenStep() || lineupWindowStep() || hostWindowStep()
+        || joinWindowStep() || preGameStep() || mainMenuStep())
         return;
     // Nothing to press for a while: what the person sees, for whoever reads the journal.
     const qint64 now = CopyJournal::monotonicMicros() / 1000;
@@ -562,8 +565,46 @@ bool CopyRobot::chatStep()
     return press(send, QStringLiteral("frmOnlineChat"));
 }
 
+bool CopyRobot::stealStep(QWidget& screen)
+{
+    auto* game = qobject_cast<frmGame*>(&screen);
+    if (!plan_.stealWithControl || !game)
+        return false;
+    NetLink& net = *game->engine().seams().net;
+    const GameState& state = program_.game;
+    // Game control taken for the steal goes back once the runner has gone.
+    if (stealDone_ && stealAsked_ && !stealReturned_) {
+        if (!net.holdsControl() || !usable(game->chkInternetControl)
+            || !game->chkInternetControl->text().startsWith(QLatin1String("Return")))
+            return false;
+        stealReturned_ = true;
+        return press(game->chkInternetControl, QStringLiteral("frmGame"));
+    }
+    const int half = state.Inning * 2 + (state.HalfInning == Side::Home ? 1 : 0);
+    if (stealDone_ || state.Inning < 2 || !net.manages(state.battingSide())
+        || state.play.SheetCode != ChartSheet::Pitcher || state.batting().LineupDetails.RunnerOnFirst == 0
+        || state.batting().LineupDetails.RunnerOnSecond != 0)
+        return false;
+    // The side in the field throws at the pitcher's chart: the side at bat asks for game control
+    // to send the runner, once a half-inning.
+    if (!net.holdsControl()) {
+        if (stealAskedInHalf_ == half || !usable(game->chkInternetControl)
+            || !game->chkInternetControl->text().startsWith(QLatin1String("Request")))
+            return false;
+        stealAskedInHalf_ = half;
+        stealAsked_ = true;
+        return press(game->chkInternetControl, QStringLiteral("frmGame"));
+    }
+    if (!press(game->chkSteal, QStringLiteral("frmGame")))
+        return false;
+    stealDone_ = true;
+    return true;
+}
+
 bool CopyRobot::decisionStep(QWidget& screen)
 {
+    if (stealStep(screen))
+        return true;
     if (!plan_.decisions || decisionPlays_ < 3)
         return false;
     // A steal or a bunt whenever one is offered; a walk only now and then.
@@ -595,6 +636,39 @@ bool CopyRobot::reportLinkStep(QWidget& screen)
     return true;
 }
 
+void CopyRobot::writeGrids(QWidget& window, const QString& name)
+{
+    window.grab().save(prefix() + u'-' + name + QStringLiteral(".png"));
+    QStringList lines;
+    for (GridView* grid : window.findChildren<GridView*>()) {
+        lines << QStringLiteral("== ") + grid->objectName();
+        for (int row = 0; row < grid->grid().rows(); ++row) {
+            QStringList cells;
+            for (int col = 0; col < grid->grid().cols(); ++col)
+                cells << grid->grid().text(row, col).trimmed();
+            lines << cells.join(u'|');
+        }
+    }
+    writeText(prefix() + u'-' + name + QStringLiteral(".txt"), lines.join(u'\n') + u'\n');
+}
+
+bool CopyRobot::scoreSheetStep()
+{
+    if (QWidget* box = shown("frmBoxScore"); usable(box) && ready(kWindowMs)) {
+        writeGrids(*box, QStringLiteral("boxscore-window"));
+        return press(box->findChild<QWidget*>(QStringLiteral("cmdClose")), QStringLiteral("frmBoxScore"));
+    }
+    QWidget* sheet = shown("frmScoreSheet");
+    if (!usable(sheet) || !ready(kWindowMs))
+        return false;
+    if (!boxScoreAsked_) {
+        boxScoreAsked_ = true;
+        writeGrids(*sheet, QStringLiteral("scoresheet-window"));
+        return press(sheet->findChild<QWidget*>(QStringLiteral("cmdBoxScore")), QStringLiteral("frmScoreSheet"));
+    }
+    return press(sheet->findChild<QWidget*>(QStringLiteral("cmdClose")), QStringLiteral("frmScoreSheet"));
+}
+
 bool CopyRobot::gameOverStep()
 {
     QWidget* window = shown("frmGameOver");
@@ -603,6 +677,12 @@ bool CopyRobot::gameOverStep()
     if (!gameOverSeen_) {
         gameOverSeen_ = true;
         writeResults(*window);
+    }
+    // The score sheet and the box score looked at before the game is left.
+    if (plan_.lookAtSheets && !sheetOpened_) {
+        sheetOpened_ = true;
+        if (press(window->findChild<QWidget*>(QStringLiteral("chkScoreSheet2")), QStringLiteral("frmGameOver")))
+            return true;
     }
     if (press(window->findChild<QWidget*>(QStringLiteral("chkFinished")), QStringLiteral("frmGameOver"))) {
         gamePlayed_ = true;
@@ -631,7 +711,7 @@ bool CopyRobot::nextSeasonStep()
             + (outcome == ActivationOutcome::Opened ? QString() : QStringLiteral(" (not opened)")));
     ++gameNumber_;
     seasonBefore_ = seasonDump(program_);
-    gameOverSeen_ = gamePlayed_ = hosted_ = joined_ = false;
+    gameOverSeen_ = gamePlayed_ = hosted_ = joined_ = sheetOpened_ = boxScoreAsked_ = false;
     lastState_.clear();
     narrativeShown_.clear();
     noticeShown_.clear();

@@ -28,6 +28,16 @@ bool usable(const QWidget* widget)
     return widget && widget->isVisible() && widget->isEnabled();
 }
 
+// The side's pitchers still resting, whom the window will not take while they are not released.
+QStringList resting(const GameSide& team)
+{
+    QStringList names;
+    if (!team.RestingReleased)
+        for (const RestingPitcherEntry& entry : team.RestingPitchers)
+            names << entry.playerName.trimmed();
+    return names;
+}
+
 QString cell(frmGameLineups& window, int row, int col)
 {
     return window.grdLineups->grid().text(row, col).trimmed();
@@ -71,7 +81,7 @@ bool CopyRobot::changeStep(frmGameLineups& window)
             QString name = batterName(team, benchBatter(team, shown));
             RosterViewKind roster = RosterViewKind::BatterChart;
             if (name.isEmpty()) {
-                name = pitcherName(team, restedPitcher(team, {}, shown));
+                name = pitcherName(team, restedPitcher(team, {}, shown + resting(team)));
                 roster = RosterViewKind::PitcherChart;
             }
             if (name.isEmpty())
@@ -100,7 +110,8 @@ bool CopyRobot::changeStep(frmGameLineups& window)
         && !team.UsedPitchers.empty() && team.UsedPitchers.back().MustBeReplaced
         && cell(window, LineupPitcherRow, LineupNameCol) == team.UsedPitchers.back().PitcherName.trimmed();
     if (pitcherGone || mustGo) {
-        return bringInPitcher(window, pitcherName(team, restedPitcher(team)), QStringLiteral("reliever"));
+        return bringInPitcher(
+            window, pitcherName(team, restedPitcher(team, {}, resting(team))), QStringLiteral("reliever"));
     }
 
     // A player without a fielding position takes the one nobody holds.
@@ -141,7 +152,8 @@ bool CopyRobot::reliefStep(QWidget& screen)
     const GameState& state = program_.game;
     if (plan_.relieveInInning <= 0 || relieverSent_ || !game || state.Inning < plan_.relieveInInning
         || state.play.SheetCode != ChartSheet::Pitcher || !game->engine().seams().net->manages(state.fieldingSide())
-        || !game->cmdPlay->isEnabled() || restedPitcher(state.fielding(), QStringLiteral("R")) == 0)
+        || !game->cmdPlay->isEnabled()
+        || restedPitcher(state.fielding(), QStringLiteral("R"), resting(state.fielding())) == 0)
         return false;
     // The lineup button serves the side the grid shows.
     if (game->gridShowsVisitor() != (state.fieldingSide() == Side::Visitor))
@@ -159,7 +171,7 @@ bool CopyRobot::relieverStep(frmGameLineups& window)
     relieverIn_ = true;
     const GameSide& team = program_.game.side(window.sideShown());
     return bringInPitcher(
-        window, pitcherName(team, restedPitcher(team, QStringLiteral("R"))), QStringLiteral("relief"));
+        window, pitcherName(team, restedPitcher(team, QStringLiteral("R"), resting(team))), QStringLiteral("relief"));
 }
 
 bool CopyRobot::bringInPitcher(frmGameLineups& window, const QString& name, const QString& why)
