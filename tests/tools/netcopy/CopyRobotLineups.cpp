@@ -271,6 +271,8 @@ bool CopyRobot::pinchHitterStep(frmGameLineups& window)
         return true;
     }
     pinchStage_ = 3;
+    if (qEnvironmentVariableIsSet("NET_COPY_PICTURES"))
+        window.grab().save(prefix() + QStringLiteral("-pinch-hitter.png"));
     journal_.write(QStringLiteral("press"),
         QStringLiteral("frmGameLineups slot %1 now %2 %3")
             .arg(up)
