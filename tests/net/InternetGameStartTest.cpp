@@ -268,8 +268,14 @@ TEST_F(InternetGameStart, TheLineupsExchangedThroughTheWindowsStartOneGameOverEa
 
 // The guest's own starter pitched the day before and still rests: its window lists him as the
 // host's does and refuses him, so the guest cannot send a lineup that the host's Play refuses.
-TEST_F(InternetGameStart, TheGuestsWindowRefusesAStarterWhoRestsAsTheHostsWould)
+// The rest arrives in the season's fields, also when the guest's own season is in a tournament.
+class InternetGameStartGuestMode : public InternetGameStart, public ::testing::WithParamInterface<std::int16_t> { };
+
+INSTANTIATE_TEST_SUITE_P(GuestsOwnTournamentMode, InternetGameStartGuestMode, ::testing::Values(0, -1));
+
+TEST_P(InternetGameStartGuestMode, TheGuestsWindowRefusesAStarterWhoRestsAsTheHostsWould)
 {
+    guest.program().rules.TourneyMode = GetParam();
     host.program().season.SeasonDb->execute(QStringLiteral(
         "UPDATE ZOLTPitchers SET PitcherRestDays = 3, PitchedOnDay = %1 WHERE playerName = 'HOM Starter 1'")
                                                 .arg(host.program().pregame.GameDayNbr - 1));
