@@ -266,6 +266,45 @@ TEST_F(InternetGameStart, TheLineupsExchangedThroughTheWindowsStartOneGameOverEa
     EXPECT_EQ(host.program().net.GuestTeamSide, "H") << "the side the guest managed";
 }
 
+// The guest's own starter pitched the day before and still rests: its window lists him as the
+// host's does and refuses him, so the guest cannot send a lineup that the host's Play refuses.
+// The rest arrives in the season's fields, also when the guest's own season is in a tournament.
+class InternetGameStartGuestMode : public InternetGameStart, public ::testing::WithParamInterface<std::int16_t> { };
+
+INSTANTIATE_TEST_SUITE_P(GuestsOwnTournamentMode, InternetGameStartGuestMode, ::testing::Values(0, -1));
+
+TEST_P(InternetGameStartGuestMode, TheGuestsWindowRefusesAStarterWhoRestsAsTheHostsWould)
+{
+    guest.program().rules.TourneyMode = GetParam();
+    host.program().season.SeasonDb->execute(QStringLiteral(
+        "UPDATE ZOLTPitchers SET PitcherRestDays = 3, PitchedOnDay = %1 WHERE playerName = 'HOM Starter 1'")
+                                                .arg(host.program().pregame.GameDayNbr - 1));
+    startFromTheWindows();
+    ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
+    const auto restingNames = [](const GameSide& side) {
+        QStringList names;
+        for (const RestingPitcherEntry& entry : side.RestingPitchers)
+            names << entry.playerName + u'(' + QString::number(entry.RestDaysLeft) + u')';
+        return names.join(u' ').toStdString();
+    };
+    EXPECT_EQ(restingNames(host.program().game.Home), "HOM Starter 1(3)");
+    EXPECT_EQ(restingNames(guest.program().game.Home), restingNames(host.program().game.Home));
+    frmGameLineups& window = *guest.lineupWindow;
+    window.tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+    EXPECT_TRUE(window.lblPitcherRest->text().contains(QLatin1String("HOM Starter 1(3)")))
+        << window.lblPitcherRest->text().toStdString();
+    window.cmbTeamLineups->setCurrentIndex(0);
+    emit window.cmbTeamLineups->activated(0);
+    dragToLineup(window, QStringLiteral("HOM Starter 1"), LineupPitcherRow);
+    const std::size_t boxesBefore = guest.copy.folder.fakes.messages->shown.size();
+    window.cmdPlay->click();
+    ASSERT_EQ(guest.copy.folder.fakes.messages->shown.size(), boxesBefore + 1) << "Send Lineup refuses him";
+    EXPECT_EQ(guest.copy.folder.fakes.messages->last().text.toStdString(),
+        "Selected Home Pitcher HOM Starter 1 is resting - cannot start a game");
+    EXPECT_TRUE(window.cmdPlay->isEnabled()) << "nothing was sent";
+    EXPECT_FALSE(host.lineupWindow->cmdPlay->isEnabled());
+}
+
 // The guest, which manages the visitors, asks for lineup control while the host's Play is on its
 // way: once the host has pressed Play the letter is game control's, so the request is refused
 // without asking, and the host, whose side fields first, alone holds game control.

@@ -5,9 +5,13 @@
 #include "app/MainMenuCommands.h"
 #include "app/frmMain.h"
 #include "game/lineup/LineupGrid.h"
+#include "game/seams/NetLink.h"
+#include "game/setup/LineupValidation.h"
+#include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
 #include "league/seasons/SeasonActivate.h"
 #include "net/session/NetSession.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "program/Program.h"
 #include "support/LineupWindowDrag.h"
@@ -174,8 +178,8 @@ void CopyRobot::tick()
     if (acting_ || QApplication::activeModalWidget() || program_.game.EngineBusy)
         return;
     noteGame();
-    if (gameOverStep() || gameScreenStep() || lineupWindowStep() || hostWindowStep() || joinWindowStep()
-        || preGameStep() || mainMenuStep())
+    if (scoreSheetStep() || gameOverStep() || gameScreenStep() || lineupWindowStep() || hostWindowStep()
+        || joinWindowStep() || preGameStep() || mainMenuStep())
         return;
     // Nothing to press for a while: what the person sees, for whoever reads the journal.
     const qint64 now = CopyJournal::monotonicMicros() / 1000;
@@ -469,9 +473,22 @@ bool CopyRobot::lineupWindowStep()
         });
         return true;
     }
-    if (choosePitcher(*lineupWindow) || relieverStep(*lineupWindow) || changeStep(*lineupWindow))
+    if (choosePitcher(*lineupWindow) || pinchHitterStep(*lineupWindow) || relieverStep(*lineupWindow)
+        || changeStep(*lineupWindow))
         return true;
-    return press(window->findChild<QWidget*>(QStringLiteral("cmdPlay")), QStringLiteral("frmGameLineups"));
+    auto* play = window->findChild<QWidget*>(QStringLiteral("cmdPlay"));
+    if (!usable(play))
+        return false;
+    // The lineup as the window shows it when Play is pressed, for whoever reads the journal.
+    QStringList rows;
+    for (int row = 1; row <= LineupPitcherRow; ++row)
+        rows << lineupWindow->grdLineups->grid().text(row, LineupNameCol).trimmed() + u'/'
+                + lineupWindow->grdLineups->grid().text(row, LineupPosCol).trimmed();
+    journal_.write(QStringLiteral("lineup"),
+        QStringLiteral("%1 DH %2: ").arg(lineupWindow->windowTitle()).arg(program_.pregame.UseDH) + rows.join(u' '));
+    if (qEnvironmentVariableIsSet("NET_COPY_PICTURES"))
+        window->grab().save(prefix() + QStringLiteral("-lineup-%1.png").arg(++lineupPictures_));
+    return press(play, QStringLiteral("frmGameLineups"));
 }
 
 bool CopyRobot::choosePitcher(frmGameLineups& window)
@@ -484,8 +501,10 @@ bool CopyRobot::choosePitcher(frmGameLineups& window)
     const bool guestHome = program_.net.GuestTeamSide == QLatin1String("H");
     const Side own = guestHome == program_.app.InternetGuest ? Side::Home : Side::Visitor;
     QString starter;
+    // One whose rest is over: the window refuses a starter still resting.
     for (const PitcherRecord& pitcher : program_.game.side(own).Pitchers)
-        if (pitcher.pitcherType == QLatin1String("S")) {
+        if (pitcher.pitcherType == QLatin1String("S")
+            && !RestingEntryOf(program_.game.side(own), pitcher.playerID, pitcher.playerName)) {
             starter = pitcher.playerName;
             break;
         }
@@ -510,7 +529,8 @@ bool CopyRobot::gameScreenStep()
     QWidget* screen = shown("frmGame");
     if (!usable(screen) || !ready(kPressMs))
         return false;
-    if (quitStep(*screen) || chatStep() || reportLinkStep(*screen) || reliefStep(*screen) || decisionStep(*screen))
+    if (quitStep(*screen) || chatStep() || reportLinkStep(*screen) || pinchStep(*screen) || reliefStep(*screen)
+        || decisionStep(*screen))
         return true;
     if (!press(screen->findChild<QWidget*>(QStringLiteral("cmdPlay")), QStringLiteral("frmGame")))
         return false;
@@ -545,8 +565,46 @@ bool CopyRobot::chatStep()
     return press(send, QStringLiteral("frmOnlineChat"));
 }
 
+bool CopyRobot::stealStep(QWidget& screen)
+{
+    auto* game = qobject_cast<frmGame*>(&screen);
+    if (!plan_.stealWithControl || !game)
+        return false;
+    NetLink& net = *game->engine().seams().net;
+    const GameState& state = program_.game;
+    // Game control taken for the steal goes back once the runner has gone.
+    if (stealDone_ && stealAsked_ && !stealReturned_) {
+        if (!net.holdsControl() || !usable(game->chkInternetControl)
+            || !game->chkInternetControl->text().startsWith(QLatin1String("Return")))
+            return false;
+        stealReturned_ = true;
+        return press(game->chkInternetControl, QStringLiteral("frmGame"));
+    }
+    const int half = state.Inning * 2 + (state.HalfInning == Side::Home ? 1 : 0);
+    if (stealDone_ || state.Inning < 2 || !net.manages(state.battingSide())
+        || state.play.SheetCode != ChartSheet::Pitcher || state.batting().LineupDetails.RunnerOnFirst == 0
+        || state.batting().LineupDetails.RunnerOnSecond != 0)
+        return false;
+    // The side in the field throws at the pitcher's chart: the side at bat asks for game control
+    // to send the runner, once a half-inning.
+    if (!net.holdsControl()) {
+        if (stealAskedInHalf_ == half || !usable(game->chkInternetControl)
+            || !game->chkInternetControl->text().startsWith(QLatin1String("Request")))
+            return false;
+        stealAskedInHalf_ = half;
+        stealAsked_ = true;
+        return press(game->chkInternetControl, QStringLiteral("frmGame"));
+    }
+    if (!press(game->chkSteal, QStringLiteral("frmGame")))
+        return false;
+    stealDone_ = true;
+    return true;
+}
+
 bool CopyRobot::decisionStep(QWidget& screen)
 {
+    if (stealStep(screen))
+        return true;
     if (!plan_.decisions || decisionPlays_ < 3)
         return false;
     // A steal or a bunt whenever one is offered; a walk only now and then.
@@ -578,6 +636,39 @@ bool CopyRobot::reportLinkStep(QWidget& screen)
     return true;
 }
 
+void CopyRobot::writeGrids(QWidget& window, const QString& name)
+{
+    window.grab().save(prefix() + u'-' + name + QStringLiteral(".png"));
+    QStringList lines;
+    for (GridView* grid : window.findChildren<GridView*>()) {
+        lines << QStringLiteral("== ") + grid->objectName();
+        for (int row = 0; row < grid->grid().rows(); ++row) {
+            QStringList cells;
+            for (int col = 0; col < grid->grid().cols(); ++col)
+                cells << grid->grid().text(row, col).trimmed();
+            lines << cells.join(u'|');
+        }
+    }
+    writeText(prefix() + u'-' + name + QStringLiteral(".txt"), lines.join(u'\n') + u'\n');
+}
+
+bool CopyRobot::scoreSheetStep()
+{
+    if (QWidget* box = shown("frmBoxScore"); usable(box) && ready(kWindowMs)) {
+        writeGrids(*box, QStringLiteral("boxscore-window"));
+        return press(box->findChild<QWidget*>(QStringLiteral("cmdClose")), QStringLiteral("frmBoxScore"));
+    }
+    QWidget* sheet = shown("frmScoreSheet");
+    if (!usable(sheet) || !ready(kWindowMs))
+        return false;
+    if (!boxScoreAsked_) {
+        boxScoreAsked_ = true;
+        writeGrids(*sheet, QStringLiteral("scoresheet-window"));
+        return press(sheet->findChild<QWidget*>(QStringLiteral("cmdBoxScore")), QStringLiteral("frmScoreSheet"));
+    }
+    return press(sheet->findChild<QWidget*>(QStringLiteral("cmdClose")), QStringLiteral("frmScoreSheet"));
+}
+
 bool CopyRobot::gameOverStep()
 {
     QWidget* window = shown("frmGameOver");
@@ -586,6 +677,12 @@ bool CopyRobot::gameOverStep()
     if (!gameOverSeen_) {
         gameOverSeen_ = true;
         writeResults(*window);
+    }
+    // The score sheet and the box score looked at before the game is left.
+    if (plan_.lookAtSheets && !sheetOpened_) {
+        sheetOpened_ = true;
+        if (press(window->findChild<QWidget*>(QStringLiteral("chkScoreSheet2")), QStringLiteral("frmGameOver")))
+            return true;
     }
     if (press(window->findChild<QWidget*>(QStringLiteral("chkFinished")), QStringLiteral("frmGameOver"))) {
         gamePlayed_ = true;
@@ -614,7 +711,7 @@ bool CopyRobot::nextSeasonStep()
             + (outcome == ActivationOutcome::Opened ? QString() : QStringLiteral(" (not opened)")));
     ++gameNumber_;
     seasonBefore_ = seasonDump(program_);
-    gameOverSeen_ = gamePlayed_ = hosted_ = joined_ = false;
+    gameOverSeen_ = gamePlayed_ = hosted_ = joined_ = sheetOpened_ = boxScoreAsked_ = false;
     lastState_.clear();
     narrativeShown_.clear();
     noticeShown_.clear();

@@ -40,12 +40,16 @@ struct CopyPlan {
     double animationSpeed = 0; // GameAniSpeed2; 0: the data folder's
     int relieverLimit = 0; // the host's RelieverMaxIPOuts; 0: the data folder's
     int relieveInInning = 0; // brings in a reliever once, at a pitch from that inning on; 0: never
+    // sends up a pinch hitter once, from that inning on, for the pitcher when he bats; 0: never
+    int pinchInInning = 0;
     bool injuries = false; // every yellow X hurts a player
     bool reportLink = false; // looks at the standings through the game screen's link once
     QString address = QStringLiteral("127.0.0.1"); // the host's address the guest types
     int quitInInning = 0; // presses Quit Game once, at a play from that inning on (the host saves)
     int chatInInning = 0; // sends a chat line once, from that inning on
     bool decisions = false; // steals, bunts and intentional walks whenever the screen offers them
+    bool stealWithControl = false; // once, the side at bat asks for game control and sends a runner
+    bool lookAtSheets = false; // the score sheet and box score windows looked at before Finished
     bool declineOnce = false; // the host's person says No to the first request to join
     QString gameDate; // the host's game: the calendar's day (MM/dd/yyyy) and the game's number,
     int gameId = 0; // else the first game the pre-game window lists
@@ -83,6 +87,11 @@ private:
     bool gameScreenStep();
     // At a pitch of its own side in the field, once: the Lineup button, to bring in a reliever.
     bool reliefStep(QWidget& screen);
+    // At a throw with its own side at bat, once: the Lineup button, to send up a pinch hitter for
+    // the pitcher (with the DH, for the batter up).
+    bool pinchStep(QWidget& screen);
+    // The bench batter dragged onto the batter's place in the window the Lineup button opened.
+    bool pinchHitterStep(frmGameLineups& window);
     // The reliever dragged onto the mound in the window the Lineup button opened.
     bool relieverStep(frmGameLineups& window);
     // Drags the pitcher onto the mound from the roster's pitchers, noted as `why`; false without one.
@@ -93,9 +102,15 @@ private:
     bool quitStep(QWidget& screen);
     // A chat line typed in the online chat window and sent, once.
     bool chatStep();
+    // A steal of second with the runner on first, once, asking for game control to send him.
+    bool stealStep(QWidget& screen);
     // A steal, bunt or intentional walk the screen offers, now and then.
     bool decisionStep(QWidget& screen);
     bool gameOverStep();
+    // The score sheet window the game-over window opens, and the box score window it opens.
+    bool scoreSheetStep();
+    // A window's picture and the text of its grids, beside the results.
+    void writeGrids(QWidget& window, const QString& name);
     bool press(QWidget* button, const QString& what);
     void act(std::function<void()> action);
     void writeResults(QWidget& gameOver);
@@ -131,6 +146,17 @@ private:
     int decisionPlays_ = 0; // plays pressed since the last decision
     bool relieverSent_ = false; // the Lineup button was pressed for the reliever
     bool relieverIn_ = false;
+    bool pinchSent_ = false; // the Lineup button was pressed for the pinch hitter
+    bool pinchControlAsked_ = false; // game control asked for, to send him up
+    bool pinchControlReturned_ = false;
+    bool sheetOpened_ = false;
+    bool boxScoreAsked_ = false;
+    bool stealDone_ = false;
+    bool stealAsked_ = false; // game control asked for, to send the runner
+    bool stealReturned_ = false;
+    int stealAskedInHalf_ = 0;
+    int lineupPictures_ = 0;
+    int pinchStage_ = 0; // 1: the pinch hitter dragged, 2: his place marked PH
     bool hosted_ = false;
     bool joined_ = false;
     bool gameOverSeen_ = false;

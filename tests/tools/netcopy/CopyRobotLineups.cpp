@@ -6,6 +6,7 @@
 #include "game/engine/GameEngine.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/rostergrids/RosterView.h"
+#include "game/seams/NetLink.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
 #include "platform/forms/CommandButton.h"
@@ -21,6 +22,21 @@ namespace {
 
 const QStringList FieldingPositions{QStringLiteral("C"), QStringLiteral("1B"), QStringLiteral("2B"),
     QStringLiteral("3B"), QStringLiteral("SS"), QStringLiteral("LF"), QStringLiteral("CF"), QStringLiteral("RF")};
+
+bool usable(const QWidget* widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+// The side's pitchers still resting, whom the window will not take while they are not released.
+QStringList resting(const GameSide& team)
+{
+    QStringList names;
+    if (!team.RestingReleased)
+        for (const RestingPitcherEntry& entry : team.RestingPitchers)
+            names << entry.playerName.trimmed();
+    return names;
+}
 
 QString cell(frmGameLineups& window, int row, int col)
 {
@@ -65,7 +81,7 @@ bool CopyRobot::changeStep(frmGameLineups& window)
             QString name = batterName(team, benchBatter(team, shown));
             RosterViewKind roster = RosterViewKind::BatterChart;
             if (name.isEmpty()) {
-                name = pitcherName(team, restedPitcher(team, {}, shown));
+                name = pitcherName(team, restedPitcher(team, {}, shown + resting(team)));
                 roster = RosterViewKind::PitcherChart;
             }
             if (name.isEmpty())
@@ -94,7 +110,8 @@ bool CopyRobot::changeStep(frmGameLineups& window)
         && !team.UsedPitchers.empty() && team.UsedPitchers.back().MustBeReplaced
         && cell(window, LineupPitcherRow, LineupNameCol) == team.UsedPitchers.back().PitcherName.trimmed();
     if (pitcherGone || mustGo) {
-        return bringInPitcher(window, pitcherName(team, restedPitcher(team)), QStringLiteral("reliever"));
+        return bringInPitcher(
+            window, pitcherName(team, restedPitcher(team, {}, resting(team))), QStringLiteral("reliever"));
     }
 
     // A player without a fielding position takes the one nobody holds.
@@ -135,7 +152,8 @@ bool CopyRobot::reliefStep(QWidget& screen)
     const GameState& state = program_.game;
     if (plan_.relieveInInning <= 0 || relieverSent_ || !game || state.Inning < plan_.relieveInInning
         || state.play.SheetCode != ChartSheet::Pitcher || !game->engine().seams().net->manages(state.fieldingSide())
-        || !game->cmdPlay->isEnabled() || restedPitcher(state.fielding(), QStringLiteral("R")) == 0)
+        || !game->cmdPlay->isEnabled()
+        || restedPitcher(state.fielding(), QStringLiteral("R"), resting(state.fielding())) == 0)
         return false;
     // The lineup button serves the side the grid shows.
     if (game->gridShowsVisitor() != (state.fieldingSide() == Side::Visitor))
@@ -153,7 +171,7 @@ bool CopyRobot::relieverStep(frmGameLineups& window)
     relieverIn_ = true;
     const GameSide& team = program_.game.side(window.sideShown());
     return bringInPitcher(
-        window, pitcherName(team, restedPitcher(team, QStringLiteral("R"))), QStringLiteral("relief"));
+        window, pitcherName(team, restedPitcher(team, QStringLiteral("R"), resting(team))), QStringLiteral("relief"));
 }
 
 bool CopyRobot::bringInPitcher(frmGameLineups& window, const QString& name, const QString& why)
@@ -169,4 +187,95 @@ bool CopyRobot::bringInPitcher(frmGameLineups& window, const QString& name, cons
         dragToLineup(*shownWindow, rosterShown(*shownWindow), name, LineupPitcherRow);
     });
     return true;
+}
+
+bool CopyRobot::pinchStep(QWidget& screen)
+{
+    auto* game = qobject_cast<frmGame*>(&screen);
+    if (!game)
+        return false;
+    NetLink& net = *game->engine().seams().net;
+    // Game control taken for the pinch hitter goes back once he is in.
+    if (pinchStage_ >= 3 && !pinchControlReturned_ && net.holdsControl() && usable(game->chkInternetControl)
+        && game->chkInternetControl->text().startsWith(QLatin1String("Return"))) {
+        pinchControlReturned_ = true;
+        return press(game->chkInternetControl, QStringLiteral("frmGame"));
+    }
+    const GameState& state = program_.game;
+    if (plan_.pinchInInning <= 0 || pinchSent_ || state.Inning < plan_.pinchInInning
+        || !net.manages(state.battingSide()) || state.play.SheetCode != ChartSheet::Pitcher
+        || benchBatter(state.batting()) == 0)
+        return false;
+    // Without the DH he waits for the pitcher's turn at bat (any batter's from the ninth on).
+    const LineupDetails& lineup = state.batting().LineupDetails;
+    const bool pitcherUp = lineup.Position[lineup.BatterUp].trimmed() == QLatin1String("P");
+    if (!program_.pregame.UseDH && !pitcherUp && state.Inning < std::max(9, plan_.pinchInInning + 3))
+        return false;
+    // The side in the field throws at the pitcher's chart: the side at bat asks for game control.
+    if (!net.holdsControl()) {
+        if (pinchControlAsked_ || !usable(game->chkInternetControl))
+            return false;
+        pinchControlAsked_ = true;
+        return press(game->chkInternetControl, QStringLiteral("frmGame"));
+    }
+    if (game->gridShowsVisitor() != (state.battingSide() == Side::Visitor))
+        return press(game->chkOpp, QStringLiteral("frmGame"));
+    if (!press(game->chkLineup, QStringLiteral("frmGame")))
+        return false;
+    pinchSent_ = true;
+    return true;
+}
+
+bool CopyRobot::pinchHitterStep(frmGameLineups& window)
+{
+    if (!pinchSent_ || pinchStage_ >= 3 || !window.gameScreen() || window.resumeFace())
+        return false;
+    const GameSide& team = program_.game.side(window.sideShown());
+    const int up = team.LineupDetails.BatterUp;
+    QPointer<frmGameLineups> shownWindow(&window);
+    if (pinchStage_ == 0) {
+        const QString name = batterName(team, benchBatter(team));
+        if (name.isEmpty()) {
+            pinchStage_ = 3;
+            return false;
+        }
+        journal_.write(QStringLiteral("press"),
+            QStringLiteral("frmGameLineups pinch hitter %1 for %2 in slot %3")
+                .arg(name, team.LineupDetails.PlayerName[up].trimmed())
+                .arg(up));
+        pinchStage_ = 1;
+        act([shownWindow, name, up] {
+            if (!shownWindow)
+                return;
+            shownWindow->tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+            dragToLineup(*shownWindow, rosterShown(*shownWindow), name, up);
+        });
+        return true;
+    }
+    if (pinchStage_ == 1) {
+        pinchStage_ = 2;
+        journal_.write(QStringLiteral("press"),
+            QStringLiteral("frmGameLineups slot %1 shows %2 %3, position PH")
+                .arg(up)
+                .arg(cell(window, up, LineupNameCol), cell(window, up, LineupPosCol)));
+        act([shownWindow, up] {
+            if (!shownWindow)
+                return;
+            shownWindow->grdLineups->setCurrentIndex(shownWindow->grdLineups->model()->index(up, LineupPosCol));
+            const int index = shownWindow->cmbPos->findText(QStringLiteral("PH"));
+            if (index < 0)
+                return;
+            shownWindow->cmbPos->setCurrentIndex(index);
+            emit shownWindow->cmbPos->activated(index);
+        });
+        return true;
+    }
+    pinchStage_ = 3;
+    if (qEnvironmentVariableIsSet("NET_COPY_PICTURES"))
+        window.grab().save(prefix() + QStringLiteral("-pinch-hitter.png"));
+    journal_.write(QStringLiteral("press"),
+        QStringLiteral("frmGameLineups slot %1 now %2 %3")
+            .arg(up)
+            .arg(cell(window, up, LineupNameCol), cell(window, up, LineupPosCol)));
+    return press(window.cmdPlay, QStringLiteral("frmGameLineups"));
 }

@@ -4,8 +4,9 @@
 //
 //   net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] [--injuries]
 //           [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F]
-//           [--reliever-limit OUTS] [--relieve-in INNING] [--address A] [--quit-in INNING]
-//           [--chat-in INNING] [--decisions] [--decline-once] [--game-date MM/DD/YYYY] [--game-id N]
+//           [--reliever-limit OUTS] [--relieve-in INNING] [--pinch-in INNING] [--address A] [--quit-in INNING]
+//           [--chat-in INNING] [--decisions] [--steal-with-control]
+//           [--look-at-sheets] [--decline-once] [--game-date MM/DD/YYYY] [--game-id N]
 //           [--lineup WORD] [--then-season NAME]
 //
 // The data folder is TARQUEL_DATA_DIR's, as for the program. The copy writes its journal and its
@@ -70,6 +71,8 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.animationSpeed = QString::fromLocal8Bit(argv[++i]).toDouble();
         } else if (is("--relieve-in") && valued) {
             plan.relieveInInning = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (is("--pinch-in") && valued) {
+            plan.pinchInInning = QString::fromLocal8Bit(argv[++i]).toInt();
         } else if (is("--address") && valued) {
             plan.address = QString::fromLocal8Bit(argv[++i]);
         } else if (is("--quit-in") && valued) {
@@ -88,6 +91,10 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.thenSeason = QString::fromLocal8Bit(argv[++i]);
         } else if (is("--decisions")) {
             plan.decisions = true;
+        } else if (is("--steal-with-control")) {
+            plan.stealWithControl = true;
+        } else if (is("--look-at-sheets")) {
+            plan.lookAtSheets = true;
         } else if (is("--reliever-limit") && valued) {
             plan.relieverLimit = QString::fromLocal8Bit(argv[++i]).toInt();
         } else {
@@ -106,7 +113,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
             "usage: net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] "
             "[--injuries] [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F] [--reliever-limit "
-            "OUTS] [--relieve-in INNING] [--address A] [--quit-in INNING] [--chat-in INNING] [--decisions] "
+            "OUTS] [--relieve-in INNING] [--pinch-in INNING] [--address A] [--quit-in INNING] [--chat-in INNING] "
+            "[--decisions] [--steal-with-control] [--look-at-sheets] "
             "[--decline-once] [--game-date MM/DD/YYYY] [--game-id N] [--lineup WORD] [--then-season NAME]\n");
         return 2;
     }
