@@ -148,7 +148,7 @@ std::optional<PreGameRefusal> CheckCompLineups(PreGameWindow window, Side side,
     if (window == PreGameWindow::Scheduled && scheduledLineupNbr != 0) {
         const auto scheduled = std::find_if(lineups.begin(), lineups.end(),
             [&](const LineupRecord& lineup) { return lineup.lineupID == scheduledLineupNbr; });
-        if (scheduled != lineups.end() && allPositionsFilled(*scheduled))
+        if (scheduled != lineups.end() && positionsFilledOrFillable(*scheduled, useDH))
             return std::nullopt;
         if (scheduled != lineups.end())
             return refusal(linesPrefix(side)

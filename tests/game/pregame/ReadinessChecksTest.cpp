@@ -167,6 +167,22 @@ TEST(ReadinessChecks, EachFailureNamesTheFirstProblem)
             },
             PreGameWindow::Scheduled, Side::Visitor, false, 0,
             "Visitor Lineups - " + allPositions + "(Two)\n" + SetLineups, "Computer Manager Lineups"},
+        {"a scheduled lineup that lost a regular to a trade",
+            [](auto& l) {
+                l[4].playerID[3] = 0;
+                l[4].Position[3] = "  ";
+            },
+            PreGameWindow::Scheduled, Side::Visitor, false, 5, "", ""},
+        {"a scheduled lineup lacking two positions with one emptied place",
+            [](auto& l) {
+                l[4].Position[0] = "PH";
+                l[4].playerID[3] = 0;
+                l[4].Position[3] = "  ";
+            },
+            PreGameWindow::Scheduled, Side::Visitor, false, 5,
+            "Visitor Lineups - Computer Manager requires all positions to be filled for Scheduled Lineup.\nGo to Team "
+            "Management screen to set scheduled lineup or remove scheduled lineup.",
+            "Computer Manager Lineups"},
         {"a place without a player keeps its position", [](auto& l) { l[1].playerID[6] = 0; }, PreGameWindow::Scheduled,
             Side::Visitor, false, 0, "", ""},
         {"a DH lineup without its DH", [](auto& l) { l[3].Position[8] = "P "; }, PreGameWindow::Scheduled,
