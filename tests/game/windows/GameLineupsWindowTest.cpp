@@ -36,6 +36,14 @@ QString lineupCell(frmGameLineups& window, int row, int col)
     return window.grdLineups->grid().text(row, col);
 }
 
+// Presses a batting slot's label and lets go over the pitcher row.
+void dragSlotOntoPitcherRow(frmGameLineups& window, int slot)
+{
+    GridView* lineup = window.grdLineups;
+    QTest::mousePress(lineup->viewport(), Qt::LeftButton, {}, cellCentre(lineup, slot, LineupLabelCol));
+    QTest::mouseRelease(lineup->viewport(), Qt::LeftButton, {}, cellCentre(lineup, LineupPitcherRow, LineupNameCol));
+}
+
 // The batting slot shown at a position; 0 for none.
 int lineupRowAt(frmGameLineups& window, const QString& position)
 {
@@ -175,10 +183,7 @@ TEST_F(LineupWindow, ARestingStarterDroppedOnThePitcherRowIsRefusedAndTheLineupS
         ASSERT_EQ(lineupCell(*window, 9, LineupNameCol), resting);
         ASSERT_EQ(lineupCell(*window, LineupPitcherRow, LineupNameCol), "");
         boxes().shown.clear();
-        GridView* lineup = window->grdLineups;
-        QTest::mousePress(lineup->viewport(), Qt::LeftButton, {}, cellCentre(lineup, 9, LineupLabelCol));
-        QTest::mouseRelease(
-            lineup->viewport(), Qt::LeftButton, {}, cellCentre(lineup, LineupPitcherRow, LineupNameCol));
+        dragSlotOntoPitcherRow(*window, 9);
         const QString sideName = side == Side::Visitor ? "Visitor" : "Home";
         EXPECT_EQ(boxTexts(),
             QStringList{"Selected " + sideName + " Pitcher " + resting + " is resting - cannot start a game"});
@@ -211,10 +216,7 @@ TEST_F(LineupWindow, AStarterDraggedFromTheNinthSlotOntoHisOwnPitcherRowKeepsHis
         const QString starter = team.teamId + " Starter 2";
         dragToLineup(*window, window->grdPlayers, starter, LineupPitcherRow);
         ASSERT_EQ(lineupCell(*window, 9, LineupNameCol), starter);
-        GridView* lineup = window->grdLineups;
-        QTest::mousePress(lineup->viewport(), Qt::LeftButton, {}, cellCentre(lineup, 9, LineupLabelCol));
-        QTest::mouseRelease(
-            lineup->viewport(), Qt::LeftButton, {}, cellCentre(lineup, LineupPitcherRow, LineupNameCol));
+        dragSlotOntoPitcherRow(*window, 9);
         EXPECT_EQ(lineupCell(*window, LineupPitcherRow, LineupNameCol), starter);
         EXPECT_EQ(lineupCell(*window, 9, LineupNameCol), starter);
         EXPECT_EQ(lineupCell(*window, 9, LineupPosCol), "P");

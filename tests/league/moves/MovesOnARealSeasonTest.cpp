@@ -4,6 +4,7 @@
 // first scheduled games then play with every play checked, nobody asked anything, and the books
 // balanced.
 #include "support/CheckedSeasonRun.h"
+#include "support/Real1985Season.h"
 #include "support/TestDataFolder.h"
 
 #include "charts/manager/ComputerManagerGeneration.h"
@@ -11,8 +12,6 @@
 #include "data/roster/PlayerPictureFolder.h"
 #include "league/moves/PlayerMoves.h"
 #include "program/Program.h"
-#include "transfer/lahman/import/SeasonGenerators.h"
-#include "transfer/lahman/road/SeasonRoad.h"
 
 #include <gtest/gtest.h>
 
@@ -47,28 +46,29 @@ QString nameOf(Database& db, PlayerKind kind, qint32 playerID)
         .toText();
 }
 
+QStringList teamIDs(Database& db)
+{
+    QStringList teams;
+    for (auto rs = db.openRecordset(QStringLiteral("SELECT teamID FROM ZOLTTeams ORDER BY teamID")); !rs.eof();
+         rs.moveNext())
+        teams << rs.field(0).toText();
+    return teams;
+}
+
 } // namespace
 
 TEST(MovesOnARealSeason, GamesPlayAfterCatchersAndStartersChangeClubs)
 {
     TestDataFolder folder;
     std::unique_ptr<Program> program = folder.makeProgram();
-    SeasonRoadRequest request;
-    request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
-    request.year = 1985;
-    request.seasonName = QStringLiteral("1985 Season");
-    request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
-    const SeasonRoadOutcome built = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
+    const SeasonRoadOutcome built = buildReal1985Season(*program, QStringLiteral(TARQUEL_TEST_DATA));
     ASSERT_TRUE(built.built) << built.error.toStdString();
     Database& db = *program->season.SeasonDb;
     PlayerPictureFolder pictures(program->app.DataPath);
 
     // Each club in teamID order loses its first lineup's catcher to the pool, from where the next
     // club claims him, and trades its first starter to the club after that.
-    QStringList teams;
-    for (auto rs = db.openRecordset(QStringLiteral("SELECT teamID FROM ZOLTTeams ORDER BY teamID")); !rs.eof();
-         rs.moveNext())
-        teams << rs.field(0).toText();
+    const QStringList teams = teamIDs(db);
     ASSERT_EQ(teams.size(), 26);
     for (int t = 0; t < teams.size(); ++t) {
         const QString& team = teams[t];
@@ -122,20 +122,12 @@ TEST(MovesOnARealSeason, ClubsThatTradedARegularPlayOnWithoutNewLineups)
 {
     TestDataFolder folder;
     std::unique_ptr<Program> program = folder.makeProgram();
-    SeasonRoadRequest request;
-    request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
-    request.year = 1985;
-    request.seasonName = QStringLiteral("1985 Season");
-    request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
-    const SeasonRoadOutcome built = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
+    const SeasonRoadOutcome built = buildReal1985Season(*program, QStringLiteral(TARQUEL_TEST_DATA));
     ASSERT_TRUE(built.built) << built.error.toStdString();
     Database& db = *program->season.SeasonDb;
     PlayerPictureFolder pictures(program->app.DataPath);
 
-    QStringList teams;
-    for (auto rs = db.openRecordset(QStringLiteral("SELECT teamID FROM ZOLTTeams ORDER BY teamID")); !rs.eof();
-         rs.moveNext())
-        teams << rs.field(0).toText();
+    const QStringList teams = teamIDs(db);
     for (int t = 0; t < teams.size(); ++t) {
         const qint32 second = firstInLineup(db, teams[t], QStringLiteral("L"), QStringLiteral("2B"));
         ASSERT_NE(second, 0) << teams[t].toStdString();
