@@ -3,6 +3,7 @@
 
 #include "game/codes/TextCode.h"
 #include "game/setup/ActualUsageRule.h"
+#include "game/setup/LineupValidation.h"
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
 #include "state/season/LeagueRules.h"
@@ -34,10 +35,11 @@ const PitcherRecord* findReliever(const GameSide& side, std::int32_t id)
     return nullptr;
 }
 
+// Resting under this record or another of the same man's, as the lineup check sees it.
 bool isResting(const GameSide& side, std::int32_t id)
 {
-    return std::any_of(side.RestingPitchers.begin(), side.RestingPitchers.end(),
-        [&](const RestingPitcherEntry& entry) { return entry.playerID == id; });
+    const PitcherRecord* pitcher = findPitcher(side, id);
+    return RestingEntryOf(side, id, pitcher ? pitcher->playerName : QString()) != nullptr;
 }
 
 Prompt relieverRefusal(Side side, const QString& name, bool scheduled)
@@ -158,7 +160,8 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
     const bool tourneyMode = rules.TourneyMode != 0;
     const auto fit = [&](const PitcherRecord& pitcher) {
         const int rest = tourneyMode ? pitcher.TourneyPitcherRestDays : pitcher.PitcherRestDays;
-        return rest == 0 && pitcher.InjuredDaysRemaining <= 0 && pitcher.Inactive == 0 && pitcher.NoLongerWithTeam == 0;
+        return rest == 0 && pitcher.InjuredDaysRemaining <= 0 && pitcher.Inactive == 0 && pitcher.NoLongerWithTeam == 0
+            && !isResting(side, pitcher.playerID);
     };
     std::vector<const PitcherRecord*> rested;
     for (const PitcherRecord& pitcher : side.Pitchers)

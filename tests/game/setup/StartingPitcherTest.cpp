@@ -212,6 +212,41 @@ TEST_F(StartingPitcherTest, TheScheduledLineupsPitcherStartsUnlessHeCannot)
     EXPECT_EQ(side().LineupIdx, 1);
 }
 
+// A man with a starter's and a reliever's record rests under both: the lineup check that follows
+// the choice would refuse him.
+TEST_F(StartingPitcherTest, AManRestingUnderHisRelieversRecordDoesNotStart)
+{
+    const struct {
+        const char* what;
+        qint32 man;
+        const char* relieversLahmanID;
+        bool scheduled;
+        std::vector<qint32> rotation;
+        qint32 starter;
+    } cases[] = {
+        {"the scheduled starter", D, "samema01", true, {A, B}, A},
+        {"the rotation's first", A, "samema01", false, {A, B}, B},
+        {"the first rested starter", A, "samema01", false, {C, 0}, B},
+        {"another man of his name rests", A, "otherm01", false, {A, B}, A},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        side().Lineups.edit().back() = list("S", c.rotation, 560);
+        if (c.rotation.front() == C)
+            rest(C);
+        side().LineupNbr = c.scheduled ? 502 : 0;
+        find(c.man).LahmanPlayerID = "samema01";
+        PitcherRecord reliever = find(c.man);
+        reliever.playerID = 700;
+        reliever.pitcherType = "R";
+        reliever.LahmanPlayerID = c.relieversLahmanID;
+        reliever.PitcherRestDays = 1;
+        side().Pitchers.push_back(reliever);
+        side().RestingPitchers.push_back({reliever.playerName, reliever.playerID, 1});
+        EXPECT_EQ(ChooseStartingPitcher(game, Side::Home, rules).starterID, c.starter) << c.what;
+    }
+}
+
 TEST_F(StartingPitcherTest, ARelieverNamedToStartOrNobodyAvailableIsToldToThePerson)
 {
     side().LineupNbr = 502;
