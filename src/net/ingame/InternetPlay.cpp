@@ -204,6 +204,10 @@ bool InternetPlay::aboutToSettle(const Play& play)
     NetState& net = program_.net;
     ControlHandedOver = false;
     LineupChangesSent = false;
+    // Control granted on request is spent by this throw: from here it passes by play, and a grant
+    // handed back later is not taken for one this copy asked for.
+    ControlRequested = false;
+    ReturnControlOffered = false;
     if (net.ReasonCode == QLatin1String("SR")) {
         // The last play result did not go out: the state goes instead, and the throw is not settled.
         net.ReasonCode.clear();

@@ -92,7 +92,8 @@ public:
 
     bool replayingOpponentPlay() const { return replaying_; }
 
-    // This copy asked for game control with the control button.
+    // This copy asked for game control with the control button; cleared when it gives control
+    // back, throws with it, or is refused.
     bool ControlRequested = false;
     // Control was granted on request: the button reads "Return Game Con&trol".
     bool ReturnControlOffered = false;

@@ -1,0 +1,99 @@
+// Game control asked for with the control button and granted lasts until the asker gives it back
+// or throws with it; control that then passes back through play leaves no grant behind.
+#include "TwoCopyGame.h"
+
+#include "game/engine/GameEngine.h"
+#include "net/ingame/InternetPlay.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace twocopy;
+
+const std::string ReturnCaption = "Return Game Con&trol";
+
+// Plays on until `ready` holds with a pitch to throw; false when the game ended first.
+bool playUntil(TwoCopies& copies, const std::function<bool()>& ready)
+{
+    for (int moves = 0; moves < 3000; ++moves) {
+        if (ready())
+            return true;
+        if (TwoCopies::over(copies.host) || !copies.move())
+            return false;
+        copies.settle();
+    }
+    return false;
+}
+
+// The side at bat has a runner on first only, and the fielding copy is about to pitch.
+bool runnerOnFirstBefore(Side batting, GameCopy& fielding)
+{
+    const GameState& game = fielding.game();
+    const LineupDetails& bases = game.side(batting).LineupDetails;
+    return game.HalfInning == batting && bases.RunnerOnFirst > 0 && bases.RunnerOnSecond == 0
+        && bases.RunnerOnThird == 0 && game.play.SheetCode == ChartSheet::Pitcher
+        && fielding.engine->nextInput().kind == NextInput::Kind::Throw && fielding.play->holdsControl()
+        && fielding.play->control().playEnabled;
+}
+
+// `asker`, at bat, asks for control and the holder's person grants it.
+void askAndGetControl(GameCopy& asker, GameCopy& holder, TwoCopies& copies)
+{
+    holder.folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    asker.play->pressControlButton();
+    copies.settle();
+    ASSERT_TRUE(asker.play->holdsControl());
+    ASSERT_EQ(asker.play->controlButtonCaption().toStdString(), ReturnCaption);
+}
+
+TEST(GameControl, ControlUsedByAStealAndPassedBackThroughPlayIsNotOfferedBackLater)
+{
+    TwoCopies copies;
+    // The host manages the visitors, who bat first.
+    copies.connect(21, RunnerChoices::Plain, QStringLiteral("H"));
+    copies.start();
+    copies.settle();
+    GameCopy& host = copies.host;
+    GameCopy& guest = copies.guest;
+
+    ASSERT_TRUE(playUntil(copies, [&] { return runnerOnFirstBefore(Side::Visitor, guest); }));
+    askAndGetControl(host, guest, copies);
+    host.prompter->scripted = {PromptAnswer::Yes};
+    host.engine->playControl({PlayControl::Kind::Steal});
+    copies.settle();
+    ASSERT_EQ(host.prompter->asked.back().first, "StealDecision");
+    // The steal's chart is the host's to throw; then control goes back to the fielding guest.
+    ASSERT_TRUE(playUntil(copies, [&] { return guest.play->holdsControl() && guest.play->control().playEnabled; }));
+    EXPECT_FALSE(host.play->ControlRequested);
+    EXPECT_NE(host.play->controlButtonCaption().toStdString(), ReturnCaption) << "the host no longer holds control";
+
+    // Later the guest bats, asks for control, decides not to steal and gives control back.
+    ASSERT_TRUE(playUntil(copies, [&] { return runnerOnFirstBefore(Side::Home, host); }));
+    askAndGetControl(guest, host, copies);
+    guest.prompter->scripted = {PromptAnswer::No};
+    guest.engine->playControl({PlayControl::Kind::Steal});
+    copies.settle();
+    ASSERT_EQ(guest.prompter->asked.back().first, "StealDecision");
+    guest.play->pressControlButton();
+    copies.settle();
+
+    // Control came back to the host, which did not ask for it this time: it pitches, and is not
+    // offered a return that would hand control to the batting guest with nothing to play.
+    ASSERT_TRUE(host.play->holdsControl());
+    EXPECT_TRUE(host.play->control().playEnabled);
+    EXPECT_FALSE(host.play->control().requestShown);
+    EXPECT_NE(host.play->controlButtonCaption().toStdString(), ReturnCaption);
+    // Its person presses whatever control button it is shown; one copy can still play.
+    if (host.play->control().requestShown && host.play->control().requestEnabled) {
+        host.play->pressControlButton();
+        copies.settle();
+    }
+    ASSERT_TRUE(host.play->control().playEnabled || guest.play->control().playEnabled) << "neither copy can play\n"
+                                                                                       << copies.stuck().toStdString();
+    copies.playToTheEnd();
+}
+
+} // namespace
