@@ -6,6 +6,7 @@
 #include "game/setup/LineupValidation.h"
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
+#include "state/roster/OnePlayer.h"
 #include "state/season/LeagueRules.h"
 
 #include <algorithm>
@@ -36,10 +37,18 @@ const PitcherRecord* findReliever(const GameSide& side, std::int32_t id)
 }
 
 // Resting under this record or another of the same man's, as the lineup check sees it.
+bool isResting(const GameSide& side, const PitcherRecord& pitcher)
+{
+    return std::any_of(side.RestingPitchers.begin(), side.RestingPitchers.end(), [&](const RestingPitcherEntry& entry) {
+        return OnePitcher(side.Pitchers, entry.playerID, entry.playerName, pitcher, side.PitchersTold);
+    });
+}
+
 bool isResting(const GameSide& side, std::int32_t id)
 {
-    const PitcherRecord* pitcher = findPitcher(side, id);
-    return RestingEntryOf(side, id, pitcher ? pitcher->playerName : QString()) != nullptr;
+    if (const PitcherRecord* pitcher = findPitcher(side, id))
+        return isResting(side, *pitcher);
+    return RestingEntryOf(side, id, QString()) != nullptr;
 }
 
 Prompt relieverRefusal(Side side, const QString& name, bool scheduled)
@@ -161,7 +170,7 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
     const auto fit = [&](const PitcherRecord& pitcher) {
         const int rest = tourneyMode ? pitcher.TourneyPitcherRestDays : pitcher.PitcherRestDays;
         return rest == 0 && pitcher.InjuredDaysRemaining <= 0 && pitcher.Inactive == 0 && pitcher.NoLongerWithTeam == 0
-            && !isResting(side, pitcher.playerID);
+            && !isResting(side, pitcher);
     };
     std::vector<const PitcherRecord*> rested;
     for (const PitcherRecord& pitcher : side.Pitchers)
@@ -178,7 +187,7 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
                 return chosen(pitcher->playerID, choice.scheduledLineupIdx);
         for (const PitcherRecord& pitcher : side.Pitchers)
             if (pitcher.pitcherType == TextCode("R") && !hasStarterRecord(side, pitcher) && fit(pitcher)
-                && !isResting(side, pitcher.playerID) && belowRealStarts(pitcher))
+                && belowRealStarts(pitcher))
                 return chosen(pitcher.playerID, choice.scheduledLineupIdx);
         for (const PitcherRecord* pitcher : rested)
             if (!PitcherPastClubShare(side, *pitcher, true)
