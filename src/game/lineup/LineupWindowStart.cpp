@@ -114,11 +114,11 @@ bool LoadInternetLineupWindow(Program& program, LineupWindowState& state, Prompt
         program.game.side(side).StarterID = 0;
         state.chosenListIndex(side) = -1;
     }
-    // The guest's pitchers arrive with their rest but without the lists made from it, and with
-    // the host's rest in force in their season fields, whatever the guest's own season is doing.
-    if (!program.pregame.ExhibitionGame)
-        GetPitcherRest(program.game, program.pregame.GameDate, program.pregame.GameDayNbr,
-            program.rules.TourneyMode != 0 && !program.app.InternetGuest);
+    // The guest's pitchers arrive with their rest but without the lists the host made from it as
+    // it loaded the teams; the host's rest in force arrives in their season fields, whatever the
+    // guest's own season is doing.
+    if (program.app.InternetGuest && !program.pregame.ExhibitionGame)
+        GetPitcherRest(program.game, program.pregame.GameDate, program.pregame.GameDayNbr, false);
     if (!program.app.InternetGuest || program.rules.DefChartEraID != 1)
         return true;
     auto era = LoadDefensiveEra(*program.CommonDb, program.pregame.SelectedEraID);

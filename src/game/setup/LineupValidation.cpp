@@ -145,18 +145,23 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
     return pitcherRefusal(inactive, "inactive");
 }
 
+const RestingPitcherEntry* RestingEntryOf(const GameSide& side, const PitcherRecord& pitcher)
+{
+    for (const RestingPitcherEntry& resting : side.RestingPitchers)
+        if (OnePitcher(side.Pitchers, resting.playerID, resting.playerName, pitcher, side.PitchersTold))
+            return &resting;
+    return nullptr;
+}
+
 const RestingPitcherEntry* RestingEntryOf(const GameSide& side, std::int32_t pitcherID, const QString& pitcherName)
 {
     const auto pitcher = std::find_if(side.Pitchers.begin(), side.Pitchers.end(),
         [&](const PitcherRecord& record) { return record.playerID == pitcherID; });
-    for (const RestingPitcherEntry& resting : side.RestingPitchers) {
-        const bool his = pitcher == side.Pitchers.end()
-            ? resting.playerName == pitcherName
-            : OnePitcher(side.Pitchers, resting.playerID, resting.playerName, *pitcher, side.PitchersTold);
-        if (his)
-            return &resting;
-    }
-    return nullptr;
+    if (pitcher != side.Pitchers.end())
+        return RestingEntryOf(side, *pitcher);
+    const auto named = std::find_if(side.RestingPitchers.begin(), side.RestingPitchers.end(),
+        [&](const RestingPitcherEntry& resting) { return resting.playerName == pitcherName; });
+    return named == side.RestingPitchers.end() ? nullptr : &*named;
 }
 
 Prompt RestingStarterRefusal(Side side, const QString& name)

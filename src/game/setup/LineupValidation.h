@@ -12,6 +12,7 @@
 
 struct GameSide;
 struct GameState;
+struct PitcherRecord;
 struct RestingPitcherEntry;
 
 // The ids of the refusals' messages: a lineup the game cannot be played with at all, and one that
@@ -44,8 +45,10 @@ struct LineupValidationRules {
 // hold at least one of the side's batters. Nothing when the lineup passes.
 std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side side, const LineupValidationRules& rules);
 
-// The side's resting entry that is the pitcher's record or another of his (by name when the side
-// holds no record of that ID); nothing when he is not resting.
+// The side's resting entry that is the pitcher's record or another of his; nothing when he is not
+// resting.
+const RestingPitcherEntry* RestingEntryOf(const GameSide& side, const PitcherRecord& pitcher);
+// The same for the side's record of that ID, by name when the side holds none.
 const RestingPitcherEntry* RestingEntryOf(const GameSide& side, std::int32_t pitcherID, const QString& pitcherName);
 // "Selected Visitor Pitcher NAME is resting - cannot start a game", as the check refuses him.
 Prompt RestingStarterRefusal(Side side, const QString& name);

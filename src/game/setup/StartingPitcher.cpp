@@ -6,7 +6,6 @@
 #include "game/setup/LineupValidation.h"
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
-#include "state/roster/OnePlayer.h"
 #include "state/season/LeagueRules.h"
 
 #include <algorithm>
@@ -39,16 +38,13 @@ const PitcherRecord* findReliever(const GameSide& side, std::int32_t id)
 // Resting under this record or another of the same man's, as the lineup check sees it.
 bool isResting(const GameSide& side, const PitcherRecord& pitcher)
 {
-    return std::any_of(side.RestingPitchers.begin(), side.RestingPitchers.end(), [&](const RestingPitcherEntry& entry) {
-        return OnePitcher(side.Pitchers, entry.playerID, entry.playerName, pitcher, side.PitchersTold);
-    });
+    return RestingEntryOf(side, pitcher) != nullptr;
 }
 
 bool isResting(const GameSide& side, std::int32_t id)
 {
-    if (const PitcherRecord* pitcher = findPitcher(side, id))
-        return isResting(side, *pitcher);
-    return RestingEntryOf(side, id, QString()) != nullptr;
+    const PitcherRecord* pitcher = findPitcher(side, id);
+    return pitcher && isResting(side, *pitcher);
 }
 
 Prompt relieverRefusal(Side side, const QString& name, bool scheduled)
