@@ -12,8 +12,9 @@ struct PitcherRecord;
 
 // The batters a pitcher faced a game when his line has neither BFP nor opponents' at-bats.
 constexpr int BattersPerGameWithoutBFP = 30;
-// A line without BFP faced this many batters for each opponent's at-bat and walk, as the Lahman
-// import estimates a BFP of 0.
+// A line without BFP faced this many batters for each opponent's at-bat and walk: the factor of
+// the Lahman import's own estimate (transfer/lahman/PitchingEstimates), which this library cannot
+// call.
 constexpr double BattersFacedPerAtBatOrWalk = 1.06;
 
 // The first LahmanPitching row's fields the chart needs; nothing for a Null. OppAB is the
