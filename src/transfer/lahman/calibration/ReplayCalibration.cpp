@@ -273,7 +273,11 @@ QStringList describePass(const CalibrationPass& pass)
         for (const FigureName& named : FigureNames) {
             const auto [real, replayed] = comparedFigure(era, named.figure);
             const bool stealsAlone = named.figure == PassFigure::StealAttemptsPerGame && !era.real.caughtStealingKnown;
-            const QString name = stealsAlone ? QStringLiteral("SB/G") : QLatin1String(named.name);
+            // Without the files' intentional walks both sides count every walk.
+            const bool walksWhole = named.figure == PassFigure::WalksPerGame && era.real.IBB <= 0;
+            const QString name = stealsAlone ? QStringLiteral("SB/G")
+                : walksWhole                 ? QStringLiteral("BB/G")
+                                             : QLatin1String(named.name);
             const QString shown = QString::number(replayed, 'f', named.decimals);
             // A figure the files do not hold (an empty column) is no miss against 0.
             if (real <= 0) {

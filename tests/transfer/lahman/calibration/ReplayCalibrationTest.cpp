@@ -453,6 +453,21 @@ TEST(EraCorrection, WithoutTheRealCaughtStealingTheStealsPerGameAreAimedAtAndThe
     EXPECT_DOUBLE_EQ(eras.front().stealSuccessScale, 1);
 }
 
+// Files without intentional walks aim at every walk, and the pass's line names them so.
+TEST(EraCorrection, WithoutTheRealIntentionalWalksTheLineNamesEveryWalk)
+{
+    for (const double ibb : {300.0, 0.0}) {
+        LeagueTotals real = league("AL");
+        real.IBB = ibb;
+        LeagueTotals replayed = withoutLuck(real);
+        const EraPass pass{QStringLiteral("AL era"), real, replayed};
+        const QString line = describePass({1, {pass}, false}).join(QString());
+        const QString expected
+            = ibb > 0 ? QStringLiteral("(BB-IBB)/G 3.000 (3.000, +0.0%)") : QStringLiteral("BB/G 3.300 (3.300, +0.0%)");
+        EXPECT_TRUE(line.contains(expected)) << line.toStdString();
+    }
+}
+
 // Older years' files leave HBP and SF empty, for some clubs or all: the clubs without them are
 // no clubs that had none, and a league without them has no figure to chase.
 TEST(EraCorrection, HitBatsmenOrSacrificeFliesAreAimedAtThoseOfTheClubsThatCountThem)
