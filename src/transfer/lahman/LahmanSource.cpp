@@ -51,13 +51,6 @@ LahmanOpenResult noTeams()
     return {LahmanOpenStatus::NoTeams, nullptr, QString::fromLatin1(lahmanNoTeamsMessage)};
 }
 
-LahmanOpenResult cannotRead(const QString& chosenFile, const QString& reason)
-{
-    return {LahmanOpenStatus::CannotRead, nullptr,
-        QStringLiteral("The Lahman database \"%1\" cannot be read.").arg(QFileInfo(chosenFile).fileName())
-            + QLatin1Char('\n') + reason};
-}
-
 // The chosen source as messages name it: a CSV folder by its folder, a file by its name.
 QString sourceName(const QString& chosenFile)
 {
@@ -65,6 +58,13 @@ QString sourceName(const QString& chosenFile)
     if (info.fileName().compare(QLatin1String("Teams.csv"), Qt::CaseInsensitive) == 0)
         return QDir::toNativeSeparators(info.absolutePath());
     return info.fileName();
+}
+
+LahmanOpenResult cannotRead(const QString& chosenFile, const QString& reason)
+{
+    return {LahmanOpenStatus::CannotRead, nullptr,
+        QStringLiteral("The Lahman database \"%1\" cannot be read.").arg(sourceName(chosenFile)) + QLatin1Char('\n')
+            + reason};
 }
 
 LahmanOpenResult refused(const QString& message)

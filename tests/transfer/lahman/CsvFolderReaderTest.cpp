@@ -235,6 +235,8 @@ TEST_F(CsvFolder, AFileSavedAsUtf16IsRefusedByName)
         const auto result = open();
         EXPECT_EQ(result.status, LahmanOpenStatus::CannotRead);
         EXPECT_FALSE(result.source);
+        EXPECT_EQ(result.message.split('\n').value(0),
+            QStringLiteral("The Lahman database \"%1\" cannot be read.").arg(QDir::toNativeSeparators(dir.path())));
         EXPECT_EQ(result.message.split('\n').value(1),
             QString(c.file) + " is saved as UTF-16 text. Save it as plain text (ANSI or UTF-8) and import it again.")
             << result.message.toStdString();
