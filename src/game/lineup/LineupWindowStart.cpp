@@ -7,6 +7,7 @@
 #include "game/lineup/LineupGrid.h"
 #include "game/lineup/LineupWindowState.h"
 #include "game/record/BoxScore.h"
+#include "game/setup/ActualUsageRule.h"
 #include "game/setup/ComputerLineup.h"
 #include "game/setup/GameSetup.h"
 #include "game/setup/LeagueEraCheck.h"
@@ -149,7 +150,8 @@ LineupPlayCheck CheckLineupsForPlay(Program& program, LineupWindowState& state, 
         }
         GetLineupDetails(program, side);
     }
-    const LineupValidationRules rules{useDH, program.pregame.ExhibitionGame, inGameChange};
+    const LineupValidationRules rules{
+        useDH, program.pregame.ExhibitionGame, inGameChange, ActualUsageInForce(game, program.rules)};
     for (Side side : BothSides) {
         const SideRoles& roles = game.Roles.side(side);
         if (roles.Lineups && roles.Subs && program.settings.DisplayCompMgrChanges == 0)
@@ -183,7 +185,8 @@ LineupPlayCheck CheckOwnLineupForSending(Program& program, Side side, Prompter& 
         return check;
     }
     GetLineupDetails(program, side);
-    const LineupValidationRules rules{program.pregame.UseDH, program.pregame.ExhibitionGame, false};
+    const LineupValidationRules rules{
+        program.pregame.UseDH, program.pregame.ExhibitionGame, false, ActualUsageInForce(game, program.rules)};
     if (auto refused = ValidateLineup(game, side, rules)) {
         prompter.inform(refused->message);
         check.refusedSide = side;

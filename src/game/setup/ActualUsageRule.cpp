@@ -1,6 +1,7 @@
 // The actual-usage rule.
 #include "game/setup/ActualUsageRule.h"
 
+#include "game/codes/TextCode.h"
 #include "state/game/GameState.h"
 #include "state/roster/BatterRecord.h"
 #include "state/roster/PitcherRecord.h"
@@ -87,6 +88,18 @@ const ActualPitchingUsage* RealPitchingLine(const GameSide& side, const PitcherR
 const ActualBattingUsage* RealBattingLine(const GameSide& side, const BatterRecord& batter)
 {
     return firstLine(side.ActualStats, batter.LahmanPlayerID);
+}
+
+bool ReliefStarterByRealStarts(const GameSide& side, const PitcherRecord& pitcher)
+{
+    if (pitcher.pitcherType != TextCode("R"))
+        return false;
+    const ActualPitchingUsage* line = RealPitchingLine(side, pitcher);
+    if (!line || line->GS <= 0)
+        return false;
+    return std::none_of(side.Pitchers.begin(), side.Pitchers.end(), [&](const PitcherRecord& record) {
+        return record.pitcherType == TextCode("S") && record.LahmanPlayerID == pitcher.LahmanPlayerID;
+    });
 }
 
 bool BatterBelowClubShare(const GameSide& side, const BatterRecord& batter)

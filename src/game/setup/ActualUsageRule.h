@@ -48,6 +48,11 @@ PitcherGames PitcherGamesOf(const GameSide& side, const PitcherRecord& pitcher);
 const ActualPitchingUsage* RealPitchingLine(const GameSide& side, const PitcherRecord& pitcher);
 const ActualBattingUsage* RealBattingLine(const GameSide& side, const BatterRecord& batter);
 
+// Whether the pitcher is a reliever whom actual usage lets start: he has real starts with the side
+// and no starter's record of the same man on it. The computer's choice of starter and the lineup
+// check both ask this.
+bool ReliefStarterByRealStarts(const GameSide& side, const PitcherRecord& pitcher);
+
 // Whether the batter (his games), or the pitcher (his games, or as the game's starter his starts,
 // over all his records with the side), has had his share of the side's games as a player of two
 // clubs.

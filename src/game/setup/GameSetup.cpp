@@ -4,6 +4,7 @@
 #include "game/data/DefensiveEra.h"
 #include "game/data/LeagueLeaders.h"
 #include "game/record/BoxScore.h"
+#include "game/setup/ActualUsageRule.h"
 #include "game/setup/ChartCellCheck.h"
 #include "game/setup/CmTendencies.h"
 #include "game/setup/ComputerLineup.h"
@@ -149,7 +150,8 @@ private:
                 note(notice);
             GetLineupDetails(program_, side);
         }
-        const LineupValidationRules rules{program_.pregame.UseDH, exhibition(), /*inGameLineupChange=*/false};
+        const LineupValidationRules rules{program_.pregame.UseDH, exhibition(), /*inGameLineupChange=*/false,
+            ActualUsageInForce(game_, program_.rules)};
         for (Side side : BothSides) {
             if (auto refused = ValidateLineup(game_, side, rules)) {
                 if (unplayable(refused->message))

@@ -2,6 +2,7 @@
 #include "game/setup/LineupValidation.h"
 
 #include "game/codes/TextCode.h"
+#include "game/setup/ActualUsageRule.h"
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
 #include "state/roster/OnePlayer.h"
@@ -72,6 +73,12 @@ const Record* findMatching(const std::vector<Record>& records, std::int32_t id, 
     return nullptr;
 }
 
+bool reliefStarterByRealStarts(const GameSide& side, std::int32_t pitcherID)
+{
+    const PitcherRecord* pitcher = findMatching(side.Pitchers, pitcherID, [](const PitcherRecord&) { return true; });
+    return pitcher && ReliefStarterByRealStarts(side, *pitcher);
+}
+
 } // namespace
 
 std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, const LineupValidationRules& rules)
@@ -103,7 +110,8 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
             homeWithoutDH ? QStringLiteral("Home Team Lineup is Incomplete")
                           : QStringLiteral("%1 Team Lineup positions are Incomplete").arg(words.team));
     }
-    if (details.PitcherType != TextCode("S"))
+    if (details.PitcherType != TextCode("S")
+        && !(rules.actualUsage && reliefStarterByRealStarts(side, details.PitcherID)))
         return refusal(
             LineupReliefStarter, QStringLiteral("Selected %1 Relief Pitcher cannot start a game").arg(words.team));
     if (const RestingPitcherEntry* resting = RestingEntryOf(side, details.PitcherID, details.PitcherName))

@@ -36,13 +36,16 @@ struct LineupValidationRules {
     bool useDH = false;
     bool exhibitionGame = false;
     bool inGameLineupChange = false; // only players, positions and duplicates are checked
+    // Actual usage is in force (ActualUsageInForce): a reliever it lets start may start.
+    bool actualUsage = false;
 };
 
 // Checks the side's LineupDetails against its roster and resting list and answers the first
 // rule it breaks, in order: a player or a position missing, a player twice, then (before a game)
-// incomplete positions, a relief pitcher starting, a resting starter, an injured (not in an
-// exhibition) or inactive batter, an injured or inactive starter. The saved lineup in use must
-// hold at least one of the side's batters. Nothing when the lineup passes.
+// incomplete positions, a relief pitcher starting (but one whom actual usage lets start), a resting
+// starter, an injured (not in an exhibition) or inactive batter, an injured or inactive starter.
+// The saved lineup in use must hold at least one of the side's batters. Nothing when the lineup
+// passes.
 std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side side, const LineupValidationRules& rules);
 
 // The side's resting entry that is the pitcher's record or another of his; nothing when he is not

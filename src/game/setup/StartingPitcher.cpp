@@ -84,14 +84,6 @@ bool overUsed(const GameSide& side, const PitcherRecord& pitcher)
     return realLife > 0 && games >= UsageRuleFromGames && double(pitcher.GS) / games > realLife;
 }
 
-bool hasStarterRecord(const GameSide& side, const PitcherRecord& pitcher)
-{
-    return std::any_of(side.Pitchers.begin(), side.Pitchers.end(), [&](const PitcherRecord& record) {
-        return record.pitcherType == TextCode("S") && !pitcher.LahmanPlayerID.isEmpty()
-            && record.LahmanPlayerID == pitcher.LahmanPlayerID;
-    });
-}
-
 // His starts over the share of his real starts that the club's games so far call for; without
 // real starts, or the club's real games, as far over as can be.
 double startsAgainstReal(const GameSide& side, const PitcherRecord& pitcher)
@@ -174,16 +166,12 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
             rested.push_back(&pitcher);
     const PitcherRecord* starter = nullptr;
     if (usageRule) {
-        const auto belowRealStarts = [&](const PitcherRecord& pitcher) {
-            const ActualPitchingUsage* line = RealPitchingLine(side, pitcher);
-            return line && line->GS > 0 && !overUsed(side, pitcher) && !PitcherPastClubShare(side, pitcher, true);
-        };
         for (const PitcherRecord* pitcher : rested)
             if (!PitcherPastClubShare(side, *pitcher, true) && !overUsed(side, *pitcher))
                 return chosen(pitcher->playerID, choice.scheduledLineupIdx);
         for (const PitcherRecord& pitcher : side.Pitchers)
-            if (pitcher.pitcherType == TextCode("R") && !hasStarterRecord(side, pitcher) && fit(pitcher)
-                && belowRealStarts(pitcher))
+            if (ReliefStarterByRealStarts(side, pitcher) && fit(pitcher) && !overUsed(side, pitcher)
+                && !PitcherPastClubShare(side, pitcher, true))
                 return chosen(pitcher.playerID, choice.scheduledLineupIdx);
         for (const PitcherRecord* pitcher : rested)
             if (!PitcherPastClubShare(side, *pitcher, true)

@@ -3,9 +3,11 @@
 #include "game/setup/LineupValidation.h"
 #include "SetupFixture.h"
 
+#include "game/codes/TextCode.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "game/setup/TeamData.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -119,6 +121,49 @@ TEST_F(LineupValidationTest, AStarterRestsUnderHisOwnRecordsNotUnderANamesakes)
         if (refused)
             EXPECT_EQ(refused->message.text, "Selected Home Pitcher HOM Starter 1 is resting - cannot start a game")
                 << c.what;
+    }
+}
+
+// The reliever the computer's choice may start under actual usage: real starts, no starter's
+// record of the same man.
+TEST_F(LineupValidationTest, ARelieverWithRealStartsStartsOnlyUnderActualUsage)
+{
+    const GameSide built = game().Home;
+    const struct {
+        const char* what;
+        bool actualUsage;
+        std::int16_t realStarts;
+        const char* startersLahmanID; // of a starter's record added to the club; none when null
+        bool refused;
+    } cases[] = {
+        {"real starts under actual usage", true, 6, nullptr, false},
+        {"real starts without actual usage", false, 6, nullptr, true},
+        {"no real starts", true, 0, nullptr, true},
+        {"a starter's record of his", true, 6, "relief01", true},
+        {"a starter's record of another man", true, 6, "other01", false},
+    };
+    for (const auto& c : cases) {
+        GameSide& home = game().Home = built;
+        const auto reliever = std::find_if(home.Pitchers.begin(), home.Pitchers.end(),
+            [](const PitcherRecord& p) { return p.pitcherType == TextCode("R"); });
+        ASSERT_NE(reliever, home.Pitchers.end());
+        reliever->LahmanPlayerID = "relief01";
+        const PitcherRecord relieverRecord = *reliever;
+        home.ActualPitchingStats = {{"relief01", 40, c.realStarts}};
+        if (c.startersLahmanID) {
+            PitcherRecord starterRecord = relieverRecord;
+            starterRecord.playerID = 9001;
+            starterRecord.pitcherType = "S";
+            starterRecord.LahmanPlayerID = c.startersLahmanID;
+            home.Pitchers.push_back(starterRecord);
+        }
+        home.LineupDetails.PitcherID = relieverRecord.playerID;
+        home.LineupDetails.PitcherName = relieverRecord.playerName;
+        home.LineupDetails.PitcherType = "R";
+        const auto refused = ValidateLineup(game(), Side::Home, {.actualUsage = c.actualUsage});
+        ASSERT_EQ(refused.has_value(), c.refused) << c.what;
+        if (refused)
+            EXPECT_EQ(refused->message.text, "Selected Home Relief Pitcher cannot start a game") << c.what;
     }
 }
 

@@ -251,6 +251,43 @@ TEST_F(LineupWindow, TheComputersSideComesWithItsStarterAndLineup)
     EXPECT_EQ(window->lblOppPitcher->text(), "vs HOM Starter 1 (R)");
 }
 
+// With actual usage the computer may start a reliever with real starts when no starter can; Play
+// used to refuse its own choice ("Selected Home Relief Pitcher cannot start a game").
+TEST_F(LineupWindow, TheComputersRelieverWithRealStartsStartsAtPlay)
+{
+    Database& season = *program().season.SeasonDb;
+    for (const GameReadyTeam* team : {&fixture.visitors, &fixture.home}) {
+        season.execute("UPDATE ZOLTBatters SET LahmanPlayerID = 'b' || playerID WHERE teamID = ?", {team->teamId});
+        season.execute("UPDATE ZOLTPitchers SET LahmanPlayerID = 'p' || playerID WHERE teamID = ?", {team->teamId});
+        season.execute("INSERT INTO LahmanBatting (playerID, ZOLTTeamID, G, AB, vsLeftAB, vsRightAB) "
+                       "SELECT LahmanPlayerID, teamID, 120, 400, 120, 280 FROM ZOLTBatters WHERE teamID = ?",
+            {team->teamId});
+        season.execute("INSERT INTO LahmanPitching (playerID, ZOLTTeamID, G, GS, IPOuts, BFP) "
+                       "SELECT LahmanPlayerID, teamID, 40, 5, 300, 400 FROM ZOLTPitchers WHERE teamID = ?",
+            {team->teamId});
+    }
+    for (const qint32 starter : fixture.home.starters)
+        SeasonBuilder(season).update("ZOLTPitchers", "playerID", starter,
+            {{"PitcherRestDays", 3}, {"PitchedOnDay", program().pregame.GameDayNbr - 1}});
+    program().rules.FactorActualUsage = -1;
+    ManagerRoles roles = ManagerRoles::all(false);
+    roles.Home = {true, false, false};
+    openPreGame(roles);
+    window->chkOpponent->click();
+    ASSERT_EQ(lineupCell(*window, LineupPitcherRow, LineupNameCol), "HOM Reliever 1");
+    window->chkOpponent->click();
+    chooseEntry(window->cmbTeamLineups, 0);
+    dragToLineup(*window, window->grdPlayers, "VIS Starter 1", LineupPitcherRow);
+
+    boxes().shown.clear();
+    window->cmdPlay->click();
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
+    ASSERT_TRUE(window->gameScreen());
+    EXPECT_EQ(game().Home.LineupDetails.PitcherName, "HOM Reliever 1");
+    ASSERT_EQ(game().Home.UsedPitchers.size(), 1u);
+    EXPECT_EQ(game().Home.UsedPitchers[0].PitcherName, "HOM Reliever 1");
+}
+
 TEST_F(LineupWindow, CancelBeforeAGameGoesBackToTheMainMenu)
 {
     openPreGame(ManagerRoles::all(false));
