@@ -2,6 +2,7 @@
 #include "data/roster/Lineups.h"
 
 #include "platform/db/Database.h"
+#include "state/roster/LineupKind.h"
 #include "state/roster/RosterState.h"
 
 #include <array>
@@ -56,11 +57,10 @@ LineupRecord readLineup(const Recordset& rs, const LineupColumns& at)
             lineup.Position[k] = fixedText(position.toText(), 2);
         if (const Value& type = rs.field(at.playerType[k]); !type.isNullOrEmpty())
             lineup.PlayerType[k] = fixedText(type.toText(), 1);
-        if (lineup.Position[k] == QLatin1String("DH"))
-            lineup.DH = true;
     }
     lineup.playerIDP = rs.field(at.playerIDP).toLong();
     lineup.GameID = rs.field(at.gameID).orIfNull(0).toLong();
+    lineup.DH = hasDesignatedHitter(lineup);
     return lineup;
 }
 

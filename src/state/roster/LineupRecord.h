@@ -16,7 +16,7 @@ struct LineupRecord {
     QString DepthType = QStringLiteral("  "); // the position of a depth chart
     qint16 BattingvsL = 0;
     qint16 BattingvsR = 0;
-    bool DH = false; // set when a slot's position is "DH"; not stored
+    bool DH = false; // the lineup has the designated hitter (hasDesignatedHitter); not stored
     qint32 GameID = 0;
     std::array<qint32, 9> playerID{};
     std::array<QString, 9> Position = blankTexts<9>(2);

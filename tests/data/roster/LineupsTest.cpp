@@ -93,6 +93,44 @@ TEST_F(Lineups, StoredSlotsLoadWithTheirWidthsAndTheDHMark)
     EXPECT_FALSE(lineups[1].DH);
 }
 
+// A trade or release empties the designated hitter's place; the lineup stays one with the DH
+// while its name says so and it has no pitcher's place.
+TEST_F(Lineups, ADHLineupKeepsItsKindWhenARosterMoveEmptiesTheDHsPlace)
+{
+    const struct {
+        const char* name;
+        const char* ninth; // the ninth slot's position, of a pitcher for "P"
+        qint32 removed;
+        bool dh;
+    } cases[] = {
+        {"#1 vs Left DH", "DH", 19, true},
+        {"#1 vs Right DH (copy)", "DH", 19, true},
+        {"#1 vs Left DH", "DH", 0, true},
+        {"#1 vs Left No DH", "DH", 19, false},
+        {"Versus lefties", "DH", 19, false},
+        {"#1 vs Left DH", "P", 11, false},
+        {"#1 vs Left No DH", "P", 19, false},
+        {"#1 vs Left DH", "PH", 0, false},
+    };
+    readTeamLineups(*db, "AAA");
+    const Value first = db->scalar("SELECT min(LineupID) FROM Lineups");
+    for (const auto& c : cases) {
+        const bool pitcher = QLatin1String(c.ninth) == QLatin1String("P");
+        Fields row{{"LineupName", c.name}, {"BattingvsL", true}, {"playerID9", pitcher ? 40 : 19},
+            {"Position9", c.ninth}, {"PlayerType9", pitcher ? "P" : "B"}};
+        const char* fielders[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+        for (int slot = 1; slot <= 8; ++slot) {
+            row.emplace_back(QStringLiteral("playerID%1").arg(slot), 10 + slot);
+            row.emplace_back(QStringLiteral("Position%1").arg(slot), fielders[slot - 1]);
+            row.emplace_back(QStringLiteral("PlayerType%1").arg(slot), "B");
+        }
+        season.update("Lineups", "LineupID", first, row);
+        if (c.removed != 0)
+            RemovePlayerFromLineups(*db, "AAA", c.removed, "B");
+        EXPECT_EQ(readTeamLineups(*db, "AAA")[0].DH, c.dh) << c.name << " " << c.ninth << " " << c.removed;
+    }
+}
+
 TEST_F(Lineups, ClearingTheListKeepsTypesOfSlotsAndSides)
 {
     RosterState roster;

@@ -6,6 +6,7 @@
 
 #include "data/ScheduleDates.h"
 #include "data/roster/Lineups.h"
+#include "game/pregame/ReadinessChecks.h"
 #include "game/setup/TeamData.h"
 
 namespace {
@@ -218,6 +219,38 @@ TEST_F(ComputerLineupTest, APlaceAPlayerWhoLeftTheClubEmptiedTakesThePositionThe
         positions.sort();
         EXPECT_EQ(positions.join(' ').toStdString(), c.useDH ? "1B 2B 3B C CF DH LF RF SS" : "1B 2B 3B C CF LF P RF SS")
             << c.left;
+    }
+}
+
+// The club's only DH is traded: its DH lineups, named for their kind, lose the one slot that said
+// "DH", and still pass the readiness check and take a bench batter as the DH.
+TEST_F(ComputerLineupTest, ADHLineupWhoseDHLeftTheClubTakesASubstituteDH)
+{
+    // Named and stored as the computer manager generates them: no pitcher's place without the DH.
+    const char* names[] = {"#1 vs Right No DH", "#1 vs Left No DH", "#1 vs Right DH", "#1 vs Left DH"};
+    for (size_t k = 0; k < 4; ++k) {
+        Fields row{{"LineupName", names[k]}};
+        if (k < 2)
+            row.insert(row.end(), {{"playerID9", 0}, {"Position9", ""}, {"PlayerType9", ""}});
+        SeasonBuilder(db()).update("Lineups", "LineupID", visitors.lineupIds[k], row);
+    }
+    const qint32 gone = visitors.batters.at("DH");
+    RemovePlayerFromLineups(db(), visitors.teamId, gone, "B");
+    updateBatter(gone, {{"NoLongerWithTeam", true}});
+    readTeams();
+    pregame().UseDH = true;
+    const auto refused
+        = CheckCompLineups(PreGameWindow::Scheduled, Side::Visitor, visitor().Lineups.records(), true, 0);
+    EXPECT_FALSE(refused) << refused->text.toStdString();
+
+    for (const std::int32_t hand : {65280, 255}) {
+        game().Home.LineupDetails.PitcherThrows = hand;
+        visitor().LineupIdx = 1;
+        choose(8);
+        EXPECT_EQ(visitor().LineupIdx, hand == 255 ? 4 : 3);
+        EXPECT_EQ(lineupInUse().Position[8], "DH") << hand;
+        EXPECT_EQ(lineupInUse().PlayerType[8], "B") << hand;
+        EXPECT_EQ(slotPlayer(9), visitors.batters.at("1B2")) << "the DH's depth chart: " << hand;
     }
 }
 

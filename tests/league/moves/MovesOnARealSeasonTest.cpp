@@ -46,12 +46,14 @@ QString nameOf(Database& db, PlayerKind kind, qint32 playerID)
         .toText();
 }
 
-QStringList teamIDs(Database& db)
+// The clubs of the league (all of them when it is empty) in teamID order.
+QStringList teamIDs(Database& db, const QString& league = {})
 {
     QStringList teams;
-    for (auto rs = db.openRecordset(QStringLiteral("SELECT teamID FROM ZOLTTeams ORDER BY teamID")); !rs.eof();
+    for (auto rs = db.openRecordset(QStringLiteral("SELECT teamID, lgID FROM ZOLTTeams ORDER BY teamID")); !rs.eof();
          rs.moveNext())
-        teams << rs.field(0).toText();
+        if (league.isEmpty() || rs.field(1).toText() == league)
+            teams << rs.field(0).toText();
     return teams;
 }
 
@@ -116,9 +118,13 @@ TEST(MovesOnARealSeason, GamesPlayAfterCatchersAndStartersChangeClubs)
         0);
 }
 
-// Every club trades its first lineup's second baseman and plays on with its lineups as the trade
-// left them, the computer manager filling the emptied places: no club's game is refused.
-TEST(MovesOnARealSeason, ClubsThatTradedARegularPlayOnWithoutNewLineups)
+namespace {
+
+// Each club of `league` (every club when empty) trades the player at `position` in its first
+// lineup to the next such club and plays on with its lineups as the trade left them, the computer
+// manager filling the emptied places: no club's game is refused, and no one plays for the club he
+// left.
+void playOnAfterTrading(const QString& position, const QString& league = {})
 {
     TestDataFolder folder;
     std::unique_ptr<Program> program = folder.makeProgram();
@@ -127,12 +133,12 @@ TEST(MovesOnARealSeason, ClubsThatTradedARegularPlayOnWithoutNewLineups)
     Database& db = *program->season.SeasonDb;
     PlayerPictureFolder pictures(program->app.DataPath);
 
-    const QStringList teams = teamIDs(db);
+    const QStringList teams = teamIDs(db, league);
     for (int t = 0; t < teams.size(); ++t) {
-        const qint32 second = firstInLineup(db, teams[t], QStringLiteral("L"), QStringLiteral("2B"));
-        ASSERT_NE(second, 0) << teams[t].toStdString();
+        const qint32 traded = firstInLineup(db, teams[t], QStringLiteral("L"), position);
+        ASSERT_NE(traded, 0) << teams[t].toStdString();
         ASSERT_TRUE(
-            TradePlayer(db, pictures, teams[t], teams[(t + 1) % teams.size()], {PlayerKind::Batter, second}).ok());
+            TradePlayer(db, pictures, teams[t], teams[(t + 1) % teams.size()], {PlayerKind::Batter, traded}).ok());
     }
 
     CheckedRunOptions options;
@@ -149,4 +155,17 @@ TEST(MovesOnARealSeason, ClubsThatTradedARegularPlayOnWithoutNewLineups)
                   .toInt64(),
         0)
         << "no one plays for the club he left";
+}
+
+} // namespace
+
+TEST(MovesOnARealSeason, ClubsThatTradedARegularPlayOnWithoutNewLineups)
+{
+    playOnAfterTrading(QStringLiteral("2B"));
+}
+
+// The club's only DH traded takes the one slot that said "DH" out of its DH lineups.
+TEST(MovesOnARealSeason, ClubsThatTradedTheirDHPlayTheirDHGamesOn)
+{
+    playOnAfterTrading(QStringLiteral("DH"), QStringLiteral("AL"));
 }

@@ -1,6 +1,7 @@
 #include "net/startup/records/SavedLineupRecord.h"
 
 #include "net/startup/records/RecordFields.h"
+#include "state/roster/LineupKind.h"
 
 StartupRecord encodeSavedLineup(MessageCode code, int index, const LineupRecord& lineup)
 {
@@ -32,10 +33,9 @@ ProtocolResult<SavedLineupMessage> decodeSavedLineup(const StartupRecord& record
             if (l.PlayerType[k] != QLatin1String("B") && l.PlayerType[k] != QLatin1String("P")
                 && l.PlayerType[k] != QLatin1String(" "))
                 r.fail(QStringLiteral("not a player type"));
-            if (l.Position[k] == QLatin1String("DH"))
-                l.DH = true;
         }
         l.playerIDP = r.integer32();
+        l.DH = hasDesignatedHitter(l);
         return m;
     });
 }
