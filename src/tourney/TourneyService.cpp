@@ -75,8 +75,12 @@ TourneyOutcome TourneyService::restart()
     const QString kind = rules_.TourneyType;
     TourneyOutcome outcome = runAllOrNothing(season_, [&] {
         resetTourney(kind);
-        if (kind == TourneyKind::PostSeason)
-            CreateTourneyPitchers(season_, storedPairings(season_));
+        // The reset clears every injury; a post season's players start from the season's.
+        if (kind == TourneyKind::PostSeason) {
+            const Pairings pairings = storedPairings(season_);
+            CreateTourneyBatters(season_, pairings);
+            CreateTourneyPitchers(season_, pairings);
+        }
     });
     if (outcome.done) {
         rules_.NextResultsFile = 1;

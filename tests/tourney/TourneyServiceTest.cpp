@@ -197,6 +197,30 @@ TEST_F(TourneyServiceTest, APostSeasonRestartCopiesTheSeasonsPitchersAgain)
     EXPECT_EQ(dumpAfterReset(), built);
 }
 
+// A post season's players start as the regular season left them; a restart starts them so again,
+// the men it left hurt still hurt, batters as well as pitchers.
+TEST_F(TourneyServiceTest, APostSeasonRestartGivesBackTheInjuriesTheSeasonLeft)
+{
+    for (const char* table : {"ZOLTBatters", "ZOLTPitchers"})
+        db->execute(QStringLiteral("UPDATE %1 SET InjuryDate = '09/27/1985', InjuryNbrDate = 270, InjuredDays = 12, "
+                                   "InjuredDaysRemaining = 10 WHERE rowid = (SELECT MIN(rowid) FROM %1 WHERE teamID "
+                                   "= 'T08')")
+                        .arg(QLatin1String(table)));
+    FinishChoices choices = eightDouble();
+    choices.postSeason = true;
+    ASSERT_TRUE(service.finish(choices).done);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM TourneyBatters WHERE InjuredDaysRemaining = 10"), 1);
+    const QString built = dumpDatabase(*db);
+    playSomeGames();
+    db->execute("UPDATE TourneyBatters SET InjuredDaysRemaining = 3 WHERE InjuredDaysRemaining = 10");
+
+    ASSERT_TRUE(service.restart().done);
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneyBatters WHERE InjuredDaysRemaining = 10"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneyPitchers WHERE InjuredDaysRemaining = 10"), 1);
+    EXPECT_EQ(dumpAfterReset(), built);
+}
+
 TEST_F(TourneyServiceTest, RemoveGivesBackTheSeasonAsItWasBeforeTheSetUp)
 {
     const QString season = dumpDatabase(*db);
