@@ -1,9 +1,11 @@
 // Whether a saved batting lineup is one with the designated hitter.
 #include "state/roster/LineupKind.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -22,13 +24,21 @@ bool hasEmptiedPlace(const LineupRecord& lineup)
     return false;
 }
 
-// "#1 vs Left DH" or "vs Right DH (copy)", but not "#1 vs Left No DH".
+bool negates(const QString& word)
+{
+    static const char* const Negations[] = {"No", "Non", "Not", "Without", "W/O"};
+    return std::any_of(std::begin(Negations), std::end(Negations),
+        [&](const char* negation) { return word.compare(QLatin1String(negation), Qt::CaseInsensitive) == 0; });
+}
+
+// "#1 vs Left DH", "vs Right DH (copy)" or "vs L (DH)", but not "#1 vs Left No DH" nor a name
+// a person gives a lineup without him, as "vs L Non DH" or "w/o DH".
 bool namedWithDesignatedHitter(const QString& name)
 {
-    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static const QRegularExpression Separators(QStringLiteral("[\\s(),;:\\[\\]]+"));
+    const QStringList words = name.split(Separators, Qt::SkipEmptyParts);
     for (qsizetype k = 0; k < words.size(); ++k)
-        if (words[k].compare(QLatin1String("DH"), Qt::CaseInsensitive) == 0
-            && (k == 0 || words[k - 1].compare(QLatin1String("No"), Qt::CaseInsensitive) != 0))
+        if (words[k].compare(QLatin1String("DH"), Qt::CaseInsensitive) == 0 && (k == 0 || !negates(words[k - 1])))
             return true;
     return false;
 }

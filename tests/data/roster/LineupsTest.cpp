@@ -111,6 +111,15 @@ TEST_F(Lineups, ADHLineupKeepsItsKindWhenARosterMoveEmptiesTheDHsPlace)
         {"#1 vs Left DH", "P", 11, false},
         {"#1 vs Left No DH", "P", 19, false},
         {"#1 vs Left DH", "PH", 0, false},
+        // Names a person gives; a lineup saved without the pitcher has the same emptied place.
+        {"vs L (DH)", "DH", 19, true},
+        {"vs lefties, dh", "DH", 19, true},
+        {"vs L (No DH)", "DH", 19, false},
+        {"vs Left Non DH", "DH", 19, false},
+        {"Not DH", "DH", 19, false},
+        {"vs L without DH", "DH", 19, false},
+        {"vs L w/o DH", "DH", 19, false},
+        {"vs L NoDH", "DH", 19, false},
     };
     readTeamLineups(*db, "AAA");
     const Value first = db->scalar("SELECT min(LineupID) FROM Lineups");
