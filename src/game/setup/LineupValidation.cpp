@@ -79,6 +79,31 @@ bool reliefStarterByRealStarts(const GameSide& side, std::int32_t pitcherID)
     return pitcher && ReliefStarterByRealStarts(side, *pitcher);
 }
 
+// The Lahman ID of the record in the slot; empty when the side holds none or it has none.
+QString lahmanIDOf(const GameSide& side, int slot)
+{
+    const LineupDetails& details = side.LineupDetails;
+    const std::int32_t id = details.PlayerID[slot];
+    if (details.PlayerType[slot] == TextCode("P")) {
+        const PitcherRecord* pitcher = findMatching(side.Pitchers, id, [](const PitcherRecord&) { return true; });
+        return pitcher ? pitcher->LahmanPlayerID : QString();
+    }
+    const BatterRecord* batter = findMatching(side.Batters, id, [](const BatterRecord&) { return true; });
+    return batter ? batter->LahmanPlayerID : QString();
+}
+
+// Two slots of one man: of one name and, where the game tells men by their Lahman IDs and both
+// records hold one, of one ID. Two men of one name may play side by side, as after a trade.
+bool oneMan(const GameSide& side, int first, int second)
+{
+    const LineupDetails& details = side.LineupDetails;
+    if (details.PlayerName[first] != details.PlayerName[second])
+        return false;
+    return side.PitchersTold == RecordsTold::ByName
+        || OnePlayer(
+            lahmanIDOf(side, first), details.PlayerName[first], lahmanIDOf(side, second), details.PlayerName[second]);
+}
+
 } // namespace
 
 std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, const LineupValidationRules& rules)
@@ -98,7 +123,7 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
             return refusal(LineupPositionMissing, QStringLiteral("Position missing in %1 Lineup.").arg(words.team));
     for (int first = 1; first <= 9; ++first)
         for (int second = 1; second <= 9; ++second)
-            if (first != second && details.PlayerName[first] == details.PlayerName[second])
+            if (first != second && oneMan(side, first, second))
                 return refusal(LineupDuplicatePlayer,
                     QStringLiteral("Duplicate player in %1 lineup. ( %2)").arg(words.teams, details.PlayerName[first]));
     if (rules.inGameLineupChange)

@@ -124,6 +124,37 @@ TEST_F(LineupValidationTest, AStarterRestsUnderHisOwnRecordsNotUnderANamesakes)
     }
 }
 
+// Two records of one name in the lineup are one man's unless their Lahman IDs tell two men apart,
+// as when a trade brings a namesake to the club; an internet game tells them by name.
+TEST_F(LineupValidationTest, NamesakesPlaySideBySideButOneManNotTwice)
+{
+    const GameSide built = game().Visitor;
+    const struct {
+        const char* what;
+        const char* firstLahmanID;
+        const char* secondLahmanID;
+        RecordsTold told;
+        bool refused;
+    } cases[] = {
+        {"two men of one name", "hunte01", "hunte02", RecordsTold::ByLahmanID, false},
+        {"two records of one man", "hunte01", "hunte01", RecordsTold::ByLahmanID, true},
+        {"a record without a Lahman ID: the names tell", "hunte01", "", RecordsTold::ByLahmanID, true},
+        {"two men of one name in an internet game", "hunte01", "hunte02", RecordsTold::ByName, true},
+    };
+    for (const auto& c : cases) {
+        GameSide& side = game().Visitor = built;
+        side.PitchersTold = c.told;
+        batter(side, 3).LahmanPlayerID = c.firstLahmanID;
+        batter(side, 6).LahmanPlayerID = c.secondLahmanID;
+        batter(side, 6).playerName = batter(side, 3).playerName;
+        side.LineupDetails.PlayerName[6] = side.LineupDetails.PlayerName[3];
+        const auto refused = ValidateLineup(game(), Side::Visitor, {});
+        ASSERT_EQ(refused.has_value(), c.refused) << c.what;
+        if (refused)
+            EXPECT_EQ(refused->message.text, "Duplicate player in Visitors lineup. ( VIS 1B)") << c.what;
+    }
+}
+
 // The reliever the computer's choice may start under actual usage: real starts, no starter's
 // record of the same man.
 TEST_F(LineupValidationTest, ARelieverWithRealStartsStartsOnlyUnderActualUsage)
