@@ -196,6 +196,9 @@ void frmLeagueStats::laidOut()
         if (under->geometry().top() > designed.top())
             below = std::min(below, under->geometry().top());
     gridRoom_ = QSize(designed.width(), std::max(designed.height(), below - twipsToPixels(GridGap) - designed.top()));
+    // The columns as wide as their texts again: a name cut while the window was narrower reads
+    // whole once there is room for it.
+    grdPlayers->applySizes();
     fitGrid();
 }
 

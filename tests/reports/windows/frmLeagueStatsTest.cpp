@@ -275,4 +275,31 @@ TEST_F(LeagueStatsWindow, AClubOfTheLongestNameLeavesEveryColumnInView)
     }
 }
 
+// A name cut for the room of the window as it opens reads whole once the window is widened (or
+// maximised) to make room for it.
+TEST_F(LeagueStatsWindow, ANameCutAsTheWindowOpensReadsWholeWhenTheWindowWidens)
+{
+    season(1);
+    program->season.SeasonDb->execute(
+        "UPDATE ZOLTTeams SET fullName = 'Nandu O''Hara Sea Dogs FCX' WHERE fullName = 'Aces'");
+    frmLeagueStats* window = open();
+    window->showNormal();
+    QCoreApplication::processEvents();
+    const auto nameRow = [&] {
+        for (int row = 0; row < window->table->grid().rows(); ++row)
+            if (window->table->grid().text(row, 2).startsWith("Nandu"))
+                return row;
+        return -1;
+    };
+    ASSERT_GE(nameRow(), 0);
+    const QFontMetrics metrics(window->grdPlayers->font());
+    const int needed = metrics.horizontalAdvance(window->table->grid().text(nameRow(), 2));
+    ASSERT_LT(window->grdPlayers->columnWidth(2), needed) << "the window as it opens cuts the name";
+
+    window->resize(1000, window->height());
+    QCoreApplication::processEvents();
+    EXPECT_GE(window->grdPlayers->columnWidth(2), needed);
+    EXPECT_EQ(window->grdPlayers->horizontalScrollBar()->maximum(), 0);
+}
+
 } // namespace
