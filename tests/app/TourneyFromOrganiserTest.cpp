@@ -147,5 +147,56 @@ TEST(TourneyFromOrganiser, SetUpFromTheScheduleEditorPlayedFromTheMenuAndItsResu
     EXPECT_TRUE(rig.window->isVisible());
 }
 
+// With every game of the season played the editor's button reads "Setup Post Season": it sets up a
+// post season after the season's last day, numbered after its games and carrying its injuries, not
+// a tournament from today that numbers its games from 1.
+TEST(TourneyFromOrganiser, TheEditorsSetupPostSeasonSetsUpAPostSeason)
+{
+    MainWindowRig rig;
+    {
+        auto season = Database::open(rig.folder.addSeason("1985", true));
+        SeasonBuilder builder(*season);
+        builder.fillSeason(4, 3, 2);
+        builder.addScheduledGame("09/28/1985", 1, 2, {{"Played", 1}});
+        builder.addScheduledGame("09/29/1985", 3, 4, {{"Played", 1}});
+        season->execute("UPDATE ZOLTBatters SET InjuryDate = '09/27/1985', InjuredDays = 15, "
+                        "InjuredDaysRemaining = 12 WHERE playerName = 'Batter 1 Of T01'");
+        RebuildTeamVsTeam(*season);
+    }
+    registerMainMenuWindows(*rig.window);
+    ASSERT_TRUE(rig.start());
+    RecordingMessageBoxes& boxes = *rig.fakes.messages;
+
+    frmLeagues* organiser = openOrganiser(rig);
+    ASSERT_TRUE(organiser);
+    organiser->chkSched->click();
+    auto* editor = shownTopLevel<frmScheduler>(QStringLiteral("frmScheduler"));
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(editor->chkTourneySetup->text(), "Setup &Post Season");
+    editor->chkTourneySetup->click();
+    auto* setup = shownTopLevel<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
+    ASSERT_TRUE(setup);
+    EXPECT_EQ(setup->windowTitle(), "Tarquel PC Baseball Post Season Setup - 1985 Season");
+    EXPECT_EQ(setup->Calendar->selectedDate(), QDate(1985, 10, 1));
+    setup->cmbNbrTeams->setCurrentIndex(1);
+    for (int slot = 0; slot < 4; ++slot) {
+        setup->dragFromList(0);
+        setup->dropOnSlot(slot);
+    }
+    setup->cmbNbrGames[0]->setCurrentIndex(0);
+    setup->cmbNbrGames[1]->setCurrentIndex(0);
+    setup->chkFinish->click();
+    settle();
+    EXPECT_EQ(boxes.last().text, "Post Season setup is completed.");
+    EXPECT_EQ(rig.program->rules.TourneyType, "P");
+
+    Database& season = *rig.program->season.SeasonDb;
+    EXPECT_EQ(season.scalar("SELECT MIN(GameID) FROM TourneySchedule").toInt64(), 3);
+    EXPECT_EQ(season.scalar("SELECT MIN(GameDate) FROM TourneySchedule").toText(), "10/01/1985");
+    EXPECT_EQ(
+        season.scalar("SELECT InjuredDaysRemaining FROM TourneyBatters WHERE playerName = 'Batter 1 Of T01'").toInt64(),
+        12);
+}
+
 } // namespace
 } // namespace tourney_from_organiser_tests

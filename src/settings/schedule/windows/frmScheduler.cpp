@@ -387,6 +387,9 @@ void frmScheduler::tourneySetupClicked()
     program_.flags.OpenedFromLeagues = false;
     program_.flags.OpenedFromMainMenu = false;
     program_.flags.OpenedFromPreSchedGame = false;
+    // Under "Setup Post Season" (every game played) the window sets up a post season after the
+    // season's last day, as the scheduled-games window's offer does, not a tournament over it.
+    program_.flags.PostSeasonSetup = SchedGameCount > 0 && UnplayedGameCount == 0;
     links_.openTourneySetup(this);
     hide();
 }
