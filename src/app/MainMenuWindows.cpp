@@ -2,6 +2,7 @@
 //     main.setWindowFactory("frmSeasons", [](Program& program) { return new frmSeasons(program); });
 #include "app/MainMenuWindows.h"
 
+#include "app/LeaguesWindowRestart.h"
 #include "app/ReportWindowLinks.h"
 #include "app/ScheduleSavedGameFiles.h"
 #include "app/frmMain.h"
@@ -156,7 +157,7 @@ OrganiserLinks organiserLinks(ReportWindows& reports)
     links.windows[QStringLiteral("frmImportTeam")]
         = [](Program& program, LeagueOrganiser& organiser) { return new frmImportTeam(program, organiser); };
     links.ResetLeagueStats = ResetLeagueStats;
-    links.ResetScheduleResults = ResetScheduleResultsAndSavedGames;
+    links.ResetScheduleResults = ResetLeaguesWindowSchedule;
     links.ReduceRestAndInjuries = ReduceRestAndInjuries;
     return links;
 }

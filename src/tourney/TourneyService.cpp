@@ -76,11 +76,8 @@ TourneyOutcome TourneyService::restart()
     TourneyOutcome outcome = runAllOrNothing(season_, [&] {
         resetTourney(kind);
         // The reset clears every injury; a post season's players start from the season's.
-        if (kind == TourneyKind::PostSeason) {
-            const Pairings pairings = storedPairings(season_);
-            CreateTourneyBatters(season_, pairings);
-            CreateTourneyPitchers(season_, pairings);
-        }
+        if (kind == TourneyKind::PostSeason)
+            CopyPostSeasonPlayersAgain(season_);
     });
     if (outcome.done) {
         rules_.NextResultsFile = 1;
@@ -103,4 +100,11 @@ TourneyOutcome TourneyService::remove()
         deleteResultFiles(resultsFolder_, resultFilePrefixes(true, kind));
     }
     return outcome;
+}
+
+void CopyPostSeasonPlayersAgain(Database& season)
+{
+    const Pairings pairings = storedPairings(season);
+    CreateTourneyBatters(season, pairings);
+    CreateTourneyPitchers(season, pairings);
 }

@@ -41,3 +41,7 @@ private:
     LeagueRules& rules_;
     QString resultsFolder_;
 };
+
+// A post season's players as the season left them: the batters and pitchers of its clubs copied
+// again from the season's, their injuries and rest with them, as a restart starts them.
+void CopyPostSeasonPlayersAgain(Database& season);
