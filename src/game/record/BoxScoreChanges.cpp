@@ -4,6 +4,7 @@
 
 #include "game/codes/ResultCodes.h"
 #include "state/game/GameState.h"
+#include "state/game/OneMansLine.h"
 #include "state/roster/OnePlayer.h"
 #include "vocabulary/NumberText.h"
 
@@ -72,8 +73,15 @@ void sheetBatterChange(GameState& game, Side side, int slot, bool catcherORating
     batters.setAlignedText(slot, 2, lineup.Position[slot], GridAlign::CenterCenter);
     tellNarrative(game, team, name, lineup.Position[slot]);
     batters.setAlignedText(slot, 3, scoreSheetRating(lineup, slot, catcherORatingRule), GridAlign::CenterCenter);
-    // A player who only moves to another position stays one name in his row.
-    if (!lastNameInRow(batters.text(slot, 5), name)) {
+    // A player who only moves to another position stays one name in his row; a namesake who takes
+    // the slot from him is another man, named as he enters.
+    const std::optional<std::size_t> holder = FindGameBatter(team, slot);
+    const bool stays = lastNameInRow(batters.text(slot, 5), name)
+        && (!holder
+            || LineIsPlayers(team.GameBatters[*holder], team.Batters, team.Pitchers,
+                LahmanIDOfRecord(team.Batters, team.Pitchers, lineup.PlayerID[slot], lineup.PlayerType[slot]), name,
+                team.PitchersTold));
+    if (!stays) {
         batters.setAlignedText(slot, 4, numberText(lineup.RunRating[slot]), GridAlign::CenterCenter);
         addName(batters, game.scoreSheet.battersLook(side), slot, name, game.Inning);
     }

@@ -36,8 +36,8 @@ struct ChartWriter {
         put(grid, first, at.rating, number(player.runRating), GridAlign::CenterCenter);
         putColored(grid, first, at.name, shownName(player.playerName, player.Inactive), GridAlign::CenterCenter,
             std::uint32_t(player.bats));
-        markBatterViewRow(grid, first, player.playerName, player.InjuredDaysRemaining, injuryDaysShown(player, input),
-            input, profile, injured);
+        markBatterViewRow(grid, first, player.playerName, player.LahmanPlayerID, player.InjuredDaysRemaining,
+            injuryDaysShown(player, input), input, profile, injured);
         const int second = ++row;
         grid.setRowHeight(second, DataRowHeight);
         put(grid, second, at.rating, player.BuntRating, GridAlign::CenterCenter);

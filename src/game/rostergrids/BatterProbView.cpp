@@ -74,8 +74,8 @@ RosterView buildBatterProb(const RosterViewInput& input, const RosterProfile& pr
         put(*grid, first, at.rating, number(player.runRating), GridAlign::CenterCenter);
         putColored(*grid, first, at.name, shownName(player.playerName, player.Inactive), GridAlign::CenterCenter,
             std::uint32_t(player.bats));
-        markBatterViewRow(*grid, first, player.playerName, player.InjuredDaysRemaining, injuryDaysShown(player, input),
-            input, profile, injured);
+        markBatterViewRow(*grid, first, player.playerName, player.LahmanPlayerID, player.InjuredDaysRemaining,
+            injuryDaysShown(player, input), input, profile, injured);
         const int second = ++row;
         put(*grid, second, at.rating, player.BuntRating, GridAlign::CenterCenter);
         putColored(*grid, second, at.name, player.DefText, GridAlign::CenterCenter, std::uint32_t(player.bats));

@@ -112,8 +112,8 @@ RosterView buildBatterStats(const RosterViewInput& input, const RosterProfile& p
         put(*grid, first, at.rating, number(player.runRating), GridAlign::CenterCenter);
         putColored(*grid, first, at.name, shownName(player.playerName, player.Inactive), GridAlign::CenterCenter,
             std::uint32_t(player.bats));
-        markBatterViewRow(*grid, first, player.playerName, player.InjuredDaysRemaining, injuryDaysShown(player, input),
-            input, profile, injured);
+        markBatterViewRow(*grid, first, player.playerName, player.LahmanPlayerID, player.InjuredDaysRemaining,
+            injuryDaysShown(player, input), input, profile, injured);
         if (input.BatterBBSORating)
             putColored(*grid, first, ratings, number(player.BBRating), GridAlign::CenterCenter, Yellow);
         return first;

@@ -2,6 +2,7 @@
 #include "game/rostergrids/RosterFrame.h"
 
 #include "platform/sys/NumberFormat.h"
+#include "state/game/OneMansLine.h"
 #include "state/roster/OnePlayer.h"
 
 namespace roster {
@@ -126,14 +127,15 @@ void putBatterViewKeys(
     putKeys(grid, row, profile.columns(), playerID, kind);
 }
 
-void markBatterViewRow(GridModel& grid, int row, const QString& playerName, int injuredDays, int daysShown,
-    const RosterViewInput& input, const RosterProfile& profile, InjuredList& injured)
+void markBatterViewRow(GridModel& grid, int row, const QString& playerName, const QString& lahmanID, int injuredDays,
+    int daysShown, const RosterViewInput& input, const RosterProfile& profile, InjuredList& injured)
 {
     if (!profile.marksUnavailable)
         return;
+    // A man who has batted may not come back; his namesake, another man, may come in.
     if (input.InGameLineupChange) {
         for (const GameBatterEntry& line : input.battingLines) {
-            if (line.PlayerName == playerName) {
+            if (LineIsPlayers(line, input.batters, input.pitchers, lahmanID, playerName, input.pitchersTold)) {
                 grid.setText(row, 0, QString());
                 break;
             }

@@ -94,10 +94,11 @@ void putKeys(GridModel& grid, int row, const RosterColumns& at, std::int32_t pla
 void putBatterViewKeys(
     GridModel& grid, int row, const RosterProfile& profile, std::int32_t playerID, const QString& kind);
 // The marks of the batter views, for batters and pitchers alike: during a change in a game a
-// player who holds a batting line of this game, and outside an exhibition an injured player
-// (who joins the injured list with `daysShown`), lose their number.
-void markBatterViewRow(GridModel& grid, int row, const QString& playerName, int injuredDays, int daysShown,
-    const RosterViewInput& input, const RosterProfile& profile, InjuredList& injured);
+// player who holds a batting line of this game (told from a namesake by `lahmanID`, as the game
+// tells men apart), and outside an exhibition an injured player (who joins the injured list with
+// `daysShown`), lose their number.
+void markBatterViewRow(GridModel& grid, int row, const QString& playerName, const QString& lahmanID, int injuredDays,
+    int daysShown, const RosterViewInput& input, const RosterProfile& profile, InjuredList& injured);
 
 // The days an injured player is listed with: those the season's tables hold, and the injury
 // report shows. A player hurt in the game in progress holds the days of his injury with the

@@ -5,6 +5,7 @@
 #include "game/setup/ActualUsageRule.h"
 #include "game/setup/SetupMessages.h"
 #include "state/game/GameState.h"
+#include "state/game/OneMansLine.h"
 #include "state/roster/OnePlayer.h"
 
 #include <algorithm>
@@ -83,13 +84,7 @@ bool reliefStarterByRealStarts(const GameSide& side, std::int32_t pitcherID)
 QString lahmanIDOf(const GameSide& side, int slot)
 {
     const LineupDetails& details = side.LineupDetails;
-    const std::int32_t id = details.PlayerID[slot];
-    if (details.PlayerType[slot] == TextCode("P")) {
-        const PitcherRecord* pitcher = findMatching(side.Pitchers, id, [](const PitcherRecord&) { return true; });
-        return pitcher ? pitcher->LahmanPlayerID : QString();
-    }
-    const BatterRecord* batter = findMatching(side.Batters, id, [](const BatterRecord&) { return true; });
-    return batter ? batter->LahmanPlayerID : QString();
+    return LahmanIDOfRecord(side.Batters, side.Pitchers, details.PlayerID[slot], details.PlayerType[slot]);
 }
 
 // Two slots of one man: of one name and, where the game tells men by their Lahman IDs and both

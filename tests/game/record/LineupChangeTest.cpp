@@ -111,6 +111,44 @@ TEST_F(LineupChanges, APinchHitterWhoStaysInTheGameAtAPositionIsNamedOnceInHisRo
     EXPECT_EQ(visitorBatters().text(4, 5), "VIS Batter 4, Pinch(7), Pin(9)");
 }
 
+TEST_F(LineupChanges, ANamesakeWhoTakesAMansSlotIsNamedInTheRowWhereTheGameTellsThemApart)
+{
+    // A man's namesake comes in for him in the next inning, one slot a case.
+    const struct {
+        int slot;
+        const char* firstID;
+        const char* namesakeID;
+        RecordsTold told;
+        const char* row;
+    } cases[] = {
+        {4, "hunterbr01", "hunterbr02", RecordsTold::ByLahmanID, "VIS Batter 4, Brian Hunter(6), Brian Hunter(7)"},
+        {5, "hunterbr01", "hunterbr01", RecordsTold::ByLahmanID, "VIS Batter 5, Brian Hunter(6)"},
+        {6, "hunterbr01", "", RecordsTold::ByLahmanID, "VIS Batter 6, Brian Hunter(6)"},
+        {7, "hunterbr01", "hunterbr02", RecordsTold::ByName, "VIS Batter 7, Brian Hunter(6)"},
+    };
+    GameSide& visitors = game().Visitor;
+    for (const auto& c : cases) {
+        const std::int32_t first = 200 + 2 * c.slot;
+        for (const auto& [id, lahmanID] : {std::pair{first, c.firstID}, std::pair{first + 1, c.namesakeID}}) {
+            BatterRecord record;
+            record.playerID = id;
+            record.playerName = QStringLiteral("Brian Hunter");
+            record.LahmanPlayerID = QLatin1String(lahmanID);
+            visitors.Batters.push_back(record);
+        }
+        visitors.PitchersTold = c.told;
+        game().Inning = 6;
+        enter(c.slot, first, "Brian Hunter", "B", "PH");
+        RecordLineupChange(*engine, Side::Visitor, c.slot);
+        game().Inning = 7;
+        enter(c.slot, first + 1, "Brian Hunter", "B", "LF");
+        lineup(Side::Visitor).RunRating[c.slot] = 5;
+        RecordLineupChange(*engine, Side::Visitor, c.slot);
+        EXPECT_EQ(visitorBatters().text(c.slot, 5).toStdString(), c.row) << c.slot;
+    }
+    EXPECT_EQ(visitorBatters().text(4, 4).toStdString(), "5") << "the namesake's running";
+}
+
 TEST_F(LineupChanges, ADoubleSwitchChangesThePitcherAndAFielderInEachOthersSlots)
 {
     game().HalfInning = Side::Home; // the visitors are in the field

@@ -157,6 +157,38 @@ TEST(RosterBatterViews, InjuredAndInGamePlayersKeepTheirRowsWithoutANumber)
         << "before the game nobody holds a batting line";
 }
 
+TEST(RosterBatterViews, AManWhoHasBattedIsMarkedAndHisNamesakeOnlyWhereTheGameTellsThemByName)
+{
+    // Two Hunters after a trade: the one who has batted may not come back, the other may come in.
+    const struct {
+        const char* battedID;
+        const char* benchID;
+        RecordsTold told;
+        const char* numbers;
+    } cases[] = {
+        {"hunterbr01", "hunterbr02", RecordsTold::ByLahmanID, "|2|"},
+        {"hunterbr01", "hunterbr01", RecordsTold::ByLahmanID, "||"},
+        {"hunterbr01", "", RecordsTold::ByLahmanID, "||"},
+        {"hunterbr01", "hunterbr02", RecordsTold::ByName, "||"},
+    };
+    for (const auto& c : cases) {
+        Roster side;
+        side.batters = {batter(1, "Brian Hunter", {"CF"}), batter(2, "Brian Hunter", {"LF"})};
+        side.batters[0].LahmanPlayerID = c.battedID;
+        side.batters[1].LahmanPlayerID = c.benchID;
+        side.pitchers = {pitcher(9, "Brian Hunter")};
+        side.pitchers[0].LahmanPlayerID = c.battedID;
+        side.battingLines = {{.PlayerID = 1, .PlayerType = "B", .PlayerName = "Brian Hunter"}};
+        side.settings.InGameLineupChange = true;
+        side.settings.options.ShowPitcherBatting = true;
+        side.settings.pitchersTold = c.told;
+        for (RosterViewKind kind : BatterViews)
+            EXPECT_EQ(listedNumbers(*build(kind, side).grid), c.numbers)
+                << int(kind) << " " << c.battedID << " / '" << c.benchID << "' by name "
+                << (c.told == RecordsTold::ByName);
+    }
+}
+
 TEST(RosterInjuredList, APlayerHurtInThisGameIsListedWithTheDaysTheInjuryReportWillShow)
 {
     // Hurt today for three more days: recorded with today among them until the game is posted,

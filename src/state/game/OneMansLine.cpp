@@ -1,0 +1,31 @@
+// Whether a game's batting line is a given man's.
+#include "state/game/OneMansLine.h"
+
+#include <algorithm>
+
+namespace {
+
+template <typename Record> QString lahmanIDIn(std::span<const Record> records, std::int32_t playerID)
+{
+    const auto record
+        = std::find_if(records.begin(), records.end(), [playerID](const Record& r) { return r.playerID == playerID; });
+    return record == records.end() ? QString() : record->LahmanPlayerID;
+}
+
+} // namespace
+
+QString LahmanIDOfRecord(std::span<const BatterRecord> batters, std::span<const PitcherRecord> pitchers,
+    std::int32_t playerID, QStringView playerType)
+{
+    return playerType == QLatin1String("P") ? lahmanIDIn(pitchers, playerID) : lahmanIDIn(batters, playerID);
+}
+
+bool LineIsPlayers(const GameBatterEntry& line, std::span<const BatterRecord> batters,
+    std::span<const PitcherRecord> pitchers, QStringView lahmanID, QStringView name, RecordsTold told)
+{
+    if (!sameTrimmedText(line.PlayerName, name))
+        return false;
+    return told == RecordsTold::ByName
+        || OnePlayer(
+            LahmanIDOfRecord(batters, pitchers, line.PlayerID, line.PlayerType), line.PlayerName, lahmanID, name);
+}
