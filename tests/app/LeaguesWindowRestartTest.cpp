@@ -69,14 +69,7 @@ protected:
         registerMainMenuWindows(*rig.window);
         ASSERT_TRUE(rig.start());
     }
-    void TearDown() override
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget != rig.window.get())
-                widget->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    void TearDown() override { rig.closeOtherWindows(); }
 };
 
 TEST_F(LeaguesWindowRestart, APostSeasonsPlayersStartAgainAsTheSeasonLeftThem)

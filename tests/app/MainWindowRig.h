@@ -32,4 +32,13 @@ struct MainWindowRig {
     }
     bool start(QSize screen = QSize(1280, 1024)) { return window->startUp(screen); }
     const std::vector<MessageBoxRequest>& messages() const { return fakes.messages->shown; }
+    // Closes every window but the main one and lets their deletions run, as a test's end wants.
+    void closeOtherWindows()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != window.get())
+                widget->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
 };

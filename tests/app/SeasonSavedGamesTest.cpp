@@ -34,14 +34,7 @@ protected:
         registerMainMenuWindows(*rig.window);
         ASSERT_TRUE(rig.start());
     }
-    void TearDown() override
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget != rig.window.get())
-                widget->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    void TearDown() override { rig.closeOtherWindows(); }
 
     QString path(qint32 gameId) { return SavedGameFile(rig.folder.path(), QStringLiteral("1985"), gameId, false); }
     void save(qint32 gameId, qint32 visitors, const QString& visitorsId, qint32 home, const QString& homeId)

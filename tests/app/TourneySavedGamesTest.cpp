@@ -18,12 +18,6 @@
 namespace tourney_saved_games_tests {
 namespace {
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 struct Clubs {
     qint32 visitors = 0, home = 0;
 };
@@ -69,13 +63,7 @@ protected:
         registerMainMenuWindows(*rig.window);
         ASSERT_TRUE(rig.start());
     }
-    void TearDown() override
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget != rig.window.get())
-                widget->close();
-        settle();
-    }
+    void TearDown() override { rig.closeOtherWindows(); }
 
     Database& db() { return season ? *season : *rig.program->season.SeasonDb; }
     qint32 team(const QString& id)
