@@ -42,6 +42,16 @@ frmLeagues* openOrganiser(MainWindowRig& rig)
     return shownTopLevel<frmLeagues>(QStringLiteral("frmLeagues"));
 }
 
+// The schedule editor as the organiser's League Schedule opens it; null when either did not show.
+frmScheduler* openScheduleEditor(MainWindowRig& rig)
+{
+    frmLeagues* organiser = openOrganiser(rig);
+    if (!organiser)
+        return nullptr;
+    organiser->chkSched->click();
+    return shownTopLevel<frmScheduler>(QStringLiteral("frmScheduler"));
+}
+
 TEST(TourneyFromOrganiser, SetUpFromTheScheduleEditorPlayedFromTheMenuAndItsResultsOpenedFromTheOrganiser)
 {
     MainWindowRig rig;
@@ -167,10 +177,7 @@ TEST(TourneyFromOrganiser, TheEditorsSetupPostSeasonSetsUpAPostSeason)
     ASSERT_TRUE(rig.start());
     RecordingMessageBoxes& boxes = *rig.fakes.messages;
 
-    frmLeagues* organiser = openOrganiser(rig);
-    ASSERT_TRUE(organiser);
-    organiser->chkSched->click();
-    auto* editor = shownTopLevel<frmScheduler>(QStringLiteral("frmScheduler"));
+    frmScheduler* editor = openScheduleEditor(rig);
     ASSERT_TRUE(editor);
     ASSERT_EQ(editor->chkTourneySetup->text(), "Setup &Post Season");
     editor->chkTourneySetup->click();
