@@ -95,6 +95,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether a window other than a main window is on the screen.
+    bool otherWindowShown() const;
     void buildControls();
     GridView* makeGrid(const QString& name, int left, int top);
     QLabel* makeHeading(const QString& name, const QString& caption, int left, int top);

@@ -169,10 +169,25 @@ void frmMain::cmdExitClick()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    // While a window it opened keeps the menu disabled, its close box waits for that window as
+    // the exit button does: ending the program under it would drop what it holds unsaved. With
+    // no such window left the box still ends the program.
+    if (event->spontaneous() && !isEnabled() && otherWindowShown()) {
+        event->ignore();
+        return;
+    }
     unloadMain();
     event->accept();
     // The program ends with its main window, also while other windows are still open.
     QCoreApplication::quit();
+}
+
+bool frmMain::otherWindowShown() const
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && !qobject_cast<frmMain*>(window))
+            return true;
+    return false;
 }
 
 void frmMain::unloadMain()
