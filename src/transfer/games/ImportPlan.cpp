@@ -108,8 +108,13 @@ QString scheduleMismatch(const Recordset& row, const ScheduleExportRecord& game,
     const QDate date = scheduleDate(row.field("GameDate").toText());
     if (!date.isValid() || date != scheduleDate(game.GameDate))
         return QStringLiteral("scheduled here on %1, not %2").arg(row.field("GameDate").toText(), game.GameDate);
-    if (row.field("VisitorTeamIndex").orIfNull(0).toLong() != game.VisitorTeamIndex
-        || row.field("HomeTeamIndex").orIfNull(0).toLong() != game.HomeTeamIndex)
+    const std::int32_t visitorHere = row.field("VisitorTeamIndex").orIfNull(0).toLong();
+    const std::int32_t homeHere = row.field("HomeTeamIndex").orIfNull(0).toLong();
+    // A later round's game waits here until the series that give it its teams are decided; once
+    // the earlier rounds' games are imported the list offers it.
+    if (tourney && (visitorHere == 0 || homeHere == 0) && game.VisitorTeamIndex != 0 && game.HomeTeamIndex != 0)
+        return QStringLiteral("its teams are not decided here yet: import the games of the rounds before it first");
+    if (visitorHere != game.VisitorTeamIndex || homeHere != game.HomeTeamIndex)
         return QStringLiteral("scheduled here between other teams");
     if (!tourney)
         return {};

@@ -251,6 +251,24 @@ TEST_F(GameMergeTest, ATournamentGameThatDecidesItsSeriesMovesTheWinnerOn)
     BatterExportRecord line = batterLine(hitter, "BOS", "LF", 4);
     line.TourneyGame = 1;
     files.ImportedBatterLines = {line};
+    // The next round's game of the same archive waits until its series' teams are decided here.
+    ImportedGameFiles withNextRound = files;
+    ScheduleExportRecord next = game;
+    next.GameID = 2;
+    next.GameDate = QStringLiteral("04/10/1985");
+    next.SeriesNbr = 3;
+    next.AdvanceToSeriesNbr = 0;
+    next.TourneyRound = 2;
+    withNextRound.ImportedGames.push_back(next);
+    const auto reasonsFor = [&](const ImportedGameFiles& archive) {
+        QStringList reasons;
+        for (const LeftOutGame& left : BuildImportPlan(db(), true, archive).leftOut)
+            if (left.GameID == 2)
+                reasons << left.reason;
+        return reasons.join(u'|').toStdString();
+    };
+    EXPECT_EQ(reasonsFor(withNextRound),
+        "its teams are not decided here yet: import the games of the rounds before it first");
     const QString seasonTeams = dumpOf("SELECT * FROM ZOLTTeams ORDER BY TeamIdx");
     merge(files, true);
 
