@@ -137,7 +137,10 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
             if (id == 0)
                 break; // an empty slot ends the rotation
             const bool resting = isResting(side, id);
-            if (const PitcherRecord* reliever = findReliever(side, id)) {
+            // Under actual usage a reliever with real starts may start from the rotation, as he may
+            // when the rotation gives nobody and when a person names him at Play.
+            if (const PitcherRecord* reliever = findReliever(side, id);
+                reliever && !(usageRule && ReliefStarterByRealStarts(side, *reliever))) {
                 choice.outcome = StarterOutcome::RelieverRefused;
                 choice.message = relieverRefusal(which, reliever->playerName, false);
                 return choice;
