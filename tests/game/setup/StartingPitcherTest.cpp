@@ -235,6 +235,32 @@ TEST_F(RealStartsTest, TheRotationsRelieverWithRealStartsStartsOnlyUnderActualUs
     }
 }
 
+// The pitcher of a scheduled lineup is a person's choice for the game: under actual usage a
+// reliever with real starts and no starter's record starts as he would at Play.
+TEST_F(RealStartsTest, TheScheduledRelieverWithRealStartsStartsOnlyUnderActualUsage)
+{
+    const struct {
+        const char* what;
+        std::function<void(RealStartsTest&)> arrange;
+        bool starts;
+    } cases[] = {
+        {"real starts, no starter's record", [](auto&) {}, true},
+        {"without actual usage", [](auto& t) { t.rules.FactorActualUsage = 0; }, false},
+        {"without real starts", [](auto& t) { t.side().ActualPitchingStats.back().GS = 0; }, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        side().LineupNbr = 502;
+        side().Lineups.edit()[1].playerIDP = Reliever;
+        c.arrange(*this);
+        const StarterChoice choice = ChooseStartingPitcher(game, Side::Home, rules);
+        EXPECT_EQ(choice.outcome, c.starts ? StarterOutcome::Chosen : StarterOutcome::RelieverRefused) << c.what;
+        EXPECT_EQ(choice.starterID, c.starts ? Reliever : 0) << c.what;
+        EXPECT_EQ(choice.scheduledLineupIdx, 2) << c.what;
+        rules = LeagueRules{};
+    }
+}
+
 TEST_F(StartingPitcherTest, TheScheduledLineupsPitcherStartsUnlessHeCannot)
 {
     side().LineupNbr = 502;
