@@ -116,9 +116,16 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
             }
     }
 
+    // Under actual usage a reliever with real starts may start where a person names him, as he may
+    // when the rotation gives nobody and at Play.
+    const bool usageRule = ActualUsageInForce(game, rules);
+    const auto refusedReliever = [&](std::int32_t id) {
+        const PitcherRecord* reliever = findReliever(side, id);
+        return reliever && !(usageRule && ReliefStarterByRealStarts(side, *reliever)) ? reliever : nullptr;
+    };
     if (scheduledStarter != 0) {
         const bool resting = isResting(side, scheduledStarter);
-        if (const PitcherRecord* reliever = findReliever(side, scheduledStarter)) {
+        if (const PitcherRecord* reliever = refusedReliever(scheduledStarter)) {
             choice.outcome = StarterOutcome::RelieverRefused;
             choice.message = relieverRefusal(which, reliever->playerName, true);
             return choice;
@@ -130,14 +137,13 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
 
     const auto rotation = std::find_if(side.Lineups.begin(), side.Lineups.end(),
         [](const LineupRecord& lineup) { return lineup.LineupType == TextCode("S"); });
-    const bool usageRule = ActualUsageInForce(game, rules);
     if (rotation != side.Lineups.end()) {
         for (size_t slot = 0; slot < 5; ++slot) {
             const std::int32_t id = rotation->playerID[slot];
             if (id == 0)
                 break; // an empty slot ends the rotation
             const bool resting = isResting(side, id);
-            if (const PitcherRecord* reliever = findReliever(side, id)) {
+            if (const PitcherRecord* reliever = refusedReliever(id)) {
                 choice.outcome = StarterOutcome::RelieverRefused;
                 choice.message = relieverRefusal(which, reliever->playerName, false);
                 return choice;

@@ -16,7 +16,9 @@ struct LeagueRules;
 enum class StarterOutcome {
     Chosen, // starterID is the starter
     NoStarter, // nobody is available; message is the question whether to lower everyone's rest
-    RelieverRefused, // the scheduled lineup or the rotation names a reliever; message says so
+    // the scheduled lineup or the rotation names a reliever (under actual usage one with real
+    // starts and no starter's record starts); message says so
+    RelieverRefused,
 };
 
 struct StarterChoice {

@@ -191,6 +191,76 @@ TEST_F(RealStartsTest, EachPitchersStartsFollowTheShareOfHisRealOnes)
     EXPECT_EQ(starter(), A) << "without actual usage the rotation's 154-game rule does not apply";
 }
 
+// A person may save a reliever in the rotation. Under actual usage one with real starts and no
+// starter's record starts from it as he would when the rotation gives nobody, his starts held to
+// his share like anyone's there; otherwise the rotation's reliever is told to the person.
+TEST_F(RealStartsTest, TheRotationsRelieverWithRealStartsStartsOnlyUnderActualUsage)
+{
+    const struct {
+        const char* what;
+        std::function<void(RealStartsTest&)> arrange;
+        qint32 starter; // 0: refused
+    } cases[] = {
+        {"real starts, no starter's record", [](auto&) {}, Reliever},
+        {"without actual usage", [](auto& t) { t.rules.FactorActualUsage = 0; }, 0},
+        {"without real starts", [](auto& t) { t.side().ActualPitchingStats.back().GS = 0; }, 0},
+        {"with a starter's record of the same man",
+            [](auto& t) {
+                PitcherRecord starter = t.find(Reliever);
+                starter.playerID = 700;
+                starter.pitcherType = "S";
+                t.side().Pitchers.push_back(starter);
+            },
+            0},
+        {"past his share of real starts (10 of 162: 0.68 of the first 11)", [](auto& t) { t.started(Reliever, 1); }, B},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        side().RestingPitchers.clear();
+        side().Lineups.edit()[2] = list("S", {Reliever, B}, 560);
+        c.arrange(*this);
+        const StarterChoice choice = ChooseStartingPitcher(game, Side::Home, rules);
+        if (c.starter == 0) {
+            EXPECT_EQ(choice.outcome, StarterOutcome::RelieverRefused) << c.what;
+            ASSERT_TRUE(choice.message) << c.what;
+            EXPECT_EQ(choice.message->text,
+                "Home Lineups - Saved starting rotation pitcher Closer is reliever and cannot be used as Starting "
+                "Pitcher.\nGo to Team Management screen to update saved Starting Rotation.")
+                << c.what;
+        } else {
+            EXPECT_EQ(choice.outcome, StarterOutcome::Chosen) << c.what;
+            EXPECT_EQ(choice.starterID, c.starter) << c.what;
+        }
+        rules = LeagueRules{};
+    }
+}
+
+// The pitcher of a scheduled lineup is a person's choice for the game: under actual usage a
+// reliever with real starts and no starter's record starts as he would at Play.
+TEST_F(RealStartsTest, TheScheduledRelieverWithRealStartsStartsOnlyUnderActualUsage)
+{
+    const struct {
+        const char* what;
+        std::function<void(RealStartsTest&)> arrange;
+        bool starts;
+    } cases[] = {
+        {"real starts, no starter's record", [](auto&) {}, true},
+        {"without actual usage", [](auto& t) { t.rules.FactorActualUsage = 0; }, false},
+        {"without real starts", [](auto& t) { t.side().ActualPitchingStats.back().GS = 0; }, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        side().LineupNbr = 502;
+        side().Lineups.edit()[1].playerIDP = Reliever;
+        c.arrange(*this);
+        const StarterChoice choice = ChooseStartingPitcher(game, Side::Home, rules);
+        EXPECT_EQ(choice.outcome, c.starts ? StarterOutcome::Chosen : StarterOutcome::RelieverRefused) << c.what;
+        EXPECT_EQ(choice.starterID, c.starts ? Reliever : 0) << c.what;
+        EXPECT_EQ(choice.scheduledLineupIdx, 2) << c.what;
+        rules = LeagueRules{};
+    }
+}
+
 TEST_F(StartingPitcherTest, TheScheduledLineupsPitcherStartsUnlessHeCannot)
 {
     side().LineupNbr = 502;

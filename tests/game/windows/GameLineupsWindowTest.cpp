@@ -109,6 +109,22 @@ protected:
         ASSERT_TRUE(screen);
     }
 
+    // Real-life lines for both clubs: every pitcher made 5 starts in 40 games.
+    void giveRealLines()
+    {
+        Database& season = *program().season.SeasonDb;
+        for (const GameReadyTeam* team : {&fixture.visitors, &fixture.home}) {
+            season.execute("UPDATE ZOLTBatters SET LahmanPlayerID = 'b' || playerID WHERE teamID = ?", {team->teamId});
+            season.execute("UPDATE ZOLTPitchers SET LahmanPlayerID = 'p' || playerID WHERE teamID = ?", {team->teamId});
+            season.execute("INSERT INTO LahmanBatting (playerID, ZOLTTeamID, G, AB, vsLeftAB, vsRightAB) "
+                           "SELECT LahmanPlayerID, teamID, 120, 400, 120, 280 FROM ZOLTBatters WHERE teamID = ?",
+                {team->teamId});
+            season.execute("INSERT INTO LahmanPitching (playerID, ZOLTTeamID, G, GS, IPOuts, BFP) "
+                           "SELECT LahmanPlayerID, teamID, 40, 5, 300, 400 FROM ZOLTPitchers WHERE teamID = ?",
+                {team->teamId});
+        }
+    }
+
     FixtureGame fixture;
     FakeGameSeams fakes;
     RecordingMainMenu menu;
@@ -256,16 +272,7 @@ TEST_F(LineupWindow, TheComputersSideComesWithItsStarterAndLineup)
 TEST_F(LineupWindow, TheComputersRelieverWithRealStartsStartsAtPlay)
 {
     Database& season = *program().season.SeasonDb;
-    for (const GameReadyTeam* team : {&fixture.visitors, &fixture.home}) {
-        season.execute("UPDATE ZOLTBatters SET LahmanPlayerID = 'b' || playerID WHERE teamID = ?", {team->teamId});
-        season.execute("UPDATE ZOLTPitchers SET LahmanPlayerID = 'p' || playerID WHERE teamID = ?", {team->teamId});
-        season.execute("INSERT INTO LahmanBatting (playerID, ZOLTTeamID, G, AB, vsLeftAB, vsRightAB) "
-                       "SELECT LahmanPlayerID, teamID, 120, 400, 120, 280 FROM ZOLTBatters WHERE teamID = ?",
-            {team->teamId});
-        season.execute("INSERT INTO LahmanPitching (playerID, ZOLTTeamID, G, GS, IPOuts, BFP) "
-                       "SELECT LahmanPlayerID, teamID, 40, 5, 300, 400 FROM ZOLTPitchers WHERE teamID = ?",
-            {team->teamId});
-    }
+    giveRealLines();
     for (const qint32 starter : fixture.home.starters)
         SeasonBuilder(season).update("ZOLTPitchers", "playerID", starter,
             {{"PitcherRestDays", 3}, {"PitchedOnDay", program().pregame.GameDayNbr - 1}});
@@ -286,6 +293,38 @@ TEST_F(LineupWindow, TheComputersRelieverWithRealStartsStartsAtPlay)
     EXPECT_EQ(game().Home.LineupDetails.PitcherName, "HOM Reliever 1");
     ASSERT_EQ(game().Home.UsedPitchers.size(), 1u);
     EXPECT_EQ(game().Home.UsedPitchers[0].PitcherName, "HOM Reliever 1");
+}
+
+// A person may save a reliever in the computer's rotation. With actual usage and real starts he
+// starts from it, as Play lets him start; the rotation used to refuse him and leave Play disabled.
+// Without actual usage the person is told to mend the rotation.
+TEST_F(LineupWindow, TheSavedRotationsRelieverWithRealStartsStartsUnderActualUsage)
+{
+    giveRealLines();
+    program().season.SeasonDb->execute("UPDATE Lineups SET playerID1 = ? WHERE LineupID = ?",
+        {fixture.home.relievers[1], fixture.home.listIds.at("S")});
+    ManagerRoles roles = ManagerRoles::all(false);
+    roles.Home = {true, false, false};
+
+    openPreGame(roles);
+    EXPECT_EQ(boxTexts(),
+        QStringList{"Home Lineups - Saved starting rotation pitcher HOM Reliever 2 is reliever and cannot be used as "
+                    "Starting Pitcher.\nGo to Team Management screen to update saved Starting Rotation."});
+    EXPECT_FALSE(window->cmdPlay->isEnabled());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    program().rules.FactorActualUsage = -1;
+    boxes().shown.clear();
+    openPreGame(roles);
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
+    ASSERT_TRUE(window->cmdPlay->isEnabled());
+    chooseEntry(window->cmbTeamLineups, 0);
+    dragToLineup(*window, window->grdPlayers, "VIS Starter 1", LineupPitcherRow);
+    window->cmdPlay->click();
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
+    ASSERT_TRUE(window->gameScreen());
+    EXPECT_EQ(game().Home.LineupDetails.PitcherName, "HOM Reliever 2");
 }
 
 TEST_F(LineupWindow, CancelBeforeAGameGoesBackToTheMainMenu)
