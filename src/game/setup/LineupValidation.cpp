@@ -7,6 +7,7 @@
 #include "state/game/GameState.h"
 #include "state/game/OneMansLine.h"
 #include "state/roster/OnePlayer.h"
+#include "vocabulary/SameText.h"
 
 #include <algorithm>
 
@@ -81,10 +82,10 @@ bool reliefStarterByRealStarts(const GameSide& side, std::int32_t pitcherID)
 }
 
 // The Lahman ID of the record in the slot; empty when the side holds none or it has none.
-QString lahmanIDOf(const GameSide& side, int slot)
+QStringView lahmanIDOf(const GameSide& side, int slot)
 {
     const LineupDetails& details = side.LineupDetails;
-    return LahmanIDOfRecord(side.Batters, side.Pitchers, details.PlayerID[slot], details.PlayerType[slot]);
+    return LahmanIDViewOfRecord(side.Batters, side.Pitchers, details.PlayerID[slot], details.PlayerType[slot]);
 }
 
 // Two slots of one man: of one name and, where the game tells men by their Lahman IDs and both
@@ -92,7 +93,7 @@ QString lahmanIDOf(const GameSide& side, int slot)
 bool oneMan(const GameSide& side, int first, int second)
 {
     const LineupDetails& details = side.LineupDetails;
-    if (details.PlayerName[first] != details.PlayerName[second])
+    if (!sameText(details.PlayerName[first], details.PlayerName[second]))
         return false;
     return side.PitchersTold == RecordsTold::ByName
         || OnePlayer(
@@ -107,14 +108,15 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
     const LineupDetails& details = side.LineupDetails;
     const SideWords words = wordsOf(which);
 
-    const QString playerMissing = QStringLiteral("Player missing in %1 Lineup.").arg(words.team);
+    const auto playerMissing
+        = [&] { return refusal(LineupPlayerMissing, QStringLiteral("Player missing in %1 Lineup.").arg(words.team)); };
     if (!savedLineupHoldsABatter(side))
-        return refusal(LineupPlayerMissing, playerMissing);
+        return playerMissing();
     for (int slot = 1; slot <= 9; ++slot)
         if (details.PlayerID[slot] == 0)
-            return refusal(LineupPlayerMissing, playerMissing);
+            return playerMissing();
     for (int slot = 1; slot <= 9; ++slot)
-        if (details.Position[slot] == TextCode("  ") || details.Position[slot].trimmed().isEmpty())
+        if (details.Position[slot] == TextCode("  ") || trimmedText(details.Position[slot]).isEmpty())
             return refusal(LineupPositionMissing, QStringLiteral("Position missing in %1 Lineup.").arg(words.team));
     for (int first = 1; first <= 9; ++first)
         for (int second = 1; second <= 9; ++second)

@@ -5,11 +5,17 @@
 
 namespace {
 
-template <typename Record> QString lahmanIDIn(std::span<const Record> records, std::int32_t playerID)
+template <typename Record> const QString* lahmanIDIn(std::span<const Record> records, std::int32_t playerID)
 {
     const auto record
         = std::find_if(records.begin(), records.end(), [playerID](const Record& r) { return r.playerID == playerID; });
-    return record == records.end() ? QString() : record->LahmanPlayerID;
+    return record == records.end() ? nullptr : &record->LahmanPlayerID;
+}
+
+const QString* lahmanIDOfRecord(std::span<const BatterRecord> batters, std::span<const PitcherRecord> pitchers,
+    std::int32_t playerID, QStringView playerType)
+{
+    return playerType == QLatin1String("P") ? lahmanIDIn(pitchers, playerID) : lahmanIDIn(batters, playerID);
 }
 
 } // namespace
@@ -17,7 +23,15 @@ template <typename Record> QString lahmanIDIn(std::span<const Record> records, s
 QString LahmanIDOfRecord(std::span<const BatterRecord> batters, std::span<const PitcherRecord> pitchers,
     std::int32_t playerID, QStringView playerType)
 {
-    return playerType == QLatin1String("P") ? lahmanIDIn(pitchers, playerID) : lahmanIDIn(batters, playerID);
+    const QString* id = lahmanIDOfRecord(batters, pitchers, playerID, playerType);
+    return id ? *id : QString();
+}
+
+QStringView LahmanIDViewOfRecord(std::span<const BatterRecord> batters, std::span<const PitcherRecord> pitchers,
+    std::int32_t playerID, QStringView playerType)
+{
+    const QString* id = lahmanIDOfRecord(batters, pitchers, playerID, playerType);
+    return id ? QStringView(*id) : QStringView();
 }
 
 bool LineIsPlayers(const GameBatterEntry& line, std::span<const BatterRecord> batters,
@@ -27,5 +41,5 @@ bool LineIsPlayers(const GameBatterEntry& line, std::span<const BatterRecord> ba
         return false;
     return told == RecordsTold::ByName
         || OnePlayer(
-            LahmanIDOfRecord(batters, pitchers, line.PlayerID, line.PlayerType), line.PlayerName, lahmanID, name);
+            LahmanIDViewOfRecord(batters, pitchers, line.PlayerID, line.PlayerType), line.PlayerName, lahmanID, name);
 }

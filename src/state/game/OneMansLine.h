@@ -16,6 +16,9 @@
 // empty when the club holds no such record or it has none.
 QString LahmanIDOfRecord(std::span<const BatterRecord> batters, std::span<const PitcherRecord> pitchers,
     std::int32_t playerID, QStringView playerType);
+// The same, seen in the club's record (null when it holds none), for the look that keeps no copy.
+QStringView LahmanIDViewOfRecord(std::span<const BatterRecord> batters, std::span<const PitcherRecord> pitchers,
+    std::int32_t playerID, QStringView playerType);
 
 // Whether the line is the man named `name` with `lahmanID`: of his name and, unless the game tells
 // men by name, of a record whose Lahman ID does not tell him apart (OnePlayer).

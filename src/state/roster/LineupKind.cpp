@@ -1,8 +1,7 @@
 // Whether a saved batting lineup is one with the designated hitter.
 #include "state/roster/LineupKind.h"
 
-#include <QRegularExpression>
-#include <QStringList>
+#include "vocabulary/SameText.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,35 +11,67 @@ namespace {
 bool holds(const LineupRecord& lineup, QLatin1StringView position)
 {
     return std::any_of(lineup.Position.begin(), lineup.Position.end(),
-        [&](const QString& held) { return held.trimmed() == position; });
+        [&](const QString& held) { return trimmedText(held) == position; });
 }
 
 bool hasEmptiedPlace(const LineupRecord& lineup)
 {
     for (std::size_t k = 0; k < lineup.playerID.size(); ++k)
-        if (lineup.playerID[k] == 0 && lineup.Position[k].trimmed().isEmpty()
-            && lineup.PlayerType[k].trimmed().isEmpty())
+        if (lineup.playerID[k] == 0 && trimmedText(lineup.Position[k]).isEmpty()
+            && trimmedText(lineup.PlayerType[k]).isEmpty())
             return true;
     return false;
 }
 
-bool negates(const QString& word)
+bool negates(QStringView word)
 {
     static const char* const Negations[] = {"No", "Non", "Not", "Without", "W/O"};
     return std::any_of(std::begin(Negations), std::end(Negations),
         [&](const char* negation) { return word.compare(QLatin1String(negation), Qt::CaseInsensitive) == 0; });
 }
 
+// What parts a name's words: the ASCII blanks, brackets and punctuation between them.
+bool separates(QChar c)
+{
+    switch (c.unicode()) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+    case '(':
+    case ')':
+    case ',':
+    case ';':
+    case ':':
+    case '[':
+    case ']':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // "#1 vs Left DH", "vs Right DH (copy)" or "vs L (DH)", but not "#1 vs Left No DH" nor a name
 // a person gives a lineup without him, as "vs L Non DH" or "w/o DH".
-bool namedWithDesignatedHitter(const QString& name)
+bool namedWithDesignatedHitter(QStringView name)
 {
-    static const QRegularExpression Separators(QStringLiteral("[\\s(),;:\\[\\]]+"));
-    const QStringList words = name.split(Separators, Qt::SkipEmptyParts);
-    for (qsizetype k = 0; k < words.size(); ++k)
-        if (words[k].compare(QLatin1String("DH"), Qt::CaseInsensitive) == 0 && (k == 0 || !negates(words[k - 1])))
+    QStringView previous;
+    qsizetype k = 0;
+    while (true) {
+        while (k < name.size() && separates(name[k]))
+            ++k;
+        if (k == name.size())
+            return false;
+        const qsizetype start = k;
+        while (k < name.size() && !separates(name[k]))
+            ++k;
+        const QStringView word = name.sliced(start, k - start);
+        if (word.compare(QLatin1String("DH"), Qt::CaseInsensitive) == 0 && (previous.isNull() || !negates(previous)))
             return true;
-    return false;
+        previous = word;
+    }
 }
 
 } // namespace
@@ -49,6 +80,6 @@ bool hasDesignatedHitter(const LineupRecord& lineup)
 {
     if (holds(lineup, QLatin1StringView("DH")))
         return true;
-    return lineup.LineupType.trimmed() == QLatin1String("L") && hasEmptiedPlace(lineup)
+    return trimmedText(lineup.LineupType) == QLatin1String("L") && hasEmptiedPlace(lineup)
         && !holds(lineup, QLatin1StringView("P")) && namedWithDesignatedHitter(lineup.LineupName);
 }

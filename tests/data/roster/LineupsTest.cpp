@@ -5,6 +5,7 @@
 #include "data/roster/LineupSlots.h"
 #include "data/roster/Lineups.h"
 #include "state/game/GameState.h"
+#include "state/roster/LineupKind.h"
 #include "state/roster/RosterState.h"
 
 namespace {
@@ -137,6 +138,34 @@ TEST_F(Lineups, ADHLineupKeepsItsKindWhenARosterMoveEmptiesTheDHsPlace)
         if (c.removed != 0)
             RemovePlayerFromLineups(*db, "AAA", c.removed, "B");
         EXPECT_EQ(readTeamLineups(*db, "AAA")[0].DH, c.dh) << c.name << " " << c.ninth << " " << c.removed;
+    }
+}
+
+// The name's words are read one by one: half of a character pair left alone in one word (a text
+// no season file nor peer gives, only one made in memory) neither hides the others nor joins them.
+TEST(LineupKind, AStrayHalfOfACharacterPairInTheNameLeavesTheOtherWordsRead)
+{
+    const QChar stray(char16_t(0xD800));
+    const struct {
+        QString name;
+        bool dh;
+    } cases[] = {
+        {QStringLiteral("vs L DH ") + stray, true},
+        {stray + QStringLiteral("o DH"), true},
+        {QStringLiteral("vs L No DH ") + stray, false},
+        {QStringLiteral("vs L DH") + stray, false},
+    };
+    LineupRecord lineup;
+    lineup.LineupType = QStringLiteral("L");
+    const char* fielders[] = {"C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+    for (std::size_t k = 0; k < 8; ++k) {
+        lineup.playerID[k] = qint32(11 + k);
+        lineup.Position[k] = QLatin1String(fielders[k]);
+        lineup.PlayerType[k] = QStringLiteral("B");
+    }
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        lineup.LineupName = cases[k].name;
+        EXPECT_EQ(hasDesignatedHitter(lineup), cases[k].dh) << "case " << k;
     }
 }
 
