@@ -24,21 +24,36 @@ bool hasEmptiedPlace(const LineupRecord& lineup)
     return false;
 }
 
-bool negates(const QString& word)
+bool isWord(const QString& word, const char* text)
 {
-    static const char* const Negations[] = {"No", "Non", "Not", "Without", "W/O"};
-    return std::any_of(std::begin(Negations), std::end(Negations),
-        [&](const char* negation) { return word.compare(QLatin1String(negation), Qt::CaseInsensitive) == 0; });
+    return word.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
 }
 
-// "#1 vs Left DH", "vs Right DH (copy)" or "vs L (DH)", but not "#1 vs Left No DH" nor a name
-// a person gives a lineup without him, as "vs L Non DH" or "w/o DH".
-bool namedWithDesignatedHitter(const QString& name)
+bool negates(const QString& word)
 {
-    static const QRegularExpression Separators(QStringLiteral("[\\s(),;:\\[\\]]+"));
-    const QStringList words = name.split(Separators, Qt::SkipEmptyParts);
+    static const char* const Negations[] = {"No", "Non", "Not", "Without"};
+    return std::any_of(
+        std::begin(Negations), std::end(Negations), [&](const char* negation) { return isWord(word, negation); });
+}
+
+// Whether the word "DH" at `k` follows a negation, over a "the" between them ("without the DH").
+bool negated(const QStringList& words, qsizetype k)
+{
+    if (k > 0 && isWord(words[k - 1], "the"))
+        --k;
+    return k > 0 && negates(words[k - 1]);
+}
+
+// "#1 vs Left DH", "vs Right DH (copy)", "vs L (DH)" or "vs L w/DH", but not "#1 vs Left No DH"
+// nor a name a person gives a lineup without him, as "vs L Non DH", "w/o DH" or "without the DH".
+bool namedWithDesignatedHitter(QString name)
+{
+    static const QRegularExpression Without(
+        QStringLiteral("\\bw/o(ut)?\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression Separators(QStringLiteral("[\\s(),;:/\\[\\]]+"));
+    const QStringList words = name.replace(Without, QStringLiteral(" without ")).split(Separators, Qt::SkipEmptyParts);
     for (qsizetype k = 0; k < words.size(); ++k)
-        if (words[k].compare(QLatin1String("DH"), Qt::CaseInsensitive) == 0 && (k == 0 || !negates(words[k - 1])))
+        if (isWord(words[k], "DH") && !negated(words, k))
             return true;
     return false;
 }
