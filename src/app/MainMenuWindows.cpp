@@ -105,6 +105,8 @@ OrganiserLinks organiserLinks(ReportWindows& reports)
             {.returnToLeagues =
                     [&organiser] {
                         organiser.BuildTeamAlignments();
+                        // The editor's Setup Tournament or Setup Post Season changes the mode.
+                        organiser.CheckForPlayedSchedGames();
                         organiser.returnToOrganiser();
                     },
                 .openTourneySetup = tourneySetupFromEditor(program, reports),

@@ -103,11 +103,15 @@ TEST(TourneyFromOrganiser, SetUpFromTheScheduleEditorPlayedFromTheMenuAndItsResu
     EXPECT_EQ(boxes.last().text, "Tournament setup is completed.");
     ASSERT_TRUE(editor->isVisible());
 
-    // The editor's Cancel gives the organiser back, live.
+    // The editor's Cancel gives the organiser back, live, its commands those of the tournament.
     editor->cmdCancel->click();
     settle();
     ASSERT_TRUE(organiser->isVisible());
     EXPECT_TRUE(organiser->isEnabled());
+    EXPECT_EQ(organiser->chkSched->text(), "Tourne&y Setup");
+    EXPECT_EQ(organiser->chkRestart->text(), "&Restart Tourney");
+    EXPECT_FALSE(organiser->chkRestart->isEnabled()) << "no tournament game played yet";
+    EXPECT_FALSE(organiser->chkCreateTeam->isEnabled());
     organiser->cmdCancel->click();
     settle();
     ASSERT_TRUE(rig.window->isVisible());
@@ -160,27 +164,24 @@ TEST(TourneyFromOrganiser, SetUpFromTheScheduleEditorPlayedFromTheMenuAndItsResu
 // With every game of the season played the editor's button reads "Setup Post Season": it sets up a
 // post season after the season's last day, numbered after its games and carrying its injuries, not
 // a tournament from today that numbers its games from 1.
-TEST(TourneyFromOrganiser, TheEditorsSetupPostSeasonSetsUpAPostSeason)
+// A season whose every game is played, one batter left hurt.
+void addSeasonPlayedThrough(MainWindowRig& rig)
 {
-    MainWindowRig rig;
-    {
-        auto season = Database::open(rig.folder.addSeason("1985", true));
-        SeasonBuilder builder(*season);
-        builder.fillSeason(4, 3, 2);
-        builder.addScheduledGame("09/28/1985", 1, 2, {{"Played", 1}});
-        builder.addScheduledGame("09/29/1985", 3, 4, {{"Played", 1}});
-        season->execute("UPDATE ZOLTBatters SET InjuryDate = '09/27/1985', InjuredDays = 15, "
-                        "InjuredDaysRemaining = 12 WHERE playerName = 'Batter 1 Of T01'");
-        RebuildTeamVsTeam(*season);
-    }
-    registerMainMenuWindows(*rig.window);
-    ASSERT_TRUE(rig.start());
-    RecordingMessageBoxes& boxes = *rig.fakes.messages;
+    auto season = Database::open(rig.folder.addSeason("1985", true));
+    SeasonBuilder builder(*season);
+    builder.fillSeason(4, 3, 2);
+    builder.addScheduledGame("09/28/1985", 1, 2, {{"Played", 1}});
+    builder.addScheduledGame("09/29/1985", 3, 4, {{"Played", 1}});
+    season->execute("UPDATE ZOLTBatters SET InjuryDate = '09/27/1985', InjuredDays = 15, "
+                    "InjuredDaysRemaining = 12 WHERE playerName = 'Batter 1 Of T01'");
+    RebuildTeamVsTeam(*season);
+}
 
-    frmScheduler* editor = openScheduleEditor(rig);
-    ASSERT_TRUE(editor);
-    ASSERT_EQ(editor->chkTourneySetup->text(), "Setup &Post Season");
-    editor->chkTourneySetup->click();
+// The editor's "Setup Post Season" with four teams and one game a round, through Finish.
+void setUpPostSeasonFrom(frmScheduler& editor)
+{
+    ASSERT_EQ(editor.chkTourneySetup->text(), "Setup &Post Season");
+    editor.chkTourneySetup->click();
     auto* setup = shownTopLevel<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
     ASSERT_TRUE(setup);
     EXPECT_EQ(setup->windowTitle(), "Tarquel PC Baseball Post Season Setup - 1985 Season");
@@ -194,6 +195,19 @@ TEST(TourneyFromOrganiser, TheEditorsSetupPostSeasonSetsUpAPostSeason)
     setup->cmbNbrGames[1]->setCurrentIndex(0);
     setup->chkFinish->click();
     settle();
+}
+
+TEST(TourneyFromOrganiser, TheEditorsSetupPostSeasonSetsUpAPostSeason)
+{
+    MainWindowRig rig;
+    addSeasonPlayedThrough(rig);
+    registerMainMenuWindows(*rig.window);
+    ASSERT_TRUE(rig.start());
+    RecordingMessageBoxes& boxes = *rig.fakes.messages;
+
+    frmScheduler* editor = openScheduleEditor(rig);
+    ASSERT_TRUE(editor);
+    setUpPostSeasonFrom(*editor);
     EXPECT_EQ(boxes.last().text, "Post Season setup is completed.");
     EXPECT_EQ(rig.program->rules.TourneyType, "P");
 
@@ -203,6 +217,36 @@ TEST(TourneyFromOrganiser, TheEditorsSetupPostSeasonSetsUpAPostSeason)
     EXPECT_EQ(
         season.scalar("SELECT InjuredDaysRemaining FROM TourneyBatters WHERE playerName = 'Batter 1 Of T01'").toInt64(),
         12);
+}
+
+// The scheduled-games window's Edit Schedule, Setup Post Season there and the editor's Cancel: the
+// window lists the post season's games as its own, its title and button those of the post season.
+TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromTheEditorsPostSeasonIsThePostSeasons)
+{
+    MainWindowRig rig;
+    addSeasonPlayedThrough(rig);
+    registerMainMenuWindows(*rig.window);
+    ASSERT_TRUE(rig.start());
+    RecordingMessageBoxes& boxes = *rig.fakes.messages;
+
+    boxes.answerNext(MsgAnswer::No); // not the offer of a post season: the editor's button
+    rig.window->runCommand(MenuGrid::GamePlay, 0);
+    settle();
+    auto* games = shownTopLevel<frmPreSchedGame>(QStringLiteral("frmPreSchedGame"));
+    ASSERT_TRUE(games);
+    ASSERT_EQ(games->cmdEditSched->text(), "&Edit Schedule");
+    games->cmdEditSched->click();
+    auto* editor = shownTopLevel<frmScheduler>(QStringLiteral("frmScheduler"));
+    ASSERT_TRUE(editor);
+    setUpPostSeasonFrom(*editor);
+    ASSERT_EQ(boxes.last().text, "Post Season setup is completed.");
+    editor->cmdCancel->click();
+    settle();
+
+    ASSERT_TRUE(games->isVisible());
+    EXPECT_EQ(games->windowTitle(), "Tarquel PC Baseball - Play Post Season Game(s):  1985 Season");
+    EXPECT_EQ(games->cmdEditSched->text(), "&Tourney Setup");
+    EXPECT_EQ(games->Calendar->selectedDate(), QDate(1985, 10, 1));
 }
 
 } // namespace

@@ -406,6 +406,41 @@ TEST_F(SchedulerWindowTest, AllGamesPlayedOffersThePostSeason)
     EXPECT_FALSE(program->flags.OpenedFromLeagues);
 }
 
+// A game added to a season played through takes the post season's button away, as the editor
+// opened on it would show none, where it stayed and set up a tournament over the season; removed
+// again, the button is back, and an imported schedule takes away "Setup Tournament".
+TEST_F(SchedulerWindowTest, TheSetUpButtonFollowsTheScheduleAsItChanges)
+{
+    program->app.DataPath = folder.path();
+    addGame("04/08/1985", "TEX", "BAL", true);
+    open();
+    ASSERT_TRUE(window->chkTourneySetup->isVisible());
+    ASSERT_EQ(window->chkTourneySetup->text(), "Setup &Post Season");
+
+    dragTeam("NYA", window->lblVisitors);
+    dragTeam("BOS", window->lblHome);
+    showDay(QDate(1985, 4, 10));
+    window->cmbNbrGames->setCurrentText("1");
+    press(window->chkAddGames);
+    ASSERT_EQ(scheduleRows(), 2);
+    EXPECT_FALSE(window->chkTourneySetup->isVisible());
+
+    clickRow(1);
+    press(window->cmdRemoveGames);
+    ASSERT_EQ(scheduleRows(), 1);
+    EXPECT_TRUE(window->chkTourneySetup->isVisible());
+    EXPECT_EQ(window->chkTourneySetup->text(), "Setup &Post Season");
+
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkRemoveAll);
+    ASSERT_EQ(window->chkTourneySetup->text(), "Setup &Tournament");
+    dialogs().choices.push_back(retrosheetFile("1985SKED.TXT"));
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkImport);
+    ASSERT_GT(scheduleRows(), 2000);
+    EXPECT_FALSE(window->chkTourneySetup->isVisible());
+}
+
 TEST_F(SchedulerWindowTest, ExportAsksBeforeReplacingAFileAndReportsAFailedWrite)
 {
     program->app.DataPath = folder.path();

@@ -3,6 +3,8 @@
 
 #include "vocabulary/SameText.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <iterator>
 
@@ -23,11 +25,16 @@ bool hasEmptiedPlace(const LineupRecord& lineup)
     return false;
 }
 
+bool isWord(QStringView word, const char* text)
+{
+    return word.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+}
+
 bool negates(QStringView word)
 {
-    static const char* const Negations[] = {"No", "Non", "Not", "Without", "W/O"};
-    return std::any_of(std::begin(Negations), std::end(Negations),
-        [&](const char* negation) { return word.compare(QLatin1String(negation), Qt::CaseInsensitive) == 0; });
+    static const char* const Negations[] = {"No", "Non", "Not", "Without"};
+    return std::any_of(
+        std::begin(Negations), std::end(Negations), [&](const char* negation) { return isWord(word, negation); });
 }
 
 // What parts a name's words: the ASCII blanks, brackets and punctuation between them.
@@ -45,6 +52,7 @@ bool separates(QChar c)
     case ',':
     case ';':
     case ':':
+    case '/':
     case '[':
     case ']':
         return true;
@@ -53,10 +61,11 @@ bool separates(QChar c)
     }
 }
 
-// "#1 vs Left DH", "vs Right DH (copy)" or "vs L (DH)", but not "#1 vs Left No DH" nor a name
-// a person gives a lineup without him, as "vs L Non DH" or "w/o DH".
-bool namedWithDesignatedHitter(QStringView name)
+// "#1 vs Left DH", "vs Right DH (copy)", "vs L (DH)" or "vs L w/DH", but not "#1 vs Left No DH"
+// nor a name a person gives a lineup without him, as "vs L Non DH", "w/o DH" or "without the DH".
+bool wordsNameDesignatedHitter(QStringView name)
 {
+    QStringView before; // the word before the previous one
     QStringView previous;
     qsizetype k = 0;
     while (true) {
@@ -68,10 +77,23 @@ bool namedWithDesignatedHitter(QStringView name)
         while (k < name.size() && !separates(name[k]))
             ++k;
         const QStringView word = name.sliced(start, k - start);
-        if (word.compare(QLatin1String("DH"), Qt::CaseInsensitive) == 0 && (previous.isNull() || !negates(previous)))
-            return true;
+        if (isWord(word, "DH")) {
+            const QStringView negation = isWord(previous, "the") ? before : previous;
+            if (negation.isNull() || !negates(negation))
+                return true;
+        }
+        before = previous;
         previous = word;
     }
+}
+
+bool namedWithDesignatedHitter(const QString& name)
+{
+    if (!name.contains(QLatin1Char('/')))
+        return wordsNameDesignatedHitter(name);
+    static const QRegularExpression Without(
+        QStringLiteral("\\bw/o(ut)?\\b"), QRegularExpression::CaseInsensitiveOption);
+    return wordsNameDesignatedHitter(QString(name).replace(Without, QStringLiteral(" without ")));
 }
 
 } // namespace

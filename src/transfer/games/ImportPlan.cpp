@@ -111,8 +111,11 @@ QString scheduleMismatch(const Recordset& row, const ScheduleExportRecord& game,
     const std::int32_t visitorHere = row.field("VisitorTeamIndex").orIfNull(0).toLong();
     const std::int32_t homeHere = row.field("HomeTeamIndex").orIfNull(0).toLong();
     // A later round's game waits here until the series that give it its teams are decided; once
-    // the earlier rounds' games are imported the list offers it.
-    if (tourney && (visitorHere == 0 || homeHere == 0) && game.VisitorTeamIndex != 0 && game.HomeTeamIndex != 0)
+    // the earlier rounds' games are imported the list offers it. A team already decided here
+    // otherwise never makes it this game.
+    const auto undecidedOr = [](std::int32_t here, std::int32_t there) { return here == 0 || here == there; };
+    if (tourney && (visitorHere == 0 || homeHere == 0) && game.VisitorTeamIndex != 0 && game.HomeTeamIndex != 0
+        && undecidedOr(visitorHere, game.VisitorTeamIndex) && undecidedOr(homeHere, game.HomeTeamIndex))
         return QStringLiteral("its teams are not decided here yet: import the games of the rounds before it first");
     if (visitorHere != game.VisitorTeamIndex || homeHere != game.HomeTeamIndex)
         return QStringLiteral("scheduled here between other teams");

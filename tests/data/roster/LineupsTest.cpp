@@ -121,6 +121,12 @@ TEST_F(Lineups, ADHLineupKeepsItsKindWhenARosterMoveEmptiesTheDHsPlace)
         {"vs L without DH", "DH", 19, false},
         {"vs L w/o DH", "DH", 19, false},
         {"vs L NoDH", "DH", 19, false},
+        {"vs L without the DH", "DH", 19, false},
+        {"vs L w/out DH", "DH", 19, false},
+        {"vs L/No DH", "DH", 19, false},
+        {"vs L w/DH", "DH", 19, true},
+        {"vs L DH-less", "DH", 19, false},
+        {"vs L Non-DH", "DH", 19, false},
     };
     readTeamLineups(*db, "AAA");
     const Value first = db->scalar("SELECT min(LineupID) FROM Lineups");

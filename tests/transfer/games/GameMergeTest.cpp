@@ -278,6 +278,13 @@ TEST_F(GameMergeTest, ATournamentGameThatDecidesItsSeriesMovesTheWinnerOn)
     EXPECT_EQ(number("SELECT G FROM ZOLTBatters WHERE playerID = ?", {hitter}), 0);
     EXPECT_EQ(number("SELECT G FROM ZOLTBatters WHERE playerID = ?", {combined}), 0);
     EXPECT_EQ(number("SELECT VisitorTeamIndex FROM TourneySchedule WHERE GameID = 2"), bos);
+    // With one of its teams decided here, the game waits for the other only where the decided one
+    // is the archive's.
+    EXPECT_EQ(reasonsFor(withNextRound),
+        "its teams are not decided here yet: import the games of the rounds before it first");
+    withNextRound.ImportedGames[1].VisitorTeamIndex = cal;
+    withNextRound.ImportedGames[1].HomeTeamIndex = bos;
+    EXPECT_EQ(reasonsFor(withNextRound), "scheduled here between other teams");
     EXPECT_EQ(number("SELECT COUNT(*) FROM TeamVsTeam WHERE vsTeamWins <> 0"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM TourneyFieldingStats WHERE playerID = ?", {hitter}), 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM FieldingStats"), 0);

@@ -190,12 +190,24 @@ void frmPreSchedGame::load()
     program_.game.Visitor.LineupNbr = program_.game.Home.LineupNbr = 0;
     savedRoles_ = settingsRoles(program_.settings);
     readSchedule();
-    cmdEditSched->setText(tourneyMode ? QStringLiteral("&Tourney Setup") : QStringLiteral("&Edit Schedule"));
     cmdEditSched->setEnabled(editLinkAvailable());
     chkHostInternet->setEnabled(false);
     listDay();
     centreOnScreen(*this);
     SelRow = 0;
+    showModeCaptions();
+    if (!tourneyMode && program_.pregame.ListedGameCount() > 0)
+        showCounter();
+    roles.setEnabled(false);
+    for (CommandButton* button : {chkNext, chkPlayTo, chkHostInternet})
+        button->setEnabled(false);
+    offerTourneySetup();
+}
+
+void frmPreSchedGame::showModeCaptions()
+{
+    const bool tourneyMode = program_.rules.TourneyMode != 0;
+    cmdEditSched->setText(tourneyMode ? QStringLiteral("&Tourney Setup") : QStringLiteral("&Edit Schedule"));
     const QString& season = program_.season.ActiveSeasonName;
     if (tourneyMode) {
         const bool postSeason = program_.rules.TourneyType == QLatin1String("P");
@@ -205,12 +217,7 @@ void frmPreSchedGame::load()
         lblResultsMsg->setGeometry(twipsRect(4620, 480, 5580, 255));
     } else if (program_.pregame.ListedGameCount() > 0) {
         setWindowTitle(WindowCaption + QStringLiteral(":  ") + withSeasonWord(season));
-        showCounter();
     }
-    roles.setEnabled(false);
-    for (CommandButton* button : {chkNext, chkPlayTo, chkHostInternet})
-        button->setEnabled(false);
-    offerTourneySetup();
 }
 
 bool frmPreSchedGame::editLinkAvailable() const
@@ -543,6 +550,7 @@ void frmPreSchedGame::returnFromEditor()
 {
     guarded("returnFromEditor", [this] {
         readSchedule();
+        showModeCaptions();
         listDay();
         SelRow = 0;
         showCounter();

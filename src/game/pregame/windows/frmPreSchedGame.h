@@ -66,6 +66,9 @@ private:
     // Runs the handler; an error is reported and answers false.
     bool guarded(const char* procedure, const std::function<void()>& handler);
     void load();
+    // The title and the editor button of the season's mode: a set-up through the editor turns the
+    // season into a tournament while this window waits.
+    void showModeCaptions();
     void readSchedule();
     // The calendar on the first game to play of the list as it stands, without reading it again.
     void startFromList();

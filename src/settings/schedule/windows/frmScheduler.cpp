@@ -265,6 +265,8 @@ void frmScheduler::showTourneyButton()
     } else if (UnplayedGameCount == 0) {
         chkTourneySetup->setText(QStringLiteral("Setup &Post Season"));
         chkTourneySetup->show();
+    } else {
+        chkTourneySetup->hide();
     }
 }
 

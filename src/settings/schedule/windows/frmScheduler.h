@@ -74,6 +74,8 @@ private:
     void ListGamesForDate();
     void FillTeamList();
     void FillNbrGamesCombo();
+    // "Setup Tournament" over an empty schedule, "Setup Post Season" over one played through, else
+    // hidden: as the schedule stands after each change made here.
     void showTourneyButton();
     void setCalendarDate(QDate date);
     void selectionChanged();

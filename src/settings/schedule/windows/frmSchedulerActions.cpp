@@ -84,6 +84,7 @@ void frmScheduler::addGamesClicked()
     addScheduledGames(seasonDatabase(program_), consecutiveGames(LastSchedDate, games, SchedVisitorIdx, SchedHomeIdx));
     LoadSchedule();
     ListGamesForDate();
+    showTourneyButton();
 }
 
 void frmScheduler::removeGamesClicked()
@@ -128,6 +129,7 @@ void frmScheduler::removeGamesClicked()
     LastSchedDate = Calendar->selectedDate();
     LoadSchedule();
     ListGamesForDate();
+    showTourneyButton();
 }
 
 void frmScheduler::removeAllClicked()
@@ -194,6 +196,7 @@ void frmScheduler::importClicked(RetroFileKind kind)
     }
     LoadSchedule();
     ListGamesForDate();
+    showTourneyButton();
 }
 
 void frmScheduler::offerStatsReset(const QString& text, const QString& title)
