@@ -219,6 +219,40 @@ TEST(TourneyFromOrganiser, TheEditorsSetupPostSeasonSetsUpAPostSeason)
         12);
 }
 
+// Back from its set-up the editor no longer changes the played schedule under the post season: an
+// import or an added game would number games as the post season's, and the statistics reset after
+// Remove All would clear the post season's and leave the season's. A set-up left without one keeps
+// every command.
+TEST(TourneyFromOrganiser, TheEditorBackFromItsPostSeasonSetUpOnlyReadsTheSchedule)
+{
+    MainWindowRig rig;
+    addSeasonPlayedThrough(rig);
+    registerMainMenuWindows(*rig.window);
+    ASSERT_TRUE(rig.start());
+
+    frmScheduler* editor = openScheduleEditor(rig);
+    ASSERT_TRUE(editor);
+    const auto changing = {
+        editor->chkAddGames, editor->cmdRemoveGames, editor->chkRemoveAll, editor->chkImport, editor->chkImportGameLog};
+    editor->chkTourneySetup->click();
+    auto* setup = shownTopLevel<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
+    ASSERT_TRUE(setup);
+    setup->chkCancel->click();
+    settle();
+    ASSERT_TRUE(editor->isVisible());
+    for (CommandButton* command : changing)
+        EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+
+    setUpPostSeasonFrom(*editor);
+    ASSERT_EQ(rig.fakes.messages->last().text, "Post Season setup is completed.");
+    ASSERT_TRUE(editor->isVisible());
+    for (CommandButton* command : changing)
+        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+    for (CommandButton* command : {editor->chkExport, editor->chkReport, editor->cmdCancel})
+        EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+    rig.closeOtherWindows();
+}
+
 // The scheduled-games window's Edit Schedule, Setup Post Season there and the editor's Cancel: the
 // window lists the post season's games as its own, its title and button those of the post season.
 TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromTheEditorsPostSeasonIsThePostSeasons)

@@ -270,6 +270,19 @@ void frmScheduler::showTourneyButton()
     }
 }
 
+void frmScheduler::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    followSeasonMode();
+}
+
+void frmScheduler::followSeasonMode()
+{
+    const bool editable = program_.rules.TourneyMode == 0;
+    for (CommandButton* command : {chkAddGames, cmdRemoveGames, chkRemoveAll, chkImport, chkImportGameLog})
+        command->setEnabled(editable);
+}
+
 void frmScheduler::LoadSchedule()
 {
     Database& season = seasonDatabase(program_);

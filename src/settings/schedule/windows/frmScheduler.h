@@ -27,7 +27,8 @@ struct Program;
 
 // Opened modeless, while the season is not in tournament mode, by the leagues window or the
 // scheduled-games window after they set the return flags and hid or disabled themselves; its
-// Cancel returns to the opener through the links. It works on the active season's database.
+// Cancel returns to the opener through the links. It works on the active season's database. Back
+// from a set-up that made the season a tournament or post season it only reads the schedule.
 class frmScheduler : public QWidget {
     Q_OBJECT
 public:
@@ -62,6 +63,9 @@ public:
     int schedGameCount() const { return SchedGameCount; }
     int listedGameCount() const { return ListedGameCount; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void layOut();
     void connectControls();
@@ -77,6 +81,9 @@ private:
     // "Setup Tournament" over an empty schedule, "Setup Post Season" over one played through, else
     // hidden: as the schedule stands after each change made here.
     void showTourneyButton();
+    // The commands that change the schedule only outside a tournament: the tournament's games are
+    // numbered after the season's, and a statistics reset would clear the tournament's.
+    void followSeasonMode();
     void setCalendarDate(QDate date);
     void selectionChanged();
     void showProgress(const QString& text);
