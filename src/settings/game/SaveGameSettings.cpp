@@ -96,7 +96,7 @@ GameSettings settingsAfter(const GameSettings& before, const GameSettingsForm& f
     return s;
 }
 
-void writeRow(Database& common, const GameSettings& s, bool rolesStand, bool condensedBoxScore)
+void writeRow(Database& common, const GameSettings& s, bool rolesStand)
 {
     Transaction transaction(common);
     auto rs = common.openTable(QStringLiteral("GameSettings"));
@@ -126,15 +126,6 @@ void writeRow(Database& common, const GameSettings& s, bool rolesStand, bool con
     rs.setField(QStringLiteral("AddressEchoUrl"), s.AddressEchoUrl);
     rs.setField(QStringLiteral("FieldZ"), s.ShowBanner != 0 ? 1 : 0);
     rs.update();
-    // Kept with the rest of this window's changes: the screen settings are otherwise written only
-    // by the exit button, so a close box or a crash would lose a choice the window said it saved.
-    auto screens = common.openTable(QStringLiteral("ScreenSettings"));
-    if (screens.empty())
-        throw DbError(DbErrorCode::NoCurrentRecord, QStringLiteral("The ScreenSettings row is missing."));
-    screens.moveFirst();
-    screens.edit();
-    screens.setField(QStringLiteral("CondensedBoxScore"), condensedBoxScore);
-    screens.update();
     transaction.commit();
 }
 
@@ -146,7 +137,7 @@ std::optional<DbError> SaveGameSettings(Program& program, const GameSettingsForm
     const bool rolesStand = !internet && !gameUnderWay;
     const GameSettings next = settingsAfter(program.settings, form, rolesStand);
     try {
-        writeRow(*program.CommonDb, next, rolesStand, form.CondensedBoxScore);
+        writeRow(*program.CommonDb, next, rolesStand);
     } catch (const DbError& error) {
         return error;
     }
