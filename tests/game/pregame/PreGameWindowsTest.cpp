@@ -620,7 +620,7 @@ TEST_F(PreGameWindows, APlayedGamesResultFileGoneIsToldAndNotOpened)
 TEST_F(PreGameWindows, TheScheduledWindowRefusesWithItsMessages)
 {
     addGame("05/10/1985", visitors, home, {{"Played", -1}, {"VisitorScore", 3}, {"HomeScore", 2}});
-    addGame("05/11/1985", visitors, third);
+    const qint32 dayBefore = addGame("05/11/1985", visitors, third);
     addGame("05/12/1985", third, home);
     addGame("05/12/1985", home, visitors);
     SeasonBuilder(db()).update("ZOLTTeams", "teamID", "HOM", {{"ParkID", 0}});
@@ -663,6 +663,13 @@ TEST_F(PreGameWindows, TheScheduledWindowRefusesWithItsMessages)
     window->returnFromEditor(); // the list read again, with the saved-game mark
     EXPECT_EQ(
         pressOn(QDate(1985, 5, 12), 2, window->chkPlayTo), "Please complete saved game(s) before using Quick Play.");
+
+    // A game saved on an earlier day than the one listed is in the run too.
+    ASSERT_TRUE(saved.rename(folder.path() + "/DATA08/Replay/SaveGame" + QString::number(dayBefore) + ".txt"));
+    window->returnFromEditor();
+    EXPECT_EQ(
+        pressOn(QDate(1985, 5, 12), 2, window->chkPlayTo), "Please complete saved game(s) before using Quick Play.");
+    EXPECT_FALSE(window->playToRunning());
 }
 
 // A season edited by hand with a game's teams left empty: the window's load is told with the

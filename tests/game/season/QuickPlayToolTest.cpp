@@ -1,9 +1,9 @@
 // The quick-play tool run as its own process: it keeps to the data folder's lock, refuses a last
-// game the schedule does not hold before it plays anything, plays nothing on a season whose journal
-// it cannot write unless told to discard the damaged entries, stops at the first result file it
-// cannot write, names the game and club it stops at with every line of the check's message (and the
-// chart cell or the eras file that keeps a game from starting), and sums up every league of the
-// season.
+// game the schedule does not hold and a run through a game saved in progress before it plays
+// anything, plays nothing on a season whose journal it cannot write unless told to discard the
+// damaged entries, stops at the first result file it cannot write, names the game and club it
+// stops at with every line of the check's message (and the chart cell or the eras file that keeps
+// a game from starting), and sums up every league of the season.
 #include "support/ChartRecipes.h"
 #include "support/GameReadyTeam.h"
 #include "support/SeasonBuilder.h"
@@ -122,6 +122,24 @@ TEST_F(QuickPlayTool, RefusesALastGameItCannotEndOnBeforePlaying)
         EXPECT_TRUE(refused.errors.contains(c.why)) << refused.errors.toStdString();
         EXPECT_EQ(playedGames(), 1) << c.through.toStdString();
     }
+}
+
+TEST_F(QuickPlayTool, RefusesARunThatWouldPlayAGameSavedInProgress)
+{
+    QFile saved(folder.data08() + "/Tool Season/SaveGame" + QString::number(games[1]) + ".txt");
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.close();
+    for (const QStringList& more :
+        {QStringList{"--all"}, QStringList{"--through", QString::number(games[2])}, QStringList{"--games", "2"}}) {
+        const ToolRun refused = run(more);
+        EXPECT_NE(refused.exitCode, 0) << more.join(' ').toStdString();
+        EXPECT_TRUE(refused.errors.contains(QStringLiteral("game %1 of 04/02/1985 is saved in progress").arg(games[1])))
+            << refused.errors.toStdString();
+        EXPECT_EQ(playedGames(), 0) << more.join(' ').toStdString();
+    }
+    // A run that ends before it plays on.
+    EXPECT_EQ(run({"--games", "1"}).exitCode, 0);
+    EXPECT_EQ(playedGames(), 1);
 }
 
 TEST_F(QuickPlayTool, PlaysNothingOnAJournalItCannotWriteUntilToldToDiscardTheDamagedEntries)

@@ -15,6 +15,7 @@
 #include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "state/game/ScheduleListEntry.h"
 #include "ui/controls/frmProgress2.h"
 
 #include <QCheckBox>
@@ -27,6 +28,20 @@ constexpr std::uint32_t ProgressBack = Palette::MenuGreen;
 constexpr std::uint32_t ProgressText = Palette::LightGreen;
 const QString NoBallparkText = QStringLiteral("Home Team does not have a ballpark defined.\n"
                                               "Go to Organize Teams and choose ballpark for Home Team.");
+
+// Whether the run through `lastGameID` would reach a game saved in progress: an unplayed game
+// with a saved file on an earlier day than the one listed, too. The run would play it afresh and
+// post it, and the saved game could then never be finished.
+bool savedGameInRun(const std::vector<ScheduleListEntry>& games, std::int32_t lastGameID)
+{
+    for (const ScheduleListEntry& game : games) {
+        if (!game.Played && game.SavedGameExists)
+            return true;
+        if (game.GameID == lastGameID)
+            break;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -47,7 +62,7 @@ void frmPreSchedGame::chkPlayTo_Click()
         showRefusal(program_, {QStringLiteral("Please select un-played game"), ScheduledGameTitle, true});
         return;
     }
-    if (pregame.HasSavedGames) {
+    if (pregame.HasSavedGames || savedGameInRun(pregame.ScheduleList, pregame.CurrentGameID)) {
         showRefusal(program_,
             {QStringLiteral("Please complete saved game(s) before using Quick Play."), ScheduledGameTitle, true});
         return;
