@@ -254,7 +254,8 @@ TEST(TourneyFromOrganiser, TheEditorBackFromItsPostSeasonSetUpOnlyReadsTheSchedu
 }
 
 // The scheduled-games window's Edit Schedule, Setup Post Season there and the editor's Cancel: the
-// window lists the post season's games as its own, its title and button those of the post season.
+// window lists the post season's games as its own, its title, button and note those of the post
+// season (the season's count of games played, under the note, no longer there).
 TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromTheEditorsPostSeasonIsThePostSeasons)
 {
     MainWindowRig rig;
@@ -280,6 +281,7 @@ TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromTheEditorsPostSeasonIs
     ASSERT_TRUE(games->isVisible());
     EXPECT_EQ(games->windowTitle(), "Tarquel PC Baseball - Play Post Season Game(s):  1985 Season");
     EXPECT_EQ(games->cmdEditSched->text(), "&Tourney Setup");
+    EXPECT_EQ(games->lblResultsMsg->text(), "Double click played game to view results");
     EXPECT_EQ(games->Calendar->selectedDate(), QDate(1985, 10, 1));
 }
 
