@@ -217,6 +217,8 @@ TEST(TourneyFromOrganiser, TheEditorsSetupPostSeasonSetsUpAPostSeason)
     EXPECT_EQ(
         season.scalar("SELECT InjuredDaysRemaining FROM TourneyBatters WHERE playerName = 'Batter 1 Of T01'").toInt64(),
         12);
+    // The editor stays up; left open, a later test could find it in place of its own.
+    rig.closeOtherWindows();
 }
 
 // Back from its set-up the editor no longer changes the played schedule under the post season: an
@@ -283,6 +285,7 @@ TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromTheEditorsPostSeasonIs
     EXPECT_EQ(games->cmdEditSched->text(), "&Tourney Setup");
     EXPECT_EQ(games->lblResultsMsg->text(), "Double click played game to view results");
     EXPECT_EQ(games->Calendar->selectedDate(), QDate(1985, 10, 1));
+    rig.closeOtherWindows();
 }
 
 } // namespace
