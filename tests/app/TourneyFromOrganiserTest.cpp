@@ -288,5 +288,61 @@ TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromTheEditorsPostSeasonIs
     rig.closeOtherWindows();
 }
 
+// A tournament set up from the scheduled-games window's Edit Schedule over the schedule emptied
+// there, then removed through the window's Tourney Setup: back in the season's mode, with no game
+// scheduled, the window's title is the season's as it opens on such a season, not the tournament's.
+TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromARemovedTournamentIsTheSeasons)
+{
+    MainWindowRig rig;
+    addSeasonPlayedThrough(rig);
+    registerMainMenuWindows(*rig.window);
+    ASSERT_TRUE(rig.start());
+    RecordingMessageBoxes& boxes = *rig.fakes.messages;
+
+    boxes.answerNext(MsgAnswer::No); // not the offer of a post season
+    rig.window->runCommand(MenuGrid::GamePlay, 0);
+    settle();
+    auto* games = shownTopLevel<frmPreSchedGame>(QStringLiteral("frmPreSchedGame"));
+    ASSERT_TRUE(games);
+    games->cmdEditSched->click();
+    auto* editor = shownTopLevel<frmScheduler>(QStringLiteral("frmScheduler"));
+    ASSERT_TRUE(editor);
+    boxes.answerNext(MsgAnswer::Yes);
+    boxes.answerNext(MsgAnswer::Yes);
+    editor->chkRemoveAll->click();
+    ASSERT_EQ(editor->chkTourneySetup->text(), "Setup &Tournament");
+    editor->chkTourneySetup->click();
+    auto* setup = shownTopLevel<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
+    ASSERT_TRUE(setup);
+    setup->cmbNbrTeams->setCurrentIndex(1);
+    for (int slot = 0; slot < 4; ++slot) {
+        setup->dragFromList(0);
+        setup->dropOnSlot(slot);
+    }
+    setup->cmbNbrGames[0]->setCurrentIndex(0);
+    setup->cmbNbrGames[1]->setCurrentIndex(0);
+    setup->chkFinish->click();
+    settle();
+    ASSERT_EQ(boxes.last().text, "Tournament setup is completed.");
+    editor->cmdCancel->click();
+    settle();
+    ASSERT_EQ(games->windowTitle(), "Tarquel PC Baseball - Play Tournament Game(s):  1985");
+
+    ASSERT_EQ(games->cmdEditSched->text(), "&Tourney Setup");
+    games->cmdEditSched->click();
+    setup = shownTopLevel<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
+    ASSERT_TRUE(setup);
+    boxes.answerNext(MsgAnswer::Yes);
+    setup->chkRemoveAll->click();
+    settle();
+    ASSERT_EQ(rig.program->rules.TourneyMode, 0);
+    setup->chkCancel->click();
+    settle();
+    ASSERT_TRUE(games->isVisible());
+    EXPECT_EQ(games->cmdEditSched->text(), "&Edit Schedule");
+    EXPECT_EQ(games->windowTitle(), "Tarquel PC Baseball - Play Scheduled Game(s)");
+    rig.closeOtherWindows();
+}
+
 } // namespace
 } // namespace tourney_from_organiser_tests
