@@ -217,6 +217,8 @@ TEST(TourneyFromOrganiser, TheEditorsSetupPostSeasonSetsUpAPostSeason)
     EXPECT_EQ(
         season.scalar("SELECT InjuredDaysRemaining FROM TourneyBatters WHERE playerName = 'Batter 1 Of T01'").toInt64(),
         12);
+    // The editor stays up; left open, a later test could find it in place of its own.
+    rig.closeOtherWindows();
 }
 
 // Back from its set-up the editor no longer changes the played schedule under the post season: an
@@ -254,7 +256,8 @@ TEST(TourneyFromOrganiser, TheEditorBackFromItsPostSeasonSetUpOnlyReadsTheSchedu
 }
 
 // The scheduled-games window's Edit Schedule, Setup Post Season there and the editor's Cancel: the
-// window lists the post season's games as its own, its title and button those of the post season.
+// window lists the post season's games as its own, its title, button and note those of the post
+// season (the season's count of games played, under the note, no longer there).
 TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromTheEditorsPostSeasonIsThePostSeasons)
 {
     MainWindowRig rig;
@@ -280,7 +283,65 @@ TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromTheEditorsPostSeasonIs
     ASSERT_TRUE(games->isVisible());
     EXPECT_EQ(games->windowTitle(), "Tarquel PC Baseball - Play Post Season Game(s):  1985 Season");
     EXPECT_EQ(games->cmdEditSched->text(), "&Tourney Setup");
+    EXPECT_EQ(games->lblResultsMsg->text(), "Double click played game to view results");
     EXPECT_EQ(games->Calendar->selectedDate(), QDate(1985, 10, 1));
+    rig.closeOtherWindows();
+}
+
+// A tournament set up from the scheduled-games window's Edit Schedule over the schedule emptied
+// there, then removed through the window's Tourney Setup: back in the season's mode, with no game
+// scheduled, the window's title is the season's as it opens on such a season, not the tournament's.
+TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromARemovedTournamentIsTheSeasons)
+{
+    MainWindowRig rig;
+    addSeasonPlayedThrough(rig);
+    registerMainMenuWindows(*rig.window);
+    ASSERT_TRUE(rig.start());
+    RecordingMessageBoxes& boxes = *rig.fakes.messages;
+
+    boxes.answerNext(MsgAnswer::No); // not the offer of a post season
+    rig.window->runCommand(MenuGrid::GamePlay, 0);
+    settle();
+    auto* games = shownTopLevel<frmPreSchedGame>(QStringLiteral("frmPreSchedGame"));
+    ASSERT_TRUE(games);
+    games->cmdEditSched->click();
+    auto* editor = shownTopLevel<frmScheduler>(QStringLiteral("frmScheduler"));
+    ASSERT_TRUE(editor);
+    boxes.answerNext(MsgAnswer::Yes);
+    boxes.answerNext(MsgAnswer::Yes);
+    editor->chkRemoveAll->click();
+    ASSERT_EQ(editor->chkTourneySetup->text(), "Setup &Tournament");
+    editor->chkTourneySetup->click();
+    auto* setup = shownTopLevel<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
+    ASSERT_TRUE(setup);
+    setup->cmbNbrTeams->setCurrentIndex(1);
+    for (int slot = 0; slot < 4; ++slot) {
+        setup->dragFromList(0);
+        setup->dropOnSlot(slot);
+    }
+    setup->cmbNbrGames[0]->setCurrentIndex(0);
+    setup->cmbNbrGames[1]->setCurrentIndex(0);
+    setup->chkFinish->click();
+    settle();
+    ASSERT_EQ(boxes.last().text, "Tournament setup is completed.");
+    editor->cmdCancel->click();
+    settle();
+    ASSERT_EQ(games->windowTitle(), "Tarquel PC Baseball - Play Tournament Game(s):  1985");
+
+    ASSERT_EQ(games->cmdEditSched->text(), "&Tourney Setup");
+    games->cmdEditSched->click();
+    setup = shownTopLevel<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
+    ASSERT_TRUE(setup);
+    boxes.answerNext(MsgAnswer::Yes);
+    setup->chkRemoveAll->click();
+    settle();
+    ASSERT_EQ(rig.program->rules.TourneyMode, 0);
+    setup->chkCancel->click();
+    settle();
+    ASSERT_TRUE(games->isVisible());
+    EXPECT_EQ(games->cmdEditSched->text(), "&Edit Schedule");
+    EXPECT_EQ(games->windowTitle(), "Tarquel PC Baseball - Play Scheduled Game(s)");
+    rig.closeOtherWindows();
 }
 
 } // namespace

@@ -214,9 +214,14 @@ void frmPreSchedGame::showModeCaptions()
         setWindowTitle((postSeason ? QStringLiteral("Tarquel PC Baseball - Play Post Season Game(s)")
                                    : QStringLiteral("Tarquel PC Baseball - Play Tournament Game(s)"))
             + QStringLiteral(":  ") + (postSeason ? withSeasonWord(season) : season));
+        // Back from the editor's set-up the note may still count the season's games under it.
+        lblResultsMsg->setText(ResultsText);
         lblResultsMsg->setGeometry(twipsRect(4620, 480, 5580, 255));
-    } else if (program_.pregame.ListedGameCount() > 0) {
-        setWindowTitle(WindowCaption + QStringLiteral(":  ") + withSeasonWord(season));
+    } else {
+        // Back from a tournament removed, with no game scheduled, the title names no season.
+        setWindowTitle(program_.pregame.ListedGameCount() > 0
+                ? WindowCaption + QStringLiteral(":  ") + withSeasonWord(season)
+                : WindowCaption);
     }
 }
 
