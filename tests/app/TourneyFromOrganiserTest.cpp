@@ -177,6 +177,42 @@ void addSeasonPlayedThrough(MainWindowRig& rig)
     RebuildTeamVsTeam(*season);
 }
 
+// The main menu up over that season.
+bool startOnSeasonPlayedThrough(MainWindowRig& rig)
+{
+    addSeasonPlayedThrough(rig);
+    registerMainMenuWindows(*rig.window);
+    return rig.start();
+}
+
+// The scheduled-games window, the offer of a post season declined, and the editor from its Edit
+// Schedule.
+frmScheduler* openEditorFromScheduledGames(MainWindowRig& rig, frmPreSchedGame*& games)
+{
+    rig.fakes.messages->answerNext(MsgAnswer::No);
+    rig.window->runCommand(MenuGrid::GamePlay, 0);
+    settle();
+    games = shownTopLevel<frmPreSchedGame>(QStringLiteral("frmPreSchedGame"));
+    if (!games || games->cmdEditSched->text() != QStringLiteral("&Edit Schedule"))
+        return nullptr;
+    games->cmdEditSched->click();
+    return shownTopLevel<frmScheduler>(QStringLiteral("frmScheduler"));
+}
+
+// Four teams and one game a round, through Finish.
+void finishFourTeamsOneGameARound(frmTourneySetup& setup)
+{
+    setup.cmbNbrTeams->setCurrentIndex(1);
+    for (int slot = 0; slot < 4; ++slot) {
+        setup.dragFromList(0);
+        setup.dropOnSlot(slot);
+    }
+    setup.cmbNbrGames[0]->setCurrentIndex(0);
+    setup.cmbNbrGames[1]->setCurrentIndex(0);
+    setup.chkFinish->click();
+    settle();
+}
+
 // The editor's "Setup Post Season" with four teams and one game a round, through Finish.
 void setUpPostSeasonFrom(frmScheduler& editor)
 {
@@ -186,23 +222,13 @@ void setUpPostSeasonFrom(frmScheduler& editor)
     ASSERT_TRUE(setup);
     EXPECT_EQ(setup->windowTitle(), "Tarquel PC Baseball Post Season Setup - 1985 Season");
     EXPECT_EQ(setup->Calendar->selectedDate(), QDate(1985, 10, 1));
-    setup->cmbNbrTeams->setCurrentIndex(1);
-    for (int slot = 0; slot < 4; ++slot) {
-        setup->dragFromList(0);
-        setup->dropOnSlot(slot);
-    }
-    setup->cmbNbrGames[0]->setCurrentIndex(0);
-    setup->cmbNbrGames[1]->setCurrentIndex(0);
-    setup->chkFinish->click();
-    settle();
+    finishFourTeamsOneGameARound(*setup);
 }
 
 TEST(TourneyFromOrganiser, TheEditorsSetupPostSeasonSetsUpAPostSeason)
 {
     MainWindowRig rig;
-    addSeasonPlayedThrough(rig);
-    registerMainMenuWindows(*rig.window);
-    ASSERT_TRUE(rig.start());
+    ASSERT_TRUE(startOnSeasonPlayedThrough(rig));
     RecordingMessageBoxes& boxes = *rig.fakes.messages;
 
     frmScheduler* editor = openScheduleEditor(rig);
@@ -228,9 +254,7 @@ TEST(TourneyFromOrganiser, TheEditorsSetupPostSeasonSetsUpAPostSeason)
 TEST(TourneyFromOrganiser, TheEditorBackFromItsPostSeasonSetUpOnlyReadsTheSchedule)
 {
     MainWindowRig rig;
-    addSeasonPlayedThrough(rig);
-    registerMainMenuWindows(*rig.window);
-    ASSERT_TRUE(rig.start());
+    ASSERT_TRUE(startOnSeasonPlayedThrough(rig));
 
     frmScheduler* editor = openScheduleEditor(rig);
     ASSERT_TRUE(editor);
@@ -261,19 +285,11 @@ TEST(TourneyFromOrganiser, TheEditorBackFromItsPostSeasonSetUpOnlyReadsTheSchedu
 TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromTheEditorsPostSeasonIsThePostSeasons)
 {
     MainWindowRig rig;
-    addSeasonPlayedThrough(rig);
-    registerMainMenuWindows(*rig.window);
-    ASSERT_TRUE(rig.start());
+    ASSERT_TRUE(startOnSeasonPlayedThrough(rig));
     RecordingMessageBoxes& boxes = *rig.fakes.messages;
 
-    boxes.answerNext(MsgAnswer::No); // not the offer of a post season: the editor's button
-    rig.window->runCommand(MenuGrid::GamePlay, 0);
-    settle();
-    auto* games = shownTopLevel<frmPreSchedGame>(QStringLiteral("frmPreSchedGame"));
-    ASSERT_TRUE(games);
-    ASSERT_EQ(games->cmdEditSched->text(), "&Edit Schedule");
-    games->cmdEditSched->click();
-    auto* editor = shownTopLevel<frmScheduler>(QStringLiteral("frmScheduler"));
+    frmPreSchedGame* games = nullptr;
+    frmScheduler* editor = openEditorFromScheduledGames(rig, games);
     ASSERT_TRUE(editor);
     setUpPostSeasonFrom(*editor);
     ASSERT_EQ(boxes.last().text, "Post Season setup is completed.");
@@ -294,18 +310,11 @@ TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromTheEditorsPostSeasonIs
 TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromARemovedTournamentIsTheSeasons)
 {
     MainWindowRig rig;
-    addSeasonPlayedThrough(rig);
-    registerMainMenuWindows(*rig.window);
-    ASSERT_TRUE(rig.start());
+    ASSERT_TRUE(startOnSeasonPlayedThrough(rig));
     RecordingMessageBoxes& boxes = *rig.fakes.messages;
 
-    boxes.answerNext(MsgAnswer::No); // not the offer of a post season
-    rig.window->runCommand(MenuGrid::GamePlay, 0);
-    settle();
-    auto* games = shownTopLevel<frmPreSchedGame>(QStringLiteral("frmPreSchedGame"));
-    ASSERT_TRUE(games);
-    games->cmdEditSched->click();
-    auto* editor = shownTopLevel<frmScheduler>(QStringLiteral("frmScheduler"));
+    frmPreSchedGame* games = nullptr;
+    frmScheduler* editor = openEditorFromScheduledGames(rig, games);
     ASSERT_TRUE(editor);
     boxes.answerNext(MsgAnswer::Yes);
     boxes.answerNext(MsgAnswer::Yes);
@@ -314,15 +323,7 @@ TEST(TourneyFromOrganiser, TheScheduledGamesWindowBackFromARemovedTournamentIsTh
     editor->chkTourneySetup->click();
     auto* setup = shownTopLevel<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
     ASSERT_TRUE(setup);
-    setup->cmbNbrTeams->setCurrentIndex(1);
-    for (int slot = 0; slot < 4; ++slot) {
-        setup->dragFromList(0);
-        setup->dropOnSlot(slot);
-    }
-    setup->cmbNbrGames[0]->setCurrentIndex(0);
-    setup->cmbNbrGames[1]->setCurrentIndex(0);
-    setup->chkFinish->click();
-    settle();
+    finishFourTeamsOneGameARound(*setup);
     ASSERT_EQ(boxes.last().text, "Tournament setup is completed.");
     editor->cmdCancel->click();
     settle();
