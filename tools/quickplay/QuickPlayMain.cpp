@@ -112,25 +112,6 @@ std::optional<QString> throughGameProblem(const PreGame& pregame, std::int32_t g
     return std::nullopt;
 }
 
-// The first game the run would play that is saved in progress in the program, as "game N of
-// mm/dd/yyyy"; nothing when none is. Played here it would be posted afresh, its saved innings
-// lost and its file left behind for a game that can no longer be resumed.
-std::optional<QString> savedGameInRun(const PreGame& pregame, const SeasonRunOptions& run)
-{
-    int unplayed = 0;
-    for (const ScheduleListEntry& game : pregame.ScheduleList) {
-        if (game.Played || game.GameNotNeeded)
-            continue;
-        if (game.SavedGameExists)
-            return QStringLiteral("game %1 of %2")
-                .arg(game.GameID)
-                .arg(game.GameDate.toString(QStringLiteral("MM/dd/yyyy")));
-        if (game.GameID == run.lastGameID || (run.gameLimit > 0 && ++unplayed >= run.gameLimit))
-            break;
-    }
-    return std::nullopt;
-}
-
 // The run's instructions a game as callgrind counts them, split as the times are: set-up (from
 // the schedule's entry to the first throw), play, posting (with the batches' commits) and the
 // rest of the run (the proofs, the list kept).
@@ -269,8 +250,11 @@ int main(int argc, char* argv[])
         if (run.lastGameID != 0)
             if (const auto problem = throughGameProblem(program.pregame, run.lastGameID))
                 return fail(*problem);
-        if (const auto saved = savedGameInRun(program.pregame, run))
-            return fail(*saved + QStringLiteral(" is saved in progress: finish it in the program first"));
+        if (const ScheduleListEntry* saved
+            = SavedGameInRun(program.pregame.ScheduleList, run.lastGameID, run.gameLimit))
+            return fail(QStringLiteral("game %1 of %2 is saved in progress: finish it in the program first")
+                            .arg(saved->GameID)
+                            .arg(saved->GameDate.toString(QStringLiteral("MM/dd/yyyy"))));
     } catch (const DbError& error) {
         return fail(error.message());
     }

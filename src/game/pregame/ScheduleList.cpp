@@ -272,6 +272,21 @@ bool RelistScheduledGames(
     return true;
 }
 
+const ScheduleListEntry* SavedGameInRun(
+    const std::vector<ScheduleListEntry>& schedule, std::int32_t lastGameID, int gameLimit)
+{
+    int unplayed = 0;
+    for (const ScheduleListEntry& game : schedule) {
+        if (game.Played || game.GameNotNeeded)
+            continue;
+        if (game.SavedGameExists)
+            return &game;
+        if (game.GameID == lastGameID || (gameLimit > 0 && ++unplayed >= gameLimit))
+            break;
+    }
+    return nullptr;
+}
+
 bool CheckGamesInOrder(
     const std::vector<ScheduleListEntry>& schedule, std::int32_t visitorTeamIdx, std::int32_t homeTeamIdx, QDate date)
 {

@@ -72,6 +72,13 @@ void ListScheduledGames(
 bool RelistScheduledGames(
     GridModel& grid, PreGame& pregame, QDate day, bool tourneyMode, const std::vector<TeamListEntry>& teams);
 
+// The first game a run of unplayed games would reach that is saved in progress (an unplayed game,
+// needed, with a saved file), the run ending with game `lastGameID` or after `gameLimit` games
+// when that is above 0; null when none is. Played by the run it would be posted afresh, its
+// saved innings lost and its file left for a game that can no longer be resumed.
+const ScheduleListEntry* SavedGameInRun(
+    const std::vector<ScheduleListEntry>& schedule, std::int32_t lastGameID, int gameLimit = 0);
+
 // Whether the game of these teams on that date may be played: no unplayed game, needed, of either
 // team stands in the list on an earlier date. Games of one date never block each other.
 bool CheckGamesInOrder(

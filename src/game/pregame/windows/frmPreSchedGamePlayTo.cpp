@@ -6,6 +6,7 @@
 
 #include "data/ScheduleDates.h"
 #include "game/gameover/GameOverRunner.h"
+#include "game/pregame/ScheduleList.h"
 #include "game/pregame/windows/PreGameButtons.h"
 #include "game/seams/GameRandom.h"
 #include "game/season/SeasonRunner.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
-#include "state/game/ScheduleListEntry.h"
 #include "ui/controls/frmProgress2.h"
 
 #include <QCheckBox>
@@ -28,20 +28,6 @@ constexpr std::uint32_t ProgressBack = Palette::MenuGreen;
 constexpr std::uint32_t ProgressText = Palette::LightGreen;
 const QString NoBallparkText = QStringLiteral("Home Team does not have a ballpark defined.\n"
                                               "Go to Organize Teams and choose ballpark for Home Team.");
-
-// Whether the run through `lastGameID` would reach a game saved in progress: an unplayed game
-// with a saved file on an earlier day than the one listed, too. The run would play it afresh and
-// post it, and the saved game could then never be finished.
-bool savedGameInRun(const std::vector<ScheduleListEntry>& games, std::int32_t lastGameID)
-{
-    for (const ScheduleListEntry& game : games) {
-        if (!game.Played && game.SavedGameExists)
-            return true;
-        if (game.GameID == lastGameID)
-            break;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -62,7 +48,7 @@ void frmPreSchedGame::chkPlayTo_Click()
         showRefusal(program_, {QStringLiteral("Please select un-played game"), ScheduledGameTitle, true});
         return;
     }
-    if (pregame.HasSavedGames || savedGameInRun(pregame.ScheduleList, pregame.CurrentGameID)) {
+    if (pregame.HasSavedGames || SavedGameInRun(pregame.ScheduleList, pregame.CurrentGameID)) {
         showRefusal(program_,
             {QStringLiteral("Please complete saved game(s) before using Quick Play."), ScheduledGameTitle, true});
         return;
