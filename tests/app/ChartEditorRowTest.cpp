@@ -1,16 +1,13 @@
 // "Team Chart Design/Editor" opens the chart editor from the main menu, as the program registers
 // it; its Cancel gives the menu back with the active season open again. Its "Go To Team
 // Management" opens the team screen on the editor's team alone.
-#include "MainWindowRig.h"
+#include "TwoClubSeason.h"
 
-#include "app/MainMenuWindows.h"
 #include "charts/editor/windows/frmChartEditor.h"
 #include "league/seasons/SeasonContext.h"
 #include "league/team/windows/frmTeam.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
-#include "support/GameReadyTeam.h"
-#include "support/SeasonBuilder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,22 +17,11 @@ namespace {
 
 frmChartEditor* shownEditor()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == "frmChartEditor" && widget->isVisible())
-            return qobject_cast<frmChartEditor*>(widget);
-    return nullptr;
+    return shownTopLevel<frmChartEditor>(QStringLiteral("frmChartEditor"));
 }
 
 struct ChartEditorRow : ::testing::Test, MainWindowRig {
-    ChartEditorRow()
-    {
-        auto db = Database::open(folder.addSeason("1985", true));
-        SeasonBuilder season(*db);
-        season.addLeague(1, "American League", "AL");
-        addGameReadyTeam(*db, "BAL", "Baltimore Orioles", {{"lgIdx", 1}});
-        addGameReadyTeam(*db, "BOS", "Boston Red Sox", {{"lgIdx", 1}});
-        registerMainMenuWindows(*window);
-    }
+    ChartEditorRow() { addTwoClubSeason(*this); }
 };
 
 TEST_F(ChartEditorRow, TheMenuRowOpensTheEditorAndCancelGivesTheMenuAndItsSeasonBack)

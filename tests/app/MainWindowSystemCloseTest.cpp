@@ -1,11 +1,8 @@
 // The main window's close box while a window it opened keeps it disabled: the program waits for
 // that window, which is then left through its own Cancel with the menu and its season back.
-#include "MainWindowRig.h"
+#include "TwoClubSeason.h"
 
 #include "app/MainMenuCommands.h"
-#include "app/MainMenuWindows.h"
-#include "support/GameReadyTeam.h"
-#include "support/SeasonBuilder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,15 +32,7 @@ QWidget* openedWindow(const QWidget* main)
 }
 
 struct MainWindowSystemClose : ::testing::Test, MainWindowRig {
-    MainWindowSystemClose()
-    {
-        auto db = Database::open(folder.addSeason("1985", true));
-        SeasonBuilder season(*db);
-        season.addLeague(1, "American League", "AL");
-        addGameReadyTeam(*db, "BAL", "Baltimore Orioles", {{"lgIdx", 1}});
-        addGameReadyTeam(*db, "BOS", "Boston Red Sox", {{"lgIdx", 1}});
-        registerMainMenuWindows(*window);
-    }
+    MainWindowSystemClose() { addTwoClubSeason(*this); }
 };
 
 TEST_F(MainWindowSystemClose, WaitsForTheOpenedWindowWhichGivesTheMenuAndItsSeasonBack)
