@@ -138,8 +138,10 @@ std::vector<ImportedRow> ImportSheetBatters(
             ++row;
             continue;
         }
-        if (sheetValue(sheet, row, NameColumn).isEmpty())
+        if (sheetValue(sheet, row, NameColumn).isEmpty()) {
+            refuseEmptiedPlayerRow(sheet, row, endRow);
             break;
+        }
         batters.push_back(importBatter(sheet, row, teamID, roll216));
         row += 2;
     }

@@ -137,8 +137,10 @@ void importBlock(std::vector<ImportedRow>& pitchers, const XlsxSheet& sheet, int
     for (int row = startRow; row <= endRow; ++row) {
         if (isChartHeadingRow(sheet, row))
             continue;
-        if (sheetValue(sheet, row, NameColumn).isEmpty())
+        if (sheetValue(sheet, row, NameColumn).isEmpty()) {
+            refuseEmptiedPlayerRow(sheet, row, endRow);
             return;
+        }
         pitchers.push_back(importPitchingRow(sheet, row, teamID, type));
     }
 }

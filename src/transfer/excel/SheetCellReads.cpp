@@ -3,6 +3,7 @@
 
 #include "game/codes/ChartCellCodes.h"
 #include "platform/xlsx/XlsxWorkbook.h"
+#include "transfer/excel/SheetColors.h"
 
 #include <cmath>
 
@@ -90,4 +91,17 @@ bool isChartHeadingRow(const XlsxSheet& sheet, int row)
         if (sheet.cell(row, column).text() != QString::number(chartNumberOfColumn(column)))
             return false;
     return true;
+}
+
+void refuseEmptiedPlayerRow(const XlsxSheet& sheet, int row, int endRow)
+{
+    constexpr int NameColumn = 2;
+    if (sheet.interiorColor(row, NameColumn) == sheetColor::White)
+        return;
+    for (int below = row + 1; below <= endRow; ++below)
+        if (!isChartHeadingRow(sheet, below) && !sheetValue(sheet, below, NameColumn).isEmpty())
+            throw cellRangeRefusal(sheet.name(), {row, NameColumn},
+                QStringLiteral("the name is empty, yet row %1 is filled in below it. Give the row its player or "
+                               "delete it, and import again.")
+                    .arg(below));
 }

@@ -51,6 +51,12 @@ std::optional<Value> numericCell(const XlsxSheet& sheet, int row, int column);
 // 0). A text that is no number, or a number outside that range, raises cellValueRefusal.
 int byteCell(const XlsxSheet& sheet, int row, int column);
 
+// An empty name cell at `row` ends the players' rows, unless the cell keeps a player row's colour
+// (not white) and a row below it up to `endRow`, headings aside, has its name cell filled in: such
+// a row was emptied, or put in, among the players in the spreadsheet program, and the players
+// below it would be dropped without a word. That raises cellRangeRefusal.
+void refuseEmptiedPlayerRow(const XlsxSheet& sheet, int row, int endRow);
+
 // Whether the row repeats the chart heading (chart numbers 10 to 39 across columns C to AF), as
 // the chart workbook does at the top of each printed page: such a row holds no player.
 bool isChartHeadingRow(const XlsxSheet& sheet, int row);

@@ -523,3 +523,35 @@ TEST(ImportSheetPlayers, ChancesNoChartCanHoldAreRefusedWithTheirPlace)
         EXPECT_EQ(refusalOf([&] { import(wholeSheet, r.sheetRow); }), QString());
     }
 }
+
+// A player's name emptied in the spreadsheet program, or a row put in among the players, keeps the
+// colour of the rows around it: the players below it are not dropped without a word. An empty
+// name cell without colour ends the rows as before.
+TEST(ImportSheetPlayers, AnEmptiedNameAmongThePlayersIsRefusedWithItsPlace)
+{
+    ImportWorkbookFixture book;
+    for (int row = 5; row <= 10; ++row)
+        book.fill(row, 2, Green);
+    for (int row : {5, 6, 9, 10})
+        book.text(row, 2, QStringLiteral("Batter %1").arg(row));
+    for (int row = 20; row <= 23; ++row) {
+        book.fill(row, 2, Red);
+        if (row != 21)
+            book.text(row, 2, QStringLiteral("Pitcher %1").arg(row));
+    }
+    book.text(30, 2, QStringLiteral("After a white row"));
+    const XlsxSheet& sheet = book.written();
+    EXPECT_EQ(refusalOf([&] { ImportSheetBatters(sheet, 5, 10, "NEW", alwaysLow); }),
+        "Error with value of Excel cell Row: 7 Column: 2 (B) of worksheet \"Team\": the name is empty, yet row 9 is "
+        "filled in below it. Give the row its player or delete it, and import again.\nCannot continue with "
+        "Import");
+    EXPECT_EQ(refusalOf([&] {
+        ImportSheetPitchers(sheet, {0, 0, 20, 23, 0, 0}, "NEW");
+    }),
+        "Error with value of Excel cell Row: 21 Column: 2 (B) of worksheet \"Team\": the name is empty, yet row 22 is "
+        "filled in below it. Give the row its player or delete it, and import again.\nCannot continue with "
+        "Import");
+    EXPECT_EQ(ImportSheetBatters(sheet, 5, 6, "NEW", alwaysLow).size(), 1u);
+    EXPECT_EQ(ImportSheetBatters(sheet, 9, 31, "NEW", alwaysLow).size(), 1u) << "a white row ends the batters";
+    EXPECT_EQ(ImportSheetPitchers(sheet, {0, 0, 22, 31, 0, 0}, "NEW").size(), 2u);
+}
