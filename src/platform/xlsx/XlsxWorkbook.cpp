@@ -163,6 +163,15 @@ bool XlsxWorkbook::readWorkbook(QString& error)
             if (text(attribute(rel, "Type")).endsWith(QLatin1String(OfficeDocumentType)))
                 workbookPart = resolvePartName(QString(), text(attribute(rel, "Target")));
     }
+    if (!package_->has(workbookPart) && package_->has(QStringLiteral("mimetype"))) {
+        // A spreadsheet program's own format, saved under the name the person chose.
+        const auto mimeType = package_->read(QStringLiteral("mimetype"), error);
+        if (mimeType && mimeType->startsWith("application/vnd.oasis.opendocument.spreadsheet")) {
+            error = QStringLiteral("it is an OpenDocument spreadsheet (.ods), not an .xlsx workbook; save it as an "
+                                   "Excel 2007-365 workbook (.xlsx) in the spreadsheet program");
+            return false;
+        }
+    }
     const auto bytes = package_->read(workbookPart, error);
     pugi::xml_document workbook;
     if (!bytes || !parse(workbook, *bytes, workbookPart, error))

@@ -3,6 +3,7 @@
 
 #include "game/codes/ChartCellCodes.h"
 #include "platform/xlsx/XlsxWorkbook.h"
+#include "transfer/excel/SheetColors.h"
 
 #include <cmath>
 
@@ -70,6 +71,16 @@ std::optional<Value> numericCell(const XlsxSheet& sheet, int row, int column)
     return Value(*number);
 }
 
+std::optional<Value> ratingCell(const XlsxSheet& sheet, int row, int column)
+{
+    auto value = numericCell(sheet, row, column);
+    const XlsxCell cell = sheet.cell(row, column);
+    if (!value && cell.kind == XlsxCell::Kind::Text && !cell.string.trimmed().isEmpty())
+        throw cellRangeRefusal(sheet.name(), {row, column},
+            QStringLiteral("\"%1\" is no number; a rating is a number or left empty").arg(cell.string));
+    return value;
+}
+
 int byteCell(const XlsxSheet& sheet, int row, int column)
 {
     const XlsxCell cell = sheetValue(sheet, row, column);
@@ -90,4 +101,17 @@ bool isChartHeadingRow(const XlsxSheet& sheet, int row)
         if (sheet.cell(row, column).text() != QString::number(chartNumberOfColumn(column)))
             return false;
     return true;
+}
+
+void refuseEmptiedPlayerRow(const XlsxSheet& sheet, int row, int endRow)
+{
+    constexpr int NameColumn = 2;
+    if (sheet.interiorColor(row, NameColumn) == sheetColor::White)
+        return;
+    for (int below = row + 1; below <= endRow; ++below)
+        if (!isChartHeadingRow(sheet, below) && !sheetValue(sheet, below, NameColumn).isEmpty())
+            throw cellRangeRefusal(sheet.name(), {row, NameColumn},
+                QStringLiteral("the name is empty, yet row %1 is filled in below it. Give the row its player or "
+                               "delete it, and import again.")
+                    .arg(below));
 }

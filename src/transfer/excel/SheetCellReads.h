@@ -47,9 +47,19 @@ std::optional<QString> writtenBuntMark(const XlsxSheet& sheet, int row, int colu
 // A rating cell's value when it is a number (and not empty); nothing otherwise.
 std::optional<Value> numericCell(const XlsxSheet& sheet, int row, int column);
 
+// A rating cell's value as numericCell gives it, where a text that is no number (blanks aside)
+// raises cellRangeRefusal: it would be read as no rating without a word.
+std::optional<Value> ratingCell(const XlsxSheet& sheet, int row, int column);
+
 // A whole number from 0 to 255 (a fraction rounded, a half to the even neighbour; an empty cell
 // 0). A text that is no number, or a number outside that range, raises cellValueRefusal.
 int byteCell(const XlsxSheet& sheet, int row, int column);
+
+// An empty name cell at `row` ends the players' rows, unless the cell keeps a player row's colour
+// (not white) and a row below it up to `endRow`, headings aside, has its name cell filled in: such
+// a row was emptied, or put in, among the players in the spreadsheet program, and the players
+// below it would be dropped without a word. That raises cellRangeRefusal.
+void refuseEmptiedPlayerRow(const XlsxSheet& sheet, int row, int endRow);
 
 // Whether the row repeats the chart heading (chart numbers 10 to 39 across columns C to AF), as
 // the chart workbook does at the top of each printed page: such a row holds no player.

@@ -152,6 +152,10 @@ TEST_F(XlsxWorkbookTest, FilesThatAreNoUsableWorkbookAreRefusedWithAReason)
             "it has no worksheets"},
         {writePackage("damaged.xlsx", {{"xl/workbook.xml", "<workbook><sheets>"}}),
             "its part xl/workbook.xml is damaged"},
+        {writePackage(
+             "saved.xlsx", {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", "<x/>"}}),
+            "it is an OpenDocument spreadsheet (.ods), not an .xlsx workbook; save it as an Excel 2007-365 "
+            "workbook (.xlsx) in the spreadsheet program"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(open(c.file), nullptr) << c.file.toStdString();

@@ -523,3 +523,78 @@ TEST(ImportSheetPlayers, ChancesNoChartCanHoldAreRefusedWithTheirPlace)
         EXPECT_EQ(refusalOf([&] { import(wholeSheet, r.sheetRow); }), QString());
     }
 }
+
+// A player's name emptied in the spreadsheet program, or a row put in among the players, keeps the
+// colour of the rows around it: the players below it are not dropped without a word. An empty
+// name cell without colour ends the rows as before.
+TEST(ImportSheetPlayers, AnEmptiedNameAmongThePlayersIsRefusedWithItsPlace)
+{
+    ImportWorkbookFixture book;
+    for (int row = 5; row <= 10; ++row)
+        book.fill(row, 2, Green);
+    for (int row : {5, 6, 9, 10})
+        book.text(row, 2, QStringLiteral("Batter %1").arg(row));
+    for (int row = 20; row <= 23; ++row) {
+        book.fill(row, 2, Red);
+        if (row != 21)
+            book.text(row, 2, QStringLiteral("Pitcher %1").arg(row));
+    }
+    book.text(30, 2, QStringLiteral("After a white row"));
+    const XlsxSheet& sheet = book.written();
+    EXPECT_EQ(refusalOf([&] { ImportSheetBatters(sheet, 5, 10, "NEW", alwaysLow); }),
+        "Error with value of Excel cell Row: 7 Column: 2 (B) of worksheet \"Team\": the name is empty, yet row 9 is "
+        "filled in below it. Give the row its player or delete it, and import again.\nCannot continue with "
+        "Import");
+    EXPECT_EQ(refusalOf([&] {
+        ImportSheetPitchers(sheet, {0, 0, 20, 23, 0, 0}, "NEW");
+    }),
+        "Error with value of Excel cell Row: 21 Column: 2 (B) of worksheet \"Team\": the name is empty, yet row 22 is "
+        "filled in below it. Give the row its player or delete it, and import again.\nCannot continue with "
+        "Import");
+    EXPECT_EQ(ImportSheetBatters(sheet, 5, 6, "NEW", alwaysLow).size(), 1u);
+    EXPECT_EQ(ImportSheetBatters(sheet, 9, 31, "NEW", alwaysLow).size(), 1u) << "a white row ends the batters";
+    EXPECT_EQ(ImportSheetPitchers(sheet, {0, 0, 22, 31, 0, 0}, "NEW").size(), 2u);
+}
+
+// A rating typed as a word was read as no rating: the walk rating became 0 and the steal rating
+// the default, and the import said nothing. A number typed as text is still a number.
+TEST(ImportSheetPlayers, ARatingCellHoldingNoNumberIsRefusedWithItsPlace)
+{
+    const struct {
+        int row;
+        int column;
+        const char* value;
+        const char* where;
+    } cases[] = {
+        {5, 34, "forty", "Row: 5 Column: 34 (AH)"}, // the batter's walks
+        {6, 36, "x", "Row: 6 Column: 36 (AJ)"}, // his power against right-handers
+        {6, 37, "fast", "Row: 6 Column: 37 (AK)"}, // his steals
+        {20, 33, "tired", "Row: 20 Column: 33 (AG)"}, // the starter's tired rating
+        {20, 37, "good", "Row: 20 Column: 37 (AK)"}, // his fielding
+        {22, 34, "some", "Row: 22 Column: 34 (AH)"}, // the walks of his batting row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ImportWorkbookFixture book;
+        layOutBatter(book);
+        book.text(22, 2, QStringLiteral("Starter"));
+        book.text(20, 2, QStringLiteral("Starter"));
+        book.text(c.row, c.column, QString::fromLatin1(c.value));
+        const XlsxSheet& sheet = book.written();
+        const QString refusal = refusalOf([&] {
+            ImportSheetBatters(sheet, 5, 6, "NEW", alwaysLow);
+            ImportSheetPitchers(sheet, {5, 6, 20, 20, 0, 0}, "NEW");
+        });
+        EXPECT_EQ(refusal.toStdString(),
+            QStringLiteral("Error with value of Excel cell %1 of worksheet \"Team\": \"%2\" is no number; a rating is "
+                           "a number or left empty\nCannot continue with Import")
+                .arg(QLatin1String(c.where), QLatin1String(c.value))
+                .toStdString());
+    }
+    ImportWorkbookFixture book;
+    layOutBatter(book);
+    book.text(5, 34, QStringLiteral(" 45 "));
+    const auto batters = ImportSheetBatters(book.written(), 5, 6, "NEW", alwaysLow);
+    ASSERT_EQ(batters.size(), 1u);
+    EXPECT_EQ(number(batters[0], "BBRating"), 45);
+}
