@@ -43,6 +43,10 @@ CsvRecords::CsvRecords(QByteArray content)
 {
     if (content_.startsWith("\xEF\xBB\xBF"))
         position_ = 3;
+    // Files written or copied by old DOS and Windows tools end with an end-of-file mark (Ctrl+Z);
+    // read as text, it would be a last row of one field.
+    if (content_.endsWith('\x1A'))
+        content_.chop(1);
     ascii_ = isAscii(content_);
     utf8_ = ascii_ || isValidUtf8(content_);
 }

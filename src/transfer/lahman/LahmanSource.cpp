@@ -2,6 +2,7 @@
 #include "transfer/lahman/LahmanSource.h"
 
 #include "platform/db/DbError.h"
+#include "platform/sys/Paths.h"
 #include "transfer/lahman/AccessConversion.h"
 #include "transfer/lahman/CsvFolderCatalogue.h"
 #include "transfer/lahman/SqliteCatalogue.h"
@@ -46,9 +47,24 @@ LahmanSource::LahmanSource(LahmanSourceKind kind, QString chosenFile, std::uniqu
 
 namespace {
 
-LahmanOpenResult noTeams()
+bool isTeamsCsv(const QString& fileName)
 {
-    return {LahmanOpenStatus::NoTeams, nullptr, QString::fromLatin1(lahmanNoTeamsMessage)};
+    return fileName.compare(QLatin1String("Teams.csv"), Qt::CaseInsensitive) == 0;
+}
+
+// Another CSV file of a Lahman folder (People.csv, Batting.csv) is no database by itself: the
+// message names the folder's Teams.csv, which stands for it.
+LahmanOpenResult noTeams(const QString& chosenFile)
+{
+    QString message = QString::fromLatin1(lahmanNoTeamsMessage);
+    const QFileInfo info(chosenFile);
+    if (info.suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0 && !isTeamsCsv(info.fileName()))
+        if (const auto teams = findFileIgnoringCase(info.absolutePath(), QStringLiteral("Teams.csv")))
+            message += QLatin1Char('\n')
+                + QStringLiteral("%1 is one of the files of the Lahman folder \"%2\": choose its %3.")
+                      .arg(
+                          info.fileName(), QDir::toNativeSeparators(info.absolutePath()), QFileInfo(*teams).fileName());
+    return {LahmanOpenStatus::NoTeams, nullptr, message};
 }
 
 // The chosen source as messages name it: a CSV folder by its folder, a file by its name.
@@ -72,15 +88,39 @@ LahmanOpenResult refused(const QString& message)
     return {LahmanOpenStatus::Refused, nullptr, message};
 }
 
+// The folders under this one, two levels down at most, that hold a Teams.csv: a download unpacks
+// its files into a folder of their own ("core").
+QStringList foldersWithTeams(const QString& folder, int levels)
+{
+    QStringList found;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name)) {
+        const QString path = dir.filePath(name);
+        if (findFileIgnoringCase(path, QStringLiteral("Teams.csv")))
+            found << QDir::toNativeSeparators(path);
+        else if (levels > 1)
+            found << foldersWithTeams(path, levels - 1);
+    }
+    return found;
+}
+
 // A chosen file that is not there, or a folder without Teams.csv.
 std::optional<QString> whyNotFound(const QString& chosenFile)
 {
     const QFileInfo info(chosenFile);
     if (info.exists())
         return std::nullopt;
-    if (info.fileName().compare(QLatin1String("Teams.csv"), Qt::CaseInsensitive) == 0 && info.absoluteDir().exists())
-        return QStringLiteral("The folder \"%1\" has no Teams.csv: it holds no Lahman database.")
-            .arg(QDir::toNativeSeparators(info.absolutePath()));
+    if (isTeamsCsv(info.fileName()) && info.absoluteDir().exists()) {
+        QString message = QStringLiteral("The folder \"%1\" has no Teams.csv: it holds no Lahman database.")
+                              .arg(QDir::toNativeSeparators(info.absolutePath()));
+        const QStringList below = foldersWithTeams(info.absolutePath(), 2);
+        if (below.size() == 1)
+            message += QStringLiteral(" Its folder \"%1\" has one: choose that Teams.csv.").arg(below.front());
+        else if (below.size() > 1)
+            message += QStringLiteral(" Its folders \"%1\" have one each: choose one of those.")
+                           .arg(below.mid(0, 3).join(QLatin1String("\", \"")));
+        return message;
+    }
     return QStringLiteral("The Lahman database \"%1\" was not found.").arg(QDir::toNativeSeparators(chosenFile));
 }
 
@@ -200,7 +240,7 @@ LahmanOpenResult openLahmanSource(const QString& chosenFile, const LahmanOpenOpt
         return refused(*missing);
     const LahmanSourceKind kind = recogniseLahmanFile(chosenFile);
     if (kind == LahmanSourceKind::Unknown)
-        return noTeams();
+        return noTeams(chosenFile);
     try {
         auto staging = Database::create(QStringLiteral(":memory:"));
         // The indexes of a full set sort about 300,000 rows: keep the sorts in memory.
@@ -212,7 +252,7 @@ LahmanOpenResult openLahmanSource(const QString& chosenFile, const LahmanOpenOpt
         const int teamCount = int(staging->scalar(QStringLiteral("SELECT count(*) FROM Teams")).toInt64());
         // Files of another separator hold teams the import cannot read: that is told, not "no teams".
         if (teamCount == 0 && report.otherSeparators.empty())
-            return noTeams();
+            return noTeams(chosenFile);
         if (const QStringList missing = missingData(report, *staging); !missing.isEmpty())
             return refused(QStringLiteral("The Lahman database \"%1\" cannot be imported: a season needs what it "
                                           "lacks.")

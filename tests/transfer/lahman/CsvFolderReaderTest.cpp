@@ -291,3 +291,29 @@ TEST(LahmanFileKinds, AreToldByNameOrContentNotByExtension)
     for (const auto& c : cases)
         EXPECT_EQ(recogniseLahmanFile(dir.filePath(c.file)), c.kind) << c.file;
 }
+
+// A download unpacks its files into a folder of their own ("core"), and a folder's other CSV
+// files are no database by themselves: the refusal says where the Teams.csv to choose is.
+TEST_F(CsvFolder, AChoiceBesideOrAboveTheFilesNamesTheTeamsCsvToChoose)
+{
+    QDir(dir.path()).mkpath("download/lahman/core");
+    QDir(dir.path()).mkpath("download/docs");
+    writeFile(dir.filePath("download/lahman/core/teams.csv"), "yearID,lgID,teamID\n1985,AL,ML4\n");
+    for (const char* chosen : {"download/Teams.csv", "download/lahman/Teams.csv"}) {
+        const auto above = open(chosen);
+        EXPECT_EQ(above.status, LahmanOpenStatus::Refused) << chosen;
+        EXPECT_EQ(above.message,
+            QStringLiteral("The folder \"%1\" has no Teams.csv: it holds no Lahman database. Its folder \"%2\" has "
+                           "one: choose that Teams.csv.")
+                .arg(QDir::toNativeSeparators(QFileInfo(dir.filePath(chosen)).absolutePath()),
+                    QDir::toNativeSeparators(dir.filePath("download/lahman/core"))))
+            << chosen;
+    }
+
+    const auto beside = open("People.csv");
+    EXPECT_EQ(beside.status, LahmanOpenStatus::NoTeams);
+    EXPECT_EQ(beside.message,
+        QStringLiteral("There are no teams to import from selected database\nPeople.csv is one of the files of "
+                       "the Lahman folder \"%1\": choose its TEAMS.csv.")
+            .arg(QDir::toNativeSeparators(dir.path())));
+}

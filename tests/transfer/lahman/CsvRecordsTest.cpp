@@ -38,6 +38,14 @@ TEST(CsvRecords, QuotesLineEndsAndEmptyFields)
         {"empty lines are passed over", "a\n\n\r\nb\n", {{"a"}, {"b"}}},
         {"an empty quoted field is a field", "\"\"\n", {{""}}},
         {"byte-order mark", "\xEF\xBB\xBFyearID,teamID\n", {{"yearID", "teamID"}}},
+        {"a DOS end-of-file mark ends the text", "a,b\r\n1,2\r\n\x1A", {{"a", "b"}, {"1", "2"}}},
+        {"and so does one after the last line", "a,b\r\n1,2\x1A", {{"a", "b"}, {"1", "2"}}},
+        {"one inside a line is its text",
+            "a,\x1A"
+            "b\n",
+            {{"a",
+                "\x1A"
+                "b"}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readAll(c.content), c.expected) << c.label;

@@ -35,8 +35,8 @@ QWidget* startLahmanImport(Program& program, SeasonGeneratorsFactory generators)
         QString text = QString::fromLatin1(lahmanNoTeamsMessage);
         if (opened.status == LahmanOpenStatus::CannotRead)
             text += QLatin1Char('\n') + opened.message;
-        else if (opened.status == LahmanOpenStatus::Refused)
-            text = opened.message;
+        else if (!opened.message.isEmpty())
+            text = opened.message; // a refusal, or no teams with where a folder's Teams.csv is
         seasonWarning(program, text, QLatin1String(NoTeamsTitle));
         program.flags.LahmanImportActive = false;
         CheckActiveSeason(program);

@@ -155,12 +155,19 @@ TEST_F(WizardTest, AFileWithoutLahmanTeamsIsRefusedAndTheMenuComesBack)
     const QString noTeams = folder.path() + "/empty/Teams.csv";
     writeFile(noTeams, "yearID,lgID,teamID,franchID,divID,name,W,L\n");
 
-    for (const QString& chosen : {text, noTeams}) {
+    // Another file of a Lahman folder: the message names the Teams.csv to choose.
+    const QString people = folder.path() + "/empty/People.csv";
+    writeFile(people, "playerID,nameFirst,nameLast,bats,throws\n");
+    const QString pointer = "\nPeople.csv is one of the files of the Lahman folder \""
+        + QDir::toNativeSeparators(folder.path() + "/empty") + "\": choose its Teams.csv.";
+
+    for (const QString& chosen : {text, noTeams, people}) {
         SCOPED_TRACE(chosen.toStdString());
         fakes.messages->shown.clear();
         chooseLahmanFile(chosen);
         ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0].text, "There are no teams to import from selected database");
+        EXPECT_EQ(messages()[0].text,
+            "There are no teams to import from selected database" + (chosen == people ? pointer : QString()));
         EXPECT_EQ(messages()[0].title, "Create League from Database Import");
         EXPECT_EQ(messages()[0].icon, MsgIcon::Exclamation);
         EXPECT_EQ(messages()[0].colors, schemeColors(DialogScheme::Warning));
