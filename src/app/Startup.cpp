@@ -114,6 +114,7 @@ bool OpenCommonFile(Program& program)
     // no window can list or delete.
     try {
         removeUnlistedSeasons(program.app.DataPath, *program.CommonDb);
+        removeAbandonedYearEffects(program.app.DataPath, *program.CommonDb);
     } catch (const DbError&) {
         // A common database without its seasons list fails the activation, which says so.
     }

@@ -180,6 +180,7 @@ int run(const QCommandLineParser& options)
     program.CommonDb
         = Database::open(joinPath(dataFolder, QStringLiteral("\\DATA08\\")) + QLatin1String(CommonDbFileName));
     removeUnlistedSeasons(dataFolder, *program.CommonDb);
+    removeAbandonedYearEffects(dataFolder, *program.CommonDb);
     const QString seasonName = options.value(QStringLiteral("season"));
 
     SeasonRoadRequest request;

@@ -33,6 +33,9 @@ namespace {
 // Temporary builds are named so that a later start can find what a crash left.
 constexpr char BuildPrefix[] = "~Lahman import ";
 constexpr char BuildSuffix[] = ".mdb";
+// Beside a build, the names of the year effects it added to the common database, so that a start
+// after a kill can take them out again: until the build takes a season's place no season uses them.
+constexpr char AddedYearEffectsSuffix[] = ".years";
 
 // The files SQLite may keep beside a database.
 void removeWithCompanions(const QString& path)
@@ -128,6 +131,7 @@ void SeasonBuild::discard()
         try {
             removeYearEffects(*common_, yearEffectsAdded_);
             yearEffectsAdded_.clear();
+            QFile::remove(addedYearEffectsPath());
         } catch (const std::exception&) {
             // They stay: year effects of a real season that later imports offer again.
         }
@@ -138,6 +142,13 @@ void SeasonBuild::noteAddedYearEffects(Database& common, const QStringList& eraN
 {
     common_ = &common;
     yearEffectsAdded_ << eraNames;
+    if (!yearEffectsAdded_.isEmpty())
+        writeTextFile(addedYearEffectsPath(), yearEffectsAdded_.join(QLatin1Char('\n')), false);
+}
+
+QString SeasonBuild::addedYearEffectsPath() const
+{
+    return temporaryPath_ + QLatin1String(AddedYearEffectsSuffix);
 }
 
 QString SeasonBuild::swapIn()
@@ -174,6 +185,8 @@ QString SeasonBuild::swapIn()
     const QString sourcesText = dataSourcesText.isEmpty() ? seasonDataSources(sources) : dataSourcesText;
     if (!writeTextFile(sourcesPath, sourcesText, false))
         return failInFolder(QStringLiteral("%1 cannot be written.").arg(sourcesPath));
+    // From here on the season may use them.
+    QFile::remove(addedYearEffectsPath());
     std::error_code code;
     std::filesystem::rename(
         QFile::encodeName(temporaryPath_).toStdString(), QFile::encodeName(target).toStdString(), code);
@@ -207,5 +220,25 @@ void removeAbandonedSeasonBuilds(const QString& dataPath)
     const QDir folder(data08Path(dataPath));
     const QStringList leftovers = folder.entryList({QLatin1String(BuildPrefix) + QStringLiteral("*")}, QDir::Files);
     for (const QString& name : leftovers)
-        QFile::remove(folder.filePath(name));
+        if (!name.endsWith(QLatin1String(AddedYearEffectsSuffix)))
+            QFile::remove(folder.filePath(name));
+}
+
+void removeAbandonedYearEffects(const QString& dataPath, Database& common)
+{
+    const QDir folder(data08Path(dataPath));
+    const QStringList lists = folder.entryList(
+        {QLatin1String(BuildPrefix) + QStringLiteral("*") + QLatin1String(AddedYearEffectsSuffix)}, QDir::Files);
+    for (const QString& name : lists) {
+        const QString path = folder.filePath(name);
+        const std::optional<QString> text = readTextFile(path);
+        if (!text)
+            continue;
+        try {
+            removeYearEffects(common, text->split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+            QFile::remove(path);
+        } catch (const std::exception&) {
+            // Kept for the next start.
+        }
+    }
 }

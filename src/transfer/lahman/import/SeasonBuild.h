@@ -85,6 +85,7 @@ public:
 
 private:
     SeasonBuild(QString dataPath, QString seasonName, QString temporaryPath, std::unique_ptr<Database> db);
+    QString addedYearEffectsPath() const;
 
     QString dataPath_;
     QString seasonName_;
@@ -98,3 +99,6 @@ private:
 // Removes the temporary files of builds that a crash left in DATA08. Run at start-up, before
 // any import can begin.
 void removeAbandonedSeasonBuilds(const QString& dataPath);
+// Takes out of the common database the year effects that builds a crash ended had added, which
+// no season uses. Run at start-up once the common database is open, before any import can begin.
+void removeAbandonedYearEffects(const QString& dataPath, Database& common);

@@ -241,6 +241,32 @@ TEST(SeasonBuild, AFinishStepThatFailsLeavesNoSeasonAndNothingTheImportAdded)
     }
 }
 
+TEST(SeasonBuild, TheYearEffectsOfABuildAKillEndedGoAtTheNextStartAndAFinishedOnesStay)
+{
+    SmallImport run(1986);
+    auto outcome = run.import("Killed");
+    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    ASSERT_EQ(outcome.build->yearEffectsAdded(), QStringList{" 1986 Combined"});
+    const qint64 eras = countRows(*run.program->CommonDb, "ZOLTYears");
+    // A kill: the build's destructor never runs.
+    SeasonBuild* killed = outcome.build.release();
+    removeAbandonedSeasonBuilds(run.folder.path());
+    removeAbandonedYearEffects(run.folder.path(), *run.program->CommonDb);
+    EXPECT_EQ(countRows(*run.program->CommonDb, "ZOLTYears"), eras - 1);
+    EXPECT_TRUE(temporaryBuildFiles(run.folder.data08()).isEmpty());
+    delete killed;
+
+    outcome = run.import("Finished");
+    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    RecordingGenerators generators;
+    ASSERT_TRUE(finishLahmanSeason(*run.program, *outcome.build, allSteps(), {}, generators).ok());
+    outcome.build.reset();
+    removeAbandonedSeasonBuilds(run.folder.path());
+    removeAbandonedYearEffects(run.folder.path(), *run.program->CommonDb);
+    EXPECT_EQ(countRows(*run.program->CommonDb, "ZOLTYears"), eras) << "the finished season's year effect stays";
+    EXPECT_TRUE(temporaryBuildFiles(run.folder.data08()).isEmpty());
+}
+
 TEST(SeasonBuild, FreeAgentsGetNoManagersAndAPlaceThatCannotBeTakenIsReported)
 {
     SmallImport run;
