@@ -130,6 +130,28 @@ TEST(LineupScreenInternet, CancelBeforeTheGameTellsTheOpponentAndEndsTheSession)
     EXPECT_TRUE(copies.host.program().net.OpponentQuit);
 }
 
+TEST(LineupScreenInternet, AGuestInAPostSeasonOfItsOwnKeepsTheHostsPlayersAndRest)
+{
+    // The guest's own season is in a post season: its records are not the game's. The host's
+    // rest in force came in the pitchers' season fields.
+    TwoWindows copies{QStringLiteral("V")};
+    LineupCopy& guest = copies.guest;
+    SeasonBuilder(*guest.program().season.SeasonDb)
+        .makeTournament({guest.fixture.visitors.teamId, guest.fixture.home.teamId});
+    guest.program().rules.TourneyMode = -1;
+    guest.program().rules.TourneyType = QStringLiteral("P");
+    GameSide& hostSide = guest.game().Home;
+    hostSide.Batters[0].playerName = QStringLiteral("Sent Batter");
+    hostSide.Pitchers[0].PitchedOnDay = guest.program().pregame.GameDayNbr;
+    hostSide.Pitchers[0].PitcherRestDays = 2;
+    guest.window->chkOpponent->click();
+    guest.window->tabRoster->setCurrentIndex(int(RosterViewKind::BatterStats));
+    EXPECT_TRUE(guest.window->chkToggleStats->isHidden()) << "the guest's own post-season figures";
+    EXPECT_EQ(hostSide.Batters[0].playerName, "Sent Batter");
+    ASSERT_EQ(hostSide.RestingPitchers.size(), 1u);
+    EXPECT_EQ(hostSide.RestingPitchers[0].playerID, hostSide.Pitchers[0].playerID);
+}
+
 TEST(LineupScreenInternet, APitchingChangeAndAPinchHitterMadeInOneWindowReachTheOtherCopy)
 {
     TwoWindows copies{QStringLiteral("H")};

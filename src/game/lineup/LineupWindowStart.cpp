@@ -207,7 +207,10 @@ bool PlaysWithoutScreen(const Program& program)
 void PostSeasonReload(Program& program)
 {
     const LeagueRules& rules = program.rules;
-    if (rules.TourneyType != TextCode("P") || program.pregame.PlayToActive || rules.TourneyMode == 0)
+    // The guest's own season may be in a post season of its own; the game's players are the
+    // host's, as they came with the game.
+    if (rules.TourneyType != TextCode("P") || program.pregame.PlayToActive || rules.TourneyMode == 0
+        || program.app.InternetGuest)
         return;
     program.flags.ShowPostSeasonStats = true;
     for (Side side : BothSides)

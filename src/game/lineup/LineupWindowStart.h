@@ -60,4 +60,5 @@ bool PlaysWithoutScreen(const Program& program);
 
 // In a post-season game (tournament mode of type "P", not a play-to run): the post-season
 // statistics shown, both rosters read again and, outside an exhibition, the resting lists rebuilt.
+// Nothing on an internet guest, whose season is not the one played.
 void PostSeasonReload(Program& program);

@@ -187,6 +187,7 @@ private:
     void chkToggleStats_Click();
     void chkOpponent_Click();
     void reloadSide(Side side);
+    bool ownTourneyInForce() const;
     void rosterGridPressed(GridView* grid, int row, int col);
     void rosterGridClicked(GridView* grid, int row, int col);
     void sortGrid(GridView* grid, int col);

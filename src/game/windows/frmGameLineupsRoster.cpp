@@ -85,7 +85,7 @@ void frmGameLineups::buildView(RosterViewKind kind)
     cmbShowByPos->setVisible(companions.positionFilter);
     chkShowPitcherBat->setVisible(companions.pitcherBatting);
     lblShowPitcherBat->setVisible(companions.pitcherBatting);
-    chkToggleStats->setVisible(companions.toggleStats);
+    chkToggleStats->setVisible(companions.toggleStats && !program_.app.InternetGuest);
     chkToggleActual->setVisible(companions.toggleActual);
 }
 
@@ -157,21 +157,27 @@ void frmGameLineups::reloadSide(Side side)
 {
     ReloadSidePlayers(program_, side);
     if (!program_.pregame.ExhibitionGame)
-        GetPitcherRest(
-            program_.game, program_.pregame.GameDate, program_.pregame.GameDayNbr, program_.rules.TourneyMode != 0);
+        GetPitcherRest(program_.game, program_.pregame.GameDate, program_.pregame.GameDayNbr, ownTourneyInForce());
+}
+
+// The season's own tournament: an internet guest plays the host's clubs with the rest the host
+// sent in their season fields, whatever its own season is doing.
+bool frmGameLineups::ownTourneyInForce() const
+{
+    return program_.rules.TourneyMode != 0 && !program_.app.InternetGuest;
 }
 
 void frmGameLineups::chkOpponent_Click()
 {
     const Side other = opposite(state_.shown);
     const LeagueRules& rules = program_.rules;
-    if (rules.TourneyType == QLatin1String("P") && !program_.pregame.PlayToActive && rules.TourneyMode != 0) {
+    if (rules.TourneyType == QLatin1String("P") && !program_.pregame.PlayToActive && ownTourneyInForce()) {
         program_.flags.ShowPostSeasonStats = true;
         chkToggleStats->setText(RegularSeasonCaption);
         ReloadSidePlayers(program_, other);
     }
     if (!program_.pregame.ExhibitionGame)
-        GetPitcherRest(program_.game, program_.pregame.GameDate, program_.pregame.GameDayNbr, rules.TourneyMode != 0);
+        GetPitcherRest(program_.game, program_.pregame.GameDate, program_.pregame.GameDayNbr, ownTourneyInForce());
     SetScreenForTeam(other);
 }
 

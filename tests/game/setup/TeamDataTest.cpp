@@ -2,6 +2,7 @@
 // team's DH rule, park and league, tournament records, real-life usage and the resting lists.
 #include "game/setup/TeamData.h"
 #include "SetupFixture.h"
+#include "game/lineup/LineupWindowStart.h"
 
 #include "platform/sys/Paths.h"
 
@@ -131,6 +132,28 @@ TEST_F(TeamDataTest, ATournamentPlaysWithItsOwnRecordsAndRest)
     const auto failed = BuildTeamData(*program, Side::Home);
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->text, "Team data error - contact Tarquel");
+}
+
+// An internet guest plays the host's clubs from the host's records; its own season, here in a post
+// season of its own, is not the one played and must not be read into the game.
+TEST_F(TeamDataTest, APostSeasonReloadReadsTheSeasonAgainOnlyWhereTheGameIsPlayed)
+{
+    SeasonBuilder(db()).makeTournament({"VIS", "HOM"});
+    program->rules.TourneyMode = -1;
+    program->rules.TourneyType = "P";
+    build();
+    for (const bool guest : {false, true}) {
+        SCOPED_TRACE(guest ? "guest" : "host");
+        program->app.InternetGuest = guest;
+        for (Side side : BothSides) {
+            game().side(side).Batters[0].playerName = "Sent Batter";
+            game().side(side).Pitchers.pop_back();
+        }
+        const std::size_t pitchers = game().Home.Pitchers.size();
+        PostSeasonReload(*program);
+        EXPECT_EQ(game().Visitor.Batters[0].playerName == "Sent Batter", guest);
+        EXPECT_EQ(game().Home.Pitchers.size() == pitchers, guest);
+    }
 }
 
 TEST_F(TeamDataTest, RealLifeUsageNeedsBothBattingAndPitching)
