@@ -329,6 +329,7 @@ void frmGame::reportLinkClicked(ReportLink link)
         // The guest reads the host's pages of the reports that came with the start-up; the
         // opener says so when a page is not there.
         if (links_.openReport) {
+            setEnabled(false);
             links_.openReport(*this, link);
             return;
         }
@@ -348,8 +349,12 @@ void frmGame::reportLinkClicked(ReportLink link)
     if (link == ReportLink::TeamStats && tourney)
         flags.ShowPostSeasonStats = true;
     flags.ReportFromGame = true;
-    if (links_.openReport)
+    // The screen, restored from the taskbar, takes no command until the report gives it back: its
+    // own report windows would end the report's way back to it.
+    if (links_.openReport) {
+        setEnabled(false);
         links_.openReport(*this, link);
+    }
 }
 
 void frmGame::closeGameSettings()
@@ -363,6 +368,7 @@ void frmGame::closeGameSettings()
 void frmGame::returnFromReport()
 {
     program_.flags.ReportFromGame = false;
+    setEnabled(true);
     setWindowState(GameWindowState);
     show();
     activateWindow();

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -386,6 +387,27 @@ TEST_F(GamePopups, ReportLinksOpenTheirReportOverTheMinimisedScreen)
     const auto colour = [](QLabel* label) { return winColorNumber(label->palette().color(QPalette::WindowText)); };
     EXPECT_EQ(colour(screen->lblStandings), 0x00FF0000u);
     EXPECT_EQ(colour(screen->lblTeamStats), 0x00404040u) << "the last one hovered stays dark grey";
+}
+
+TEST_F(GamePopups, AReportLinkHoldsTheScreenUntilTheReportGivesItBack)
+{
+    GameScreenLinks links;
+    links.openReport = [](frmGame&, ReportLink) {};
+    open(std::move(links));
+    clickLabel(screen->lblLeagueStats);
+    ASSERT_TRUE(program().flags.ReportFromGame);
+    EXPECT_FALSE(screen->isEnabled());
+
+    // Restored from the taskbar meanwhile, the screen takes no command: its score sheet would end
+    // the report's way back, and the report's close would give the menu back beside the game.
+    screen->showNormal();
+    QTest::mouseClick(screen->chkScore, Qt::LeftButton);
+    EXPECT_FALSE(screen->scoreSheetWindow() && screen->scoreSheetWindow()->isVisible());
+    EXPECT_TRUE(program().flags.ReportFromGame);
+
+    screen->returnFromReport();
+    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_FALSE(program().flags.ReportFromGame);
 }
 
 TEST_F(GamePopups, LineupDetailsWindowShowsTheSideAndGivesTheOpenerBack)
