@@ -136,6 +136,23 @@ TEST_F(LeagueOrganiserWindow, YesSavesBeforeLeavingAndWarnsOfUnnamedDivisions)
     EXPECT_EQ(menu.returns, 1);
 }
 
+TEST_F(LeagueOrganiserWindow, NamesLongerThanTheSeasonHoldsStopAtItsLengthAndSave)
+{
+    open();
+    const QString typed = QString(60, QChar(u'x'));
+    for (const char* box : {"txtLeagueName1", "txtDivName1"}) {
+        control<QLineEdit>(box)->selectAll();
+        QTest::keyClicks(control<QLineEdit>(box), typed);
+    }
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+
+    window->cmdCancel->click();
+
+    EXPECT_EQ(menu.returns, 1) << (messages().empty() ? "" : messages().back().text.toStdString());
+    EXPECT_EQ(db->scalar("SELECT lgName FROM Leagues WHERE lgIdx = 1").toText(), typed.left(50));
+    EXPECT_EQ(db->scalar("SELECT divName FROM Divisions WHERE divIdx = 1").toText(), typed.left(50));
+}
+
 TEST_F(LeagueOrganiserWindow, ASaveThatFailsKeepsTheWindowAndItsChanges)
 {
     open();

@@ -54,6 +54,9 @@ constexpr int ButtonTops[] = {8700, 9600};
 constexpr int ButtonWidth = 1680;
 constexpr int ButtonStep = 1770;
 constexpr int ButtonHeight = 795;
+// What the Leagues and Divisions tables hold of a name: a box takes no more, so the save never
+// meets a name it cannot store.
+constexpr int StoredNameLength = 50;
 
 QLabel* whiteLabel(const QString& name, const QString& text, QRect place, QWidget* parent)
 {
@@ -177,8 +180,8 @@ void frmLeagues::buildLeagueBlock(int league)
         QStringLiteral("lblLeagueID%1").arg(league), QStringLiteral("ID"), twipsRect(left + 3800, 360, 600, 255), this);
     whiteLabel(QStringLiteral("lblLeagueName%1").arg(league), QStringLiteral("League Name:"),
         twipsRect(left, 630, 1320, 255), this);
-    txtLeagueName[league - 1] = nameBox(
-        QStringLiteral("txtLeagueName%1").arg(league), twipsRect(left + 1380, 600, 2340, NameBoxHeight), 0, this);
+    txtLeagueName[league - 1] = nameBox(QStringLiteral("txtLeagueName%1").arg(league),
+        twipsRect(left + 1380, 600, 2340, NameBoxHeight), StoredNameLength, this);
     txtLeagueID[league - 1] = nameBox(
         QStringLiteral("txtLeagueID%1").arg(league), twipsRect(left + 3800, 600, 600, NameBoxHeight), 2, this);
     whiteLabel(QStringLiteral("lblDivisions%1").arg(league), QStringLiteral("Divisions:"),
@@ -190,8 +193,8 @@ void frmLeagues::buildLeagueBlock(int league)
         const int divIdx = (league - 1) * DivisionsPerLeague + place + 1;
         const int x = left + (place / 2) * DivisionColumnWidth;
         const int top = DivisionRowTops[place % 2];
-        txtDivName[divIdx - 1] = nameBox(
-            QStringLiteral("txtDivName%1").arg(divIdx), twipsRect(x, top, DivisionListWidth, NameBoxHeight), 0, this);
+        txtDivName[divIdx - 1] = nameBox(QStringLiteral("txtDivName%1").arg(divIdx),
+            twipsRect(x, top, DivisionListWidth, NameBoxHeight), StoredNameLength, this);
         auto* list = new DivisionList(divIdx, this);
         list->setGeometry(twipsRect(x, top + ListTopBelowName, DivisionListWidth, ListHeight));
         list->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
