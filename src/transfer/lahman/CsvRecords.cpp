@@ -43,10 +43,18 @@ CsvRecords::CsvRecords(QByteArray content)
 {
     if (content_.startsWith("\xEF\xBB\xBF"))
         position_ = 3;
-    // Files written or copied by old DOS and Windows tools end with an end-of-file mark (Ctrl+Z);
-    // read as text, it would be a last row of one field.
-    if (content_.endsWith('\x1A'))
-        content_.chop(1);
+    // Files written or copied by old DOS and Windows tools end with an end-of-file mark (Ctrl+Z),
+    // some with several or with a line end after it; read as text, it would be a last row of one
+    // field.
+    qsizetype end = content_.size();
+    bool endMark = false;
+    while (end > position_
+        && (content_.at(end - 1) == '\x1A' || content_.at(end - 1) == '\r' || content_.at(end - 1) == '\n')) {
+        endMark = endMark || content_.at(end - 1) == '\x1A';
+        --end;
+    }
+    if (endMark)
+        content_.truncate(end);
     ascii_ = isAscii(content_);
     utf8_ = ascii_ || isValidUtf8(content_);
 }

@@ -12,7 +12,8 @@ class CsvRecords {
 public:
     // Reads the records of the whole text. The encoding is UTF-8 when the text is valid UTF-8 (a
     // byte-order mark is skipped); otherwise each field is UTF-8 when its bytes are, Windows-1252
-    // when not. A DOS end-of-file mark (0x1A) as the last byte is not read.
+    // when not. A DOS end-of-file mark (0x1A) at the end is not read, nor line ends or more marks
+    // after it.
     explicit CsvRecords(QByteArray content);
 
     // Moves to the next record; false after the last. Lines that hold nothing are passed over.

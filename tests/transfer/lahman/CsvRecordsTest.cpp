@@ -40,6 +40,8 @@ TEST(CsvRecords, QuotesLineEndsAndEmptyFields)
         {"byte-order mark", "\xEF\xBB\xBFyearID,teamID\n", {{"yearID", "teamID"}}},
         {"a DOS end-of-file mark ends the text", "a,b\r\n1,2\r\n\x1A", {{"a", "b"}, {"1", "2"}}},
         {"and so does one after the last line", "a,b\r\n1,2\x1A", {{"a", "b"}, {"1", "2"}}},
+        {"and one with a line end after it", "a,b\r\n1,2\r\n\x1A\r\n", {{"a", "b"}, {"1", "2"}}},
+        {"and a run of them", "a,b\n1,2\n\x1A\x1A\x1A", {{"a", "b"}, {"1", "2"}}},
         {"one inside a line is its text",
             "a,\x1A"
             "b\n",
