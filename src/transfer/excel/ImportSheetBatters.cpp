@@ -51,7 +51,7 @@ void storeChart(ImportedRow& batter, const QString& side, const ChartRow& chart,
 
 void setRating(ImportedRow& batter, const QString& field, const XlsxSheet& sheet, int row, int column)
 {
-    if (auto value = ratingCell(sheet, row, column))
+    if (auto value = numericCell(sheet, row, column))
         batter.set(field, *value, {row, column});
 }
 
@@ -67,7 +67,7 @@ void importChartSide(ImportedRow& batter, const QString& side, const XlsxSheet& 
         setRating(batter, QStringLiteral("SORating"), sheet, row, RatingColumn);
         // The chart workbook writes the power against right-handers in the second row; a sheet
         // made by hand gives one power rating, in the first.
-        const bool ownPower = ratingCell(sheet, row, chartSheet::PowerColumn).has_value();
+        const bool ownPower = numericCell(sheet, row, chartSheet::PowerColumn).has_value();
         setRating(batter, QStringLiteral("vsRPowerRating"), sheet, ownPower ? row : firstRow, chartSheet::PowerColumn);
     }
     storeChartChances(batter, side, chart.tallies);
@@ -106,7 +106,7 @@ ImportedRow importBatter(
     auto steals = numericCell(sheet, secondRow, RunColumn);
     if (!steals) {
         stealCell = {secondRow, chartSheet::StealColumn};
-        steals = ratingCell(sheet, secondRow, chartSheet::StealColumn);
+        steals = numericCell(sheet, secondRow, chartSheet::StealColumn);
     }
     batter.set(QStringLiteral("SBRating"), steals.value_or(Value(DefaultSBRating)), stealCell);
     importChartSide(batter, QStringLiteral("vsR"), sheet, secondRow, firstRow, runRating, roll216);

@@ -107,7 +107,7 @@ void readPitchingChart(ImportedRow& pitcher, const XlsxSheet& sheet, int row)
 
 void setNumeric(ImportedRow& row, const QString& field, const XlsxSheet& sheet, int sheetRow, int column)
 {
-    if (auto value = ratingCell(sheet, sheetRow, column))
+    if (auto value = numericCell(sheet, sheetRow, column))
         row.set(field, *value, {sheetRow, column});
 }
 
@@ -124,7 +124,7 @@ ImportedRow importPitchingRow(const XlsxSheet& sheet, int row, const QString& te
     setNumeric(pitcher, QStringLiteral("tiredRating"), sheet, row, TiredColumn);
     setNumeric(pitcher, QStringLiteral("secondWindRating"), sheet, row, SecondWindColumn);
     const int fieldingColumn = type == QLatin1String("S") ? StarterFieldingColumn : RelieverFieldingColumn;
-    if (auto rating = ratingCell(sheet, row, fieldingColumn)) {
+    if (auto rating = numericCell(sheet, row, fieldingColumn)) {
         pitcher.set(QStringLiteral("Pos1"), QStringLiteral("P"), {row, fieldingColumn});
         pitcher.set(QStringLiteral("Pos1Rating"), *rating, {row, fieldingColumn});
     }
@@ -176,7 +176,7 @@ void importBattingRow(ImportedRow& pitcher, const XlsxSheet& sheet, int row, con
                                        sheet.interiorColor(row, BattingStealColumn), PaleGreenFonts::DoNotCount)
                                     || sheet.cell(row, BattingStealColumn).text() == QLatin1String("A"));
     pitcher.set(QStringLiteral("BuntRating"), buntA ? QStringLiteral("A") : QStringLiteral("B"));
-    const auto power = ratingCell(sheet, row, BattingPowerColumn);
+    const auto power = numericCell(sheet, row, BattingPowerColumn);
     pitcher.set(QStringLiteral("PowerRating"), power.value_or(Value(0)), {row, BattingPowerColumn});
     setNumeric(pitcher, QStringLiteral("BBRating"), sheet, row, BattingWalkColumn);
     setNumeric(pitcher, QStringLiteral("SORating"), sheet, row, BattingStrikeoutColumn);

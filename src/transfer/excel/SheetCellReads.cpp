@@ -71,16 +71,6 @@ std::optional<Value> numericCell(const XlsxSheet& sheet, int row, int column)
     return Value(*number);
 }
 
-std::optional<Value> ratingCell(const XlsxSheet& sheet, int row, int column)
-{
-    auto value = numericCell(sheet, row, column);
-    const XlsxCell cell = sheet.cell(row, column);
-    if (!value && cell.kind == XlsxCell::Kind::Text && !cell.string.trimmed().isEmpty())
-        throw cellRangeRefusal(sheet.name(), {row, column},
-            QStringLiteral("\"%1\" is no number; a rating is a number or left empty").arg(cell.string));
-    return value;
-}
-
 int byteCell(const XlsxSheet& sheet, int row, int column)
 {
     const XlsxCell cell = sheetValue(sheet, row, column);

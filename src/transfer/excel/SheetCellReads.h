@@ -47,10 +47,6 @@ std::optional<QString> writtenBuntMark(const XlsxSheet& sheet, int row, int colu
 // A rating cell's value when it is a number (and not empty); nothing otherwise.
 std::optional<Value> numericCell(const XlsxSheet& sheet, int row, int column);
 
-// A rating cell's value as numericCell gives it, where a text that is no number (blanks aside)
-// raises cellRangeRefusal: it would be read as no rating without a word.
-std::optional<Value> ratingCell(const XlsxSheet& sheet, int row, int column);
-
 // A whole number from 0 to 255 (a fraction rounded, a half to the even neighbour; an empty cell
 // 0). A text that is no number, or a number outside that range, raises cellValueRefusal.
 int byteCell(const XlsxSheet& sheet, int row, int column);
