@@ -232,13 +232,14 @@ void removeAbandonedYearEffects(const QString& dataPath, Database& common)
     for (const QString& name : lists) {
         const QString path = folder.filePath(name);
         const std::optional<QString> text = readTextFile(path);
-        if (!text)
-            continue;
         try {
-            removeYearEffects(common, text->split(QLatin1Char('\n'), Qt::SkipEmptyParts));
-            QFile::remove(path);
+            if (text)
+                removeYearEffects(common, text->split(QLatin1Char('\n'), Qt::SkipEmptyParts));
         } catch (const std::exception&) {
-            // Kept for the next start.
+            // They stay, as a build given up leaves them when it cannot take them out.
         }
+        // Never kept for a later start: an import of this run may find the year effects still
+        // there and finish a season that uses them.
+        QFile::remove(path);
     }
 }

@@ -100,5 +100,6 @@ private:
 // any import can begin.
 void removeAbandonedSeasonBuilds(const QString& dataPath);
 // Takes out of the common database the year effects that builds a crash ended had added, which
-// no season uses. Run at start-up once the common database is open, before any import can begin.
+// no season uses, and their lists with them (kept by none, even when the year effects cannot be
+// taken out). Run at start-up once the common database is open, before any import can begin.
 void removeAbandonedYearEffects(const QString& dataPath, Database& common);

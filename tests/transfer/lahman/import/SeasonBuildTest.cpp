@@ -265,6 +265,14 @@ TEST(SeasonBuild, TheYearEffectsOfABuildAKillEndedGoAtTheNextStartAndAFinishedOn
     removeAbandonedYearEffects(run.folder.path(), *run.program->CommonDb);
     EXPECT_EQ(countRows(*run.program->CommonDb, "ZOLTYears"), eras) << "the finished season's year effect stays";
     EXPECT_TRUE(temporaryBuildFiles(run.folder.data08()).isEmpty());
+
+    // A list whose year effects cannot be taken out goes all the same: a later import may use them.
+    writeFile(run.folder.data08() + "/~Lahman import abc123.mdb.years", " 1986 Combined\n");
+    run.program->CommonDb->execute("ALTER TABLE ZOLTYears RENAME TO HeldYears");
+    removeAbandonedYearEffects(run.folder.path(), *run.program->CommonDb);
+    run.program->CommonDb->execute("ALTER TABLE HeldYears RENAME TO ZOLTYears");
+    EXPECT_TRUE(temporaryBuildFiles(run.folder.data08()).isEmpty());
+    EXPECT_EQ(countRows(*run.program->CommonDb, "ZOLTYears"), eras);
 }
 
 TEST(SeasonBuild, FreeAgentsGetNoManagersAndAPlaceThatCannotBeTakenIsReported)
