@@ -32,13 +32,18 @@ bool ValidatePositions(GameEngine& engine, Side side, ComputerMayChange mayChang
     game.ReplacementRequired = false;
     if (PositionsComplete(team.LineupDetails, useDH))
         return true;
-    if (game.Roles.side(side).Subs && mayChange == ComputerMayChange::Yes) {
-        if (!pitcherMissing(team.LineupDetails, useDH))
-            return false;
+    if (game.Roles.side(side).Subs && mayChange == ComputerMayChange::Yes
+        && pitcherMissing(team.LineupDetails, useDH)) {
         const int margin = team.Runs - game.side(opposite(side)).Runs;
         team.CloserSituation = game.Inning >= LastRegularInning && margin != 0 && margin <= SaveMargin;
-        return NewPitcher(engine, side, NextChart::LeftToCaller, ReliefNeed::Missing);
+        if (!NewPitcher(engine, side, NextChart::LeftToCaller, ReliefNeed::Missing))
+            return false;
+        if (PositionsComplete(team.LineupDetails, useDH))
+            return true;
     }
+    // The computer brings in only a pitcher. A fielder's position left open is a person's doing (a
+    // change made before quick play or the computer took the side over), and a person fills it:
+    // played on, the plays at that position would credit nobody.
     game.ReplacementRequired = true;
     // In an internet game only the machine that manages the side is told; the other waits for
     // its lineup message.

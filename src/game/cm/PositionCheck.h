@@ -9,9 +9,9 @@ class GameEngine;
 
 // Clears ReplacementRequired, then checks `side`'s nine slots (PositionsComplete). A side whose
 // substitutions the computer makes and that lacks its pitcher gets one (NewPitcher; the closer
-// first from the 9th when the margin is behind or a lead of at most 3); any other missing position
-// it leaves alone. A side a person manages (or the computer's with ComputerMayChange::No) sets
-// ReplacementRequired, is told "... Team Lineup positions are Incomplete", and unless the lineup
+// first from the 9th when the margin is behind or a lead of at most 3). A side a person manages,
+// the computer's with ComputerMayChange::No, and the computer's that still lacks a fielder set
+// ReplacementRequired, are told "... Team Lineup positions are Incomplete", and unless the lineup
 // window is open already it is opened for the side. Answers whether the lineup is complete or was
 // completed.
 bool ValidatePositions(GameEngine& engine, Side side, ComputerMayChange mayChange = ComputerMayChange::Yes);

@@ -358,25 +358,45 @@ TEST_F(ReliefChoice, TheClosersFlagWhenTheComputerReplacesAMissingPitcher)
     }
 }
 
-TEST_F(ReliefChoice, AHumanSideMissingAPositionIsToldAndSentToTheLineupWindow)
+TEST_F(ReliefChoice, ASideMissingAFielderIsToldAndSentToTheLineupWindowWhoeverMakesItsChanges)
 {
-    game().Roles.Visitor.Subs = false;
+    // A person's side, and the computer's after a person's change (then quick play) left a
+    // fielder's position open: the computer brings in pitchers only, so a person fills it.
+    for (const bool computerSubs : {false, true}) {
+        SCOPED_TRACE(computerSubs ? "the computer's side" : "a person's side");
+        game().Roles.Visitor.Subs = computerSubs;
+        game().HalfInning = Side::Home;
+        game().LineupScreenOpen = false;
+        fakes.prompter->asked.clear();
+        game().Visitor.LineupDetails.Position[4] = QStringLiteral("LF"); // two left fielders, no right fielder
+        EXPECT_FALSE(ValidatePositions(*engine, Side::Visitor));
+        EXPECT_TRUE(game().ReplacementRequired);
+        ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+        EXPECT_EQ(fakes.prompter->asked[0].text, "Visitor Team Lineup positions are Incomplete");
+        EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::LineupChange);
+        EXPECT_TRUE(game().LineupScreenOpen);
+        EXPECT_EQ(game().Visitor.UsedPitchers.size(), 1u) << "nobody comes in";
+    }
+}
+
+TEST_F(ReliefChoice, AComputerSideMissingItsPitcherAndAFielderGetsAPitcherAndThePersonTheRest)
+{
+    game().Inning = 7;
     game().HalfInning = Side::Home;
-    game().Visitor.LineupDetails.Position[4] = QStringLiteral("LF"); // two left fielders, no right fielder
+    GameSide& side = game().Visitor; // in the field
+    side.AvailableStarters = 4;
+    LineupRecord& inUse = side.Lineups.edit()[std::size_t(side.LineupIdx - 1)];
+    inUse.playerID[8] = visitors.batters["1B2"];
+    inUse.Position[8] = QStringLiteral("PH");
+    inUse.PlayerType[8] = QStringLiteral("B");
+    inUse.Position[3] = QStringLiteral("LF");
+    GetLineupDetails(*program, Side::Visitor);
     EXPECT_FALSE(ValidatePositions(*engine, Side::Visitor));
-    EXPECT_TRUE(game().ReplacementRequired);
+    EXPECT_EQ(side.LineupDetails.Position[9], "P ");
+    EXPECT_EQ(side.UsedPitchers.size(), 2u);
     ASSERT_EQ(fakes.prompter->asked.size(), 1u);
     EXPECT_EQ(fakes.prompter->asked[0].text, "Visitor Team Lineup positions are Incomplete");
     EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::LineupChange);
-    EXPECT_TRUE(game().LineupScreenOpen);
-
-    SCOPED_TRACE("the computer's side with a missing fielder is left alone");
-    game().Roles.Home.Subs = true;
-    game().Home.LineupDetails.Position[4] = QStringLiteral("LF");
-    fakes.prompter->asked.clear();
-    EXPECT_FALSE(ValidatePositions(*engine, Side::Home));
-    EXPECT_TRUE(fakes.prompter->asked.empty());
-    EXPECT_EQ(game().Home.UsedPitchers.size(), 1u);
 }
 
 TEST_F(ReliefChoice, ARelieverAtTheLimitComesOutUnlessHeHoldsAStartersRecord)

@@ -24,6 +24,7 @@
 #include "game/tiring/Injury.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
+#include "game/windows/frmQuickPlay.h"
 #include "game/windows/frmReminder.h"
 #include "game/writers/ResultFigures.h"
 #include "platform/forms/CommandButton.h"
@@ -836,6 +837,42 @@ void PlayedLineups::injuredMenReplaced(bool useDH)
     }
 
     playToTheEnd();
+}
+
+// A person moves his second baseman to first while his side bats, then hands the rest of the game
+// to quick play: as the side takes the field he is told and fills second base; the game played
+// on credits every play to a fielder.
+TEST_F(PlayedLineups, AFielderLeftOutBeforeQuickPlayIsThePersonsToPutBack)
+{
+    open(false, 7);
+    ASSERT_TRUE(playUntilHalf(1, Side::Visitor));
+    openLineup(Side::Visitor);
+    const int second = slotAt(Side::Visitor, "2B");
+    ASSERT_NE(second, 0);
+    choose(second, "1B");
+    play();
+
+    screen->chkQuickPlay->click();
+    frmQuickPlay* quick = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("frmQuickPlay") && widget->isVisible())
+            quick = qobject_cast<frmQuickPlay*>(widget);
+    ASSERT_TRUE(quick);
+    quick->cmbGamePlayOptions->setCurrentIndex(quick->cmbGamePlayOptions->count() - 1); // the rest of the game
+    quick->cmdPlay->click();
+
+    ASSERT_TRUE(window->isVisible()) << "the visitors took the field without a second baseman: " << boxTexts();
+    EXPECT_EQ(demand.side, Side::Visitor);
+    EXPECT_NE(boxTexts().find("Visitor Team Lineup positions are Incomplete"), std::string::npos);
+    EXPECT_EQ(game().HalfInning, Side::Home);
+    choose(second, "2B");
+    window->cmdPlay->click();
+    ASSERT_FALSE(window->isVisible()) << boxTexts();
+    // Played on in quick play: the books of the game, as posted.
+    playUntil([] { return false; });
+    ASSERT_TRUE(game().GameIsOver);
+    EXPECT_EQ(FinishedGameFaults(game()).join('\n').toStdString(), "");
+    finishAndCheckPosted();
 }
 
 TEST_F(PlayedLineups, ChangesTakenBackWithoutTheDH)
