@@ -74,7 +74,8 @@ public:
     // Starts quick play as chosen on the quick play window, and enables the screen again.
     void startQuickPlay(std::uint8_t stopInning, bool spectator);
     // After a report window opened from a link closes: ReportFromGame cleared and the screen
-    // back in the state it had when the link was clicked.
+    // back in the state it had when the link was clicked, enabled unless a window the game opened
+    // meanwhile (the lineup window for a change it demands, a reminder) holds it.
     void returnFromReport();
     // The Game Play Settings window opened from this screen is closed without saving or asking
     // (the other copy's play has arrived), and the screen is enabled again.
@@ -317,6 +318,7 @@ private:
     QPointer<frmScoreSheet> scoreSheet_;
     QPointer<QWidget> gameSettings_; // opened from this screen
     Qt::WindowStates GameWindowState; // the state the screen had when a report link was clicked
+    bool reportUp_ = false; // a report opened from a link holds the screen until it goes back
 
     // The screen's own state, as the game names it.
     bool GridShowsVisitor = true;

@@ -478,6 +478,10 @@ void frmGame::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
+    // A window closed over the screen while its report is up (the game goes on under it in an
+    // internet game) gives the screen back; the report still holds it.
+    if (event->type() == QEvent::EnabledChange && reportUp_ && isEnabled())
+        setEnabled(false);
 }
 
 void frmGame::fitChartRows(int rows)

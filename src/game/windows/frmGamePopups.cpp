@@ -329,6 +329,7 @@ void frmGame::reportLinkClicked(ReportLink link)
         // The guest reads the host's pages of the reports that came with the start-up; the
         // opener says so when a page is not there.
         if (links_.openReport) {
+            reportUp_ = true;
             setEnabled(false);
             links_.openReport(*this, link);
             return;
@@ -352,6 +353,7 @@ void frmGame::reportLinkClicked(ReportLink link)
     // The screen, restored from the taskbar, takes no command until the report gives it back: its
     // own report windows would end the report's way back to it.
     if (links_.openReport) {
+        reportUp_ = true;
         setEnabled(false);
         links_.openReport(*this, link);
     }
@@ -368,7 +370,11 @@ void frmGame::closeGameSettings()
 void frmGame::returnFromReport()
 {
     program_.flags.ReportFromGame = false;
-    setEnabled(true);
+    reportUp_ = false;
+    // The game goes on under a report in an internet game: a change it demanded meanwhile keeps
+    // the screen until the lineup window gives it back.
+    const bool changeAwaited = engine_ && engine_->nextInput().kind == NextInput::Kind::LineupChange;
+    setEnabled(!changeAwaited && !(reminder_ && reminder_->isVisible()));
     setWindowState(GameWindowState);
     show();
     activateWindow();

@@ -15,6 +15,7 @@
 #include "data/roster/TeamVsTeam.h"
 #include "game/data/GameRosters.h"
 #include "game/engine/GameEngine.h"
+#include "game/engine/PlayControl.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/record/BoxScoreProof.h"
@@ -32,6 +33,8 @@
 #include "program/Program.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
@@ -233,6 +236,7 @@ protected:
                 window->openForChange(shown, side, reason);
         };
         links.gameOver = [this](frmGame&) { over = true; };
+        links.openReport = openReport;
         const SideRoles roles{true, false, true};
         GameSeams seams = FakeGameSeams::make(fakes);
         seams.random = std::make_unique<SeededGameRandom>(seed);
@@ -545,6 +549,7 @@ protected:
     void changesInTheField(bool useDH);
     void changesTakenBack(bool useDH);
     void injuredMenReplaced(bool useDH);
+    void changeDemandedUnderAReport(bool reportGoesBackFirst);
 
     struct Found {
         SideAsFound sides[2];
@@ -595,6 +600,7 @@ protected:
     RecordingMainMenu menu;
     QPointer<frmGameLineups> window;
     QPointer<frmGame> screen;
+    std::function<void(frmGame&, ReportLink)> openReport; // the screen's report links, when set
     Demand demand;
     ChangeMark mark;
     bool over = false;
@@ -873,6 +879,61 @@ TEST_F(PlayedLineups, AFielderLeftOutBeforeQuickPlayIsThePersonsToPutBack)
     ASSERT_TRUE(game().GameIsOver);
     EXPECT_EQ(FinishedGameFaults(game()).join('\n').toStdString(), "");
     finishAndCheckPosted();
+}
+
+// A report opened from the screen is up while the game goes on (the opponent's throws, in an
+// internet game): the visitors, their second baseman moved to first, take the field and are sent to
+// the lineup window. The screen is the person's again only once the change is made and the report
+// has gone back, in either order.
+void PlayedLineups::changeDemandedUnderAReport(bool reportGoesBackFirst)
+{
+    openReport = [](frmGame&, ReportLink) {};
+    open(false, 7);
+    ASSERT_TRUE(playUntilHalf(1, Side::Visitor));
+    openLineup(Side::Visitor);
+    const int second = slotAt(Side::Visitor, "2B");
+    ASSERT_NE(second, 0);
+    choose(second, "1B");
+    play();
+
+    const QPoint at(2, 2);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, screen->lblLeagueStats->mapToGlobal(at), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(screen->lblLeagueStats, &release);
+    ASSERT_FALSE(screen->isEnabled());
+    for (int throws = 0; throws < 400 && !window->isVisible() && !game().GameIsOver; ++throws) {
+        if (frmReminder* reminder = screen->reminderWindow(); reminder && reminder->isVisible()) {
+            reminder->cmdOK->click();
+            EXPECT_FALSE(screen->isEnabled()) << "given back by the reminder under the report";
+        } else {
+            screen->engine().playControl(PlayControl::roll());
+        }
+    }
+    ASSERT_TRUE(window->isVisible()) << boxTexts();
+    EXPECT_EQ(demand.reason, LineupChangeReason::Positions);
+    if (reportGoesBackFirst) {
+        screen->returnFromReport();
+        EXPECT_FALSE(screen->isEnabled()) << "the screen takes commands beside the lineup window";
+    }
+    choose(second, "2B");
+    window->cmdPlay->click();
+    ASSERT_FALSE(window->isVisible()) << boxTexts();
+    if (!reportGoesBackFirst) {
+        EXPECT_FALSE(screen->isEnabled()) << "the screen takes commands under its report";
+        screen->returnFromReport();
+    }
+    EXPECT_TRUE(screen->isEnabled());
+    playToTheEnd();
+}
+
+TEST_F(PlayedLineups, AReportGoingBackLeavesTheScreenToAChangeDemandedUnderIt)
+{
+    changeDemandedUnderAReport(true);
+}
+
+TEST_F(PlayedLineups, AChangeMadeUnderAReportLeavesTheScreenToTheReport)
+{
+    changeDemandedUnderAReport(false);
 }
 
 TEST_F(PlayedLineups, ChangesTakenBackWithoutTheDH)
