@@ -28,6 +28,20 @@ protected:
             if (p.playerID == id)
                 p.PitcherRestDays = 1;
     }
+    // The bottom of the 7th, the visitors in the field after a pinch hitter batted for their
+    // pitcher: the lineup in use, for the caller's further changes before GetLineupDetails.
+    LineupRecord& pitcherPinchHitForInTheSeventh()
+    {
+        game().Inning = 7;
+        game().HalfInning = Side::Home;
+        GameSide& side = game().Visitor;
+        side.AvailableStarters = 4;
+        LineupRecord& inUse = side.Lineups.edit()[std::size_t(side.LineupIdx - 1)];
+        inUse.playerID[8] = visitors.batters["1B2"];
+        inUse.Position[8] = QStringLiteral("PH");
+        inUse.PlayerType[8] = QStringLiteral("B");
+        return inUse;
+    }
 };
 
 TEST_F(ReliefChoice, TheSaveSituationWantsTheCloserThenTheBestRankedReliever)
@@ -319,14 +333,8 @@ TEST_F(ReliefChoice, NobodyAfterTenPitchers)
 
 TEST_F(ReliefChoice, TheNewPitcherTakesTheEmptiedPitchersSlotAndGetsHisLine)
 {
-    game().Inning = 7;
-    game().HalfInning = Side::Home;
-    GameSide& side = game().Visitor; // in the field
-    side.AvailableStarters = 4;
-    LineupRecord& inUse = side.Lineups.edit()[std::size_t(side.LineupIdx - 1)];
-    inUse.playerID[8] = visitors.batters["1B2"];
-    inUse.Position[8] = QStringLiteral("PH");
-    inUse.PlayerType[8] = QStringLiteral("B");
+    const LineupRecord& inUse = pitcherPinchHitForInTheSeventh();
+    const GameSide& side = game().Visitor;
     GetLineupDetails(*program, Side::Visitor);
     score(3, 3);
     ASSERT_TRUE(ValidatePositions(*engine, Side::Visitor));
@@ -381,15 +389,8 @@ TEST_F(ReliefChoice, ASideMissingAFielderIsToldAndSentToTheLineupWindowWhoeverMa
 
 TEST_F(ReliefChoice, AComputerSideMissingItsPitcherAndAFielderGetsAPitcherAndThePersonTheRest)
 {
-    game().Inning = 7;
-    game().HalfInning = Side::Home;
-    GameSide& side = game().Visitor; // in the field
-    side.AvailableStarters = 4;
-    LineupRecord& inUse = side.Lineups.edit()[std::size_t(side.LineupIdx - 1)];
-    inUse.playerID[8] = visitors.batters["1B2"];
-    inUse.Position[8] = QStringLiteral("PH");
-    inUse.PlayerType[8] = QStringLiteral("B");
-    inUse.Position[3] = QStringLiteral("LF");
+    pitcherPinchHitForInTheSeventh().Position[3] = QStringLiteral("LF");
+    const GameSide& side = game().Visitor;
     GetLineupDetails(*program, Side::Visitor);
     EXPECT_FALSE(ValidatePositions(*engine, Side::Visitor));
     EXPECT_EQ(side.LineupDetails.Position[9], "P ");
