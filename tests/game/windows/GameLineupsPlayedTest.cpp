@@ -550,6 +550,9 @@ protected:
     void changesTakenBack(bool useDH);
     void injuredMenReplaced(bool useDH);
     void changeDemandedUnderAReport(bool reportGoesBackFirst);
+    // Seed 7's game to the top of the 1st, where the visiting person moves his second baseman to
+    // first base and plays on: the slot he left.
+    int secondBasemanMovedToFirst();
 
     struct Found {
         SideAsFound sides[2];
@@ -845,18 +848,27 @@ void PlayedLineups::injuredMenReplaced(bool useDH)
     playToTheEnd();
 }
 
+int PlayedLineups::secondBasemanMovedToFirst()
+{
+    open(false, 7);
+    if (!playUntilHalf(1, Side::Visitor))
+        return 0;
+    openLineup(Side::Visitor);
+    const int second = slotAt(Side::Visitor, "2B");
+    if (second == 0)
+        return 0;
+    choose(second, "1B");
+    play();
+    return second;
+}
+
 // A person moves his second baseman to first while his side bats, then hands the rest of the game
 // to quick play: as the side takes the field he is told and fills second base; the game played
 // on credits every play to a fielder.
 TEST_F(PlayedLineups, AFielderLeftOutBeforeQuickPlayIsThePersonsToPutBack)
 {
-    open(false, 7);
-    ASSERT_TRUE(playUntilHalf(1, Side::Visitor));
-    openLineup(Side::Visitor);
-    const int second = slotAt(Side::Visitor, "2B");
+    const int second = secondBasemanMovedToFirst();
     ASSERT_NE(second, 0);
-    choose(second, "1B");
-    play();
 
     screen->chkQuickPlay->click();
     frmQuickPlay* quick = nullptr;
@@ -888,13 +900,8 @@ TEST_F(PlayedLineups, AFielderLeftOutBeforeQuickPlayIsThePersonsToPutBack)
 void PlayedLineups::changeDemandedUnderAReport(bool reportGoesBackFirst)
 {
     openReport = [](frmGame&, ReportLink) {};
-    open(false, 7);
-    ASSERT_TRUE(playUntilHalf(1, Side::Visitor));
-    openLineup(Side::Visitor);
-    const int second = slotAt(Side::Visitor, "2B");
+    const int second = secondBasemanMovedToFirst();
     ASSERT_NE(second, 0);
-    choose(second, "1B");
-    play();
 
     const QPoint at(2, 2);
     QMouseEvent release(QEvent::MouseButtonRelease, at, screen->lblLeagueStats->mapToGlobal(at), Qt::LeftButton,
