@@ -1,11 +1,13 @@
-// The columns right of a chart that the chart workbook writes and the import reads, beyond the
-// printed area: what a printed chart does not show but a season needs back, so that a team
-// exported and imported again plays as it did.
+// The columns beside a chart that the chart workbook writes and the import reads: the player's
+// name, and right of the chart, beyond the printed area, what a printed chart does not show but a
+// season needs back, so that a team exported and imported again plays as it did.
 #pragma once
 
 #include <array>
 
 namespace chartSheet {
+
+inline constexpr int NameColumn = 2; // B: a player's name (a batter's second row: his defence text)
 
 inline constexpr int PowerColumn = 36; // AJ: a batter's power against left- (first row) and right-
                                        // handers (second row); a pitcher's in his batting row

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int RunColumn = 1; // first row: run rating and bunt colours; second row: steal rating
-constexpr int NameColumn = 2; // first row: name and batting hand; second row: defence text
+using chartSheet::NameColumn;
 constexpr int RatingColumn = 34; // AH: walks in the first row, strikeouts in the second
 constexpr int DefaultSBRating = 14;
 

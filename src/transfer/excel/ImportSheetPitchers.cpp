@@ -19,7 +19,7 @@ namespace {
 using namespace sheetColor;
 
 constexpr int RunColumn = 1;
-constexpr int NameColumn = 2;
+using chartSheet::NameColumn;
 constexpr int TiredColumn = 33; // AG
 constexpr int SecondWindColumn = 34; // AH
 constexpr int StarterFieldingColumn = 37; // AK

@@ -3,6 +3,7 @@
 
 #include "game/codes/ChartCellCodes.h"
 #include "platform/xlsx/XlsxWorkbook.h"
+#include "transfer/excel/ChartSheetColumns.h"
 #include "transfer/excel/SheetColors.h"
 
 #include <cmath>
@@ -95,7 +96,7 @@ bool isChartHeadingRow(const XlsxSheet& sheet, int row)
 
 void refuseEmptiedPlayerRow(const XlsxSheet& sheet, int row, int endRow)
 {
-    constexpr int NameColumn = 2;
+    using chartSheet::NameColumn;
     if (sheet.interiorColor(row, NameColumn) == sheetColor::White)
         return;
     for (int below = row + 1; below <= endRow; ++below)
