@@ -1,6 +1,7 @@
 #include "platform/forms/PictureFile.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -33,10 +34,21 @@ QSize readingSize(QSize picture, QSize room)
     return picture.scaled(room, Qt::KeepAspectRatioByExpanding);
 }
 
+void forgetPictures();
+
+// Emptied as the application ends: a pixmap outliving it is not to be freed.
 QCache<QString, QPixmap>& keptPictures()
 {
-    static QCache<QString, QPixmap> kept(KeptPicturesKb);
-    return kept;
+    static QCache<QString, QPixmap>* kept = [] {
+        qAddPostRoutine(forgetPictures);
+        return new QCache<QString, QPixmap>(KeptPicturesKb);
+    }();
+    return *kept;
+}
+
+void forgetPictures()
+{
+    keptPictures().clear();
 }
 
 } // namespace
