@@ -9,6 +9,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "platform/db/Compaction.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/PictureFile.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "program/ErrorLog.h"
@@ -104,7 +105,7 @@ void frmMain::recoverGameTransfers()
 
 void frmMain::showMenuPicture()
 {
-    const QPixmap menuPicture(mainMenuPicturePath(program_));
+    const QPixmap menuPicture = pictureFromFile(mainMenuPicturePath(program_));
     imgMain->setPixmap(menuPicture);
     imgMain->setVisible(!menuPicture.isNull());
 }

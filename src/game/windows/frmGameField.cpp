@@ -4,6 +4,7 @@
 
 #include "game/windows/ClubColors.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/PictureFile.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
@@ -127,14 +128,15 @@ void frmGame::SetBallparkImage()
     const QString& own = program_.gameData.ParkImagePath;
     QPixmap picture;
     if (!own.isEmpty()) {
-        if (!picture.load(own))
-            picture.load(parkPicture(dataPath, DamagedParkPicture));
+        picture = pictureFromFile(own);
+        if (picture.isNull())
+            picture = pictureFromFile(parkPicture(dataPath, DamagedParkPicture));
     } else {
         const QString& menuPicture = program_.settings.MainMenuImage;
         QString path = menuPicture.trimmed().isEmpty() ? QString() : parkPicture(dataPath, menuPicture);
         if (path.isEmpty())
             path = parkPicture(dataPath, DefaultParkPicture);
-        picture.load(path);
+        picture = pictureFromFile(path);
     }
     if (picture.isNull())
         aicPark->clear();

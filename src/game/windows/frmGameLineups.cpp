@@ -19,6 +19,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/LiteralCaption.h"
 #include "platform/forms/Named.h"
+#include "platform/forms/PictureFile.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
@@ -335,9 +336,9 @@ void frmGameLineups::SetScreenForTeam(Side side)
     }
     setClubColors(*lblTeamColors, team.Team, side);
     lblTeamColors->setText(team.TeamName);
-    QPixmap logo;
-    if (team.Team.LogoPath.isEmpty() || !logo.load(team.Team.LogoPath))
-        logo.load(joinPath(programFolder(), DefaultLogo));
+    QPixmap logo = pictureFromFile(team.Team.LogoPath);
+    if (logo.isNull())
+        logo = pictureFromFile(joinPath(programFolder(), DefaultLogo));
     aicTeam->setPixmap(logo.isNull() ? logo : logo.scaled(aicTeam->size(), Qt::KeepAspectRatio));
     chkOpponent->setText(literalCaption(game.side(opposite(side)).TeamName) + QStringLiteral(" &Lineup"));
 

@@ -10,6 +10,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/PictureFile.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
@@ -141,12 +142,13 @@ void frmGame::showPanel(Side side, const PlayerPanel& panel)
 
 void frmGame::showPicture(QLabel* picture, const QString& path, const QString& fallback)
 {
-    QPixmap pixmap;
-    if (!path.isEmpty() && pixmap.load(path)) {
+    QPixmap pixmap = pictureFromFile(path);
+    if (!pixmap.isNull()) {
         picture->setPixmap(pixmap);
         return;
     }
-    if (!fallback.isEmpty() && pixmap.load(fallback))
+    pixmap = pictureFromFile(fallback);
+    if (!pixmap.isNull())
         picture->setPixmap(pixmap);
     else
         picture->clear();

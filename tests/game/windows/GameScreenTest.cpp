@@ -15,6 +15,9 @@
 #include "program/Program.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -399,6 +402,29 @@ TEST_F(GameScreen, EscapeDuringAPlayWaitsForThePlayToEnd)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(screen);
     EXPECT_EQ(game().Visitor.LineupDetails.RunnerOnFirst, 1) << "the play was settled whole";
+}
+
+// A club's photograph larger than the screen: read once for the game, at the size that covers the
+// screen, not again at each play.
+TEST_F(GameScreen, AClubsLargePictureIsReadOnceForTheGame)
+{
+    const QDir images(fixture.program().app.DataPath + "/Team Images");
+    ASSERT_TRUE(images.mkpath("."));
+    const QSize screenSize = QGuiApplication::primaryScreen()->size();
+    QImage photo(screenSize * 2, QImage::Format_RGB32);
+    photo.fill(Qt::darkBlue);
+    ASSERT_TRUE(photo.save(images.filePath("Club photo.png")));
+    fixture.program().season.SeasonDb->execute("UPDATE ZOLTTeams SET ImageFile = 'Club photo.png'");
+    open({}, 9);
+    const QPixmap first = screen->aicTeam->pixmap();
+    EXPECT_EQ(first.size(), screenSize);
+    for (int presses = 0; presses < 200 && game().Inning < 3 && !game().GameIsOver; ++presses) {
+        if (frmReminder* reminder = screen->reminderWindow(); reminder && reminder->isVisible())
+            reminder->cmdOK->click();
+        press();
+    }
+    EXPECT_EQ(game().Inning, 3) << "both clubs have batted";
+    EXPECT_EQ(screen->aicTeam->pixmap().cacheKey(), first.cacheKey());
 }
 
 TEST_F(GameScreen, AParkThatCannotBeReadStopsTheGame)

@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 
@@ -337,6 +339,29 @@ TEST_F(TeamInfoTest, TheLogoComesFromTheTeamImageFolder)
     EXPECT_FALSE(info.aicTeam->pixmap().isNull());
     info.chkSave->click();
     EXPECT_EQ(teamField(cal, "ImageFile").toText(), "Halo.png");
+}
+
+// A camera's photograph holds more pixels than the picture reader takes whole (here under a lower
+// limit, so that a small photograph stands for it); it is shown all the same, read at the size
+// that covers the screen.
+TEST_F(TeamInfoTest, APhotographLargerThanTheReaderTakesWholeIsShown)
+{
+    const QDir images(QDir(program->app.DataPath).filePath("Team Images"));
+    ASSERT_TRUE(images.mkpath("."));
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QImage photo(screen * 2, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(images.filePath("Stadium photo.jpg"), "JPEG"));
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(int(photo.sizeInBytes() / (1024 * 1024)) / 2);
+
+    frmTeamInfo& info = openFromMainMenu(cal);
+    QListWidgetItem* item = info.FileList->findItems("Stadium photo.jpg", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(item);
+    info.FileList->setCurrentItem(item);
+    emit info.FileList->itemDoubleClicked(item);
+    QImageReader::setAllocationLimit(limit);
+    EXPECT_EQ(info.aicTeam->pixmap().size(), screen);
 }
 
 TEST_F(TeamInfoTest, TheBallparkEditorOpensOnTheChosenParkWhenThereIsOne)

@@ -9,6 +9,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/OneLineBox.h"
+#include "platform/forms/PictureFile.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
@@ -155,8 +156,7 @@ void frmPlayerInfo::LoadPlayerSettings()
     loading_ = false;
     ShownPlayerName = name;
     ChosenImagePath.clear();
-    QPixmap picture;
-    if (!imagePath.isEmpty() && picture.load(imagePath)) {
+    if (const QPixmap picture = pictureFromFile(imagePath); !picture.isNull()) {
         aicPlayer->setPixmap(picture);
         ImageFileName = QFileInfo(imagePath).fileName();
         lblFileName->setText(ImageFileName);
@@ -171,9 +171,7 @@ void frmPlayerInfo::LoadPlayerSettings()
 
 void frmPlayerInfo::showPicture(const QString& path)
 {
-    QPixmap picture;
-    picture.load(path);
-    aicPlayer->setPixmap(picture);
+    aicPlayer->setPixmap(pictureFromFile(path));
 }
 
 void frmPlayerInfo::SetPlayerImageFilter()

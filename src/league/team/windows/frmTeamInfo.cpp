@@ -11,6 +11,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/OneLineBox.h"
+#include "platform/forms/PictureFile.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
@@ -293,18 +294,16 @@ void frmTeamInfo::fillFileList()
 
 bool frmTeamInfo::showLogo(const QString& imageFile)
 {
-    QPixmap picture;
     const std::optional<QString> path = findFileIgnoringCase(teamImageFolder(program_), imageFile);
-    const bool shown = path && picture.load(*path);
+    const QPixmap picture = path ? pictureFromFile(*path) : QPixmap();
+    const bool shown = !picture.isNull();
     aicTeam->setPixmap(picture);
     return shown;
 }
 
 void frmTeamInfo::showDefaultLogo()
 {
-    QPixmap picture;
-    picture.load(joinPath(programFolder(), DefaultLogo));
-    aicTeam->setPixmap(picture);
+    aicTeam->setPixmap(pictureFromFile(joinPath(programFolder(), DefaultLogo)));
 }
 
 void frmTeamInfo::showSampleColors()

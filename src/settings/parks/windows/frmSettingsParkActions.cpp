@@ -6,6 +6,7 @@
 #include "charts/effects/EffectTargets.h"
 #include "game/pregame/ListFamilies.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/PictureFile.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Paths.h"
 #include "program/MainMenu.h"
@@ -289,8 +290,8 @@ void frmSettingsPark::choosePicture(const QString& fileName)
 
 void frmSettingsPark::ShowParkImage()
 {
-    QPixmap picture;
-    const bool shown = !park_.ParkImagePath.isEmpty() && picture.load(park_.ParkImagePath);
+    const QPixmap picture = pictureFromFile(park_.ParkImagePath);
+    const bool shown = !picture.isNull();
     if (!shown) {
         aicPark->clear();
         lblBallPark->hide();

@@ -1,0 +1,80 @@
+#include "platform/forms/PictureFile.h"
+
+#include <QCache>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QScreen>
+#include <QString>
+
+namespace {
+
+// Without a screen (a program that shows no window yet) pictures are read as for a large one.
+constexpr QSize RoomWithoutAScreen(1920, 1200);
+// The pictures kept, in kilobytes: each is at most about a screenful.
+constexpr int KeptPicturesKb = 96 * 1024;
+
+QSize screenRoom()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return RoomWithoutAScreen;
+    return screen->size() * screen->devicePixelRatio();
+}
+
+// The size to read a picture of this size at: its own, or the smallest of its shape that covers
+// the room, since a label may stretch it to the room's width or to its height.
+QSize readingSize(QSize picture, QSize room)
+{
+    if (!picture.isValid() || picture.width() <= room.width() || picture.height() <= room.height())
+        return picture;
+    return picture.scaled(room, Qt::KeepAspectRatioByExpanding);
+}
+
+void forgetPictures();
+
+// Emptied as the application ends: a pixmap outliving it is not to be freed.
+QCache<QString, QPixmap>& keptPictures()
+{
+    static QCache<QString, QPixmap>* kept = [] {
+        qAddPostRoutine(forgetPictures);
+        return new QCache<QString, QPixmap>(KeptPicturesKb);
+    }();
+    return *kept;
+}
+
+void forgetPictures()
+{
+    keptPictures().clear();
+}
+
+} // namespace
+
+QPixmap pictureFromFile(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return {};
+    const QString key = QStringLiteral("%1|%2|%3")
+                            .arg(file.absoluteFilePath())
+                            .arg(file.lastModified().toMSecsSinceEpoch())
+                            .arg(file.size());
+    if (const QPixmap* kept = keptPictures().object(key))
+        return *kept;
+    QImageReader reader(path);
+    const QSize size = readingSize(reader.size(), screenRoom());
+    if (size.isValid() && size != reader.size())
+        reader.setScaledSize(size);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    auto* picture = new QPixmap(QPixmap::fromImage(image));
+    const QPixmap shown = *picture;
+    keptPictures().insert(key, picture, std::max(1, int(qint64(image.sizeInBytes()) / 1024)));
+    return shown;
+}

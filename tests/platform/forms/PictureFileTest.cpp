@@ -1,0 +1,95 @@
+// Pictures a person gives the program, as the windows read them: whatever their size, shape or
+// state on the disk.
+#include "platform/forms/PictureFile.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool writePicture(const QString& path, QSize size, const char* format)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    return picture.save(path, format);
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A lower limit on what the reader may allocate, so that a photograph of a few million pixels
+// stands for one of the many millions a camera takes.
+class ReaderLimit {
+public:
+    explicit ReaderLimit(int megabytes)
+        : kept_(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(megabytes);
+    }
+    ~ReaderLimit() { QImageReader::setAllocationLimit(kept_); }
+
+private:
+    int kept_;
+};
+
+} // namespace
+
+TEST(PictureFile, AnyPictureIsReadAtTheSizeItCanShowAndAnythingElseIsNone)
+{
+    QTemporaryDir dir;
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QSize photo = screen * 3;
+    ASSERT_TRUE(writePicture(dir.filePath("Photo.jpg"), photo, "JPEG"));
+    ASSERT_TRUE(writePicture(dir.filePath("Strip.jpg"), {screen.width() * 3, 40}, "JPEG"));
+    ASSERT_TRUE(writePicture(dir.filePath("Small.png"), {300, 200}, "PNG"));
+    ASSERT_TRUE(writePicture(dir.filePath("Named as a JPEG.jpg"), {300, 200}, "PNG"));
+    ASSERT_TRUE(writeBytes(dir.filePath("Notes.jpg"), "Not a picture: notes about the park.\n"));
+    ASSERT_TRUE(writeBytes(dir.filePath("Empty.jpg"), {}));
+    QFile whole(dir.filePath("Small.png"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(writeBytes(dir.filePath("Cut short.png"), whole.readAll().left(60)));
+
+    // The photograph is more than the reader takes whole.
+    const ReaderLimit limit(int(qint64(photo.width()) * photo.height() * 4 / (1024 * 1024)) / 2);
+    const struct {
+        const char* file;
+        QSize size; // empty: no picture
+    } cases[] = {
+        {"Photo.jpg", screen},
+        {"Strip.jpg", {screen.width() * 3, 40}},
+        {"Small.png", {300, 200}},
+        {"Named as a JPEG.jpg", {300, 200}},
+        {"Notes.jpg", {}},
+        {"Empty.jpg", {}},
+        {"Cut short.png", {}},
+        {"Gone.jpg", {}},
+    };
+    for (const auto& c : cases) {
+        const QPixmap picture = pictureFromFile(dir.filePath(c.file));
+        EXPECT_EQ(picture.isNull() ? QSize() : picture.size(), c.size) << c.file;
+    }
+    EXPECT_TRUE(pictureFromFile(QString()).isNull());
+}
+
+TEST(PictureFile, AFileIsReadOnceUntilItChanges)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Logo.png");
+    const QSize large = QGuiApplication::primaryScreen()->size() * 2;
+    ASSERT_TRUE(writePicture(path, large, "PNG"));
+    const QPixmap first = pictureFromFile(path);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(pictureFromFile(path).cacheKey(), first.cacheKey());
+
+    ASSERT_TRUE(writePicture(path, {64, 48}, "PNG"));
+    EXPECT_EQ(pictureFromFile(path).size(), QSize(64, 48));
+}
