@@ -91,9 +91,13 @@ void plugReportLinks(GameScreenLinks& links, Program& program, ReportWindows& re
         }
         if (!registry)
             return;
-        registry->setGameReturn([back] {
+        // A game that left under its report (its connection lost, its game over finished) gave
+        // the main menu back itself: the report only drops the game's mark.
+        registry->setGameReturn([back, &program] {
             if (back)
                 back->returnFromReport();
+            else
+                program.flags.ReportFromGame = false;
         });
         if (opensTourneyWindow(program, link))
             registry->openTourneyWindow(program);

@@ -9,7 +9,11 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -53,4 +57,38 @@ TEST(GuestReportPageWindow, ShowsTheLastStartUpsPageOrSaysItIsNotAvailable)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
     EXPECT_EQ(closed, 2);
+}
+
+// The host's pages lay their tables out in narrow percentage columns: each cell keeps its text on
+// one line (the table grows, with a scroll bar), and the window goes at Escape as at Close.
+TEST(GuestReportPageWindow, KeepsEachCellOnOneLineAndClosesAtEscape)
+{
+    TestDataFolder folder;
+    std::unique_ptr<Program> program = folder.makeProgram();
+    GuestPageWriter writer(program->app.DataPath, QDateTime(QDate(1985, 6, 1), QTime(20, 15)));
+    QString row = QStringLiteral("<tr><td width='16%'><b>American League East</b></td>");
+    for (const char* cell : {"Won", "Lost", "Pct", "Streak", "Last 10", ".000", "GIDP", "WHIP"})
+        row += QStringLiteral("<td width='4%'><b>%1</b></td>").arg(QLatin1String(cell));
+    QString error;
+    for (const QString& line : {QStringLiteral("<HTML><BODY><table border='0' width='57%' id='table1'>"), row,
+             QStringLiteral("</table></BODY></HTML>")})
+        program->net.GuestPages[std::size_t(GuestReportPage::Standings)]
+            = *writer.append(GuestReportPage::Standings, line, error);
+    int closed = 0;
+    QPointer<frmGuestReportPage> window = openGuestReportPage(*program, GuestReportPage::Standings, [&] { ++closed; });
+    ASSERT_TRUE(window);
+    QTextDocument& page = *window->txtPage->document();
+    page.setTextWidth(window->txtPage->viewport()->width());
+    QStringList broken;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next())
+        if (block.layout() && block.layout()->lineCount() > 1)
+            broken << block.text();
+    EXPECT_TRUE(broken.isEmpty()) << broken.join(QStringLiteral(", ")).toStdString();
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(closed, 1);
 }

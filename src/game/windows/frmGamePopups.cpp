@@ -371,6 +371,9 @@ void frmGame::returnFromReport()
 {
     program_.flags.ReportFromGame = false;
     reportUp_ = false;
+    // The game went on under the report to its end: its game-over window has it now.
+    if (gameOverHandedOver_)
+        return;
     // The game goes on under a report in an internet game: a change it demanded meanwhile keeps
     // the screen until the lineup window gives it back.
     const bool changeAwaited = engine_ && engine_->nextInput().kind == NextInput::Kind::LineupChange;

@@ -52,6 +52,10 @@ frmGuestReportPage::frmGuestReportPage(
     txtPage->setReadOnly(true);
     txtPage->setOpenLinks(false);
     txtPage->setOpenExternalLinks(false);
+    // The host's tables give their columns a few percent of a narrow table and no spacing: a
+    // cell keeps its text on one line rather than breaking "Won" or ".000", apart from the next.
+    txtPage->setWordWrapMode(QTextOption::NoWrap);
+    txtPage->document()->setDefaultStyleSheet(QStringLiteral("td { padding-right: 6px; }"));
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         txtPage->setHtml(QString::fromUtf8(file.read(kMaxGuestPageBytes)));
@@ -60,6 +64,7 @@ frmGuestReportPage::frmGuestReportPage(
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
     resize(900, 640);
     centreOnScreen(*this);
+    cmdClose->setCancelRole();
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
 

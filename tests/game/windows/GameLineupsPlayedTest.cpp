@@ -25,6 +25,7 @@
 #include "game/tiring/Injury.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
+#include "game/windows/frmGameOver.h"
 #include "game/windows/frmQuickPlay.h"
 #include "game/windows/frmReminder.h"
 #include "game/writers/ResultFigures.h"
@@ -235,7 +236,11 @@ protected:
             if (window)
                 window->openForChange(shown, side, reason);
         };
-        links.gameOver = [this](frmGame&) { over = true; };
+        links.gameOver = [this](frmGame& shown) {
+            over = true;
+            if (gameOverWindow)
+                openGameOverWindow(program(), shown);
+        };
         links.openReport = openReport;
         const SideRoles roles{true, false, true};
         GameSeams seams = FakeGameSeams::make(fakes);
@@ -607,6 +612,7 @@ protected:
     Demand demand;
     ChangeMark mark;
     bool over = false;
+    bool gameOverWindow = false; // the end of the game opens the game-over window
     bool useDH_ = false;
     int demandsMet = 0;
 };
@@ -941,6 +947,44 @@ TEST_F(PlayedLineups, AReportGoingBackLeavesTheScreenToAChangeDemandedUnderIt)
 TEST_F(PlayedLineups, AChangeMadeUnderAReportLeavesTheScreenToTheReport)
 {
     changeDemandedUnderAReport(false);
+}
+
+// The opponent's plays go on under a report to the end of the game: the report going back leaves
+// the finished game to its game-over window, without its screen beside it to end it once more.
+TEST_F(PlayedLineups, AGameEndedUnderAReportStaysWithItsGameOverWindow)
+{
+    openReport = [](frmGame&, ReportLink) {};
+    gameOverWindow = true;
+    open(false, 5);
+    const QPoint at(2, 2);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, screen->lblStandings->mapToGlobal(at), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(screen->lblStandings, &release);
+    ASSERT_FALSE(screen->isEnabled());
+    for (int throws = 0; throws < 4000 && !over; ++throws) {
+        if (window->isVisible())
+            meetDemand();
+        else if (frmReminder* reminder = screen->reminderWindow(); reminder && reminder->isVisible())
+            reminder->cmdOK->click();
+        else {
+            // As the other copy's plays arrive: each applied, the last one ends the game here.
+            screen->engine().playControl(PlayControl::roll());
+            screen->gameEndedElsewhere();
+        }
+    }
+    ASSERT_TRUE(over) << boxTexts();
+    frmGameOver* gameOver = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<frmGameOver*>(widget); shown && shown->isVisible())
+            gameOver = shown;
+    ASSERT_NE(gameOver, nullptr);
+    EXPECT_FALSE(screen->isVisible());
+
+    screen->returnFromReport();
+    EXPECT_FALSE(screen->isVisible()) << "the finished game's screen beside its game-over window";
+    EXPECT_FALSE(program().flags.ReportFromGame);
+    EXPECT_TRUE(gameOver->isEnabled());
+    gameOver->close();
 }
 
 TEST_F(PlayedLineups, ChangesTakenBackWithoutTheDH)

@@ -195,6 +195,40 @@ TEST_F(ReportWindowTest, OpensFromTheGameScreenAndGivesItBack)
     closeDeleted();
 }
 
+// The game left under its report (the internet connection lost, the game over finished): the
+// report's Cancel finds no screen to go back to and leaves no mark of the game behind it, which
+// would have the next report read the tournament's figures.
+TEST_F(ReportWindowTest, AReportWhoseGameHasLeftGoesBackWithoutItsMark)
+{
+    FixtureGame fixture;
+    Program& gameProgram = fixture.program();
+    ReportWindows gameReports;
+    gameReports.registerWindow(ReportKind::TeamStats, testWindow(ReportKind::TeamStats));
+    GameScreenLinks links;
+    plugReportLinks(links, gameProgram, gameReports);
+    FakeGameSeams seams;
+    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(seams), std::move(links));
+    ASSERT_TRUE(screen);
+    gameProgram.rules.TourneyMode = -1;
+    QTest::mouseRelease(screen->lblTeamStats, Qt::LeftButton, {}, QPoint(2, 2));
+    QPointer<ReportWindow> window = gameReports.loaded(ReportKind::TeamStats);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(gameProgram.flags.ReportFromGame);
+
+    screen->close();
+    closeDeleted();
+    ASSERT_FALSE(screen);
+    window->cmdCancel->click();
+    closeDeleted();
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(gameProgram.flags.ReportFromGame);
+    window = gameReports.show(gameProgram, ReportKind::TeamStats);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->source(), Source::Season);
+    window->close();
+    closeDeleted();
+}
+
 TEST_F(ReportWindowTest, LinksOpenTheOtherReportWindowsAndCancelClosesThemAll)
 {
     reports.registerWindow(ReportKind::TeamStats, testWindow(ReportKind::TeamStats));
