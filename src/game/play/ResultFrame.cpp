@@ -164,6 +164,12 @@ bool ClosePlay(GameEngine& engine, ClosingSteps steps)
         CheckEndOfInning(engine);
     if (game.GameIsOver) {
         game.InGameLineupChange = false;
+        // A walk-off waits on the screen for its Game Over press: the field and the panels show
+        // the winning play, not the state before it.
+        if (game.GameOverPending) {
+            engine.seams().view->labelsChanged();
+            engine.seams().view->panelsChanged();
+        }
         return false;
     }
     if (steps.advanceBattingOrder)

@@ -86,7 +86,7 @@ void frmGame::BuildTeamLineup(Side side)
 void frmGame::BuildTeamPlayer(Side side)
 {
     const GameState& game = program_.game;
-    if (game.GameIsOver || game.Modes.QuickPlayActive)
+    if ((game.GameIsOver && !game.GameOverPending) || game.Modes.QuickPlayActive)
         return;
     const PlayerPanel panel = playerPanel(game, side, program_.pregame.ExhibitionGame);
     showPanel(side, panel);

@@ -33,14 +33,16 @@ GridView* sheetGrid(const char* name, GridModel& model, const QRect& twips, QWid
     return view;
 }
 
-// The grid as wide as its columns from `fromCol` on, once they have widened to their marks.
+// The grid as wide as its columns from `fromCol` on, once they have widened to their marks, but
+// no wider than the window leaves it (its left margin kept on the right): past that it scrolls.
 void setWidth(GridView& view, int extraTwips, int fromCol = 0)
 {
     view.applySizes();
     int width = twipsToPixels(extraTwips);
     for (int col = fromCol; col < view.grid().cols(); ++col)
         width += view.isColumnHidden(col) ? 0 : view.columnWidth(col);
-    view.setFixedWidth(width);
+    const int room = view.parentWidget()->width() - 2 * view.x();
+    view.setFixedWidth(std::max(1, std::min(width, room)));
 }
 
 void applyLook(GridView& view, const ScoreSheetGridLook& look)
@@ -141,7 +143,8 @@ void frmScoreSheet::layOutGrids()
 void frmScoreSheet::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layOutGrids();
+    // The room for the grids' widths changes with the window's.
+    SizeScoreSheetGrids();
 }
 
 void frmScoreSheet::cmdBoxScore_Click()

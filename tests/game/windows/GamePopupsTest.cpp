@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -240,6 +241,26 @@ TEST_F(GamePopups, ScoreSheetAndBoxScoreShowTheGamesLines)
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(screen->isEnabled());
     EXPECT_FALSE(program().flags.ReportFromGame);
+}
+
+TEST_F(GamePopups, TheScoreSheetsGridsStayInsideItsWindowWhenTheMarksWidenThem)
+{
+    open();
+    // A long game's marks widen the inning columns past the window's design width.
+    GridModel& batters = game().scoreSheet.VisitorBatters;
+    for (int row = 1; row < batters.rows(); ++row)
+        for (int col = 6; col < batters.cols(); ++col)
+            batters.setText(row, col, QStringLiteral("(1+)s^##"));
+    screen->chkScore->click();
+    frmScoreSheet* sheet = screen->scoreSheetWindow();
+    ASSERT_TRUE(sheet);
+    ASSERT_FALSE(sheet->isMaximized()) << "the window at its own size";
+    for (GridView* grid : {sheet->grdTeams, sheet->grdVisitorBatters, sheet->grdVisitorPitchers, sheet->grdHomeBatters,
+             sheet->grdHomePitchers})
+        EXPECT_TRUE(sheet->rect().contains(grid->geometry()))
+            << qPrintable(grid->objectName()) << " right edge " << grid->geometry().right() << " in a window "
+            << sheet->width() << " wide";
+    EXPECT_GT(sheet->grdVisitorBatters->horizontalScrollBar()->maximum(), 0) << "the later innings scroll into view";
 }
 
 TEST_F(GamePopups, TheDecisionWindowsAnswersReachTheGame)

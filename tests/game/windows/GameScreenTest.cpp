@@ -13,6 +13,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/sys/ColorContrast.h"
 #include "program/Program.h"
+#include "reports/kit/ReportFormat.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -278,6 +279,30 @@ TEST_F(GameScreen, APersonPlaysAWholeGameAgainstTheComputer)
     EXPECT_EQ(screen->cmdPlay->text(), GameOverCaption);
     EXPECT_FALSE(screen->chkIntBB->isEnabled());
     EXPECT_EQ(walkOff, gameOverCaption) << "a walk-off waits for a press of Game Over";
+}
+
+TEST_F(GameScreen, AWalkOffWaitingForGameOverShowsTheWinningPlay)
+{
+    open(GameScreenLinks{}, 6); // on these charts, the home team wins 4-3 in the ninth
+    fakes.prompter->answers.assign(100, PromptAnswer::No);
+    for (int presses = 0; presses < 2000 && !game().GameOverPending && !game().GameIsOver; ++presses) {
+        if (frmReminder* reminder = screen->reminderWindow(); reminder && reminder->isVisible())
+            reminder->cmdOK->click();
+        press();
+    }
+    ASSERT_TRUE(game().GameOverPending);
+    // The visitors' pitcher with the winning hit and run against him.
+    const UsedPitcherSlot& pitcher = *game().Visitor.currentPitcher();
+    const GridModel& panel = screen->grdVisitorPlayer->grid();
+    EXPECT_EQ(panel.text(2, 2), inningsText(pitcher.IPOuts));
+    EXPECT_EQ(panel.text(2, 3), QString::number(pitcher.OppHits));
+    EXPECT_EQ(panel.text(2, 6), QString::number(pitcher.OppRuns));
+    EXPECT_EQ(panel.text(2, 9), QString::number(pitcher.BF));
+    // No runner is shown on a base the winning run has left.
+    const LineupDetails& batting = game().Home.LineupDetails;
+    EXPECT_EQ(screen->lblBR1->isVisibleTo(screen), batting.RunnerOnFirst != 0);
+    EXPECT_EQ(screen->lblBR2->isVisibleTo(screen), batting.RunnerOnSecond != 0);
+    EXPECT_EQ(screen->lblBR3->isVisibleTo(screen), batting.RunnerOnThird != 0);
 }
 
 TEST_F(GameScreen, PlayControlsHandTheirThrowToTheEngine)
