@@ -253,7 +253,7 @@ TEST_F(GameScreen, APersonPlaysAWholeGameAgainstTheComputer)
     int handedOver = 0;
     GameScreenLinks links;
     links.gameOver = [&](frmGame&) { ++handedOver; };
-    open(std::move(links), 9); // on these charts, a game the home team wins with a walk-off
+    open(std::move(links), 6); // on these charts, a game the home team wins with a walk-off
     // The person holds runners the computer's steals put on third.
     fakes.prompter->answers.assign(100, PromptAnswer::No);
     bool gameOverCaption = false;
@@ -278,7 +278,8 @@ TEST_F(GameScreen, APersonPlaysAWholeGameAgainstTheComputer)
     EXPECT_EQ(lineScore(2, 11), QString::number(game().Home.Runs));
     EXPECT_EQ(screen->cmdPlay->text(), GameOverCaption);
     EXPECT_FALSE(screen->chkIntBB->isEnabled());
-    EXPECT_EQ(walkOff, gameOverCaption) << "a walk-off waits for a press of Game Over";
+    EXPECT_GT(game().Home.Runs, game().Visitor.Runs);
+    EXPECT_TRUE(walkOff && gameOverCaption) << "a walk-off waits for a press of Game Over";
 }
 
 TEST_F(GameScreen, AWalkOffWaitingForGameOverShowsTheWinningPlay)
