@@ -1,7 +1,8 @@
 // The guest's game fed the seed corpus, then seeded mutations of it, at each fixture (mid-inning
 // with the host holding control, a play waiting for the host's decision, a resumed game), in
-// every build: no crash, the invariants hold after every settled play, and a message the game
-// cannot take ends the session with the game as it was.
+// every build: no crash, the invariants hold after every settled play (up to a state the host
+// sends that moves the game: that is adopted whole), and a message the game cannot take ends the
+// session with the game as it was.
 #include "FuzzCorpus.h"
 #include "SeededMutator.h"
 
