@@ -53,8 +53,11 @@ bool fieldingSideReady(GameEngine& engine)
     const Program& program = engine.program();
     const Side fielding = game.fieldingSide();
     game.ReplacementRequired = false;
-    if (!PositionsComplete(game.side(fielding).LineupDetails, program.pregame.UseDH)
-        && !game.Roles.side(fielding).Subs) {
+    const LineupDetails& lineup = game.side(fielding).LineupDetails;
+    // The computer brings in a missing pitcher; a fielder left out is the person's to put back,
+    // whoever makes the side's changes (quick play hands them all to the computer).
+    const bool fielderMissing = (positionsHeld(lineup) & AllFielders) != AllFielders;
+    if (!PositionsComplete(lineup, program.pregame.UseDH) && (!game.Roles.side(fielding).Subs || fielderMissing)) {
         game.ReplacementRequired = true;
         prompter.inform(PositionsIncompletePrompt(fielding));
         return false;

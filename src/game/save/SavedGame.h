@@ -104,13 +104,15 @@ void PutSavedScoreSheet(ScoreSheet& sheet, const std::array<SavedScoreGrid, 5>& 
 void PutSavedChart(ActiveChart& chart, const SavedChart& saved);
 
 // Reads a saved game's text, version 1, 2 or 3. Nothing of the program changes. A file that is
-// short, out of step, holds an item of the wrong kind or out of range, or puts both sides on
-// one club answers the fault; so does a version-3 file whose end record does not prove it whole.
+// short, out of step, holds an item of the wrong kind or out of range, or (for a scheduled game)
+// puts both sides on one club answers the fault; so does a version-3 file whose end record does
+// not prove it whole.
 struct SavedGameParse {
     std::unique_ptr<SavedGame> saved;
     QString fault; // where and what, when saved is null
 };
-SavedGameParse ParseSavedGame(const QByteArray& bytes);
+enum class SavedGameKind { Scheduled, Exhibition };
+SavedGameParse ParseSavedGame(const QByteArray& bytes, SavedGameKind kind = SavedGameKind::Scheduled);
 
 // The saved-game file of the game the program is set up for (CurrentGameID, or the season's
 // exhibition game).

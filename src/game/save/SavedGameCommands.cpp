@@ -289,7 +289,8 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
     const std::optional<QByteArray> bytes = files.read(path);
     if (!bytes)
         return {false, QStringLiteral("The saved game \"%1\" could not be read.").arg(path), {}};
-    SavedGameParse parse = ParseSavedGame(*bytes);
+    SavedGameParse parse
+        = ParseSavedGame(*bytes, program.pregame.ExhibitionGame ? SavedGameKind::Exhibition : SavedGameKind::Scheduled);
     // The file is kept as it is; the person needs to know where it is to play the game afresh.
     if (!parse.saved)
         return {false,

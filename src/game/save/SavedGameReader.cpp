@@ -30,6 +30,7 @@ struct Reading {
     GameState& game;
     std::array<Counts, 2> counts;
     std::array<std::pair<int, int>, 5> gridSizes; // columns, rows
+    SavedGameKind kind = SavedGameKind::Scheduled;
 };
 
 Counts& countsOf(Reading& r, Side side)
@@ -90,9 +91,11 @@ void readHeader(Reading& r)
     readHeaderSide(r, Side::Home);
     const GameTeamRecord& visitors = r.game.Visitor.Team;
     const GameTeamRecord& home = r.game.Home.Team;
-    if (r.game.Visitor.TeamIdx == r.game.Home.TeamIdx
-        || (!visitors.teamID.trimmed().isEmpty()
-            && visitors.teamID.trimmed().compare(home.teamID.trimmed(), Qt::CaseInsensitive) == 0))
+    // An exhibition may pair a club with itself; a scheduled game never does.
+    if (r.kind == SavedGameKind::Scheduled
+        && (r.game.Visitor.TeamIdx == r.game.Home.TeamIdx
+            || (!visitors.teamID.trimmed().isEmpty()
+                && visitors.teamID.trimmed().compare(home.teamID.trimmed(), Qt::CaseInsensitive) == 0)))
         in.fail(QStringLiteral("both sides are one club (\"%1\", team %2, and \"%3\", team %4)")
                     .arg(visitors.teamID, QString::number(r.game.Visitor.TeamIdx), home.teamID,
                         QString::number(r.game.Home.TeamIdx)));
@@ -348,7 +351,7 @@ SavedGame::SavedGame()
 {
 }
 
-SavedGameParse ParseSavedGame(const QByteArray& bytes)
+SavedGameParse ParseSavedGame(const QByteArray& bytes, SavedGameKind kind)
 {
     SavedGameParse parse;
     auto saved = std::make_unique<SavedGame>();
@@ -374,7 +377,7 @@ SavedGameParse ParseSavedGame(const QByteArray& bytes)
         SaveLineReader in(lines);
         if (saved->version >= 2)
             in.nextLine();
-        Reading reading{in, *saved, *saved->game, {}, {}};
+        Reading reading{in, *saved, *saved->game, {}, {}, kind};
         readFile(reading);
     } catch (const SaveFileFault& fault) {
         parse.fault = QString::fromStdString(fault.what());

@@ -1,6 +1,6 @@
 // A saved game resumed from the scheduled-games window on the offscreen platform: the game screen
 // opens where the game stood and plays on to the unbroken game's end; a damaged file is shown and
-// opens nothing.
+// opens nothing. An exhibition of a club against itself resumes from the exhibition window.
 #include "support/ChartRecipes.h"
 #include "support/GameFakes.h"
 #include "support/GameReadyTeam.h"
@@ -10,6 +10,7 @@
 
 #include "data/LeagueRulesLoader.h"
 #include "data/roster/TeamVsTeam.h"
+#include "game/pregame/windows/frmPreExGame.h"
 #include "game/pregame/windows/frmPreSchedGame.h"
 #include "game/save/SavedGame.h"
 #include "game/seams/GameFiles.h"
@@ -21,6 +22,7 @@
 #include "program/Program.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -235,6 +237,48 @@ TEST_F(ResumedGameWindow, ADamagedSavedGameIsShownAndOpensNothing)
     EXPECT_EQ(openWindow<frmGameLineups>("frmGameLineups"), nullptr);
     EXPECT_EQ(menu.returns, 1) << "the main menu shows again";
     EXPECT_TRUE(QFile::exists(SavedGamePath(*program))) << "the file is kept";
+}
+
+TEST_F(ResumedGameWindow, AnExhibitionOfAClubAgainstItselfSavedPartWayResumesWhereItStood)
+{
+    auto* window = new frmPreExGame(*program, links());
+    window->show();
+    for (QComboBox* box : {window->cmbVisitorTeam, window->cmbHomeTeam}) {
+        const int index = box->findText(QStringLiteral("Home Club (HOM)"));
+        ASSERT_GE(index, 0);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    window->cmdNext->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* lineups = openWindow<frmGameLineups>("frmGameLineups");
+    ASSERT_TRUE(lineups);
+    lineups->cmdPlay->click();
+    frmGame* screen = lineups->gameScreen();
+    ASSERT_TRUE(screen);
+    const GameState& game = program->game;
+    pressUntil(*screen, [&] { return game.Inning >= 3 && game.HalfInning == Side::Home; });
+    ASSERT_EQ(screen->engine().nextInput().kind, NextInput::Kind::Throw);
+    ASSERT_TRUE(SaveGame(*program, screen->engine().seams()).saved);
+    const QString savedLineScore = lineScore(*screen);
+    pressUntil(*screen, [&] { return !endOfGame.isEmpty(); });
+
+    openSession();
+    RecordingMessageBoxes& boxes = *folder.fakes.messages;
+    boxes.shown.clear();
+    boxes.answerNext(MsgAnswer::Yes);
+    auto* again = new frmPreExGame(*program, links());
+    again->show();
+    again->activateWindow();
+    frmGame* resumed = nullptr;
+    for (int turn = 0; turn < 50 && !resumed; ++turn) {
+        QTest::qWait(10);
+        resumed = openWindow<frmGame>("frmGame");
+    }
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.front().title, "Play Exibition Game");
+    ASSERT_TRUE(resumed) << boxes.last().text.toStdString();
+    EXPECT_EQ(lineScore(*resumed), savedLineScore);
 }
 
 } // namespace

@@ -538,6 +538,36 @@ TEST_F(SavedGameResume, AFailedSaveKeepsTheOlderCopyAndASecondSaveReplacesTheFir
     EXPECT_TRUE(DeleteSavedGame(*program, *fakes.files)) << "nothing to delete is no failure";
 }
 
+// An exhibition may pair a club with itself; its saved game is no damaged file.
+TEST_F(SavedGameResume, AnExhibitionOfAClubAgainstItselfResumesWhereAScheduledOneIsRefused)
+{
+    game().Visitor.TeamIdx = home.teamIdx;
+    pregame().ExhibitionGame = true;
+    prepare(2);
+    for (int i = 0; i < 25; ++i)
+        engine->playControl(PlayControl::roll());
+    ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);
+    const QByteArray bytes = fakes.files->files.at(path());
+    const std::size_t rollsBefore = rolls.size();
+    playToEnd(*engine);
+    ASSERT_TRUE(game().GameIsOver);
+
+    auto later = secondProgram();
+    MemoryGameFiles files;
+    files.files[SavedGamePath(*later)] = bytes;
+    std::vector<int> resumedRolls(rolls.begin(), rolls.begin() + std::ptrdiff_t(rollsBefore));
+    resumeAndFinish(*later, files, resumedRolls);
+    EXPECT_EQ(resumedRolls, rolls);
+    EXPECT_EQ(gameDump(later->game).toStdString(), gameDump(game()).toStdString());
+
+    auto scheduled = secondProgram();
+    scheduled->pregame.ExhibitionGame = false;
+    files.files[SavedGamePath(*scheduled)] = bytes;
+    const ResumeOutcome refused = ResumeSavedGame(*scheduled, files);
+    EXPECT_FALSE(refused.resumed);
+    EXPECT_TRUE(refused.message.contains(QLatin1String("both sides are one club"))) << refused.message.toStdString();
+}
+
 TEST_F(SavedGameResume, TheSavedGamesNamesFollowTheGameAndTheExhibition)
 {
     program->app.DataPath = QStringLiteral("/data");

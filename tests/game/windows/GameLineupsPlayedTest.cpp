@@ -869,8 +869,8 @@ int PlayedLineups::secondBasemanMovedToFirst()
 }
 
 // A person moves his second baseman to first while his side bats, then hands the rest of the game
-// to quick play: as the side takes the field he is told and fills second base; the game played
-// on credits every play to a fielder.
+// to quick play: as the side takes the field he is told and fills second base (Play before he does
+// is refused); the game played on credits every play to a fielder.
 TEST_F(PlayedLineups, AFielderLeftOutBeforeQuickPlayIsThePersonsToPutBack)
 {
     const int second = secondBasemanMovedToFirst();
@@ -889,6 +889,15 @@ TEST_F(PlayedLineups, AFielderLeftOutBeforeQuickPlayIsThePersonsToPutBack)
     EXPECT_EQ(demand.side, Side::Visitor);
     EXPECT_NE(boxTexts().find("Visitor Team Lineup positions are Incomplete"), std::string::npos);
     EXPECT_EQ(game().HalfInning, Side::Home);
+    // Play with second base still open: the computer makes the side's changes in quick play, yet
+    // the position is the person's to fill.
+    const std::size_t told = fakes.prompter->asked.size();
+    const int inning = game().Inning;
+    window->cmdPlay->click();
+    ASSERT_TRUE(window->isVisible()) << boxTexts();
+    EXPECT_EQ(game().Inning, inning) << "played on without a second baseman";
+    ASSERT_GT(fakes.prompter->asked.size(), told);
+    EXPECT_EQ(fakes.prompter->asked.back().text, "Visitor Team Lineup positions are Incomplete");
     choose(second, "2B");
     window->cmdPlay->click();
     ASSERT_FALSE(window->isVisible()) << boxTexts();
