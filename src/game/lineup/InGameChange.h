@@ -65,8 +65,9 @@ bool LineupChangeReady(GameEngine& engine);
 // pitcher under the DH rule). Unless the batter is injured, the side in the field must hold
 // every position (a person managing it, or a side missing a fielder whoever manages it, is told
 // and must complete it) and must not keep a pitcher who has to be replaced (told); then nothing
-// is done and the answer is false, as it is once the game is over. Otherwise: a post-season game's rosters are
-// reloaded, each changed slot is recorded in the score sheet and the box score, the screen is told to show the change,
-// the window is marked closed, and the pitcher's chart (or the stamina chart when a stamina throw is due after a change
-// of defence) is put in force. Registered with the engine by play resolution as its lineup-change step.
+// is done and the answer is false, as it is once the game is over. Otherwise: a post-season
+// game's rosters are reloaded, each changed slot is recorded in the score sheet and the box
+// score, the screen is told to show the change, the window is marked closed, and the pitcher's
+// chart (or the stamina chart when a stamina throw is due after a change of defence) is put in
+// force. Registered with the engine by play resolution as its lineup-change step.
 bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& changedSlots);

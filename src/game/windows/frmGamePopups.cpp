@@ -324,39 +324,27 @@ void frmGame::reportLinkClicked(ReportLink link)
         return;
     GameWindowState = windowState();
     showMinimized();
-    ReturnFlags& flags = program_.flags;
-    if (program_.app.InternetGuest) {
-        // The guest reads the host's pages of the reports that came with the start-up; the
-        // opener says so when a page is not there.
-        if (links_.openReport) {
-            reportUp_ = true;
-            setEnabled(false);
-            links_.openReport(*this, link);
-            return;
+    // The guest reads the host's pages of the reports that came with the start-up (the opener
+    // says so when a page is not there) and keeps no marks of the season's own windows.
+    if (!program_.app.InternetGuest) {
+        ReturnFlags& flags = program_.flags;
+        const bool tourney = program_.rules.TourneyMode != 0;
+        if (link == ReportLink::Standings && tourney) {
+            flags.OpenedFromLeagues = false;
+            flags.OpenedFromMainMenu = false;
+            flags.OpenedFromPreSchedGame = false;
+            flags.PostSeasonSetup = false;
+            flags.TourneyFromPreGame = false;
         }
-        program_.messages().setDialogColors(DialogScheme::GameWarning);
-        program_.messages().msgBox(QStringLiteral("Report not available to Internet Guest - file not found"),
-            MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Game Play Reports"));
-        return;
+        if (link == ReportLink::TeamStats && tourney)
+            flags.ShowPostSeasonStats = true;
+        flags.ReportFromGame = true;
     }
-    const bool tourney = program_.rules.TourneyMode != 0;
-    if (link == ReportLink::Standings && tourney) {
-        flags.OpenedFromLeagues = false;
-        flags.OpenedFromMainMenu = false;
-        flags.OpenedFromPreSchedGame = false;
-        flags.PostSeasonSetup = false;
-        flags.TourneyFromPreGame = false;
-    }
-    if (link == ReportLink::TeamStats && tourney)
-        flags.ShowPostSeasonStats = true;
-    flags.ReportFromGame = true;
     // The screen, restored from the taskbar, takes no command until the report gives it back: its
     // own report windows would end the report's way back to it.
-    if (links_.openReport) {
-        reportUp_ = true;
-        setEnabled(false);
-        links_.openReport(*this, link);
-    }
+    reportUp_ = true;
+    setEnabled(false);
+    links_.openReport(*this, link);
 }
 
 void frmGame::closeGameSettings()
