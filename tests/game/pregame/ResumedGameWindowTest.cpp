@@ -157,6 +157,26 @@ protected:
         ASSERT_TRUE(reached()) << "the game waits for " << int(screen.engine().nextInput().kind);
     }
 
+    // Play from the lineup window the pre-game window opened, saved in the home half of
+    // `inning` with the game waiting for a throw; null (a failure recorded) if it went otherwise.
+    frmGame* playAndSaveInTheHomeHalfOf(int inning)
+    {
+        auto* lineups = openWindow<frmGameLineups>("frmGameLineups");
+        EXPECT_TRUE(lineups);
+        if (!lineups)
+            return nullptr;
+        lineups->cmdPlay->click();
+        frmGame* screen = lineups->gameScreen();
+        EXPECT_TRUE(screen);
+        if (!screen)
+            return nullptr;
+        const GameState& game = program->game;
+        pressUntil(*screen, [&] { return game.Inning >= inning && game.HalfInning == Side::Home; });
+        EXPECT_EQ(screen->engine().nextInput().kind, NextInput::Kind::Throw);
+        EXPECT_TRUE(SaveGame(*program, screen->engine().seams()).saved);
+        return testing::Test::HasFailure() ? nullptr : screen;
+    }
+
     TestDataFolder folder;
     QString seasonPath;
     std::unique_ptr<Program> program;
@@ -169,15 +189,8 @@ protected:
 TEST_F(ResumedGameWindow, ASavedGameReopensWhereItStoodAndPlaysOnToTheUnbrokenGamesEnd)
 {
     playSelectedGame();
-    auto* lineups = openWindow<frmGameLineups>("frmGameLineups");
-    ASSERT_TRUE(lineups);
-    lineups->cmdPlay->click();
-    frmGame* screen = lineups->gameScreen();
+    frmGame* screen = playAndSaveInTheHomeHalfOf(4);
     ASSERT_TRUE(screen);
-    const GameState& game = program->game;
-    pressUntil(*screen, [&] { return game.Inning >= 4 && game.HalfInning == Side::Home; });
-    ASSERT_EQ(screen->engine().nextInput().kind, NextInput::Kind::Throw);
-    ASSERT_TRUE(SaveGame(*program, screen->engine().seams()).saved);
     const QString savedInning = screen->lblInning->text();
     const QString savedOuts = screen->lblOuts->text();
     const QString savedLineScore = lineScore(*screen);
@@ -251,15 +264,8 @@ TEST_F(ResumedGameWindow, AnExhibitionOfAClubAgainstItselfSavedPartWayResumesWhe
     }
     window->cmdNext->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* lineups = openWindow<frmGameLineups>("frmGameLineups");
-    ASSERT_TRUE(lineups);
-    lineups->cmdPlay->click();
-    frmGame* screen = lineups->gameScreen();
+    frmGame* screen = playAndSaveInTheHomeHalfOf(3);
     ASSERT_TRUE(screen);
-    const GameState& game = program->game;
-    pressUntil(*screen, [&] { return game.Inning >= 3 && game.HalfInning == Side::Home; });
-    ASSERT_EQ(screen->engine().nextInput().kind, NextInput::Kind::Throw);
-    ASSERT_TRUE(SaveGame(*program, screen->engine().seams()).saved);
     const QString savedLineScore = lineScore(*screen);
     pressUntil(*screen, [&] { return !endOfGame.isEmpty(); });
 

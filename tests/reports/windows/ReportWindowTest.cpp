@@ -62,6 +62,23 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A game screen of its own program whose Team Stats link opens the test's window.
+struct GameWithReports {
+    FixtureGame fixture;
+    ReportWindows reports;
+    FakeGameSeams seams;
+    QPointer<frmGame> screen;
+
+    GameWithReports()
+    {
+        reports.registerWindow(ReportKind::TeamStats, testWindow(ReportKind::TeamStats));
+        GameScreenLinks links;
+        plugReportLinks(links, fixture.program(), reports);
+        screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(seams), std::move(links));
+    }
+    Program& program() { return fixture.program(); }
+};
+
 // A program over a data folder, its main menu recorded, and the report windows.
 class ReportWindowTest : public ::testing::Test {
 protected:
@@ -162,14 +179,10 @@ TEST_F(ReportWindowTest, OpensFromTheMainMenuAndCancelGoesBackToIt)
 
 TEST_F(ReportWindowTest, OpensFromTheGameScreenAndGivesItBack)
 {
-    FixtureGame fixture;
-    Program& gameProgram = fixture.program();
-    ReportWindows gameReports;
-    gameReports.registerWindow(ReportKind::TeamStats, testWindow(ReportKind::TeamStats));
-    GameScreenLinks links;
-    plugReportLinks(links, gameProgram, gameReports);
-    FakeGameSeams seams;
-    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(seams), std::move(links));
+    GameWithReports game;
+    Program& gameProgram = game.program();
+    ReportWindows& gameReports = game.reports;
+    QPointer<frmGame>& screen = game.screen;
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->lblTeamStats->isEnabled());
     EXPECT_FALSE(screen->lblLeagueStats->isEnabled()) << "its window is not there";
@@ -200,14 +213,10 @@ TEST_F(ReportWindowTest, OpensFromTheGameScreenAndGivesItBack)
 // would have the next report read the tournament's figures.
 TEST_F(ReportWindowTest, AReportWhoseGameHasLeftGoesBackWithoutItsMark)
 {
-    FixtureGame fixture;
-    Program& gameProgram = fixture.program();
-    ReportWindows gameReports;
-    gameReports.registerWindow(ReportKind::TeamStats, testWindow(ReportKind::TeamStats));
-    GameScreenLinks links;
-    plugReportLinks(links, gameProgram, gameReports);
-    FakeGameSeams seams;
-    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(seams), std::move(links));
+    GameWithReports game;
+    Program& gameProgram = game.program();
+    ReportWindows& gameReports = game.reports;
+    QPointer<frmGame>& screen = game.screen;
     ASSERT_TRUE(screen);
     gameProgram.rules.TourneyMode = -1;
     QTest::mouseRelease(screen->lblTeamStats, Qt::LeftButton, {}, QPoint(2, 2));
