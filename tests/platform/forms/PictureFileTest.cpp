@@ -93,3 +93,21 @@ TEST(PictureFile, AFileIsReadOnceUntilItChanges)
     ASSERT_TRUE(writePicture(path, {64, 48}, "PNG"));
     EXPECT_EQ(pictureFromFile(path).size(), QSize(64, 48));
 }
+
+// The game screen shows a park, a club's logo, the batter and the pitcher at every play: on any
+// screen, pictures of a person's camera for each are read once, not again at each play.
+TEST(PictureFile, AWindowsPicturesAreReadOnceOnALargeScreen)
+{
+    QTemporaryDir dir;
+    const QSize justLarger = QGuiApplication::primaryScreen()->size() + QSize(8, 8);
+    const QStringList shown = {"Park.jpg", "Visitors.jpg", "Home.jpg", "Batter.jpg", "Pitcher.jpg"};
+    for (const QString& file : shown)
+        ASSERT_TRUE(writePicture(dir.filePath(file), justLarger, "JPEG")) << qPrintable(file);
+    std::vector<qint64> firstRead;
+    for (const QString& file : shown)
+        firstRead.push_back(pictureFromFile(dir.filePath(file)).cacheKey());
+    for (int play = 0; play < 3; ++play)
+        for (int k = 0; k < shown.size(); ++k)
+            EXPECT_EQ(pictureFromFile(dir.filePath(shown[k])).cacheKey(), firstRead[std::size_t(k)])
+                << qPrintable(shown[k]) << ", play " << play;
+}
