@@ -85,9 +85,15 @@ QPixmap pictureFromFile(const QString& path)
     const QSize room = screenRoom();
     keptPictures().setMaxCost(keptPicturesKb(room));
     QImageReader reader(path);
-    const QSize size = readingSize(reader.size(), room);
-    if (size.isValid() && size != reader.size())
-        reader.setScaledSize(size);
+    // A camera held upright stores its photograph on its side and says so: it is shown as taken.
+    // The reader scales the picture as stored, then turns it.
+    reader.setAutoTransform(true);
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize stored = reader.size();
+    const QSize upright = turned ? stored.transposed() : stored;
+    const QSize size = readingSize(upright, room);
+    if (size.isValid() && size != upright)
+        reader.setScaledSize(turned ? size.transposed() : size);
     const QImage image = reader.read();
     if (image.isNull())
         return {};
