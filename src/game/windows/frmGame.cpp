@@ -375,6 +375,9 @@ void frmGame::leaveGame()
     game.GameIsOver = false;
     if (links_.closeGameWindows)
         links_.closeGameWindows();
+    // A score sheet still up goes with the game, and so does its mark of having been opened here.
+    if (scoreSheet_ && scoreSheet_->isVisible())
+        program_.flags.ReportFromGame = false;
     for (QWidget* popup : {static_cast<QWidget*>(reminder_), static_cast<QWidget*>(scoreSheet_)})
         if (popup)
             popup->hide();

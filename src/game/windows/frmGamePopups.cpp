@@ -81,6 +81,9 @@ void frmGame::loadPopups()
     if (!scoreSheet_) {
         ScoreSheetExits exits;
         exits.toGame = [this] {
+            // The game went on under the score sheet to its end: its game-over window has it now.
+            if (gameOverHandedOver_)
+                return;
             setEnabled(true);
             show();
             activateWindow();

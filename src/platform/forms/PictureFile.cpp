@@ -10,12 +10,20 @@
 #include <QScreen>
 #include <QString>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // Without a screen (a program that shows no window yet) pictures are read as for a large one.
 constexpr QSize RoomWithoutAScreen(1920, 1200);
-// The pictures kept, in kilobytes: each is at most about a screenful.
-constexpr int KeptPicturesKb = 96 * 1024;
+// The pictures kept, in kilobytes: each is at most about a screenful, and a window shows a few
+// at once (the game screen a park, a club's logo, the batter and the pitcher, beside the other
+// club's logo). On a large screen a fixed amount would hold fewer than that, and the window would
+// read them all again at each play.
+constexpr qint64 KeptPicturesAtLeastKb = 96 * 1024;
+constexpr qint64 KeptScreenfuls = 8;
+constexpr qint64 BytesPerPixel = 4;
 
 QSize screenRoom()
 {
@@ -34,6 +42,13 @@ QSize readingSize(QSize picture, QSize room)
     return picture.scaled(room, Qt::KeepAspectRatioByExpanding);
 }
 
+int keptPicturesKb(QSize room)
+{
+    const qint64 screenfulKb = qint64(room.width()) * room.height() * BytesPerPixel / 1024;
+    return int(std::min<qint64>(
+        std::max(KeptPicturesAtLeastKb, KeptScreenfuls * screenfulKb), std::numeric_limits<int>::max()));
+}
+
 void forgetPictures();
 
 // Emptied as the application ends: a pixmap outliving it is not to be freed.
@@ -41,7 +56,7 @@ QCache<QString, QPixmap>& keptPictures()
 {
     static QCache<QString, QPixmap>* kept = [] {
         qAddPostRoutine(forgetPictures);
-        return new QCache<QString, QPixmap>(KeptPicturesKb);
+        return new QCache<QString, QPixmap>(keptPicturesKb(screenRoom()));
     }();
     return *kept;
 }
@@ -66,10 +81,19 @@ QPixmap pictureFromFile(const QString& path)
                             .arg(file.size());
     if (const QPixmap* kept = keptPictures().object(key))
         return *kept;
+    // The screen may have changed since the pictures kept were read.
+    const QSize room = screenRoom();
+    keptPictures().setMaxCost(keptPicturesKb(room));
     QImageReader reader(path);
-    const QSize size = readingSize(reader.size(), screenRoom());
-    if (size.isValid() && size != reader.size())
-        reader.setScaledSize(size);
+    // A camera held upright stores its photograph on its side and says so: it is shown as taken.
+    // The reader scales the picture as stored, then turns it.
+    reader.setAutoTransform(true);
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize stored = reader.size();
+    const QSize upright = turned ? stored.transposed() : stored;
+    const QSize size = readingSize(upright, room);
+    if (size.isValid() && size != upright)
+        reader.setScaledSize(turned ? size.transposed() : size);
     const QImage image = reader.read();
     if (image.isNull())
         return {};

@@ -28,6 +28,7 @@
 #include "game/windows/frmGameOver.h"
 #include "game/windows/frmQuickPlay.h"
 #include "game/windows/frmReminder.h"
+#include "game/windows/frmScoreSheet.h"
 #include "game/writers/ResultFigures.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
@@ -555,6 +556,9 @@ protected:
     void changesTakenBack(bool useDH);
     void injuredMenReplaced(bool useDH);
     void changeDemandedUnderAReport(bool reportGoesBackFirst);
+    frmGameOver* gameEndedUnder(const std::function<void()>& openIt);
+    void openScoreSheet();
+    void staysWithItsGameOverWindow(const std::function<void()>& openIt, const std::function<void()>& goBack);
     // Seed 7's game to the top of the 1st, where the visiting person moves his second baseman to
     // first base and plays on: the slot he left.
     int secondBasemanMovedToFirst();
@@ -958,18 +962,15 @@ TEST_F(PlayedLineups, AChangeMadeUnderAReportLeavesTheScreenToTheReport)
     changeDemandedUnderAReport(false);
 }
 
-// The opponent's plays go on under a report to the end of the game: the report going back leaves
-// the finished game to its game-over window, without its screen beside it to end it once more.
-TEST_F(PlayedLineups, AGameEndedUnderAReportStaysWithItsGameOverWindow)
+// The opponent's plays go on under a report or the score sheet (opened by `openIt`) to the end of
+// the game, in an internet game: the game-over window it opened, with the screen hidden.
+frmGameOver* PlayedLineups::gameEndedUnder(const std::function<void()>& openIt)
 {
     openReport = [](frmGame&, ReportLink) {};
     gameOverWindow = true;
     open(false, 5);
-    const QPoint at(2, 2);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, screen->lblStandings->mapToGlobal(at), Qt::LeftButton,
-        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(screen->lblStandings, &release);
-    ASSERT_FALSE(screen->isEnabled());
+    openIt();
+    EXPECT_FALSE(screen->isEnabled());
     for (int throws = 0; throws < 4000 && !over; ++throws) {
         if (window->isVisible())
             meetDemand();
@@ -981,19 +982,61 @@ TEST_F(PlayedLineups, AGameEndedUnderAReportStaysWithItsGameOverWindow)
             screen->gameEndedElsewhere();
         }
     }
-    ASSERT_TRUE(over) << boxTexts();
-    frmGameOver* gameOver = nullptr;
+    EXPECT_TRUE(over) << boxTexts();
+    EXPECT_FALSE(screen->isVisible());
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* shown = qobject_cast<frmGameOver*>(widget); shown && shown->isVisible())
-            gameOver = shown;
-    ASSERT_NE(gameOver, nullptr);
-    EXPECT_FALSE(screen->isVisible());
+            return shown;
+    return nullptr;
+}
 
-    screen->returnFromReport();
+void PlayedLineups::openScoreSheet()
+{
+    screen->chkScore->click();
+    ASSERT_TRUE(screen->scoreSheetWindow() && screen->scoreSheetWindow()->isVisible());
+}
+
+// Going back leaves the finished game to its game-over window, without its screen beside it to end
+// it once more.
+void PlayedLineups::staysWithItsGameOverWindow(const std::function<void()>& openIt, const std::function<void()>& goBack)
+{
+    frmGameOver* gameOver = gameEndedUnder(openIt);
+    ASSERT_NE(gameOver, nullptr);
+    goBack();
     EXPECT_FALSE(screen->isVisible()) << "the finished game's screen beside its game-over window";
     EXPECT_FALSE(program().flags.ReportFromGame);
     EXPECT_TRUE(gameOver->isEnabled());
     gameOver->close();
+}
+
+TEST_F(PlayedLineups, AGameEndedUnderAReportStaysWithItsGameOverWindow)
+{
+    staysWithItsGameOverWindow(
+        [this] {
+            const QPoint at(2, 2);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, screen->lblStandings->mapToGlobal(at), Qt::LeftButton,
+                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(screen->lblStandings, &release);
+        },
+        [this] { screen->returnFromReport(); });
+}
+
+TEST_F(PlayedLineups, AGameEndedUnderTheScoreSheetStaysWithItsGameOverWindow)
+{
+    staysWithItsGameOverWindow([this] { openScoreSheet(); }, [this] { screen->scoreSheetWindow()->cmdClose->click(); });
+}
+
+// The game-over window finishes the game while the score sheet opened from the screen is still up:
+// the sheet goes with the game, and so does the mark that it was opened from the game.
+TEST_F(PlayedLineups, AGameFinishedWithItsScoreSheetUpLeavesNoMarkOfIt)
+{
+    frmGameOver* gameOver = gameEndedUnder([this] { openScoreSheet(); });
+    ASSERT_NE(gameOver, nullptr);
+    gameOver->chkFinished->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(menu.returns, 1);
+    EXPECT_FALSE(program().flags.ReportFromGame);
 }
 
 TEST_F(PlayedLineups, ChangesTakenBackWithoutTheDH)

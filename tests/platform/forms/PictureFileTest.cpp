@@ -2,6 +2,7 @@
 // state on the disk.
 #include "platform/forms/PictureFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -24,6 +25,27 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A JPEG as a camera held upright writes it: the picture stored on its side, with the tag that
+// says to turn it a quarter clockwise to show it. Its left edge is red, which shows at the top.
+bool writeTurnedPhotograph(const QString& path, QSize stored)
+{
+    QImage picture(stored, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    for (int y = 0; y < stored.height(); ++y)
+        for (int x = 0; x < std::max(8, stored.width() / 8); ++x)
+            picture.setPixelColor(x, y, Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPEG"))
+        return false;
+    // An Exif segment of one tag, Orientation (0x0112) = 6, in a little-endian TIFF header.
+    const QByteArray tiff = QByteArray("II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0", 26);
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xff\xe1", 2);
+    segment.append(char((exif.size() + 2) >> 8)).append(char((exif.size() + 2) & 0xff)).append(exif);
+    return writeBytes(path, jpeg.left(2) + segment + jpeg.mid(2));
 }
 
 // A lower limit on what the reader may allocate, so that a photograph of a few million pixels
@@ -57,6 +79,8 @@ TEST(PictureFile, AnyPictureIsReadAtTheSizeItCanShowAndAnythingElseIsNone)
     QFile whole(dir.filePath("Small.png"));
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     ASSERT_TRUE(writeBytes(dir.filePath("Cut short.png"), whole.readAll().left(60)));
+    ASSERT_TRUE(writeTurnedPhotograph(dir.filePath("Held upright.jpg"), {300, 200}));
+    ASSERT_TRUE(writeTurnedPhotograph(dir.filePath("Held upright, large.jpg"), photo));
 
     // The photograph is more than the reader takes whole.
     const ReaderLimit limit(int(qint64(photo.width()) * photo.height() * 4 / (1024 * 1024)) / 2);
@@ -72,12 +96,17 @@ TEST(PictureFile, AnyPictureIsReadAtTheSizeItCanShowAndAnythingElseIsNone)
         {"Empty.jpg", {}},
         {"Cut short.png", {}},
         {"Gone.jpg", {}},
+        // Shown as it was taken, and read large enough to cover the screen that way up.
+        {"Held upright.jpg", {200, 300}},
+        {"Held upright, large.jpg", photo.transposed().scaled(screen, Qt::KeepAspectRatioByExpanding)},
     };
     for (const auto& c : cases) {
         const QPixmap picture = pictureFromFile(dir.filePath(c.file));
         EXPECT_EQ(picture.isNull() ? QSize() : picture.size(), c.size) << c.file;
     }
     EXPECT_TRUE(pictureFromFile(QString()).isNull());
+    const QImage upright = pictureFromFile(dir.filePath("Held upright.jpg")).toImage();
+    EXPECT_GT(upright.pixelColor(upright.width() / 2, 2).red(), 200) << "the photograph's left edge at the top";
 }
 
 TEST(PictureFile, AFileIsReadOnceUntilItChanges)
@@ -92,4 +121,22 @@ TEST(PictureFile, AFileIsReadOnceUntilItChanges)
 
     ASSERT_TRUE(writePicture(path, {64, 48}, "PNG"));
     EXPECT_EQ(pictureFromFile(path).size(), QSize(64, 48));
+}
+
+// The game screen shows a park, a club's logo, the batter and the pitcher at every play: on any
+// screen, pictures of a person's camera for each are read once, not again at each play.
+TEST(PictureFile, AWindowsPicturesAreReadOnceOnALargeScreen)
+{
+    QTemporaryDir dir;
+    const QSize justLarger = QGuiApplication::primaryScreen()->size() + QSize(8, 8);
+    const QStringList shown = {"Park.jpg", "Visitors.jpg", "Home.jpg", "Batter.jpg", "Pitcher.jpg"};
+    for (const QString& file : shown)
+        ASSERT_TRUE(writePicture(dir.filePath(file), justLarger, "JPEG")) << qPrintable(file);
+    std::vector<qint64> firstRead;
+    for (const QString& file : shown)
+        firstRead.push_back(pictureFromFile(dir.filePath(file)).cacheKey());
+    for (int play = 0; play < 3; ++play)
+        for (int k = 0; k < shown.size(); ++k)
+            EXPECT_EQ(pictureFromFile(dir.filePath(shown[k])).cacheKey(), firstRead[std::size_t(k)])
+                << qPrintable(shown[k]) << ", play " << play;
 }
