@@ -6,10 +6,14 @@
 
 namespace {
 
-// ".Tarquel Baseball Files.lock" in the folder that holds the data folder.
+// ".Tarquel Baseball Files.lock" in the folder that holds the data folder. The folder is named by
+// its real path: reached through a link, or as "." or another relative path, it would otherwise
+// get a second lock. A folder a first start has not made yet keeps the name it was given.
 QString lockFilePath(const QString& dataFolder)
 {
-    const QFileInfo folder(QDir::cleanPath(dataFolder));
+    QFileInfo folder(QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath()));
+    if (const QString real = folder.canonicalFilePath(); !real.isEmpty())
+        folder.setFile(real);
     return folder.absolutePath() + QStringLiteral("/.") + folder.fileName() + QStringLiteral(".lock");
 }
 

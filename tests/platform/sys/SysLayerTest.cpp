@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -188,4 +189,34 @@ TEST(SysLayer, OnlyOneCopyHoldsTheLock)
     EXPECT_FALSE(second.tryLock());
     first.unlock();
     EXPECT_TRUE(second.tryLock());
+}
+
+// A folder reached by another name is the same folder: a second copy started on it through a
+// link, or on a relative path, would write the seasons the first holds open.
+TEST(SysLayer, TheLockHoldsTheFolderUnderEveryNameItIsReachedBy)
+{
+    QTemporaryDir dir;
+    const QString files = dir.filePath("Tarquel Baseball Files");
+    ASSERT_TRUE(QDir().mkpath(files + "/DATA08"));
+    ASSERT_TRUE(QFile::link(files, dir.filePath("Linked Files")));
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(files));
+
+    const struct {
+        QString held;
+        QString other;
+    } cases[] = {
+        {files, dir.filePath("Linked Files")},
+        {files, QStringLiteral(".")},
+        {files, QStringLiteral("DATA08/..")},
+        {dir.filePath("Linked Files"), QStringLiteral(".")},
+    };
+    for (const auto& c : cases) {
+        SingleInstanceLock first(c.held);
+        SingleInstanceLock second(c.other);
+        ASSERT_TRUE(first.tryLock()) << qPrintable(c.held);
+        EXPECT_FALSE(second.tryLock()) << qPrintable(c.other);
+        EXPECT_TRUE(second.heldByAnotherCopy()) << qPrintable(c.other);
+    }
+    QDir::setCurrent(cwd);
 }
