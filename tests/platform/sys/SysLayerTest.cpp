@@ -4,6 +4,7 @@
 #include "platform/sys/SingleInstanceLock.h"
 #include "platform/sys/TextFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -219,4 +220,32 @@ TEST(SysLayer, TheLockHoldsTheFolderUnderEveryNameItIsReachedBy)
         EXPECT_TRUE(second.heldByAnotherCopy()) << qPrintable(c.other);
     }
     QDir::setCurrent(cwd);
+}
+
+// A lock file that names no copy (left empty by a power cut just after a start, or garbled) held
+// the folder for good: every start said the program was already running. One only just made
+// belongs to a copy still writing it.
+TEST(SysLayer, ALockFileThatNamesNoCopyIsTakenOverOnceItIsOld)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Tarquel Baseball Files");
+    const QString lockFile = dir.filePath(".Tarquel Baseball Files.lock");
+    const auto leave = [&](const QByteArray& bytes, int secondsOld) {
+        QFile file(lockFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.flush();
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsOld), QFileDevice::FileModificationTime));
+    };
+    for (const QByteArray& left : {QByteArray(), QByteArray("\0\0\0\0", 4), QByteArray("garbled")}) {
+        leave(left, 3600);
+        SingleInstanceLock lock(folder);
+        EXPECT_TRUE(lock.tryLock()) << left.size() << " bytes";
+        lock.unlock();
+    }
+    leave(QByteArray(), 0);
+    SingleInstanceLock lock(folder);
+    EXPECT_FALSE(lock.tryLock());
+    EXPECT_TRUE(lock.heldByAnotherCopy());
 }
