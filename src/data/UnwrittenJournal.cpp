@@ -18,7 +18,7 @@ QString clubList(const QStringList& clubs)
 QString refusal(const DbError& error)
 {
     if (error.code() == DbErrorCode::InUse)
-        return QStringLiteral("the season file is in use by another program (%1)").arg(error.message());
+        return QStringLiteral("the season file is in use by another program");
     return error.message();
 }
 

@@ -239,8 +239,7 @@ TEST_F(RowJournalTest, ASeasonAnotherProgramHoldsIsToldAsInUseNotAsAFullDisk)
     const UnwrittenJournal left = WriteLeftJournalRows(*db);
     EXPECT_EQ(left.refused, QStringList{"BOS"});
     const QString text = left.text();
-    EXPECT_TRUE(text.contains("  BOS: the season file is in use by another program (database is locked"))
-        << text.toStdString();
+    EXPECT_TRUE(text.contains("  BOS: the season file is in use by another program.\n")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("Close the other program (another copy of Tarquel PC Baseball, or a program that "
                               "reads the season file), and the entries that are whole are written at the next try."))
         << text.toStdString();
