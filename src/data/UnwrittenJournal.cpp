@@ -15,9 +15,17 @@ QString clubList(const QStringList& clubs)
     return clubs.mid(0, clubs.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + clubs.last();
 }
 
-void refuseAll(UnwrittenJournal& left, Database& season, const QString& why)
+QString refusal(const DbError& error)
 {
-    left.refusedWhy = why;
+    if (error.code() == DbErrorCode::InUse)
+        return QStringLiteral("the season file is in use by another program");
+    return error.message();
+}
+
+void refuseAll(UnwrittenJournal& left, Database& season, const DbError& error)
+{
+    left.refusedInUse = error.code() == DbErrorCode::InUse;
+    left.refusedWhy = refusal(error);
     try {
         left.refused = JournalledClubs(season);
     } catch (const DbError&) {
@@ -52,7 +60,10 @@ QString UnwrittenJournal::text() const
                          : damaged.empty()
                          ? QStringLiteral("they are written")
                          : QStringLiteral("the damaged entries are discarded and the others written"));
-    if (!refused.isEmpty())
+    if (refusedInUse)
+        lines << QStringLiteral("Close the other program (another copy of Tarquel PC Baseball, or a program that "
+                                "reads the season file), and the entries that are whole are written at the next try.");
+    else if (!refused.isEmpty())
         lines << QStringLiteral("Make room on the disk of the season's file, or let the program write it, and the "
                                 "entries that are whole are written at the next try.");
     return lines.join(QLatin1Char('\n'));
@@ -78,7 +89,7 @@ UnwrittenJournal WriteLeftJournalRows(Database& season)
     try {
         left.damaged = WriteJournalledRows(season).damaged;
     } catch (const DbError& error) {
-        refuseAll(left, season, error.message());
+        refuseAll(left, season, error);
     }
     return left;
 }
@@ -92,7 +103,8 @@ UnwrittenJournal DiscardDamagedJournalEntries(Database& season, const UnwrittenJ
     } catch (const DbError& error) {
         UnwrittenJournal kept = left;
         kept.refused = left.damagedClubs();
-        kept.refusedWhy = QStringLiteral("the damaged entries could not be discarded: %1").arg(error.message());
+        kept.refusedInUse = error.code() == DbErrorCode::InUse;
+        kept.refusedWhy = QStringLiteral("the damaged entries could not be discarded: %1").arg(refusal(error));
         return kept;
     }
     return WriteLeftJournalRows(season);

@@ -20,6 +20,7 @@ struct UnwrittenJournal {
     // Whole entries the season refused to take, and why (a full disk): written at a later try.
     QStringList refused;
     QString refusedWhy;
+    bool refusedInUse = false; // another program held the file locked
 
     // Whether anything is left, so that no game may be played or posted.
     bool blocksPlay() const { return !damaged.empty() || !refused.isEmpty(); }

@@ -76,6 +76,35 @@ TEST(ErrorLog, AReadThatMeetsADamagedFileNamesTheFile)
     EXPECT_TRUE(text.contains("): restore it from a backup\n")) << text.toStdString();
 }
 
+// A write another program's lock keeps out (a second copy of the program, a database viewer with
+// changes open): the number stays, and the file is named as in use with what to do, where the
+// report showed the number alone.
+TEST(ErrorLog, AWriteAnotherProgramsLockKeepsOutNamesTheFileAsInUse)
+{
+    TestDataFolder folder;
+    auto program = folder.makeProgram();
+    const QString path = folder.data08() + "/Held.mdb";
+    auto db = Database::create(path);
+    db->execute("CREATE TABLE Lines (Line TEXT)");
+    db->execute("PRAGMA busy_timeout = 0");
+    auto other = Database::open(path);
+    other->execute("BEGIN IMMEDIATE");
+    try {
+        db->execute("INSERT INTO Lines VALUES ('a')");
+        FAIL() << "the lock went unseen";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.code(), DbErrorCode::InUse);
+        EXPECT_TRUE(WriteErrorLog(*program, windowErrorLocation("frmTeamInfo", "SaveTeamSettings"), error));
+    }
+    const QString text = folder.fakes.messages->last().text;
+    EXPECT_TRUE(text.startsWith("Run Time Error Occurred - Contact Tarquel\nfrmTeamInfo,SaveTeamSettings,Runtime "
+                                "Error:  3045\nThe database file \""
+        + QDir::toNativeSeparators(path)
+        + "\" is in use by another program (database is locked): close that program, then try again\n"))
+        << text.toStdString();
+    other->execute("ROLLBACK");
+}
+
 // A season edited by hand with a column or a table dropped: whether a query reads every field
 // ("SELECT *") or names the one gone, the report keeps its number and names the file and the field
 // or the table.

@@ -80,7 +80,9 @@ CompactResult compactDatabase(const QString& path, const QString& tempPath)
                 if (error.code() == DbErrorCode::DiskFull)
                     return failed(
                         tempPath, notCompacted(path, QStringLiteral("the disk has no room to settle its log into it")));
-                return failed(tempPath, inUse(path, error.message()));
+                return failed(tempPath,
+                    inUse(path,
+                        error.code() == DbErrorCode::InUse ? QStringLiteral("database is locked") : error.message()));
             }
             if (mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
                 return failed(tempPath, inUse(path, QStringLiteral("it stays in %1 mode").arg(mode)));

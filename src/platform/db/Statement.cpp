@@ -24,6 +24,18 @@ QString fullDiskMessage(sqlite3* db)
         .arg(QDir::toNativeSeparators(QString::fromUtf8(file)));
 }
 
+// A file another program holds locked past the wait is named, with what to do: the statement it
+// kept out means nothing to the user.
+DbError inUseError(sqlite3* db, const QString& why, const QString& text)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file)
+        return DbError(DbErrorCode::InUse, text);
+    return DbError::naming(DbErrorCode::InUse,
+        inUseText(QStringLiteral("The database file"), QDir::toNativeSeparators(QString::fromUtf8(file)))
+            + QStringLiteral(" (%1): close that program, then try again").arg(why));
+}
+
 // A damaged file is named, with what to do: the statement that met the damage means nothing to
 // the user.
 QString damagedFileMessage(sqlite3* db)
@@ -85,7 +97,7 @@ void raiseSqliteError(sqlite3* db, const QString& context)
     if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_NOTADB)
         throw DbError(DbErrorCode::CannotOpen, text);
     if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
-        throw DbError(DbErrorCode::InUse, text);
+        throw inUseError(db, message, text);
     throw DbError(DbErrorCode::General, text);
 }
 

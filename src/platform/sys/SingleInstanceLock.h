@@ -10,7 +10,7 @@ class SingleInstanceLock {
 public:
     // The lock of one data folder. Its file sits beside the folder, not in it, so that it can be
     // taken before a first start creates the folder. A lock left by a copy that died is taken
-    // over.
+    // over, and so is a lock file that names no copy.
     explicit SingleInstanceLock(const QString& dataFolder);
     // True when this copy holds the lock; false when another running copy holds it or the lock
     // file cannot be written (heldByAnotherCopy tells which).

@@ -228,6 +228,26 @@ TEST_F(RowJournalTest, WhatIsLeftIsToldWithTheSeasonsFileAndEachClubAndOnlyTheDa
     EXPECT_FALSE(WriteLeftJournalRows(*db).blocksPlay());
 }
 
+// A season another program holds locked (a second copy of the program beside this one) is no
+// disk without room: the person is told who holds the file and to close it.
+TEST_F(RowJournalTest, ASeasonAnotherProgramHoldsIsToldAsInUseNotAsAFullDisk)
+{
+    JournalClubRows(*db, "BOS", {players({{3, {4, 0.2, 2, "0"}}})});
+    db->execute("PRAGMA busy_timeout = 0");
+    auto other = Database::open(db->path());
+    other->execute("BEGIN IMMEDIATE");
+    const UnwrittenJournal left = WriteLeftJournalRows(*db);
+    EXPECT_EQ(left.refused, QStringList{"BOS"});
+    const QString text = left.text();
+    EXPECT_TRUE(text.contains("  BOS: the season file is in use by another program.\n")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("Close the other program (another copy of Tarquel PC Baseball, or a program that "
+                              "reads the season file), and the entries that are whole are written at the next try."))
+        << text.toStdString();
+    other->execute("ROLLBACK");
+    EXPECT_FALSE(WriteLeftJournalRows(*db).blocksPlay());
+    EXPECT_EQ(entries(), 0);
+}
+
 TEST(RowJournalOpening, TheSeasonsOpeningGivesItTheJournalAndWritesWhatARunLeftThere)
 {
     TestDataFolder folder;

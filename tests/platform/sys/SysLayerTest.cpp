@@ -4,8 +4,10 @@
 #include "platform/sys/SingleInstanceLock.h"
 #include "platform/sys/TextFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -188,4 +190,62 @@ TEST(SysLayer, OnlyOneCopyHoldsTheLock)
     EXPECT_FALSE(second.tryLock());
     first.unlock();
     EXPECT_TRUE(second.tryLock());
+}
+
+// A folder reached by another name is the same folder: a second copy started on it through a
+// link, or on a relative path, would write the seasons the first holds open.
+TEST(SysLayer, TheLockHoldsTheFolderUnderEveryNameItIsReachedBy)
+{
+    QTemporaryDir dir;
+    const QString files = dir.filePath("Tarquel Baseball Files");
+    ASSERT_TRUE(QDir().mkpath(files + "/DATA08"));
+    ASSERT_TRUE(QFile::link(files, dir.filePath("Linked Files")));
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(files));
+
+    const struct {
+        QString held;
+        QString other;
+    } cases[] = {
+        {files, dir.filePath("Linked Files")},
+        {files, QStringLiteral(".")},
+        {files, QStringLiteral("DATA08/..")},
+        {dir.filePath("Linked Files"), QStringLiteral(".")},
+    };
+    for (const auto& c : cases) {
+        SingleInstanceLock first(c.held);
+        SingleInstanceLock second(c.other);
+        ASSERT_TRUE(first.tryLock()) << qPrintable(c.held);
+        EXPECT_FALSE(second.tryLock()) << qPrintable(c.other);
+        EXPECT_TRUE(second.heldByAnotherCopy()) << qPrintable(c.other);
+    }
+    QDir::setCurrent(cwd);
+}
+
+// A lock file that names no copy (left empty by a power cut just after a start, or garbled) held
+// the folder for good: every start said the program was already running. One only just made
+// belongs to a copy still writing it.
+TEST(SysLayer, ALockFileThatNamesNoCopyIsTakenOverOnceItIsOld)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Tarquel Baseball Files");
+    const QString lockFile = dir.filePath(".Tarquel Baseball Files.lock");
+    const auto leave = [&](const QByteArray& bytes, int secondsOld) {
+        QFile file(lockFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.flush();
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsOld), QFileDevice::FileModificationTime));
+    };
+    for (const QByteArray& left : {QByteArray(), QByteArray("\0\0\0\0", 4), QByteArray("garbled")}) {
+        leave(left, 3600);
+        SingleInstanceLock lock(folder);
+        EXPECT_TRUE(lock.tryLock()) << left.size() << " bytes";
+        lock.unlock();
+    }
+    leave(QByteArray(), 0);
+    SingleInstanceLock lock(folder);
+    EXPECT_FALSE(lock.tryLock());
+    EXPECT_TRUE(lock.heldByAnotherCopy());
 }
