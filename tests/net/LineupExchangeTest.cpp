@@ -10,11 +10,13 @@
 #include "net/ingame/LineupControl.h"
 #include "net/ingame/LineupExchange.h"
 #include "net/protocol/MessageCodec.h"
+#include "net/session/ErrorBoxes.h"
 #include "support/NetGameHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -188,6 +190,85 @@ TEST(LineupExchange, APitchingChangeAndAPinchHitterMadeOnOneCopyAppearOnTheOther
     copies.playToTheEnd();
     EXPECT_TRUE(copies.host.program->app.InternetHost) << "the session is still up";
     EXPECT_EQ(hostGame.side(batting).LineupDetails.Position[up], replacedPosition);
+}
+
+// A pitching change whose answer comes too late: the person is asked and says Yes to go on. When
+// it was the lineup's answer, the lineup is already with the other copy, which takes the change:
+// this copy takes it too, and it is not offered again to be sent twice. When it was the changed
+// slots' answer, the lineup never went and neither copy has the change.
+TEST(LineupExchange, AChangeWhoseLineupWentOutIsTakenOnBothCopiesWhenItsAnswerIsLate)
+{
+    struct Case {
+        const char* name;
+        bool lineupWent;
+    };
+    for (const Case c : {Case{"the lineup's answer lost", true}, Case{"the changed slots' answer lost", false}}) {
+        SCOPED_TRACE(c.name);
+        ExchangeCopies copies(21, QStringLiteral("V"));
+        copies.startGame();
+        copies.playToAPitch(7);
+        if (HasFatalFailure())
+            return;
+        GameState& hostGame = copies.host.game();
+        const Side fielding = hostGame.fieldingSide();
+        GameCopy& fielder = copies.managing(fielding);
+        const int otherEnd = &fielder == &copies.host ? 1 : 0;
+        const std::int32_t starter = hostGame.side(fielding).LineupDetails.PitcherID;
+        const std::int32_t reliever = restedPitcher(hostGame.side(fielding));
+        ASSERT_NE(reliever, 0);
+
+        GameEngine& engine = *fielder.engine;
+        engine.requestLineupChange(fielding, LineupChangeReason::LineupButton);
+        BeginLineupChange(fielder.game(), fielding);
+        LineupWindowState state;
+        state.LookupSide = fielding;
+        LineupEdit edit{fielder.game(), state, fielder.program->pregame.UseDH};
+        ASSERT_TRUE(DropOnLineup(edit, 10, DraggedPlayer{reliever, QStringLiteral("P"), {}, 0}, false).changed);
+        GetLineupDetails(*fielder.program, fielding);
+        ASSERT_TRUE(LineupChangeReady(engine));
+
+        const std::size_t boxesBefore = fielder.folder.fakes.messages->shown.size();
+        fielder.folder.fakes.messages->answerNext(MsgAnswer::Yes);
+        if (!c.lineupWent)
+            copies.mainPipe.dropFrame(otherEnd, copies.mainPipe.framesWritten(otherEnd) + 1);
+        std::optional<bool> sent;
+        copies.exchangeOf(fielder).sendLineupChange(fielding, state.LineupChanges, [&](bool completed) {
+            sent = completed;
+            if (completed)
+                engine.lineupChangeDone(fielding, state.LineupChanges);
+        });
+        if (c.lineupWent) {
+            // One step at a time until the lineup has been written: the other copy's next frame
+            // is its answer.
+            const auto lineupWritten = [&] {
+                const QString& last = fielder.program->app.MainChannelBuffer;
+                return last.startsWith(QLatin1String("LVL,")) || last.startsWith(QLatin1String("LHL,"));
+            };
+            for (int i = 0; i < 1000 && !lineupWritten(); ++i)
+                if (!copies.mainPipe.pump() && !copies.sidePipe.pump() && !copies.timers.runOne())
+                    copies.timers.now = std::max(copies.timers.now, copies.timers.nextDue().value_or(0));
+            ASSERT_TRUE(lineupWritten());
+            copies.mainPipe.dropFrame(otherEnd, copies.mainPipe.framesWritten(otherEnd) + 1);
+        }
+        copies.settle();
+
+        ASSERT_EQ(fielder.folder.fakes.messages->shown.size(), boxesBefore + 1);
+        EXPECT_EQ(fielder.folder.fakes.messages->last().text, timeoutErrorText(QStringLiteral("GL")));
+        ASSERT_TRUE(sent.has_value());
+        EXPECT_EQ(*sent, c.lineupWent);
+        for (GameCopy* copy : {&copies.host, &copies.guest}) {
+            const GameSide& team = copy->game().side(fielding);
+            EXPECT_EQ(std::count_if(team.UsedPitchers.begin(), team.UsedPitchers.end(),
+                          [&](const auto& used) { return used.PitcherID == reliever; }),
+                c.lineupWent ? 1 : 0);
+        }
+        GameCopy& other = &fielder == &copies.host ? copies.guest : copies.host;
+        EXPECT_EQ(other.game().side(fielding).LineupDetails.PitcherID, c.lineupWent ? reliever : starter);
+        // (Without the change sent, this copy's lineup stands as edited in its window.)
+        if (c.lineupWent)
+            EXPECT_EQ(gameRecord(hostGame).toStdString(), gameRecord(copies.guest.game()).toStdString());
+        EXPECT_TRUE(copies.host.program->app.InternetHost) << "the session is still up";
+    }
 }
 
 // Whether a man of the side stands in two batting slots, or the man in a slot also pitches: the
