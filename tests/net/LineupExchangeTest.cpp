@@ -10,11 +10,13 @@
 #include "net/ingame/LineupControl.h"
 #include "net/ingame/LineupExchange.h"
 #include "net/protocol/MessageCodec.h"
+#include "net/session/ErrorBoxes.h"
 #include "support/NetGameHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -188,6 +190,107 @@ TEST(LineupExchange, APitchingChangeAndAPinchHitterMadeOnOneCopyAppearOnTheOther
     copies.playToTheEnd();
     EXPECT_TRUE(copies.host.program->app.InternetHost) << "the session is still up";
     EXPECT_EQ(hostGame.side(batting).LineupDetails.Position[up], replacedPosition);
+}
+
+// A change whose answer comes too late: the person is asked and says Yes to go on. When it was the
+// lineup's answer, the lineup is already with the other copy, which takes the change: this copy
+// takes it too (a batting side's copy then hands control back), and it is not offered again to be
+// sent twice. When it was the changed slots' answer, the lineup never went and neither copy has it.
+TEST(LineupExchange, AChangeWhoseLineupWentOutIsTakenOnBothCopiesWhenItsAnswerIsLate)
+{
+    struct Case {
+        const char* name;
+        bool pinchHitter; // else a pitching change
+        bool lineupWent;
+    };
+    for (const Case c : {Case{"a reliever, the lineup's answer lost", false, true},
+             Case{"a pinch hitter, the lineup's answer lost", true, true},
+             Case{"a reliever, the changed slots' answer lost", false, false}}) {
+        SCOPED_TRACE(c.name);
+        ExchangeCopies copies(21, QStringLiteral("V"));
+        copies.startGame();
+        copies.playToAPitch(7);
+        if (HasFatalFailure())
+            return;
+        GameState& hostGame = copies.host.game();
+        const Side side = c.pinchHitter ? hostGame.battingSide() : hostGame.fieldingSide();
+        GameCopy& changer = copies.managing(side);
+        GameCopy& other = &changer == &copies.host ? copies.guest : copies.host;
+        const int otherEnd = &changer == &copies.host ? 1 : 0;
+        const int slot = c.pinchHitter ? hostGame.side(side).LineupDetails.BatterUp : 10;
+        const auto inSlot = [&](const GameState& game) {
+            const LineupDetails& lineup = game.side(side).LineupDetails;
+            return c.pinchHitter ? lineup.PlayerID[slot] : lineup.PitcherID;
+        };
+        const std::int32_t before = inSlot(hostGame);
+        const std::int32_t newcomer
+            = c.pinchHitter ? benchBatter(hostGame.side(side)) : restedPitcher(hostGame.side(side));
+        ASSERT_NE(newcomer, 0);
+        if (c.pinchHitter) {
+            other.folder.fakes.messages->answerNext(MsgAnswer::Yes);
+            changer.play->pressControlButton();
+            copies.settle();
+            ASSERT_TRUE(changer.play->holdsControl());
+        }
+
+        GameEngine& engine = *changer.engine;
+        engine.requestLineupChange(side, LineupChangeReason::LineupButton);
+        BeginLineupChange(changer.game(), side);
+        LineupWindowState state;
+        state.LookupSide = side;
+        LineupEdit edit{changer.game(), state, changer.program->pregame.UseDH};
+        const QString type = c.pinchHitter ? QStringLiteral("B") : QStringLiteral("P");
+        ASSERT_TRUE(DropOnLineup(edit, slot, DraggedPlayer{newcomer, type, {}, 0}, c.pinchHitter).changed);
+        if (c.pinchHitter)
+            ASSERT_FALSE(ChoosePosition(edit, slot, QStringLiteral("PH")).refusal);
+        GetLineupDetails(*changer.program, side);
+        ASSERT_TRUE(LineupChangeReady(engine));
+
+        const std::size_t boxesBefore = changer.folder.fakes.messages->shown.size();
+        changer.folder.fakes.messages->answerNext(MsgAnswer::Yes);
+        if (!c.lineupWent)
+            copies.mainPipe.dropFrame(otherEnd, copies.mainPipe.framesWritten(otherEnd) + 1);
+        std::optional<bool> sent;
+        copies.exchangeOf(changer).sendLineupChange(side, state.LineupChanges, [&](bool completed) {
+            sent = completed;
+            if (completed)
+                engine.lineupChangeDone(side, state.LineupChanges);
+        });
+        if (c.lineupWent) {
+            // One step at a time until the lineup has been written: the other copy's next frame
+            // on the main channel is its answer.
+            const auto lineupWritten = [&] {
+                const QString& last = changer.program->app.MainChannelBuffer;
+                return last.startsWith(QLatin1String("LVL,")) || last.startsWith(QLatin1String("LHL,"));
+            };
+            for (int i = 0; i < 1000 && !lineupWritten(); ++i)
+                if (!copies.mainPipe.pump() && !copies.sidePipe.pump() && !copies.timers.runOne())
+                    copies.timers.now = std::max(copies.timers.now, copies.timers.nextDue().value_or(0));
+            ASSERT_TRUE(lineupWritten());
+            copies.mainPipe.dropFrame(otherEnd, copies.mainPipe.framesWritten(otherEnd) + 1);
+        }
+        copies.settle();
+
+        ASSERT_EQ(changer.folder.fakes.messages->shown.size(), boxesBefore + 1);
+        EXPECT_EQ(changer.folder.fakes.messages->last().text, timeoutErrorText(QStringLiteral("GL")));
+        ASSERT_TRUE(sent.has_value());
+        EXPECT_EQ(*sent, c.lineupWent);
+        for (GameCopy* copy : {&copies.host, &copies.guest}) {
+            const GameSide& team = copy->game().side(side);
+            const auto entered = c.pinchHitter ? std::count_if(team.GameBatters.begin(), team.GameBatters.end(),
+                                     [&](const auto& batter) { return batter.PlayerID == newcomer; })
+                                               : std::count_if(team.UsedPitchers.begin(), team.UsedPitchers.end(),
+                                                   [&](const auto& used) { return used.PitcherID == newcomer; });
+            EXPECT_EQ(entered, c.lineupWent ? 1 : 0);
+        }
+        EXPECT_EQ(inSlot(other.game()), c.lineupWent ? newcomer : before);
+        // (Without the change sent, this copy's lineup stands as edited in its window.)
+        if (c.lineupWent)
+            EXPECT_EQ(gameRecord(hostGame).toStdString(), gameRecord(copies.guest.game()).toStdString());
+        if (c.pinchHitter)
+            EXPECT_TRUE(other.play->holdsControl()) << "control went back to the fielding copy";
+        EXPECT_TRUE(copies.host.program->app.InternetHost) << "the session is still up";
+    }
 }
 
 // Whether a man of the side stands in two batting slots, or the man in a slot also pitches: the

@@ -189,13 +189,13 @@ void LineupExchange::sendLineupChange(Side side, const std::vector<int>& changed
     const bool newPitcher = !changedSlots.empty() && team.LineupDetails.PitcherID != team.LineupDetailsBackup.PitcherID;
     const bool staminaDue = program_.rules.PitcherStamina != 0 && game.StaminaCheckDue
         && (team.DefenseChanged || team.StaminaCheckPending || newPitcher);
-    SendChain chain;
-    chain.message(LineupChangesMessage{changedSlots});
+    SendChain announcement;
+    announcement.message(LineupChangesMessage{changedSlots});
     if (staminaDue)
-        chain.message(BareMessage{side == Side::Home ? MessageCode::PSH : MessageCode::PSV});
-    chain.message(lineupMessageOf(program_, side));
+        announcement.message(BareMessage{side == Side::Home ? MessageCode::PSH : MessageCode::PSV});
+    const LineupMessage lineup = lineupMessageOf(program_, side);
     const std::weak_ptr<bool> alive = alive_;
-    session_.send(std::move(chain), [this, alive, side, done = std::move(done)](bool completed) {
+    auto finish = [this, alive, side, done = std::move(done)](bool completed) {
         if (alive.expired())
             return;
         if (completed && play_)
@@ -207,6 +207,19 @@ void LineupExchange::sendLineupChange(Side side, const std::vector<int>& changed
         }
         // The batting side changed its lineup with control granted: control goes back.
         returnGameControl(done);
+    };
+    session_.send(std::move(announcement), [this, alive, lineup, finish = std::move(finish)](bool announced) {
+        if (alive.expired())
+            return;
+        if (!announced)
+            return finish(false);
+        session_.send(lineup, [this, alive, finish](bool answered) {
+            if (alive.expired())
+                return;
+            // Only the answer is late: the lineup has gone out on a connection still up, and the
+            // other copy takes the change when it arrives. Sent again, it would be taken twice.
+            finish(answered || session_.channel(NetChannel::Main).connected());
+        });
     });
 }
 

@@ -43,7 +43,8 @@ public:
     // During the game, the change of this copy's `side`, before it is applied here: the changed
     // slots (LCC), the stamina message (PSV/PSH) when a stamina throw is due and the side's
     // defence changed or its stamina check waits, the lineup; then, when this copy manages the
-    // side at bat, game control handed back (GCY).
+    // side at bat, game control handed back (GCY). Once the lineup has gone out on a connection
+    // still up, the change counts as sent even when its answer comes too late.
     void sendLineupChange(Side side, const std::vector<int>& changedSlots, Done done);
     // Game control handed back (GCY) by the copy that manages the side at bat, after its lineup
     // window closed with or without a change.

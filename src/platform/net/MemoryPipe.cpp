@@ -96,6 +96,11 @@ void MemoryPipe::dropFrame(int end, int frame)
     state_->ends[end].dropped.insert(frame);
 }
 
+int MemoryPipe::framesWritten(int end) const
+{
+    return state_->ends[end].framesStarted;
+}
+
 bool MemoryPipe::pump()
 {
     bool happened = false;

@@ -21,6 +21,8 @@ public:
     bool holdCompletions = false;
     // The frame numbered `frame` (from 1) that `end` writes never arrives; it counts as written.
     void dropFrame(int end, int frame);
+    // The frames `end` has begun to write so far, dropped ones included.
+    int framesWritten(int end) const;
     // Delivers what is waiting and reports the written totals; false when nothing happened.
     bool pump();
     // Both ends report not connected; nothing more is delivered.
