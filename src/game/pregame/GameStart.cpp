@@ -228,6 +228,11 @@ GameStart HostExhibitionGame(PreGameContext& context)
         return refused(QStringLiteral("Please select Visitor team"), ExhibitionGameTitle);
     if (game.Home.TeamIdx == 0)
         return refused(QStringLiteral("Please select Home team"), ExhibitionGameTitle);
+    // The guest's copy refuses a start whose two sides are one club, so it is never offered.
+    if (game.Visitor.TeamIdx == game.Home.TeamIdx)
+        return refused(QStringLiteral("A team cannot play itself in an Internet game. Please select different "
+                                      "Visitor and Home teams"),
+            ExhibitionGameTitle);
     if (context.pregame.GameParkID == 0)
         return refused(QStringLiteral("Please select ball park"), ExhibitionGameTitle);
     game.SavedRoles = context.savedRoles;

@@ -82,8 +82,9 @@ GameStart StartExhibitionGame(PreGameContext& context, const ManagerRoles& chose
 // managed by people and no readiness check runs. The scheduled game: an unplayed game chosen, both
 // teams read (the window's roles kept in SavedRoles), the home team's ballpark, played in date
 // order; a saved game passes the same checks and is then resumed (InternetResume set). The
-// exhibition game: both teams and a ballpark (the window's opening roles kept in SavedRoles). On
-// success every role is a person's and the last game is cleared.
+// exhibition game: two different teams (the guest's copy refuses one club on both sides) and a
+// ballpark (the window's opening roles kept in SavedRoles). On success every role is a person's
+// and the last game is cleared.
 GameStart HostScheduledGame(PreGameContext& context, const SelectedGame& selected, const ManagerRoles& chosenRoles);
 GameStart HostExhibitionGame(PreGameContext& context);
 

@@ -815,12 +815,21 @@ TEST_F(PreGameWindows, HostInternetGameChecksTheGameAndHandsItToTheHostWindowWit
     auto* exhibition = new frmPreExGame(*program, links);
     exhibition->show();
     EXPECT_FALSE(exhibition->cmdHostInternet->isEnabled());
-    for (auto [box, text] : {std::pair{exhibition->cmbVisitorTeam, "Third Club (THR)"},
-             std::pair{exhibition->cmbHomeTeam, "Home Club (HOM)"}}) {
+    const auto choose = [](QComboBox* box, const char* text) {
         const int index = box->findText(QLatin1String(text));
         box->setCurrentIndex(index);
         emit box->activated(index);
-    }
+    };
+    // The guest's copy cannot take one club on both sides: it is refused here, before any guest joins.
+    choose(exhibition->cmbVisitorTeam, "Third Club (THR)");
+    choose(exhibition->cmbHomeTeam, "Third Club (THR)");
+    ASSERT_TRUE(exhibition->cmdHostInternet->isEnabled());
+    exhibition->cmdHostInternet->click();
+    EXPECT_EQ(boxes().last().text,
+        "A team cannot play itself in an Internet game. Please select different Visitor and Home teams");
+    EXPECT_EQ(boxes().last().title, "Play Exhibition Game");
+    EXPECT_EQ(hosted, 1);
+    choose(exhibition->cmbHomeTeam, "Home Club (HOM)");
     ASSERT_TRUE(exhibition->cmdHostInternet->isEnabled());
     exhibition->cmdHostInternet->click();
     EXPECT_EQ(hosted, 2);
