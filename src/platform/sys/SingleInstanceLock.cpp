@@ -1,66 +1,118 @@
 // A lock file beside the data folder, held while the program runs.
 #include "platform/sys/SingleInstanceLock.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
 // Time enough for a copy that has just made its lock file to write its name into it.
-constexpr qint64 UnwrittenLockSeconds = 10;
+constexpr int UnwrittenLockMilliseconds = 10 * 1000;
 
-// ".Tarquel Baseball Files.lock" in the folder that holds the data folder. The folder is named by
-// its real path: reached through a link, or as "." or another relative path, it would otherwise
-// get a second lock. A folder a first start has not made yet keeps the name it was given.
-QString lockFilePath(const QString& dataFolder)
+// ".Tarquel Baseball Files.lock" in the folder that holds the data folder.
+QString lockFileOf(const QFileInfo& folder)
 {
-    QFileInfo folder(QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath()));
+    return folder.absolutePath() + QStringLiteral("/.") + folder.fileName() + QStringLiteral(".lock");
+}
+
+QFileInfo givenFolder(const QString& dataFolder)
+{
+    return QFileInfo(QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath()));
+}
+
+// The folder is named by its real path: reached through a link, or as "." or another relative
+// path, it would otherwise get a second lock. A folder a first start has not made yet keeps the
+// name it was given.
+QString realLockFile(const QString& dataFolder)
+{
+    QFileInfo folder = givenFolder(dataFolder);
     if (const QString real = folder.canonicalFilePath(); !real.isEmpty())
         folder.setFile(real);
-    return folder.absolutePath() + QStringLiteral("/.") + folder.fileName() + QStringLiteral(".lock");
+    return lockFileOf(folder);
+}
+
+// Whether two lock files are one, reached through a link above them.
+bool sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    const QString firstDir = QFileInfo(first.absolutePath()).canonicalFilePath();
+    return first.fileName() == second.fileName()
+        && (a == b || (!firstDir.isEmpty() && firstDir == QFileInfo(second.absolutePath()).canonicalFilePath()));
+}
+
+// Takes `lock`, or one that names no copy: a running copy writes its name into the file as it
+// makes it, so one that names none was cut short (a power cut soon after a start leaves it empty)
+// and would refuse every start. Qt's own take-over breaks it: it leaves alone a file a copy still
+// holds open (one still writing its name on a slow disk), and lets one copy at a time break it.
+QLockFile::LockError take(std::unique_ptr<QLockFile>& lock)
+{
+    QDir().mkpath(QFileInfo(lock->fileName()).absolutePath());
+    if (lock->tryLock(0))
+        return QLockFile::NoError;
+    qint64 pid = 0;
+    QString hostName;
+    QString appName;
+    if (lock->error() != QLockFile::LockFailedError || lock->getLockInfo(&pid, &hostName, &appName)
+        || !QFileInfo(lock->fileName()).isFile())
+        return lock->error();
+    auto taker = std::make_unique<QLockFile>(lock->fileName());
+    taker->setStaleLockTime(UnwrittenLockMilliseconds);
+    if (!taker->tryLock(0))
+        return taker->error();
+    taker->setStaleLockTime(0);
+    lock = std::move(taker);
+    return QLockFile::NoError;
 }
 
 } // namespace
 
 SingleInstanceLock::SingleInstanceLock(const QString& dataFolder)
-    : lock_(std::make_unique<QLockFile>(lockFilePath(dataFolder)))
+    : realFile_(realLockFile(dataFolder))
+    , givenFile_(lockFileOf(givenFolder(dataFolder)))
 {
-    lock_->setStaleLockTime(0);
 }
 
 bool SingleInstanceLock::tryLock()
 {
-    if (lock_->isLocked())
+    if (isLocked())
         return true;
-    QDir().mkpath(QFileInfo(lock_->fileName()).absolutePath());
-    if (lock_->tryLock(0))
-        return true;
-    // A running copy writes its name into the file as it makes it. One that names no copy was
-    // cut short (a power cut soon after a start leaves it empty) and would refuse every start.
-    qint64 pid = 0;
-    QString hostName;
-    QString appName;
-    const QFileInfo file(lock_->fileName());
-    if (lock_->error() != QLockFile::LockFailedError || lock_->getLockInfo(&pid, &hostName, &appName) || !file.isFile()
-        || qAbs(file.lastModified().secsTo(QDateTime::currentDateTime())) < UnwrittenLockSeconds)
-        return false;
-    QFile::remove(file.filePath());
-    return lock_->tryLock(0);
+    locks_.clear();
+    // The lock under the name the folder was given is met too: the link may since lead to another
+    // folder, and an earlier version named the lock so.
+    QStringList files{realFile_};
+    QDir().mkpath(QFileInfo(givenFile_).absolutePath());
+    if (!sameFile(givenFile_, realFile_))
+        files << givenFile_;
+    for (const QString& file : files) {
+        auto lock = std::make_unique<QLockFile>(file);
+        lock->setStaleLockTime(0);
+        refusal_ = take(lock);
+        // Where the link lies no lock can be written, the real one is enough.
+        if (refusal_ != QLockFile::NoError && (file == realFile_ || refusal_ == QLockFile::LockFailedError)) {
+            unlock();
+            return false;
+        }
+        if (refusal_ == QLockFile::NoError)
+            locks_.push_back(std::move(lock));
+    }
+    refusal_ = QLockFile::NoError;
+    return true;
 }
 
 bool SingleInstanceLock::isLocked() const
 {
-    return lock_->isLocked();
+    return !locks_.empty() && locks_.front()->isLocked();
 }
 
 bool SingleInstanceLock::heldByAnotherCopy() const
 {
-    return !lock_->isLocked() && lock_->error() == QLockFile::LockFailedError;
+    return !isLocked() && refusal_ == QLockFile::LockFailedError;
 }
 
 void SingleInstanceLock::unlock()
 {
-    lock_->unlock();
+    for (auto& lock : locks_)
+        lock->unlock();
+    locks_.clear();
 }

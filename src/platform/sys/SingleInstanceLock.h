@@ -5,12 +5,13 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class SingleInstanceLock {
 public:
     // The lock of one data folder. Its file sits beside the folder, not in it, so that it can be
     // taken before a first start creates the folder. A lock left by a copy that died is taken
-    // over, and so is a lock file that names no copy.
+    // over, and so is a lock file that names no copy and that no copy holds open.
     explicit SingleInstanceLock(const QString& dataFolder);
     // True when this copy holds the lock; false when another running copy holds it or the lock
     // file cannot be written (heldByAnotherCopy tells which).
@@ -21,5 +22,10 @@ public:
     void unlock();
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    // The lock file named after the folder's real path, and the one named after the folder as it
+    // was given when that is another file (the folder is a link).
+    QString realFile_;
+    QString givenFile_;
+    std::vector<std::unique_ptr<QLockFile>> locks_;
+    QLockFile::LockError refusal_ = QLockFile::NoError;
 };

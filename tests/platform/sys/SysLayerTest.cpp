@@ -8,10 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#endif
 
 namespace {
 
@@ -222,6 +227,46 @@ TEST(SysLayer, TheLockHoldsTheFolderUnderEveryNameItIsReachedBy)
     QDir::setCurrent(cwd);
 }
 
+// A lock named after the real path alone let a second copy in on the folder as given: through a
+// link since turned to another folder while the first copy still ran on it, or past the lock an
+// earlier version (which named its lock after the folder as given) holds.
+TEST(SysLayer, TheLockUnderTheNameTheFolderWasGivenIsMetToo)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath("First Files");
+    const QString second = dir.filePath("Second Files");
+    const QString link = dir.filePath("Tarquel Baseball Files");
+    ASSERT_TRUE(QDir().mkpath(first) && QDir().mkpath(second));
+    ASSERT_TRUE(QFile::link(first, link));
+
+    SingleInstanceLock running(link);
+    ASSERT_TRUE(running.tryLock());
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(QFile::link(second, link));
+    SingleInstanceLock turned(link);
+    EXPECT_FALSE(turned.tryLock());
+    EXPECT_TRUE(turned.heldByAnotherCopy());
+    running.unlock();
+    EXPECT_TRUE(turned.tryLock());
+    turned.unlock();
+
+    QLockFile earlier(dir.filePath(".Tarquel Baseball Files.lock"));
+    ASSERT_TRUE(earlier.tryLock(0));
+    SingleInstanceLock later(link);
+    EXPECT_FALSE(later.tryLock());
+    EXPECT_TRUE(later.heldByAnotherCopy());
+    earlier.unlock();
+
+    // Through a link above the folder both names are one file, and a copy does not refuse itself.
+    ASSERT_TRUE(QFile::link(dir.path(), dir.filePath("Parent")));
+    SingleInstanceLock above(dir.filePath("Parent/First Files"));
+    ASSERT_TRUE(above.tryLock());
+    SingleInstanceLock real(first);
+    EXPECT_FALSE(real.tryLock());
+    above.unlock();
+    EXPECT_TRUE(real.tryLock());
+}
+
 // A lock file that names no copy (left empty by a power cut just after a start, or garbled) held
 // the folder for good: every start said the program was already running. One only just made
 // belongs to a copy still writing it.
@@ -249,3 +294,21 @@ TEST(SysLayer, ALockFileThatNamesNoCopyIsTakenOverOnceItIsOld)
     EXPECT_FALSE(lock.tryLock());
     EXPECT_TRUE(lock.heldByAnotherCopy());
 }
+
+#ifdef Q_OS_UNIX
+// A copy still writing its name into the file it made (a slow disk) holds the file open; an old
+// file that names no copy is its, not one left behind, and taking it let two copies run.
+TEST(SysLayer, ALockFileACopyStillHoldsOpenIsKeptThoughItNamesNoCopy)
+{
+    QTemporaryDir dir;
+    const QString lockFile = dir.filePath(".Tarquel Baseball Files.lock");
+    QFile file(lockFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(::flock(file.handle(), LOCK_EX | LOCK_NB), 0);
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    SingleInstanceLock lock(dir.filePath("Tarquel Baseball Files"));
+    EXPECT_FALSE(lock.tryLock());
+    EXPECT_TRUE(lock.heldByAnotherCopy());
+    EXPECT_TRUE(QFileInfo::exists(lockFile));
+}
+#endif
