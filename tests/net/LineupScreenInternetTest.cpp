@@ -4,7 +4,11 @@
 // the other copy's score sheet.
 #include "TwoLineupWindows.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -118,16 +122,36 @@ TEST(LineupScreenInternet, LineupControlAskedForIsRefusedThenGranted)
     EXPECT_FALSE(host.screen() || guest.screen());
 }
 
-TEST(LineupScreenInternet, CancelBeforeTheGameTellsTheOpponentAndEndsTheSession)
+TEST(LineupScreenInternet, LeavingBeforeTheGameTellsTheOpponentAndEndsTheSession)
 {
-    TwoWindows copies{QStringLiteral("V")};
-    copies.guest.window->cmdCancel->click();
-    copies.settle();
-    EXPECT_EQ(copies.guest.menu.returns, 1);
-    EXPECT_FALSE(copies.guest.program().app.InternetGuest);
-    EXPECT_TRUE(std::any_of(copies.host.boxes().shown.begin(), copies.host.boxes().shown.end(),
-        [](const MessageBoxRequest& box) { return box.text.contains(QLatin1String("opponent has left the game")); }));
-    EXPECT_TRUE(copies.host.program().net.OpponentQuit);
+    // Cancel, its Esc key and the window's close box all leave the same way, from either copy.
+    const std::pair<const char*, void (*)(frmGameLineups&)> ways[] = {
+        {"Cancel", [](frmGameLineups& window) { window.cmdCancel->click(); }},
+        {"Esc",
+            [](frmGameLineups& window) {
+                window.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+                QTest::keyClick(&window, Qt::Key_Escape);
+            }},
+        {"the close box", [](frmGameLineups& window) { window.close(); }},
+    };
+    for (const bool hostLeaves : {false, true})
+        for (const auto& [how, leave] : ways) {
+            SCOPED_TRACE(std::string(hostLeaves ? "host, " : "guest, ") + how);
+            TwoWindows copies{QStringLiteral("V")};
+            LineupCopy& leaver = hostLeaves ? copies.host : copies.guest;
+            LineupCopy& other = copies.other(leaver);
+            leave(*leaver.window);
+            copies.settle();
+            EXPECT_EQ(leaver.menu.returns, 1);
+            EXPECT_FALSE(leaver.program().app.InternetHost || leaver.program().app.InternetGuest);
+            EXPECT_FALSE(leaver.window && leaver.window->isVisible());
+            EXPECT_TRUE(
+                std::any_of(other.boxes().shown.begin(), other.boxes().shown.end(), [](const MessageBoxRequest& box) {
+                    return box.text.contains(QLatin1String("opponent has left the game"));
+                }));
+            EXPECT_TRUE(other.program().net.OpponentQuit);
+        }
 }
 
 TEST(LineupScreenInternet, AGuestInAPostSeasonOfItsOwnKeepsTheHostsPlayersAndRest)

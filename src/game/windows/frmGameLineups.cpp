@@ -465,6 +465,12 @@ void frmGameLineups::closeEvent(QCloseEvent* event)
     // Closed by the window manager: before a game as Cancel; during a change as its Cancel or
     // Undo, which decides whether the window goes.
     if (!screen_) {
+        // An internet game is left as Cancel leaves it: the opponent is told and the session ends.
+        QPointer<frmGameLineups> self(this);
+        if (internet_.leave)
+            internet_.leave();
+        if (!self)
+            return;
         QWidget::closeEvent(event);
         if (program_.mainMenu)
             program_.mainMenu->returnToMainMenu();
