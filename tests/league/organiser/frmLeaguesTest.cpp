@@ -35,7 +35,7 @@ TEST_F(LeagueOrganiserWindow, ShowsTheSeasonsLeaguesDivisionsAndTeams)
     EXPECT_EQ(items(2), QStringList({"California Angels (CAL)"}));
     EXPECT_EQ(items(5), QStringList({"Atlanta Braves (ATL)"}));
     EXPECT_EQ(program->roster.CurrentTeamIdx, 0);
-    // Before the first game; classic charts without year effects; no window of another part yet.
+    // Before the first game; classic charts without year effects; no window linked in this test.
     EXPECT_FALSE(window->chkSave->isEnabled());
     EXPECT_TRUE(window->chkCreateTeam->isEnabled());
     EXPECT_TRUE(window->chkDeleteTeam->isEnabled());
