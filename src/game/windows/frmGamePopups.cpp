@@ -296,6 +296,9 @@ void frmGame::chkScore_Click()
 
 void frmGame::reminderAcknowledged()
 {
+    // A lineup change still open beside the reminder keeps the screen until it is made.
+    if (program_.game.LineupScreenOpen)
+        return;
     setEnabled(true);
     if (!program_.app.InternetGuest && !program_.app.InternetHost && cmdPlay->isEnabled())
         cmdPlay->setFocus();
