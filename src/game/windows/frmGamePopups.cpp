@@ -296,8 +296,9 @@ void frmGame::chkScore_Click()
 
 void frmGame::reminderAcknowledged()
 {
-    // A lineup change still open beside the reminder keeps the screen until it is made.
-    if (program_.game.LineupScreenOpen)
+    // The lineup window of a change still open beside the reminder keeps the screen until its Play
+    // or Cancel (another copy's change, awaited here, opens none).
+    if (engine_ && engine_->nextInput().kind == NextInput::Kind::LineupChange)
         return;
     setEnabled(true);
     if (!program_.app.InternetGuest && !program_.app.InternetHost && cmdPlay->isEnabled())
