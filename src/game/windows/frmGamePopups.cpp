@@ -296,6 +296,10 @@ void frmGame::chkScore_Click()
 
 void frmGame::reminderAcknowledged()
 {
+    // The lineup window of a change still open beside the reminder keeps the screen until its Play
+    // or Cancel (another copy's change, awaited here, opens none).
+    if (engine_ && engine_->nextInput().kind == NextInput::Kind::LineupChange)
+        return;
     setEnabled(true);
     if (!program_.app.InternetGuest && !program_.app.InternetHost && cmdPlay->isEnabled())
         cmdPlay->setFocus();

@@ -962,6 +962,31 @@ TEST_F(PlayedLineups, AChangeMadeUnderAReportLeavesTheScreenToTheReport)
     changeDemandedUnderAReport(false);
 }
 
+// The visitors take the field without a second baseman and a reminder (the pitcher due to bat)
+// comes up beside the lineup window: its OK leaves the screen to the change, whose Play gives it
+// back.
+TEST_F(PlayedLineups, AReminderBesideADemandedChangeLeavesTheScreenToTheChange)
+{
+    const int second = secondBasemanMovedToFirst();
+    ASSERT_NE(second, 0);
+    for (int throws = 0; throws < 400 && !window->isVisible() && !game().GameIsOver; ++throws) {
+        if (frmReminder* reminder = screen->reminderWindow(); reminder && reminder->isVisible())
+            reminder->cmdOK->click();
+        else
+            screen->engine().playControl(PlayControl::roll());
+    }
+    ASSERT_TRUE(window->isVisible()) << boxTexts();
+    EXPECT_EQ(demand.reason, LineupChangeReason::Positions);
+    screen->reminder("Pitcher Batting Reminder", "Reminder to manager: Your pitcher, P, is due to bat next.");
+    screen->reminderWindow()->cmdOK->click();
+    EXPECT_FALSE(screen->isEnabled()) << "the screen takes commands beside the lineup window";
+    choose(second, "2B");
+    window->cmdPlay->click();
+    ASSERT_FALSE(window->isVisible()) << boxTexts();
+    EXPECT_TRUE(screen->isEnabled());
+    playToTheEnd();
+}
+
 // The opponent's plays go on under a report or the score sheet (opened by `openIt`) to the end of
 // the game, in an internet game: the game-over window it opened, with the screen hidden.
 frmGameOver* PlayedLineups::gameEndedUnder(const std::function<void()>& openIt)
