@@ -178,8 +178,7 @@ QStringList LoadGameSettings(Program& program)
     s.InternetLocalPort = usableInternetPort(s.InternetLocalPort);
 
     program.app.VQMFunctionsMode = readVqmFunctionsMode(program);
-    LoadScreenSettings(program);
-    return listed.unreadable;
+    return listed.unreadable + LoadScreenSettings(program);
 }
 
 QString mainMenuPicturePath(const Program& program)

@@ -233,6 +233,38 @@ TEST_F(SettingsTest, ScreenSettingsRoundTrip)
     EXPECT_EQ(row["CondensedBoxScore"].toFlag(), 0);
 }
 
+// The window states and switches edited by hand: a number beyond its field is brought to the
+// nearer end, one that cannot be read takes its value of a new data folder and is named, and the
+// start goes on.
+TEST_F(SettingsTest, ScreenSettingsThatDoNotFitTheirFieldsComeIntoRangeOrTakeTheirNewFolderValue)
+{
+    const struct {
+        const char* stored;
+        int (*loaded)(const ScreenSettings&);
+        int expected;
+        const char* named;
+    } cases[] = {
+        {"MainS = 300", [](const ScreenSettings& s) { return int(s.MainS); }, 255, nullptr},
+        {"MainS = -1", [](const ScreenSettings& s) { return int(s.MainS); }, 0, nullptr},
+        {"GameH = 40000", [](const ScreenSettings& s) { return int(s.GameH); }, 32767, nullptr},
+        {"TeamS = 'abc'", [](const ScreenSettings& s) { return int(s.TeamS); }, 0,
+            "ScreenSettings.TeamS holds \"abc\", which is no number; 0 is used"},
+        {"ScoreSheetH = ''", [](const ScreenSettings& s) { return int(s.IncludeLogosResults); }, 1,
+            "ScreenSettings.ScoreSheetH holds \"\", which is no number; 1 is used"},
+        {"CondensedBoxScore = 'Yes'", [](const ScreenSettings& s) { return int(s.CondensedBoxScore); }, -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TestDataFolder fresh;
+        auto program = fresh.makeProgram();
+        program->CommonDb->execute(QStringLiteral("UPDATE ScreenSettings SET %1").arg(c.stored));
+        QStringList unreadable;
+        ASSERT_NO_THROW(unreadable = LoadGameSettings(*program));
+        EXPECT_EQ(c.loaded(program->screens), c.expected);
+        EXPECT_EQ(unreadable, c.named ? QStringList{c.named} : QStringList());
+    }
+}
+
 TEST_F(SettingsTest, AScreenSettingsNullFails)
 {
     set("ScreenSettings", "InjuryW = NULL");
