@@ -149,6 +149,39 @@ TEST_F(SettingsTest, ListedNumbersComeIntoTheWindowsRangeAndUnreadableOnesTakeTh
     }
 }
 
+// The row's other whole numbers edited by hand: one that is no number takes its value of a new
+// data folder and is named; one beyond its field's kind still ends the load (see above).
+TEST_F(SettingsTest, OtherWholeNumbersThatAreNoNumberTakeTheirNewFolderValueAndAreNamed)
+{
+    const struct {
+        const char* stored;
+        qint64 (*loaded)(const GameSettings&);
+        qint64 expected;
+        const char* named;
+    } cases[] = {
+        {"AnthemDuration = 'abc'", [](const GameSettings& s) { return qint64(s.AnthemDuration); }, 30,
+            "GameSettings.AnthemDuration holds \"abc\", which is no number; 30 is used"},
+        {"SoundDuration = ''", [](const GameSettings& s) { return qint64(s.SoundDuration); }, 15,
+            "GameSettings.SoundDuration holds \"\", which is no number; 15 is used"},
+        {"InternetLocalPort = 'port'", [](const GameSettings& s) { return qint64(s.InternetLocalPort); }, 51001,
+            "GameSettings.InternetLocalPort holds \"port\", which is no number; 51001 is used"},
+        {"FieldZ = 'x'", [](const GameSettings& s) { return qint64(s.ShowBanner); }, -1,
+            "GameSettings.FieldZ holds \"x\", which is no number; 1 is used"},
+        {"ReportGridsForeColor = 'red'", [](const GameSettings& s) { return qint64(s.ReportGridsForeColor); }, 0,
+            "GameSettings.ReportGridsForeColor holds \"red\", which is no number; 0 is used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TestDataFolder fresh;
+        auto program = fresh.makeProgram();
+        program->CommonDb->execute(QStringLiteral("UPDATE GameSettings SET %1").arg(c.stored));
+        QStringList unreadable;
+        ASSERT_NO_THROW(unreadable = LoadGameSettings(*program));
+        EXPECT_EQ(c.loaded(program->settings), c.expected);
+        EXPECT_EQ(unreadable, QStringList{c.named});
+    }
+}
+
 TEST_F(SettingsTest, SoundsBecomePathsInTheSoundFolder)
 {
     setGame("IntroSound = 'Intro.wav', AnthemOtherSound = 'Anthem.mp3', Sound25 = 'Organ.mid', "
