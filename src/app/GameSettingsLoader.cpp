@@ -14,6 +14,7 @@
 #include "settings/game/GameSettingsForm.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -108,6 +109,14 @@ public:
             required(rs_, field(name)), shipped(name).toDouble(), low, high, qualified(name), unreadable);
     }
 
+    // Another whole number of the row: one that is no number takes its new-folder value and is
+    // named; one beyond its field's kind still raises when it is taken as that kind.
+    Value number(const char* name)
+    {
+        return Value(whole(
+            required(rs_, field(name)), name, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
+    }
+
     // The field's value in a new data folder.
     static Value shipped(const char* name)
     {
@@ -140,8 +149,8 @@ QStringList LoadGameSettings(Program& program)
     s.DefaultChartType = oneCharacter(rs, "DefaultChartType");
     s.ResultsFormat = oneCharacter(rs, "ResultsFormat");
     for (const auto& colour : SettingsColorPairs) {
-        s.*colour.backMember = required(rs, field(colour.back)).toLong();
-        s.*colour.foreMember = required(rs, field(colour.fore)).toLong();
+        s.*colour.backMember = listed.number(colour.back).toLong();
+        s.*colour.foreMember = listed.number(colour.fore).toLong();
     }
     const auto fontSize = [&](const char* name, int high) {
         return qint16(listed.whole(withDefault(rs, name, ListedNumbers::shipped(name)), name, MinFontSize, high));
@@ -150,15 +159,15 @@ QStringList LoadGameSettings(Program& program)
     s.ScoreBoardFontSize = fontSize("ScoreBoardFontSize", MaxScoreBoardFontSize);
     s.ReportsFontSize = fontSize("ReportsFontSize", MaxFontSize);
     s.UseReportColors = s.GameAnimationLite;
-    s.ShowBanner = required(rs, QStringLiteral("FieldZ")).toLong() == 1 ? -1 : 0;
+    s.ShowBanner = listed.number("FieldZ").toLong() == 1 ? -1 : 0;
     s.MainMenuImage = bareFileName(rs.field(QStringLiteral("MainMenuImage")).toText());
 
     for (const auto& sound : soundFields)
         s.*sound.member = soundPath(program, rs.field(field(sound.name)));
     for (int n = 1; n <= BetweenInningsSoundCount; ++n)
         s.Sound[size_t(n)] = soundPath(program, rs.field(QStringLiteral("Sound%1").arg(n)));
-    s.AnthemDuration = required(rs, QStringLiteral("AnthemDuration")).toInteger();
-    s.SoundDuration = required(rs, QStringLiteral("SoundDuration")).toInteger();
+    s.AnthemDuration = listed.number("AnthemDuration").toInteger();
+    s.SoundDuration = listed.number("SoundDuration").toInteger();
     s.InternetPauseTime
         = quint8(listed.whole(withDefault(rs, "InternetPauseTime", ListedNumbers::shipped("InternetPauseTime")),
             "InternetPauseTime", 0, MaxOpponentWait));
@@ -170,7 +179,7 @@ QStringList LoadGameSettings(Program& program)
             if (flag.use == SettingsFlagUse::Later)
                 s.*flag.member = required(rs, field(flag.name)).toFlag();
         s.GameAniSpeed2 = listed.fraction("GameAniSpeed2", AnimationSpeeds.front(), AnimationSpeeds.back());
-        s.InternetLocalPort = required(rs, QStringLiteral("InternetLocalPort")).toLong();
+        s.InternetLocalPort = listed.number("InternetLocalPort").toLong();
         const qint32 usable = usableInternetPort(s.InternetLocalPort);
         if (usable != s.InternetLocalPort)
             program.CommonDb->execute(QStringLiteral("UPDATE GameSettings SET InternetLocalPort = ?"), {Value(usable)});
@@ -178,8 +187,7 @@ QStringList LoadGameSettings(Program& program)
     s.InternetLocalPort = usableInternetPort(s.InternetLocalPort);
 
     program.app.VQMFunctionsMode = readVqmFunctionsMode(program);
-    LoadScreenSettings(program);
-    return listed.unreadable;
+    return listed.unreadable + LoadScreenSettings(program);
 }
 
 QString mainMenuPicturePath(const Program& program)

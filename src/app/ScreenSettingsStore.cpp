@@ -1,8 +1,12 @@
 // The ScreenSettings row and its members.
 #include "app/ScreenSettingsStore.h"
 
+#include "data/SettingNumber.h"
+#include "data/schema/CommonSchema.h"
 #include "platform/db/Database.h"
 #include "program/Program.h"
+
+#include <limits>
 
 namespace {
 
@@ -43,17 +47,28 @@ QString fieldName(const char* screen, char letter)
 
 } // namespace
 
-void LoadScreenSettings(Program& program)
+QStringList LoadScreenSettings(Program& program)
 {
     auto rs = program.CommonDb->openRecordset(QStringLiteral("SELECT * FROM ScreenSettings"));
     rs.moveFirst();
+    static const TableDef table = screenSettingsTable().def;
+    QStringList unreadable;
+    // A value edited by hand that does not fit its field would end the start over a window's state.
+    const auto number = [&](const QString& name, qint64 low, qint64 high) {
+        return settingNumber(rs.field(name), table.field(name)->defaultValue.toInt64(), low, high,
+            QStringLiteral("ScreenSettings.") + name, unreadable);
+    };
+    const auto integer = [&](const QString& name) {
+        return qint16(number(name, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+    };
     ScreenSettings& screens = program.screens;
     for (const auto& fields : screenFields) {
-        screens.*fields.height = rs.field(fieldName(fields.screen, 'H')).toInteger();
-        screens.*fields.width = rs.field(fieldName(fields.screen, 'W')).toInteger();
-        screens.*fields.state = rs.field(fieldName(fields.screen, 'S')).toByte();
+        screens.*fields.height = integer(fieldName(fields.screen, 'H'));
+        screens.*fields.width = integer(fieldName(fields.screen, 'W'));
+        screens.*fields.state = quint8(number(fieldName(fields.screen, 'S'), 0, std::numeric_limits<quint8>::max()));
     }
     screens.CondensedBoxScore = rs.field(QStringLiteral("CondensedBoxScore")).toFlag();
+    return unreadable;
 }
 
 void SaveScreenSettings(Program& program)

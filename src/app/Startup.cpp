@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 namespace {
 
 void startupMessage(Program& program, const QString& text)
@@ -169,10 +171,16 @@ bool loadSettings(Program& program)
     } catch (const DbError& error) {
         return startupError(program, QStringLiteral("LoadGameSettings"), error, inCommonDb(error));
     }
-    if (!unreadable.isEmpty())
-        startupMessage(program,
-            QStringLiteral("The settings in the common database \"%1\" hold what cannot be read:\n%2.\nThe "
-                           "program plays with these values until the Game Play Settings are saved.")
-                .arg(QDir::toNativeSeparators(commonDbPath(program)), unreadable.join(QStringLiteral(";\n"))));
+    if (!unreadable.isEmpty()) {
+        QString message
+            = QStringLiteral("The settings in the common database \"%1\" hold what cannot be read:\n%2.\nThe "
+                             "program plays with these values until the Game Play Settings are saved.")
+                  .arg(QDir::toNativeSeparators(commonDbPath(program)), unreadable.join(QStringLiteral(";\n")));
+        if (std::any_of(unreadable.begin(), unreadable.end(),
+                [](const QString& line) { return line.startsWith(QLatin1String("ScreenSettings.")); }))
+            message += QStringLiteral(" The window states and switches are written back as used when the program "
+                                      "is left.");
+        startupMessage(program, message);
+    }
     return true;
 }

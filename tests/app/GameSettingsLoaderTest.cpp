@@ -149,6 +149,39 @@ TEST_F(SettingsTest, ListedNumbersComeIntoTheWindowsRangeAndUnreadableOnesTakeTh
     }
 }
 
+// The row's other whole numbers edited by hand: one that is no number takes its value of a new
+// data folder and is named; one beyond its field's kind still ends the load (see above).
+TEST_F(SettingsTest, OtherWholeNumbersThatAreNoNumberTakeTheirNewFolderValueAndAreNamed)
+{
+    const struct {
+        const char* stored;
+        qint64 (*loaded)(const GameSettings&);
+        qint64 expected;
+        const char* named;
+    } cases[] = {
+        {"AnthemDuration = 'abc'", [](const GameSettings& s) { return qint64(s.AnthemDuration); }, 30,
+            "GameSettings.AnthemDuration holds \"abc\", which is no number; 30 is used"},
+        {"SoundDuration = ''", [](const GameSettings& s) { return qint64(s.SoundDuration); }, 15,
+            "GameSettings.SoundDuration holds \"\", which is no number; 15 is used"},
+        {"InternetLocalPort = 'port'", [](const GameSettings& s) { return qint64(s.InternetLocalPort); }, 51001,
+            "GameSettings.InternetLocalPort holds \"port\", which is no number; 51001 is used"},
+        {"FieldZ = 'x'", [](const GameSettings& s) { return qint64(s.ShowBanner); }, -1,
+            "GameSettings.FieldZ holds \"x\", which is no number; 1 is used"},
+        {"ReportGridsForeColor = 'red'", [](const GameSettings& s) { return qint64(s.ReportGridsForeColor); }, 0,
+            "GameSettings.ReportGridsForeColor holds \"red\", which is no number; 0 is used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TestDataFolder fresh;
+        auto program = fresh.makeProgram();
+        program->CommonDb->execute(QStringLiteral("UPDATE GameSettings SET %1").arg(c.stored));
+        QStringList unreadable;
+        ASSERT_NO_THROW(unreadable = LoadGameSettings(*program));
+        EXPECT_EQ(c.loaded(program->settings), c.expected);
+        EXPECT_EQ(unreadable, QStringList{c.named});
+    }
+}
+
 TEST_F(SettingsTest, SoundsBecomePathsInTheSoundFolder)
 {
     setGame("IntroSound = 'Intro.wav', AnthemOtherSound = 'Anthem.mp3', Sound25 = 'Organ.mid', "
@@ -231,6 +264,38 @@ TEST_F(SettingsTest, ScreenSettingsRoundTrip)
     EXPECT_EQ(row["GameLogH"].toInteger(), 1234);
     EXPECT_EQ(row["GameLogS"].toByte(), 3);
     EXPECT_EQ(row["CondensedBoxScore"].toFlag(), 0);
+}
+
+// The window states and switches edited by hand: a number beyond its field is brought to the
+// nearer end, one that cannot be read takes its value of a new data folder and is named, and the
+// start goes on.
+TEST_F(SettingsTest, ScreenSettingsThatDoNotFitTheirFieldsComeIntoRangeOrTakeTheirNewFolderValue)
+{
+    const struct {
+        const char* stored;
+        int (*loaded)(const ScreenSettings&);
+        int expected;
+        const char* named;
+    } cases[] = {
+        {"MainS = 300", [](const ScreenSettings& s) { return int(s.MainS); }, 255, nullptr},
+        {"MainS = -1", [](const ScreenSettings& s) { return int(s.MainS); }, 0, nullptr},
+        {"GameH = 40000", [](const ScreenSettings& s) { return int(s.GameH); }, 32767, nullptr},
+        {"TeamS = 'abc'", [](const ScreenSettings& s) { return int(s.TeamS); }, 0,
+            "ScreenSettings.TeamS holds \"abc\", which is no number; 0 is used"},
+        {"ScoreSheetH = ''", [](const ScreenSettings& s) { return int(s.IncludeLogosResults); }, 1,
+            "ScreenSettings.ScoreSheetH holds \"\", which is no number; 1 is used"},
+        {"CondensedBoxScore = 'Yes'", [](const ScreenSettings& s) { return int(s.CondensedBoxScore); }, -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TestDataFolder fresh;
+        auto program = fresh.makeProgram();
+        program->CommonDb->execute(QStringLiteral("UPDATE ScreenSettings SET %1").arg(c.stored));
+        QStringList unreadable;
+        ASSERT_NO_THROW(unreadable = LoadGameSettings(*program));
+        EXPECT_EQ(c.loaded(program->screens), c.expected);
+        EXPECT_EQ(unreadable, c.named ? QStringList{c.named} : QStringList());
+    }
 }
 
 TEST_F(SettingsTest, AScreenSettingsNullFails)

@@ -96,7 +96,7 @@ GameSettings settingsAfter(const GameSettings& before, const GameSettingsForm& f
     return s;
 }
 
-void writeRow(Database& common, const GameSettings& s, bool rolesStand)
+void writeRow(Database& common, const GameSettings& s, bool rolesStand, bool condensedBoxScore)
 {
     Transaction transaction(common);
     auto rs = common.openTable(QStringLiteral("GameSettings"));
@@ -126,6 +126,9 @@ void writeRow(Database& common, const GameSettings& s, bool rolesStand)
     rs.setField(QStringLiteral("AddressEchoUrl"), s.AddressEchoUrl);
     rs.setField(QStringLiteral("FieldZ"), s.ShowBanner != 0 ? 1 : 0);
     rs.update();
+    // Its box is saved with the others, so that it is kept also when the program is closed by
+    // its close box, which leaves the rest of the screen settings as they were.
+    common.execute(QStringLiteral("UPDATE ScreenSettings SET CondensedBoxScore = ?"), {Value(condensedBoxScore)});
     transaction.commit();
 }
 
@@ -137,7 +140,7 @@ std::optional<DbError> SaveGameSettings(Program& program, const GameSettingsForm
     const bool rolesStand = !internet && !gameUnderWay;
     const GameSettings next = settingsAfter(program.settings, form, rolesStand);
     try {
-        writeRow(*program.CommonDb, next, rolesStand);
+        writeRow(*program.CommonDb, next, rolesStand, form.CondensedBoxScore);
     } catch (const DbError& error) {
         return error;
     }

@@ -75,7 +75,7 @@ TEST_F(SaveGameSettingsTest, EverySettingComesBackFromTheRowAsSaved)
     EXPECT_EQ(showGameSettings(*program, false), saved) << "in memory at once";
 
     auto again = restarted();
-    // The condensed box score belongs to the screen settings, which the program stores at exit.
+    // The condensed box score is held with the screen settings.
     EXPECT_EQ(program->screens.CondensedBoxScore, saved.CondensedBoxScore ? -1 : 0);
     again->screens.CondensedBoxScore = program->screens.CondensedBoxScore;
     EXPECT_EQ(showGameSettings(*again, false), saved);
@@ -181,6 +181,26 @@ TEST_F(SaveGameSettingsTest, AFailedWriteChangesNothing)
     program->CommonDb->execute(QStringLiteral("DELETE FROM GameSettings"));
     EXPECT_TRUE(SaveGameSettings(*program, form, false)) << "no row";
     EXPECT_EQ(showGameSettings(*program, false), before);
+}
+
+// The box is in the screen settings row, which only the exit button writes: the save stores it
+// there itself, so a program closed by its close box keeps it, and leaves the window states alone.
+TEST_F(SaveGameSettingsTest, TheCondensedBoxScoreIsStoredWithTheSaveAndNothingElseOfTheScreenSettings)
+{
+    program->CommonDb->execute(QStringLiteral("UPDATE ScreenSettings SET TeamS = 2"));
+    GameSettingsForm form = showGameSettings(*program, false);
+    for (const bool condensed : {true, false}) {
+        form.CondensedBoxScore = condensed;
+        ASSERT_FALSE(SaveGameSettings(*program, form, false));
+        auto again = restarted();
+        EXPECT_EQ(again->screens.CondensedBoxScore, condensed ? -1 : 0);
+        EXPECT_EQ(again->screens.TeamS, 2);
+    }
+    program->CommonDb->execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON GameSettings "
+                                              "BEGIN SELECT RAISE(ABORT, 'read-only'); END"));
+    form.CondensedBoxScore = true;
+    EXPECT_TRUE(SaveGameSettings(*program, form, false));
+    EXPECT_EQ(restarted()->screens.CondensedBoxScore, 0) << "a failed save stores none of it";
 }
 
 TEST(InternetPort, AcceptsWholeNumbersOfAPortOnly)
