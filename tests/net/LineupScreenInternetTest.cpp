@@ -154,6 +154,34 @@ TEST(LineupScreenInternet, LeavingBeforeTheGameTellsTheOpponentAndEndsTheSession
         }
 }
 
+// With pitcher stamina and 1-click results the copy that holds game control throws the starters'
+// stamina check at once, after a pause before any play. The connection lost in that pause ends the
+// session, which takes the game away: it leaves once the start is through, not under it (the
+// screen was gone, and the start went on in it).
+TEST(LineupScreenInternet, TheConnectionLostInThePauseBeforeTheFirstThrowLeavesOnceTheStartIsThrough)
+{
+    TwoWindows copies{QStringLiteral("V")};
+    for (LineupCopy* copy : {&copies.host, &copies.guest}) {
+        copy->program().rules.PitcherStamina = -1;
+        copy->program().settings.ComputerMgrAutoClick = -1;
+    }
+    int pauses = 0;
+    bool leftUnderTheStart = false;
+    copies.host.paused = [&](PauseKind kind) {
+        if (kind != PauseKind::Internet || pauses++ > 0)
+            return;
+        frmGame* screen = copies.host.screen();
+        ASSERT_TRUE(screen);
+        screen->leaveGame();
+        leftUnderTheStart = !screen->isVisible();
+    };
+    copies.startGame();
+    ASSERT_GT(pauses, 0) << "no pause before the stamina check";
+    EXPECT_FALSE(leftUnderTheStart);
+    EXPECT_FALSE(copies.host.screen() && copies.host.screen()->isVisible());
+    EXPECT_EQ(copies.host.menu.returns, 1);
+}
+
 TEST(LineupScreenInternet, AGuestInAPostSeasonOfItsOwnKeepsTheHostsPlayersAndRest)
 {
     // The guest's own season is in a post season: its records are not the game's. The host's

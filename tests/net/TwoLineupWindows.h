@@ -6,6 +6,7 @@
 #include "ManualTimers.h"
 
 #include "game/lineup/LineupGrid.h"
+#include "game/seams/Pacer.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
 #include "net/ingame/InternetChat.h"
@@ -38,6 +39,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace lineupwindows {
 
@@ -53,6 +56,26 @@ inline void chooseEntry(QComboBox* list, int index)
     list->setCurrentIndex(index);
     emit list->activated(index);
 }
+
+// The fakes' pacer with a look at each pause, as a person's copy lives through it.
+class WatchedPacer : public Pacer {
+public:
+    WatchedPacer(std::unique_ptr<Pacer> inner, std::function<void(PauseKind)>& watch)
+        : inner_(std::move(inner))
+        , watch_(watch)
+    {
+    }
+    void pause(double seconds, PauseKind kind) override
+    {
+        inner_->pause(seconds, kind);
+        if (watch_)
+            watch_(kind);
+    }
+
+private:
+    std::unique_ptr<Pacer> inner_;
+    std::function<void(PauseKind)>& watch_;
+};
 
 inline bool green(const QFrame* light)
 {
@@ -97,6 +120,7 @@ struct LineupCopy {
         links.gameSeams = [this, diceSeed](Program&) {
             GameSeams seams = FakeGameSeams::make(fakes);
             seams.random = std::make_unique<RecordingRandom>(diceSeed);
+            seams.pacer = std::make_unique<WatchedPacer>(std::move(seams.pacer), paused);
             return seams;
         };
         links.lineupSeed = 3;
@@ -142,6 +166,8 @@ struct LineupCopy {
     bool host;
     FakeGameSeams fakes;
     RecordingMainMenu menu;
+    // Called after each pause of the game on this copy.
+    std::function<void(PauseKind)> paused;
     QPointer<frmGameLineups> window;
     LineupScreenInternet* internet = nullptr;
 };

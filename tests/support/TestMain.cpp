@@ -1,6 +1,6 @@
 // The one main of every test program: the program's application object, headless, on a 1280 x
-// 1024 offscreen screen (TARQUEL_TEST_SCREEN, "1024x768" say, chooses another), with every window
-// the tests open checked (support/WindowChecks.h).
+// 1024 offscreen screen (TARQUEL_TEST_SCREEN, "1024x768" say, chooses another, or several side by
+// side), with every window the tests open checked (support/WindowChecks.h).
 #include "app/TarquelApplication.h"
 #include "platform/db/FileSync.h"
 #include "platform/forms/Fonts.h"
@@ -14,26 +14,40 @@
 
 namespace {
 
-QSize testScreenSize()
+// TARQUEL_TEST_SCREEN's screens, "1024x768" or side by side "1024x768,3840x2160" (the first the
+// primary), else one of 1280 x 1024.
+QList<QSize> testScreenSizes()
 {
-    const QStringList parts = qEnvironmentVariable("TARQUEL_TEST_SCREEN").split(QLatin1Char('x'));
-    if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)
-        return {parts[0].toInt(), parts[1].toInt()};
-    return {1280, 1024};
+    QList<QSize> sizes;
+    for (const QString& screen : qEnvironmentVariable("TARQUEL_TEST_SCREEN").split(QLatin1Char(','))) {
+        const QStringList parts = screen.split(QLatin1Char('x'));
+        if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)
+            sizes.append({parts[0].toInt(), parts[1].toInt()});
+    }
+    if (sizes.isEmpty())
+        sizes.append({1280, 1024});
+    return sizes;
 }
 
 // The offscreen platform's default screen is 800 x 800, which the start-up refuses.
 QString writeScreenConfig(const QTemporaryDir& dir)
 {
     const QString path = dir.filePath("offscreen.json");
-    const QSize size = testScreenSize();
+    QStringList screens;
+    int x = 0;
+    for (const QSize& size : testScreenSizes()) {
+        // The platform orders its screens by name: numbered, the first is the primary.
+        screens.append(QStringLiteral(R"({"name": "TestScreen%1", "x": %2, "y": 0, "width": %3, "height": %4,
+                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})")
+                           .arg(screens.size())
+                           .arg(x)
+                           .arg(size.width())
+                           .arg(size.height()));
+        x += size.width();
+    }
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
-        file.write(QStringLiteral(R"({"screens": [{"name": "TestScreen", "x": 0, "y": 0, "width": %1, "height": %2,
-                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                       .arg(size.width())
-                       .arg(size.height())
-                       .toUtf8());
+        file.write(QStringLiteral(R"({"screens": [%1]})").arg(screens.join(QStringLiteral(", "))).toUtf8());
     return path;
 }
 

@@ -100,7 +100,7 @@ void GameEngine::start(ChartSheet firstSheet)
     openRemotePlaySheet_ = ChartSheet::None;
     throwsMade_ = 0;
     g.GameLoading = true;
-    putSheet(firstSheet);
+    putFirstSheet(firstSheet);
     g.GameLoading = false;
     run(std::nullopt);
 }
@@ -117,9 +117,17 @@ void GameEngine::resume(bool chartInForce)
     if (chartInForce)
         seams_.view->sheetChanged(g.play.SheetCode);
     else
-        putSheet(g.play.SheetCode);
+        putFirstSheet(g.play.SheetCode);
     g.GameLoading = false;
     run(std::nullopt);
+}
+
+void GameEngine::putFirstSheet(ChartSheet sheet)
+{
+    // The sheet may pause before the first throw (the stamina check an internet game's copy throws
+    // at once): the engine is at work in it, so nothing ends the game under it.
+    FlagScope busy(game().EngineBusy);
+    putSheet(sheet);
 }
 
 void GameEngine::playControl(const PlayControl& control)

@@ -110,6 +110,8 @@ public:
 
 private:
     void run(std::optional<PlayControl> input);
+    // The sheet a start or a resume opens on, put in force as part of the engine's work.
+    void putFirstSheet(ChartSheet sheet);
     void makeThrow(const PlayControl& control, bool automatic);
     // Settles the throw on the sheet in force; it is never entered twice.
     void determineResult();

@@ -8,6 +8,7 @@
 #include "game/posting/PostingDriver.h"
 #include "game/setup/GameScreenLoad.h"
 #include "game/windows/WindowPacer.h"
+#include "game/windows/frmBoxScore.h"
 #include "game/windows/frmChoice.h"
 #include "game/windows/frmReminder.h"
 #include "game/windows/frmScoreSheet.h"
@@ -375,10 +376,12 @@ void frmGame::leaveGame()
     game.GameIsOver = false;
     if (links_.closeGameWindows)
         links_.closeGameWindows();
-    // A score sheet still up goes with the game, and so does its mark of having been opened here.
-    if (scoreSheet_ && scoreSheet_->isVisible())
+    // A score sheet still up, or the box score opened from it, goes with the game, and so does its
+    // mark of having been opened here.
+    QWidget* boxScore = scoreSheet_ ? scoreSheet_->boxScore() : nullptr;
+    if ((scoreSheet_ && scoreSheet_->isVisible()) || (boxScore && boxScore->isVisible()))
         program_.flags.ReportFromGame = false;
-    for (QWidget* popup : {static_cast<QWidget*>(reminder_), static_cast<QWidget*>(scoreSheet_)})
+    for (QWidget* popup : {static_cast<QWidget*>(reminder_), static_cast<QWidget*>(scoreSheet_), boxScore})
         if (popup)
             popup->hide();
     close();

@@ -25,12 +25,13 @@ constexpr qint64 KeptPicturesAtLeastKb = 96 * 1024;
 constexpr qint64 KeptScreenfuls = 8;
 constexpr qint64 BytesPerPixel = 4;
 
+// The room of the largest screen, each way: a window may be moved to any of them.
 QSize screenRoom()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return RoomWithoutAScreen;
-    return screen->size() * screen->devicePixelRatio();
+    QSize room;
+    for (const QScreen* screen : QGuiApplication::screens())
+        room = room.expandedTo(screen->size() * screen->devicePixelRatio());
+    return room.isEmpty() ? RoomWithoutAScreen : room;
 }
 
 // The size to read a picture of this size at: its own, or the smallest of its shape that covers

@@ -23,6 +23,7 @@
 #include "game/save/SavedGameFixture.h"
 #include "game/seams/GameRandom.h"
 #include "game/tiring/Injury.h"
+#include "game/windows/frmBoxScore.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
 #include "game/windows/frmGameOver.h"
@@ -37,6 +38,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
@@ -1061,6 +1063,24 @@ TEST_F(PlayedLineups, AGameFinishedWithItsScoreSheetUpLeavesNoMarkOfIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(screen);
     EXPECT_EQ(menu.returns, 1);
+    EXPECT_FALSE(program().flags.ReportFromGame);
+}
+
+// The same with the box score opened from that score sheet, which stands in the sheet's place.
+TEST_F(PlayedLineups, AGameFinishedWithItsBoxScoreUpLeavesNoMarkOfIt)
+{
+    QPointer<frmBoxScore> boxScore;
+    frmGameOver* gameOver = gameEndedUnder([this, &boxScore] {
+        openScoreSheet();
+        screen->scoreSheetWindow()->cmdBoxScore->click();
+        boxScore = screen->scoreSheetWindow()->boxScore();
+        ASSERT_TRUE(boxScore && boxScore->isVisible());
+    });
+    ASSERT_NE(gameOver, nullptr);
+    gameOver->chkFinished->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(screen);
+    EXPECT_FALSE(boxScore && boxScore->isVisible());
     EXPECT_FALSE(program().flags.ReportFromGame);
 }
 

@@ -140,3 +140,16 @@ TEST(PictureFile, AWindowsPicturesAreReadOnceOnALargeScreen)
             EXPECT_EQ(pictureFromFile(dir.filePath(shown[k])).cacheKey(), firstRead[std::size_t(k)])
                 << qPrintable(shown[k]) << ", play " << play;
 }
+
+// A window may be moved to any screen: with a second screen larger than the first, a photograph
+// larger than both is read to cover the larger one, not stretched there from the first's size.
+TEST(PictureFile, APhotographIsReadToCoverTheLargestScreen)
+{
+    QSize largest;
+    for (const QScreen* screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->size());
+    QTemporaryDir dir;
+    const QSize photo = largest + QSize(largest.width() / 2, largest.height() / 4);
+    ASSERT_TRUE(writePicture(dir.filePath("Park.jpg"), photo, "JPEG"));
+    EXPECT_EQ(pictureFromFile(dir.filePath("Park.jpg")).size(), photo.scaled(largest, Qt::KeepAspectRatioByExpanding));
+}
