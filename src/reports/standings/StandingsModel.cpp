@@ -63,6 +63,19 @@ std::vector<StandingsTeam> readTeams(Database& db, const QString& where, const P
     return teams;
 }
 
+// The one list holds the clubs of every league, so its title names them all: "American League and
+// National League" (a season of one league keeps that league's name).
+QString oneListTitle(const std::vector<LeagueEntry>& leagues)
+{
+    QStringList names;
+    for (const LeagueEntry& league : leagues)
+        names << league.lgName;
+    if (names.size() < 2)
+        return names.value(0);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 void addBlock(StandingsModel& model, QString title, std::vector<StandingsTeam> teams)
 {
     if (teams.empty())
@@ -99,7 +112,7 @@ StandingsModel buildStandings(Database& db, const StandingsOptions& options)
     StandingsModel model;
     if (options.oneLeague) {
         if (!leagues.empty() || !divisions.empty())
-            addBlock(model, leagues.empty() ? QString() : leagues.front().lgName, readTeams(db, {}, {}));
+            addBlock(model, oneListTitle(leagues), readTeams(db, {}, {}));
         return model;
     }
     if (!divisions.empty()) {

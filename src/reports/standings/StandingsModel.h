@@ -38,7 +38,7 @@ struct StandingsModel {
 struct StandingsOptions {
     // Only the divisions of the league at this position of the league list (the window's tabs).
     std::optional<int> tabLeague;
-    // One list of every team, titled with the first league's name.
+    // One list of every team, titled with the names of all the leagues.
     bool oneLeague = false;
 };
 

@@ -131,6 +131,8 @@ void frmStandings::refresh()
     const StandingsModel model = shownModel();
     const bool expanded = chkExpanded->isChecked();
     const bool numbered = chkOneLeague->isChecked();
+    // The one list is every league's: a league tab would choose nothing.
+    tabStandings->setVisible(tabs_ && !numbered);
     const ReportColours colours = gridColours();
     for (std::size_t at = 0; at < grdStandings.size(); ++at) {
         const bool shown = at < model.blocks.size();
@@ -220,7 +222,8 @@ void frmStandings::exportAs(ExportKind kind)
     spec.command = QStringLiteral("Export Standings");
     spec.folder = seasonFolderPath(program_.app.DataPath, seasonName());
     QString proposed = seasonName();
-    if (tabs_ && tabStandings->currentIndex() >= 0 && tabStandings->currentIndex() < int(leagues_.size()))
+    if (tabs_ && !chkOneLeague->isChecked() && tabStandings->currentIndex() >= 0
+        && tabStandings->currentIndex() < int(leagues_.size()))
         proposed += QLatin1Char('_') + leagues_[std::size_t(tabStandings->currentIndex())].shortName;
     spec.proposedName = proposed + QStringLiteral("_Standings");
     const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")

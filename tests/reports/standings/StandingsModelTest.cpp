@@ -114,10 +114,10 @@ TEST_F(StandingsBuild, DivisionBlocksTakeTheirLeaguesNameAndSkipEmptyDivisions)
     ASSERT_EQ(tab.blocks.size(), 1u);
     EXPECT_EQ(tab.blocks[0].title, "National League West");
 
-    // One list of every team, titled with the first league's name.
+    // One list of every team, titled with every league's name.
     const StandingsModel one = buildStandings(*db, {std::nullopt, true});
     ASSERT_EQ(one.blocks.size(), 1u);
-    EXPECT_EQ(one.blocks[0].title, "American League");
+    EXPECT_EQ(one.blocks[0].title, "American League and National League");
     EXPECT_EQ(namesOf(one.blocks[0].teams), QStringList({"New York", "Los Angeles", "Boston"}));
 }
 
@@ -133,6 +133,17 @@ TEST_F(StandingsBuild, LeagueBlocksWithoutDivisionsAndNoBlocksWithoutLeagues)
     ASSERT_EQ(model.blocks.size(), 2u);
     EXPECT_EQ(model.blocks[0].title, "American League");
     EXPECT_EQ(namesOf(model.blocks[1].teams), QStringList({"Los Angeles"}));
+}
+
+TEST_F(StandingsBuild, TheOneListOfOneLeagueKeepsItsNameAndOfThreeNamesThemAll)
+{
+    builder->addLeague(1, "Federal League", "FL");
+    team("BOS", "Boston", 1, 0, 1, 0);
+    EXPECT_EQ(buildStandings(*db, {std::nullopt, true}).blocks[0].title, "Federal League");
+    builder->addLeague(2, "American League", "AL");
+    builder->addLeague(3, "National League", "NL");
+    EXPECT_EQ(buildStandings(*db, {std::nullopt, true}).blocks[0].title,
+        "Federal League, American League and National League");
 }
 
 TEST_F(StandingsBuild, RecordsStreakAndLastTen)

@@ -94,7 +94,7 @@ TEST_F(StandingsWindow, ShowsABlockPerDivisionExpandedOrNotAndTheOneLeagueList)
     window->chkOneLeague->setChecked(true);
     EXPECT_TRUE(window->grdStandings[0]->isVisibleTo(window));
     EXPECT_FALSE(window->grdStandings[1]->isVisibleTo(window));
-    EXPECT_EQ(window->lblDivision[0]->text(), "American League");
+    EXPECT_EQ(window->lblDivision[0]->text(), "American League and National League");
     const GridModel& all = window->tables[0]->grid();
     ASSERT_EQ(all.rows(), 9);
     EXPECT_TRUE(all.text(1, 0).startsWith(" 1. Team "));
@@ -125,6 +125,27 @@ TEST_F(StandingsWindow, TabsShowOneLeagueAndItsExportIsNamedForIt)
     EXPECT_TRUE(written.startsWith("National League Division 4   \tWon"));
     ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
     EXPECT_EQ(folder.fakes.messages->last().text, "Written to " + QDir::toNativeSeparators(path));
+}
+
+TEST_F(StandingsWindow, TheOneListNamesEveryLeagueItHoldsAndHidesTheLeagueTabs)
+{
+    season(3);
+    frmStandings* window = open();
+    window->tabStandings->setCurrentIndex(1);
+    window->chkOneLeague->setChecked(true);
+    EXPECT_EQ(window->lblDivision[0]->text(), "American League and National League");
+    EXPECT_EQ(window->tables[0]->grid().rows(), 13);
+    EXPECT_FALSE(window->tabStandings->isVisibleTo(window));
+
+    const QString path = folder.path() + "/all.txt";
+    folder.fakes.files->choices = {path};
+    window->chkExportText->click();
+    ASSERT_EQ(folder.fakes.files->asked.size(), 1u);
+    EXPECT_TRUE(folder.fakes.files->asked[0].folder.endsWith("/DATA08/1985 Season/1985 Season_Standings"));
+
+    window->chkOneLeague->setChecked(false);
+    EXPECT_TRUE(window->tabStandings->isVisibleTo(window));
+    EXPECT_EQ(window->lblDivision[0]->text(), "National League Division 4");
 }
 
 TEST_F(StandingsWindow, ALeagueNameWithAnAmpersandReadsWholeOnItsTab)
