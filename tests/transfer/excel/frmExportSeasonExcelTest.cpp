@@ -1,6 +1,6 @@
 // The chart export window offscreen: its warnings, a season other than the active one exported
 // team by team in the list's order, the save dialog's cancel, the question before an existing
-// file is replaced, and Cancel back to the main menu.
+// file is replaced, Cancel back to the main menu, and the commands off while an export runs.
 #include "transfer/excel/windows/frmExportSeasonExcel.h"
 
 #include "data/SeasonActivation.h"
@@ -15,6 +15,10 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +164,29 @@ TEST_F(ExportSeasonExcelWindow, CancelOpensTheActiveSeasonTheMenuClosedAgain)
     ASSERT_TRUE(program->season.SeasonDb);
     EXPECT_EQ(program->season.SeasonDb->path(), program->season.SeasonDbPath);
     EXPECT_EQ(mainMenu.returns, 1);
+}
+
+TEST_F(ExportSeasonExcelWindow, ItsCommandsAreOffWhileTheExportRuns)
+{
+    chooseSeason("1985 Season");
+    for (int row = 0; row < window->lstTeams->count(); ++row)
+        window->lstTeams->item(row)->setSelected(true);
+    folder.fakes.files->choices.push_back(exportPath());
+    // Cancel pressed while the teams are written: it closed the season the export was reading.
+    std::optional<bool> cancelEnabled;
+    QTimer::singleShot(0, [this, &cancelEnabled] {
+        cancelEnabled = window->chkCancel->isEnabled();
+        QTest::mouseClick(window->chkCancel, Qt::LeftButton);
+    });
+    window->chkExportExcel->click();
+    ASSERT_EQ(cancelEnabled, false);
+    QString error;
+    const auto workbook = XlsxWorkbook::open(exportPath(), error);
+    ASSERT_TRUE(workbook) << error.toStdString();
+    EXPECT_EQ(workbook->sheetNames(), (QStringList{"Orioles", "Yankees", "1985 Cardinals"}));
+    EXPECT_EQ(mainMenu.returns, 0);
+    ASSERT_TRUE(window && window->isVisible());
+    EXPECT_TRUE(window->chkCancel->isEnabled());
 }
 
 } // namespace

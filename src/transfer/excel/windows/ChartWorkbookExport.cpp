@@ -23,6 +23,12 @@ bool exportChartWorkbook(Program& program, Database& season, const RosterLoadRul
     if (!path)
         return false;
 
+    // The export lets events through between teams: the window's commands are off until it ends, so
+    // that nothing closes the season under it.
+    QPointer<QWidget> owner = parent;
+    const bool ownerEnabled = owner && owner->isEnabled();
+    if (owner)
+        owner->setEnabled(false);
     QPointer<frmProgress> progress = new frmProgress(parent);
     progress->setWindowFlag(Qt::Window);
     progress->setWindowTitle(QStringLiteral("Tarquel Baseball - Export Teams to Excel Charts"));
@@ -46,6 +52,8 @@ bool exportChartWorkbook(Program& program, Database& season, const RosterLoadRul
         return {workbook.bytes, workbook.error};
     });
     delete progress;
+    if (owner)
+        owner->setEnabled(ownerEnabled);
     reportExportWrite(program, spec, write);
     return write.written;
 }
