@@ -19,6 +19,9 @@
 
 namespace {
 
+// The unreadable settings named one a line in the start-up box; the rest are counted.
+constexpr qsizetype NamedUnreadableSettings = 10;
+
 void startupMessage(Program& program, const QString& text)
 {
     program.messages().setDialogColors(DialogScheme::Warning);
@@ -172,10 +175,16 @@ bool loadSettings(Program& program)
         return startupError(program, QStringLiteral("LoadGameSettings"), error, inCommonDb(error));
     }
     if (!unreadable.isEmpty()) {
+        // A row edited in bulk may hold dozens: a line for each would run the box off the screen.
+        QStringList named = unreadable.mid(0, NamedUnreadableSettings);
+        if (const qsizetype more = unreadable.size() - named.size(); more == 1)
+            named << QStringLiteral("and 1 more field that holds no number takes its new-folder value");
+        else if (more > 1)
+            named << QStringLiteral("and %1 more fields that hold no number take their new-folder value").arg(more);
         QString message
             = QStringLiteral("The settings in the common database \"%1\" hold what cannot be read:\n%2.\nThe "
                              "program plays with these values until the Game Play Settings are saved.")
-                  .arg(QDir::toNativeSeparators(commonDbPath(program)), unreadable.join(QStringLiteral(";\n")));
+                  .arg(QDir::toNativeSeparators(commonDbPath(program)), named.join(QStringLiteral(";\n")));
         if (std::any_of(unreadable.begin(), unreadable.end(),
                 [](const QString& line) { return line.startsWith(QLatin1String("ScreenSettings.")); }))
             message += QStringLiteral(" The window states and switches are written back as used when the program "

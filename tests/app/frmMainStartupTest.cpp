@@ -298,6 +298,34 @@ TEST_F(StartupTest, SettingsThatCannotBeLoadedEndTheStartWithoutCompaction)
     EXPECT_EQ(QFileInfo(folder.commonDbPath()).size(), size);
 }
 
+// Every window state of the row overwritten with a text: the start goes on, and the box that says
+// so names the first fields and counts the rest (a line for each ran it off a 1024 by 768 screen,
+// its OK button with it). The exit button writes back the values used.
+TEST_F(StartupTest, ManyUnreadableSettingsAreNamedInABoxThatFitsTheScreen)
+{
+    {
+        auto common = Database::open(folder.commonDbPath());
+        QStringList sets;
+        for (const FieldDef& field : common->tableDef("ScreenSettings").fields)
+            if (field.name != "CondensedBoxScore")
+                sets << field.name + " = 'x'";
+        ASSERT_EQ(sets.size(), 51);
+        common->execute("UPDATE ScreenSettings SET " + sets.join(", "));
+    }
+    ASSERT_TRUE(start(QSize(1024, 768)));
+    ASSERT_EQ(messages().size(), 1u);
+    const QString& text = messages()[0].text;
+    EXPECT_EQ(text.count(" holds \"x\", which is no number"), 10) << text.toStdString();
+    EXPECT_TRUE(text.contains("ScreenSettings.MainH holds \"x\"")) << text.toStdString();
+    EXPECT_TRUE(text.contains("and 41 more fields that hold no number take their new-folder value"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("written back as used when the program is left")) << text.toStdString();
+    QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+    EXPECT_EQ(screenSetting("MainS"), 0);
+    EXPECT_EQ(Database::open(folder.commonDbPath())->scalar("SELECT typeof(LineupH) FROM ScreenSettings").toText(),
+        "integer");
+}
+
 TEST_F(StartupTest, AnOlderCommonDatabaseIsUpgradedBeforeItsSettingsAreLoaded)
 {
     {

@@ -4,6 +4,8 @@
 // the other copy's score sheet.
 #include "TwoLineupWindows.h"
 
+#include "game/windows/frmReminder.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -449,6 +451,14 @@ TEST(LineupScreenInternet, APitcherWhoMustComeOutIsChangedInTheWindowOfHisCopyWh
         copies.settle();
         EXPECT_EQ(other.screen()->engine().throwsMade(), thrown);
         EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(copies.guest.game()).toStdString());
+        // A reminder acknowledged on each copy: the window of the change keeps its copy's screen,
+        // the copy that waits gets its own back.
+        for (LineupCopy* copy : {&manager, &other}) {
+            copy->screen()->reminder("Pitcher Batting Reminder", "Reminder to manager: Your pitcher is due to bat.");
+            copy->screen()->reminderWindow()->cmdOK->click();
+        }
+        EXPECT_FALSE(manager.screen()->isEnabled());
+        EXPECT_TRUE(other.screen()->isEnabled());
 
         const std::int16_t facedByReliever = hostGame.side(fielding).UsedPitchers.back().BF;
         completeForcedChange(manager);

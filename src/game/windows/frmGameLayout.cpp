@@ -7,6 +7,7 @@
 #include "game/windows/BattingOrder.h"
 #include "game/windows/FieldLabelLayout.h"
 #include "game/windows/anim/FieldAnimation.h"
+#include "game/windows/frmReminder.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
@@ -479,8 +480,9 @@ void frmGame::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
     // A window closed over the screen while its report is up (the game goes on under it in an
-    // internet game) gives the screen back; the report still holds it.
-    if (event->type() == QEvent::EnabledChange && reportUp_ && isEnabled())
+    // internet game), or beside the reminder, gives the screen back; the report or the reminder
+    // still holds it.
+    if (event->type() == QEvent::EnabledChange && isEnabled() && (reportUp_ || (reminder_ && reminder_->isVisible())))
         setEnabled(false);
 }
 

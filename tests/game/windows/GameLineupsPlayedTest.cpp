@@ -558,6 +558,7 @@ protected:
     void changesTakenBack(bool useDH);
     void injuredMenReplaced(bool useDH);
     void changeDemandedUnderAReport(bool reportGoesBackFirst);
+    void reminderBesideADemandedChange(bool reminderFirst);
     frmGameOver* gameEndedUnder(const std::function<void()>& openIt);
     void openScoreSheet();
     void staysWithItsGameOverWindow(const std::function<void()>& openIt, const std::function<void()>& goBack);
@@ -965,9 +966,9 @@ TEST_F(PlayedLineups, AChangeMadeUnderAReportLeavesTheScreenToTheReport)
 }
 
 // The visitors take the field without a second baseman and a reminder (the pitcher due to bat)
-// comes up beside the lineup window: its OK leaves the screen to the change, whose Play gives it
-// back.
-TEST_F(PlayedLineups, AReminderBesideADemandedChangeLeavesTheScreenToTheChange)
+// comes up beside the lineup window: the screen is given back only when both are through, the
+// reminder's OK and the change's Play in either order.
+void PlayedLineups::reminderBesideADemandedChange(bool reminderFirst)
 {
     const int second = secondBasemanMovedToFirst();
     ASSERT_NE(second, 0);
@@ -980,13 +981,32 @@ TEST_F(PlayedLineups, AReminderBesideADemandedChangeLeavesTheScreenToTheChange)
     ASSERT_TRUE(window->isVisible()) << boxTexts();
     EXPECT_EQ(demand.reason, LineupChangeReason::Positions);
     screen->reminder("Pitcher Batting Reminder", "Reminder to manager: Your pitcher, P, is due to bat next.");
-    screen->reminderWindow()->cmdOK->click();
-    EXPECT_FALSE(screen->isEnabled()) << "the screen takes commands beside the lineup window";
-    choose(second, "2B");
-    window->cmdPlay->click();
-    ASSERT_FALSE(window->isVisible()) << boxTexts();
+    const auto play = [&] {
+        choose(second, "2B");
+        window->cmdPlay->click();
+        ASSERT_FALSE(window->isVisible()) << boxTexts();
+    };
+    if (reminderFirst) {
+        screen->reminderWindow()->cmdOK->click();
+        EXPECT_FALSE(screen->isEnabled()) << "the screen takes commands beside the lineup window";
+        play();
+    } else {
+        play();
+        EXPECT_FALSE(screen->isEnabled()) << "the screen takes commands beside the reminder";
+        screen->reminderWindow()->cmdOK->click();
+    }
     EXPECT_TRUE(screen->isEnabled());
     playToTheEnd();
+}
+
+TEST_F(PlayedLineups, AReminderBesideADemandedChangeLeavesTheScreenToTheChange)
+{
+    reminderBesideADemandedChange(true);
+}
+
+TEST_F(PlayedLineups, AChangeMadeBesideAReminderLeavesTheScreenToTheReminder)
+{
+    reminderBesideADemandedChange(false);
 }
 
 // The opponent's plays go on under a report or the score sheet (opened by `openIt`) to the end of
