@@ -250,6 +250,27 @@ TEST_F(TeamInfoTest, TheTeamListFallsBackToTheFirstTeamAndLoadFailuresAreNamed)
     EXPECT_FALSE(shownWindow("frmTeamInfo"));
 }
 
+// With no team to show the window holds nothing a save could write: only Cancel is left, and it
+// leaves at once.
+TEST_F(TeamInfoTest, WithNoTeamShownOnlyCancelIsLeft)
+{
+    db->execute("DELETE FROM ZOLTTeams");
+    frmTeamInfo& empty = openFromMainMenu(cal);
+    const size_t told = messages().size();
+    for (QWidget* edit :
+        std::initializer_list<QWidget*>{empty.txtName, empty.txtShortName, empty.cmbParks, empty.cmbAnthem,
+            empty.chkCompMgr, empty.chkHumanMgr, empty.chkHomeDH, empty.FileList, empty.chkRdForeColor,
+            empty.chkRdBackColor, empty.chkHmForeColor, empty.chkHmBackColor, empty.chkBallparkEditor, empty.chkSave})
+        EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
+    QTest::keyClicks(empty.txtName, "Expos");
+    empty.chkCompMgr->click();
+    EXPECT_FALSE(empty.chkSave->isEnabled());
+    EXPECT_TRUE(empty.chkCancel->isEnabled());
+    empty.chkCancel->click();
+    ASSERT_EQ(messages().size(), told) << messages().back().text.toStdString();
+    EXPECT_FALSE(shownWindow("frmTeamInfo"));
+}
+
 TEST_F(TeamInfoTest, HomeDesignatedHitterAndAnUnknownAnthemAreKeptUnlessChanged)
 {
     program->rules.HometeamDH = -1;

@@ -228,6 +228,7 @@ void frmTeamInfo::LoadTeamSettings()
 {
     const TeamSettingsLoad loaded
         = loadTeamSettings(seasonDatabase(program_), program_.roster.CurrentTeamIdx, program_.flags.OpenedFromMainMenu);
+    enableTeamEdits(loaded.settings.has_value());
     if (!loaded.settings) {
         warn(loaded.error, teamSettingsTitle());
         return;
@@ -263,6 +264,14 @@ void frmTeamInfo::LoadTeamSettings()
         lblFileName->clear();
     }
     loading_ = false;
+}
+
+// Without a team shown nothing can be edited or saved; Cancel is left.
+void frmTeamInfo::enableTeamEdits(bool enabled)
+{
+    for (QWidget* edit : std::initializer_list<QWidget*>{txtName, txtShortName, cmbParks, cmbAnthem, chkCompMgr,
+             chkHumanMgr, chkHomeDH, FileList, chkRdForeColor, chkRdBackColor, chkHmForeColor, chkHmBackColor})
+        edit->setEnabled(enabled);
 }
 
 void frmTeamInfo::LoadBallparkList()
@@ -390,7 +399,7 @@ void frmTeamInfo::warn(const QString& message, const QString& title)
 
 void frmTeamInfo::updateParkEditorButton()
 {
-    chkBallparkEditor->setEnabled(links_.parkEditor && cmbParks->currentIndex() >= 0);
+    chkBallparkEditor->setEnabled(links_.parkEditor && cmbParks->isEnabled() && cmbParks->currentIndex() >= 0);
 }
 
 void frmTeamInfo::teamChosen(int index)

@@ -68,6 +68,7 @@ private:
     void LoadTeamSettingsScreen();
     void LoadTeamList();
     void LoadTeamSettings();
+    void enableTeamEdits(bool enabled);
     void LoadBallparkList();
     void BuildAnthemList();
     void fillFileList();
