@@ -269,7 +269,7 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
         progress.yield();
     }
     run.step(QStringLiteral("Setting Ballparks and Designated Hitter Rules ... Please Wait"), {[&] {
-        if (!saveRealHomeSettings(season, *program.CommonDb))
+        if (!saveRealHomeSettings(season, *program.CommonDb, build.teams))
             throw std::runtime_error("the common database has no \"Neutral Park\" for the teams to play in");
         return GeneratorReport{};
     }});

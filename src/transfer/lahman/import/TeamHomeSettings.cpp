@@ -24,17 +24,31 @@ DesignatedHitterYear designatedHitterRules(int year)
     return rules;
 }
 
-bool saveRealHomeSettings(Database& season, Database& common)
+namespace {
+
+QString realLeagueOf(const LahmanTeamList& teams, const QString& teamId, const QString& rowLeague)
+{
+    for (const auto& entry : teams)
+        if (entry.Selected && entry.SeasonTeamID.compare(teamId, Qt::CaseInsensitive) == 0)
+            return entry.lgID;
+    return rowLeague;
+}
+
+} // namespace
+
+bool saveRealHomeSettings(Database& season, Database& common, const LahmanTeamList& teams)
 {
     const std::optional<qint32> park = neutralParkId(common);
     if (!park)
         return false;
     Transaction transaction(season);
     bool everyGameDH = true;
-    auto rows = season.openRecordset(QStringLiteral("SELECT TeamIdx, lgID, yearID FROM ZOLTTeams ORDER BY TeamIdx"));
+    auto rows
+        = season.openRecordset(QStringLiteral("SELECT TeamIdx, teamID, lgID, yearID FROM ZOLTTeams ORDER BY TeamIdx"));
     for (; !rows.eof(); rows.moveNext()) {
         const DesignatedHitterYear dh = designatedHitterRules(int(rows["yearID"].orIfNull(0).toInt64()));
-        const bool american = rows["lgID"].toText().trimmed().compare(QLatin1String("AL"), Qt::CaseInsensitive) == 0;
+        const QString league = realLeagueOf(teams, rows["teamID"].toText(), rows["lgID"].toText());
+        const bool american = league.trimmed().compare(QLatin1String("AL"), Qt::CaseInsensitive) == 0;
         everyGameDH = everyGameDH && dh.leagueDH;
         saveTeamHomeSettings(season, qint32(rows["TeamIdx"].toLong()), *park, american && dh.americanLeagueHomeDH);
     }

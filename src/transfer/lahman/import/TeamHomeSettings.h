@@ -2,6 +2,8 @@
 // neutral park and the designated hitter by each team's year.
 #pragma once
 
+#include "transfer/lahman/import/LahmanTeamList.h"
+
 #include <QString>
 
 #include <optional>
@@ -23,6 +25,8 @@ DesignatedHitterYear designatedHitterRules(int year);
 // What a season of real clubs needs before its first game, as the team settings and league
 // rules windows would save it: every team plays in the neutral park, and the designated hitter
 // bats as in each team's year (the American League's home teams from 1973; every game when
-// every team's year had it). False, with nothing saved, when the neutral park is missing.
+// every team's year had it). A team's league is its entry's in `teams` (found by its season ID),
+// since a season of one league has put "**" in every team's row; a team without an entry is
+// taken by its row. False, with nothing saved, when the neutral park is missing.
 // Raises DbError, or std::runtime_error with the league rules' data error, nothing saved.
-bool saveRealHomeSettings(Database& season, Database& common);
+bool saveRealHomeSettings(Database& season, Database& common, const LahmanTeamList& teams = {});

@@ -31,17 +31,27 @@ QStringList teamIds(const QString& path)
     return ids;
 }
 
-// Two clubs of a player each, and the players a game needs.
+struct SmallClub {
+    int year;
+    const char* lgID;
+    const char* teamID;
+};
+
+// Clubs of a player each, and the players a game needs: by default two of the 1985 AL.
 struct SmallImport {
     explicit SmallImport(int year = 1985)
+        : SmallImport({{year, "AL", "AAA"}, {year, "AL", "BBB"}})
     {
-        for (const char* club : {"AAA", "BBB"}) {
-            staging.addTeam(year, "AL", club);
-            const QString player = QStringLiteral("p%1").arg(club);
+    }
+    explicit SmallImport(std::initializer_list<SmallClub> clubs)
+    {
+        for (const SmallClub& club : clubs) {
+            staging.addTeam(club.year, club.lgID, club.teamID);
+            const QString player = QStringLiteral("p%1").arg(club.teamID);
             staging.addPlayer(player.toLatin1().constData());
-            staging.add(
-                "Batting", {{"playerID", player}, {"yearID", year}, {"stint", 1}, {"teamID", club}, {"AB", 400}});
-            staging.addPlayableRoster(year, club);
+            staging.add("Batting",
+                {{"playerID", player}, {"yearID", club.year}, {"stint", 1}, {"teamID", club.teamID}, {"AB", 400}});
+            staging.addPlayableRoster(club.year, club.teamID);
         }
         list = LoadLahmanTeams(staging.db(), false);
         selectAll(list);
@@ -290,4 +300,28 @@ TEST(SeasonBuild, FreeAgentsGetNoManagersAndAPlaceThatCannotBeTakenIsReported)
     EXPECT_FALSE(generators.calls.contains(QRegularExpression("^manager")));
     EXPECT_EQ(countRows(*run.program->CommonDb, "SeasonsDB"), 0);
     EXPECT_TRUE(temporaryBuildFiles(run.folder.data08()).isEmpty());
+}
+
+// A season of clubs of several years is one league, whose rows say "**" for every club; the
+// designated hitter still bats as in each club's own league and year.
+TEST(SeasonBuild, ClubsOfSeveralYearsInOneLeagueKeepTheDesignatedHitterOfTheirLeagueAndYear)
+{
+    SmallImport run({{1985, "AL", "AAA"}, {1998, "AL", "BBB"}, {1998, "NL", "CCC"}, {1972, "AL", "DDD"}});
+    auto outcome = run.import("Mixed");
+    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    ASSERT_FALSE(outcome.build->results.ImportSameYear);
+    FinishOptions options = allSteps();
+    options.chkAlign = false;
+    RecordingGenerators generators;
+    const FinishOutcome finished = finishLahmanSeason(*run.program, *outcome.build, options, {}, generators);
+    ASSERT_TRUE(finished.ok()) << finished.error.toStdString();
+
+    auto db = Database::open(run.folder.seasonDbPath("Mixed"));
+    EXPECT_EQ(countRows(*db, "ZOLTTeams", "lgID <> '**' OR lgIdx <> 1"), 0) << "one league";
+    QStringList homeDH;
+    for (auto rs = db->openRecordset("SELECT teamID, HomeDH FROM ZOLTTeams ORDER BY TeamIdx"); !rs.eof(); rs.moveNext())
+        homeDH << QStringLiteral("%1 %2").arg(rs.field(0).toText()).arg(rs.field(1).toFlag() ? "DH" : "-");
+    EXPECT_EQ(homeDH.join(", "), "AAA DH, BBB DH, CCC -, DDD -");
+    EXPECT_EQ(countRows(*db, "ZOLTTeams", "ParkID = 0"), 0);
+    EXPECT_EQ(db->scalar("SELECT LeagueDH FROM LeagueRules").toFlag(), 0);
 }
