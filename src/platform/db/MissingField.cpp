@@ -31,6 +31,15 @@ QString nullFieldMessage(const QString& file, const QString& table, QStringView 
         .arg(qualified(table, field), QDir::toNativeSeparators(file));
 }
 
+QString notAFlagMessage(const QString& file, const QString& table, QStringView field, const QString& word)
+{
+    if (file.isEmpty())
+        return QString();
+    return QStringLiteral("Type mismatch: field %1 of the database file %2 holds \"%3\" where Yes or No belongs: "
+                          "restore it from a backup")
+        .arg(qualified(table, field), QDir::toNativeSeparators(file), word);
+}
+
 QString missingTableMessage(const QString& file, QStringView table)
 {
     if (file.isEmpty())

@@ -1,6 +1,6 @@
 // The report of a field or a table that a query reads and the file lacks (a file edited by hand, a
-// column or a table dropped from it), and of a field that holds no value (Null) where the program
-// needs one.
+// column or a table dropped from it), of a field that holds no value (Null) where the program
+// needs one, and of a Yes/No field that holds a word.
 #pragma once
 
 #include <QString>
@@ -13,6 +13,10 @@ QString missingFieldMessage(const QString& file, const QString& table, QStringVi
 // "Invalid use of Null: field T.N of the database file F holds no value: restore it from a
 // backup"; without a file the engine's own words.
 QString nullFieldMessage(const QString& file, const QString& table, QStringView field);
+
+// "Type mismatch: field T.N of the database file F holds "W" where Yes or No belongs: restore it
+// from a backup"; empty without a file.
+QString notAFlagMessage(const QString& file, const QString& table, QStringView field, const QString& word);
 
 // "The database file F has no table T: restore it from a backup"; empty without a file.
 QString missingTableMessage(const QString& file, QStringView table);

@@ -195,7 +195,7 @@ Value QueryColumns::read(int index, const Value& stored) const
         return nullOf(index);
     const QueryColumn& column = at(index);
     if (column.typed && column.type == FieldType::Boolean)
-        return Value(qint64(stored.toFlag()));
+        return Value(flagOf(index, stored));
     return stored;
 }
 
@@ -207,7 +207,21 @@ void QueryColumns::readInPlace(int index, Value& stored) const
     }
     const QueryColumn& column = at(index);
     if (column.typed && column.type == FieldType::Boolean)
-        stored = Value(qint64(stored.toFlag()));
+        stored = Value(flagOf(index, stored));
+}
+
+qint64 QueryColumns::flagOf(int index, const Value& stored) const
+{
+    try {
+        return stored.toFlag();
+    } catch (const DbError& error) {
+        // A word typed into the file by hand: name where it stands.
+        const QString named
+            = stored.isText() ? notAFlagMessage(file_, table_, at(index).name, stored.toText()) : QString();
+        if (error.code() != DbErrorCode::TypeMismatch || named.isEmpty())
+            throw;
+        throw DbError(DbErrorCode::TypeMismatch, named);
+    }
 }
 
 Value QueryColumns::toStored(int index, const Value& value) const

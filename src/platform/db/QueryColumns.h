@@ -53,6 +53,7 @@ private:
     template <typename Name> std::optional<int> find(Name name) const;
     [[noreturn]] void missing(QStringView name) const;
     Value nullOf(int index) const;
+    qint64 flagOf(int index, const Value& stored) const;
 
     std::vector<QueryColumn> columns_;
     // Open addressing over the names' case-folded hashes: each slot a column, or -1 when empty.

@@ -3,6 +3,8 @@
 
 #include "platform/db/DbError.h"
 
+#include <QDir>
+
 #include <sqlite3.h>
 
 using FieldValues = ScratchDatabase;
@@ -62,6 +64,22 @@ TEST_F(FieldValues, YesNoReadsAsMinusOneAndZero)
     rs.moveNext();
     EXPECT_EQ(rs["Active"].toInteger(), 0);
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Players WHERE Active <> 0").toInt64(), 1);
+}
+
+TEST_F(FieldValues, AYesNoFieldHoldingAWordNamesTheFieldTheFileAndTheWord)
+{
+    createPlayers();
+    db->execute("UPDATE Players SET Active = 'maybe' WHERE playerName = 'Murray'");
+    try {
+        db->openRecordset("SELECT * FROM Players ORDER BY PlayerID");
+        FAIL() << "a Yes/No field that holds a word must not be read as one";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.code(), DbErrorCode::TypeMismatch);
+        EXPECT_EQ(error.number(), 13);
+        EXPECT_TRUE(error.message().contains("Players.Active")) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(path))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains("\"maybe\"")) << error.message().toStdString();
+    }
 }
 
 TEST_F(FieldValues, ConversionsRoundHalfToEvenAndCheckRanges)
