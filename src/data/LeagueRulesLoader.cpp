@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr qint16 ShippedRelieverMaxIPOuts = 15;
+
 // A one-letter code: the first character of the field's text, one blank for an empty text.
 QString firstLetter(const Value& value)
 {
@@ -68,7 +70,9 @@ void LoadLeagueRules(Database& seasonDb, int fieldCountFound, LeagueRules& rules
     rules.HitAndRun = flag("HitAndRun");
     rules.CatcherORating = flag("CatcherORating");
     rules.PitcherStamina = flag("PitcherStamina");
-    rules.RelieverMaxIPOuts = integer("RelieverMaxIPOuts");
+    // The games play a maximum of none as 15 outs; the window and the fatigue warning show that.
+    const qint16 relieverMax = integer("RelieverMaxIPOuts");
+    rules.RelieverMaxIPOuts = relieverMax > 0 ? relieverMax : ShippedRelieverMaxIPOuts;
     rules.OFOutOfPos = integer("OFOutOfPos");
     rules.CFOutOfPos = integer("CFOutOfPos");
     rules.IFOutOfPos = integer("IFOutOfPos");

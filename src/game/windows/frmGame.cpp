@@ -17,6 +17,7 @@
 #include "platform/forms/Named.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
+#include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
 
@@ -242,7 +243,15 @@ bool frmGame::startGame(GameSeams seams)
     loadPopups();
     // An internet guest plays on the host's park and year effect, which the start-up brought.
     const bool guest = program_.app.InternetGuest;
-    const GameScreenLoad load = LoadGameScreenData(program_, guest);
+    GameScreenLoad load;
+    try {
+        load = LoadGameScreenData(program_, guest);
+    } catch (const std::exception& error) {
+        // Damaged data found while loading: reported, and the person is given back the menu.
+        WriteErrorLog(program_, windowErrorLocation(objectName(), QStringLiteral("Form_Load")), error);
+        leaveGame();
+        return false;
+    }
     if (load.refusal) {
         program_.messages().setDialogColors(DialogScheme::GameWarning);
         program_.messages().msgBox(load.refusal->text, MsgButtons::OKOnly, MsgIcon::Exclamation, load.refusal->title);

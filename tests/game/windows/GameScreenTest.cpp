@@ -467,6 +467,24 @@ TEST_F(GameScreen, AParkThatCannotBeReadStopsTheGame)
     EXPECT_EQ(menu.returns, 1);
 }
 
+// A damaged year effect stops the game at its load, reported like any failure, and leaves the
+// person at the main menu, not without a window.
+TEST_F(GameScreen, AYearEffectThatCannotBeReadStopsTheGameAndGivesTheMenuBack)
+{
+    RecordingMainMenu menu;
+    fixture.program().mainMenu = &menu;
+    fixture.program().rules.UseYearEffects = -1;
+    fixture.giveHomeLeagueAnEra();
+    fixture.program().CommonDb->execute("UPDATE ZOLTYears SET Roll17 = NULL");
+    open();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(screen);
+    const auto& shown = fixture.folder().fakes.messages->shown;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains("ZOLTYears.Roll17")) << qPrintable(shown[0].text);
+    EXPECT_EQ(menu.returns, 1);
+}
+
 } // namespace gamescreen
 
 namespace gamescreen {

@@ -167,6 +167,26 @@ TEST_F(SettingsLeagueTest, SaveStoresTheRulesAndTheProgramPlaysByThem)
     EXPECT_EQ(program->rules.PitcherRestRows[5].RestDays, 5);
 }
 
+// The games play a stored reliever maximum of none as 15 outs; the window shows and keeps that.
+TEST_F(SettingsLeagueTest, AStoredRelieverMaximumOfNoneOpensAsTheFifteenOutsTheGamesPlayBy)
+{
+    for (const int stored : {0, -5}) {
+        db().execute(QStringLiteral("UPDATE LeagueRules SET RelieverMaxIPOuts = %1").arg(stored));
+        CheckActiveSeason(*program);
+        EXPECT_EQ(program->rules.RelieverMaxIPOuts, 15) << stored;
+        open();
+        EXPECT_EQ(window->cmbRelieverMaxIP->currentText(), "5.0") << stored;
+        EXPECT_EQ(list("cmbIPToR3")->currentText(), "5.0") << stored;
+        box("chkLeagueDH")->click();
+        press(window->cmdSave);
+        EXPECT_TRUE(boxes().shown.empty()) << stored << ": the save is not refused";
+        EXPECT_FALSE(stillOpen()) << stored;
+        EXPECT_EQ(storedRule("RelieverMaxIPOuts").toInt64(), 15) << stored;
+        boxes().shown.clear();
+        delete window.data();
+    }
+}
+
 TEST_F(SettingsLeagueTest, TheRestBlockRefillsAndChecksBeforeASave)
 {
     open();
