@@ -5,6 +5,7 @@
 #include "game/cm/Relief.h"
 #include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
+#include "game/tiring/LastResortReplacement.h"
 #include "program/Program.h"
 
 namespace {
@@ -56,6 +57,10 @@ void CheckPitcherLimit(GameEngine& engine, Side side, ComputerMayChange mayChang
         return;
     }
     if (game.LineupScreenOpen)
+        return;
+    // Every pitcher of the staff has been in the game: nobody could take the mound, so he pitches
+    // on rather than hold the game at a change that cannot be made.
+    if (LastResortPitcher(team) == 0)
         return;
     if (engine.seams().net->manages(side)) {
         // The box stands over the scoreboard of the out that brought it.

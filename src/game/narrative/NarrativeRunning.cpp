@@ -443,6 +443,13 @@ Sentence injuryLastResort(NarrativeContext& c)
         + role + ". ";
 }
 
+Sentence injuryNobodyLeft(NarrativeContext& c)
+{
+    const Narrative& pbp = c.game.pbp;
+    return pbp.InjuredPlayerName + " is hurt, but the " + pbp.InjuredTeamName
+        + " have nobody left to replace him, so he stays in the game. ";
+}
+
 Sentence injuryResult(NarrativeContext& c)
 {
     const Narrative& pbp = c.game.pbp;

@@ -87,6 +87,7 @@ constexpr NarrativeEvent Events[] = {
     {"PossibleInjury2", J::Line, possibleInjuryFollowUp},
     {"InjuryResult", J::Line, injuryResult},
     {"InjuryLastResort", J::Line, injuryLastResort},
+    {"InjuryNobodyLeft", J::Line, injuryNobodyLeft},
     // Runs, the score, the end of a half-inning and of the game.
     {"HomeRunRBI", J::Line, homeRunRBI},
     {"RunsScored", J::Line, runsScored},

@@ -89,6 +89,7 @@ Sentence possibleInjuryFollowUp(NarrativeContext& c);
 Sentence injuryResult(NarrativeContext& c);
 // The computer's injury replacement had nobody fit left: who came in all the same.
 Sentence injuryLastResort(NarrativeContext& c);
+Sentence injuryNobodyLeft(NarrativeContext& c);
 
 // Runs, the score, the end of a half-inning and of the game, lineup changes.
 Sentence homeRunRBI(NarrativeContext& c);

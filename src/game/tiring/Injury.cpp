@@ -346,6 +346,55 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
     engine.requestLineupChange(side, LineupChangeReason::Injury);
 }
 
+// Nobody who could take the hurt man's place, by any test: no bench batter and no pitcher still
+// out of the game (for a pitcher, no pitcher). The lineup window would have nobody to offer.
+bool nobodyLeftFor(const GameSide& team, const QString& fieldPosition)
+{
+    if (fieldPosition == TextCode("P "))
+        return LastResortPitcher(team) == 0;
+    return LastResortFielder(team, fieldPosition).playerID == 0;
+}
+
+// With nobody left to replace him the hurt man plays on: his injury is recorded for the games
+// after this one and the game goes on as it was.
+void playOnHurt(GameEngine& engine, Side side, const QString& position, bool batter)
+{
+    GameState& game = engine.game();
+    Play& play = game.play;
+    GameSide& team = game.side(side);
+    const LineupDetails& details = team.LineupDetails;
+    const LineupRecord* lineup = lineupInUse(team);
+    QString name;
+    if (batter) {
+        const int slot = play.InjuredBatterSlot;
+        if (slot >= 1 && slot <= 9) {
+            name = details.PlayerName[slot];
+            if (details.Position[slot] == TextCode("P "))
+                recordPitcherInjury(engine, team, details.PlayerID[slot], name);
+            else
+                recordBatterInjury(engine, team, details.PlayerID[slot]);
+        }
+    } else if (position == TextCode("P ")) {
+        const std::int32_t id = lineup ? lineup->playerIDP : details.PitcherID;
+        name = details.PitcherName;
+        recordPitcherInjury(engine, team, id, name);
+    } else if (const std::optional<int> slot = detailsSlotAt(details, position)) {
+        name = details.PlayerName[*slot];
+        if (details.PlayerType[*slot] == TextCode("P"))
+            recordPitcherInjury(engine, team, details.PlayerID[*slot], name);
+        else
+            recordBatterInjury(engine, team, details.PlayerID[*slot]);
+    }
+    game.pbp.InjuredPlayerName = name;
+    Narrate(engine, "InjuryNobodyLeft");
+    play.InjuryCheckPending = false;
+    play.InjuredRole.clear();
+    play.BatterInjured = false;
+    game.activeChart.currentRow = 1;
+    engine.seams().view->labelsChanged();
+    engine.putSheet(ChartSheet::Pitcher);
+}
+
 } // namespace
 
 void HandleInjury(GameEngine& engine)
@@ -360,11 +409,15 @@ void HandleInjury(GameEngine& engine)
     GameSide& team = game.side(side);
     game.pbp.InjuredTeamName = team.Team.shortName;
     play.InjuredRole = position;
+    QString fieldPosition = position;
+    if (batter && play.InjuredBatterSlot >= 1 && play.InjuredBatterSlot <= 9)
+        fieldPosition = team.LineupDetails.Position[play.InjuredBatterSlot];
+    if (nobodyLeftFor(team, fieldPosition)) {
+        playOnHurt(engine, side, position, batter);
+        return;
+    }
 
     if (game.Roles.side(side).Subs) {
-        QString fieldPosition = position;
-        if (batter && play.InjuredBatterSlot >= 1 && play.InjuredBatterSlot <= 9)
-            fieldPosition = team.LineupDetails.Position[play.InjuredBatterSlot];
         play.InjuredRole = fieldPosition;
         if (InjuryReplacement(engine, side))
             return;

@@ -11,7 +11,8 @@ class GameEngine;
 // substitutions the computer makes gets its replacement at once (InjuryReplacement); otherwise
 // the player's slot is emptied, the person is told (only on the machine holding control in an
 // internet game), the narrative "InjuryResult" is written and the game waits for the lineup
-// window (LineupChange for the side, reason Injury) with a replacement required.
+// window (LineupChange for the side, reason Injury) with a replacement required. With nobody left
+// who could replace him (LastResortFielder, LastResortPitcher) he stays in the game, hurt.
 void HandleInjury(GameEngine& engine);
 
 // The computer manager's replacement for the injured player of `side`: a fielder from the

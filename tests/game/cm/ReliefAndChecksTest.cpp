@@ -423,6 +423,35 @@ TEST_F(ReliefChoice, ARelieverAtTheLimitComesOutUnlessHeHoldsAStartersRecord)
     EXPECT_EQ(side.UsedPitchers.size(), 3u) << "the computer brings in another";
 }
 
+// A person's reliever at the limit with one pitcher of the staff still out of the game, or none.
+class PersonsReliever : public ReliefChoice, public ::testing::WithParamInterface<int> { };
+
+TEST_P(PersonsReliever, AtTheLimitComesOutUnlessTheWholeStaffHasPitched)
+{
+    const bool stillOut = GetParam() == 1;
+    program->rules.RelieverMaxIPOuts = 3;
+    game().Roles.Home.Subs = false;
+    GameSide& side = game().Home;
+    game().Inning = 9;
+    std::vector<std::int32_t> staff;
+    for (const PitcherRecord& p : side.Pitchers)
+        if (p.playerID != side.UsedPitchers.front().PitcherID)
+            staff.push_back(p.playerID);
+    ASSERT_GE(staff.size(), 2u);
+    if (stillOut)
+        staff.pop_back();
+    for (std::int32_t id : staff)
+        addReliever(Side::Home, id);
+    pitcher(Side::Home, 3, 0);
+    CheckPitcherLimit(*engine, Side::Home);
+    EXPECT_EQ(side.UsedPitchers.back().MustBeReplaced, stillOut);
+    EXPECT_EQ(fakes.prompter->asked.size(), stillOut ? 1u : 0u);
+    EXPECT_EQ(engine->nextInput().kind == NextInput::Kind::LineupChange, stillOut)
+        << "no lineup window when nobody could relieve him";
+}
+
+INSTANTIATE_TEST_SUITE_P(StaffStillOut, PersonsReliever, ::testing::Values(1, 0));
+
 // A stored limit of 0 would send every reliever out at once: it stands for 15 outs.
 TEST_F(ReliefChoice, ARelieverLimitOfNoneIsFifteenOuts)
 {

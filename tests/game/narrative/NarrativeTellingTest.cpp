@@ -37,7 +37,8 @@ TEST(NarrativeTable, HoldsTheSeventyThreeKeysAndOursOnceEach)
     QStringList keys;
     for (const NarrativeEvent& event : narrativeEvents())
         keys << QLatin1String(event.key);
-    EXPECT_EQ(keys.size(), 74) << "the 73 of the play-by-play and the injury replacement's last resort";
+    EXPECT_EQ(keys.size(), 75)
+        << "the 73 of the play-by-play, the injury replacement's last resort and the hurt man who plays on";
     EXPECT_EQ(keys.removeDuplicates(), 0);
     EXPECT_TRUE(findNarrativeEvent(u"SBrror"));
     EXPECT_FALSE(findNarrativeEvent(u"SBError")) << "the animation's name is not a narrative key";

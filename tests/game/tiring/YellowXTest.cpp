@@ -206,20 +206,61 @@ TEST_F(YellowXChart, InAnInternetGameTheCopyThatDoesNotManageTheHurtPlayerWaitsF
     EXPECT_FALSE(game().ReplacementRequired);
 }
 
-TEST_F(YellowXChart, WithNobodyLeftTheComputerHandsTheInjuredPitcherToAPerson)
+TEST_F(YellowXChart, WithNobodyLeftToPitchTheInjuredPitcherPlaysOn)
 {
     program.rules.UseYellowXInjuryChart = -1;
     game().Roles = ManagerRoles::all(false);
     game().Roles.Home.Subs = true;
     savedLineups();
     toTheYellowX();
+    const std::int32_t starter = lineup(Side::Home).PitcherID;
     roll(14);
     roll(11); // the pitcher: the home staff has nobody else
     roll(10);
     EXPECT_EQ(pitcher(Side::Home).InjuredDaysRemaining, 6);
-    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::LineupChange);
-    EXPECT_EQ(lineup(Side::Home).PitcherID, 0);
+    EXPECT_EQ(lineup(Side::Home).PitcherID, starter);
+    EXPECT_FALSE(game().ReplacementRequired);
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw) << "no lineup window with nobody to offer";
 }
+
+namespace {
+
+// Who makes the change: a person at the screen, or the computer of a game nobody watches.
+class YellowXNobodyLeft : public YellowXChart, public ::testing::WithParamInterface<bool> { };
+
+} // namespace
+
+TEST_P(YellowXNobodyLeft, WithNobodyLeftOnTheBenchOrTheStaffTheHurtFielderPlaysOn)
+{
+    const bool unattended = GetParam();
+    program.rules.UseYellowXInjuryChart = -1;
+    program.pregame.PlayToActive = unattended;
+    game().Roles = ManagerRoles::all(false);
+    game().Roles.Home.Subs = unattended;
+    game().pbp.NarrateUnattended = true;
+    savedLineups();
+    // The bench men are gone and the one pitcher pitches.
+    batter(Side::Home, 9).NoLongerWithTeam = -1;
+    game().Home.Batters.back().NoLongerWithTeam = -1;
+    toTheYellowX();
+    const std::int32_t shortstop = lineup(Side::Home).PlayerID[2];
+    roll(14);
+    roll(10); // the shortstop
+    roll(10);
+    EXPECT_EQ(batter(Side::Home, 2).InjuredDaysRemaining, 6) << "hurt for the games to come";
+    EXPECT_EQ(lineup(Side::Home).PlayerID[2], shortstop);
+    EXPECT_EQ(lineup(Side::Home).Position[2].toStdString(), "SS");
+    EXPECT_TRUE(fakes.prompter->asked.empty());
+    EXPECT_FALSE(game().ReplacementRequired);
+    EXPECT_TRUE(game().pbp.PlayByPlayText.contains(
+        QStringLiteral("%1 is hurt, but the HOM have nobody left to replace him, so he stays in the game. ")
+            .arg(lineup(Side::Home).PlayerName[2])))
+        << game().pbp.PlayByPlayText.toStdString();
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw);
+}
+
+INSTANTIATE_TEST_SUITE_P(Manager, YellowXNobodyLeft, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Unattended" : "Person"; });
 
 TEST_F(YellowXChart, AHurtPitchersOwnRecordsAreHurtAndNotAnotherMansOfHisName)
 {
