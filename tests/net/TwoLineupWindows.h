@@ -85,8 +85,8 @@ inline bool green(const QFrame* light)
 // One copy: its season, its session with the lineup exchange and lineup control, and its lineup
 // window for the game the pre-game windows set up.
 struct LineupCopy {
-    LineupCopy(Timers& timers, bool host)
-        : session(fixture.program(), timers, noPauses())
+    LineupCopy(Timers& timers, bool host, const NetTimings& timings = noPauses())
+        : session(fixture.program(), timers, timings)
         , chat(fixture.program(), session)
         , exchange(fixture.program(), session)
         , control(fixture.program(), session)
@@ -215,9 +215,10 @@ inline void completeForcedChange(LineupCopy& copy)
 }
 
 struct TwoWindows {
-    explicit TwoWindows(const QString& guestSide)
-        : host(timers, true)
-        , guest(timers, false)
+    // `timings`: the sessions' pauses (none unless given).
+    explicit TwoWindows(const QString& guestSide, const NetTimings& timings = noPauses())
+        : host(timers, true, timings)
+        , guest(timers, false, timings)
     {
         for (LineupCopy* copy : {&host, &guest}) {
             copy->session.attach(NetChannel::Main, mainPipe.takeEnd(copy->host ? 0 : 1));

@@ -266,6 +266,8 @@ void NetSession::stepSend(quint64 id)
         const QString reason = op->spec.connectionReason;
         finishOperation(id, false);
         afterBoxes([this, reason] {
+            if (opponentQuitWaiting())
+                return;
             state_.ReasonCode = reason;
             InternetConnectionError();
         });
@@ -310,6 +312,8 @@ void NetSession::stepSend(quint64 id)
                 ShowStartupTimeout();
                 return;
             }
+            if (opponentQuitWaiting())
+                return;
             state_.ReasonCode = reason;
             InternetTimeoutError();
         });
@@ -438,8 +442,10 @@ void NetSession::WaitForInternetReply(std::function<void()> next)
         auto continuation = std::move(it->second.next);
         earlierWaits_.erase(it);
         afterBoxes([this, continuation = std::move(continuation)] {
-            state_.ReasonCode = QStringLiteral("IW");
-            InternetTimeoutError();
+            if (!opponentQuitWaiting()) {
+                state_.ReasonCode = QStringLiteral("IW");
+                InternetTimeoutError();
+            }
             continuation();
         });
     });
@@ -679,6 +685,13 @@ void NetSession::hostReceivedHello(const Message& message)
         heard();
     if (hooks.guestHello)
         hooks.guestHello();
+}
+
+bool NetSession::opponentQuitWaiting() const
+{
+    return std::any_of(inbound_.begin(), inbound_.end(), [](const Inbound& item) {
+        return item.channel == NetChannel::Main && !item.peerClosed && receivedCode(item.frame) == "QG";
+    });
 }
 
 void NetSession::peerLost()

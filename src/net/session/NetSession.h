@@ -157,6 +157,10 @@ private:
     void endForProtocolError();
     void hostReceivedHello(const Message& message);
     void peerLost();
+    // The other copy's Quit Game has arrived and waits for this copy's game to come to rest. The
+    // link it closes behind its QG may fail a send or a wait of this copy first: that is no
+    // connection fault, and the QG's own box tells the person once it is handed on.
+    bool opponentQuitWaiting() const;
     void ShowOpponentQuit();
 
     void runStep(quint64 id);
