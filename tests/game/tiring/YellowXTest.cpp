@@ -262,6 +262,27 @@ TEST_P(YellowXNobodyLeft, WithNobodyLeftOnTheBenchOrTheStaffTheHurtFielderPlaysO
 INSTANTIATE_TEST_SUITE_P(Manager, YellowXNobodyLeft, ::testing::Values(false, true),
     [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Unattended" : "Person"; });
 
+// The lineup window offers no hurt man: with the one bench man left hurt a person has nobody to
+// bring in either.
+TEST_F(YellowXChart, WithTheLastBenchManHurtAPersonsHurtFielderPlaysOn)
+{
+    program.rules.UseYellowXInjuryChart = -1;
+    game().Roles = ManagerRoles::all(false);
+    savedLineups();
+    batter(Side::Home, 9).NoLongerWithTeam = -1;
+    game().Home.Batters.back().InjuredDaysRemaining = 3;
+    toTheYellowX();
+    const std::int32_t shortstop = lineup(Side::Home).PlayerID[2];
+    roll(14);
+    roll(10); // the shortstop
+    roll(10);
+    EXPECT_EQ(batter(Side::Home, 2).InjuredDaysRemaining, 6);
+    EXPECT_EQ(lineup(Side::Home).PlayerID[2], shortstop);
+    EXPECT_TRUE(fakes.prompter->asked.empty());
+    EXPECT_FALSE(game().ReplacementRequired);
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw) << "no lineup window with nobody to offer";
+}
+
 TEST_F(YellowXChart, AHurtPitchersOwnRecordsAreHurtAndNotAnotherMansOfHisName)
 {
     program.rules.UseYellowXInjuryChart = -1;
