@@ -58,9 +58,10 @@ void CheckPitcherLimit(GameEngine& engine, Side side, ComputerMayChange mayChang
     }
     if (game.LineupScreenOpen)
         return;
-    // Every pitcher of the staff has been in the game: nobody could take the mound, so he pitches
-    // on rather than hold the game at a change that cannot be made.
-    if (LastResortPitcher(team) == 0)
+    // Nobody the lineup window could offer (every pitcher of the staff has been in the game, or
+    // those left are hurt or inactive): he pitches on rather than hold the game at a change that
+    // cannot be made.
+    if (!AnyoneToOffer(team, QStringLiteral("P "), engine.program().pregame.ExhibitionGame))
         return;
     if (engine.seams().net->manages(side)) {
         // The box stands over the scoreboard of the out that brought it.

@@ -20,6 +20,6 @@ constexpr int DefaultRelieverMaxIPOuts = 15;
 //   (NewPitcher, the chart left to the caller); a person is told ("Visitors Pitcher has thrown Max
 //   Allowed Innings - Must be replaced.") and the lineup window is opened for the side, the
 //   pitcher marked MustBeReplaced. With ComputerMayChange::No the computer's side is handed to
-//   the lineup window as a person's would be. A person's reliever pitches on when every pitcher
-//   of the staff has been in the game, for nobody could relieve him.
+//   the lineup window as a person's would be. A person's reliever pitches on when the lineup
+//   window has no pitcher to offer (AnyoneToOffer), for nobody could relieve him.
 void CheckPitcherLimit(GameEngine& engine, Side side, ComputerMayChange mayChange = ComputerMayChange::Yes);

@@ -346,10 +346,14 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
     engine.requestLineupChange(side, LineupChangeReason::Injury);
 }
 
-// Nobody who could take the hurt man's place, by any test: no bench batter and no pitcher still
-// out of the game (for a pitcher, no pitcher). The lineup window would have nobody to offer.
-bool nobodyLeftFor(const GameSide& team, const QString& fieldPosition)
+// Nobody who could take the hurt man's place: for the computer of a game nobody watches, nobody
+// still out of the game at all (it brings in a hurt or inactive man if need be); for anybody else,
+// nobody the lineup window would offer.
+bool nobodyLeftFor(GameEngine& engine, Side side, const QString& fieldPosition)
 {
+    const GameSide& team = engine.game().side(side);
+    if (!engine.game().Roles.side(side).Subs || !PlayUnattended(engine))
+        return !AnyoneToOffer(team, fieldPosition, engine.program().pregame.ExhibitionGame);
     if (fieldPosition == TextCode("P "))
         return LastResortPitcher(team) == 0;
     return LastResortFielder(team, fieldPosition).playerID == 0;
@@ -412,7 +416,7 @@ void HandleInjury(GameEngine& engine)
     QString fieldPosition = position;
     if (batter && play.InjuredBatterSlot >= 1 && play.InjuredBatterSlot <= 9)
         fieldPosition = team.LineupDetails.Position[play.InjuredBatterSlot];
-    if (nobodyLeftFor(team, fieldPosition)) {
+    if (nobodyLeftFor(engine, side, fieldPosition)) {
         playOnHurt(engine, side, position, batter);
         return;
     }

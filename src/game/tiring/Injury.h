@@ -12,7 +12,8 @@ class GameEngine;
 // the player's slot is emptied, the person is told (only on the machine holding control in an
 // internet game), the narrative "InjuryResult" is written and the game waits for the lineup
 // window (LineupChange for the side, reason Injury) with a replacement required. With nobody left
-// who could replace him (LastResortFielder, LastResortPitcher) he stays in the game, hurt.
+// who could replace him (for the computer of a game nobody watches LastResortFielder and
+// LastResortPitcher, else AnyoneToOffer) he stays in the game, hurt.
 void HandleInjury(GameEngine& engine);
 
 // The computer manager's replacement for the injured player of `side`: a fielder from the

@@ -93,3 +93,16 @@ std::int32_t LastResortPitcher(const GameSide& team)
         [](const PitcherRecord&) { return 0; });
     return pitcher ? pitcher->playerID : 0;
 }
+
+bool AnyoneToOffer(const GameSide& team, const QString& position, bool exhibition)
+{
+    const auto fit = [&](const auto& player) {
+        return player.NoLongerWithTeam == 0 && player.Inactive == 0 && (exhibition || player.InjuredDaysRemaining <= 0);
+    };
+    if (position != TextCode("P ") && std::any_of(team.Batters.begin(), team.Batters.end(), [&](const BatterRecord& b) {
+            return fit(b) && !hasBattingLine(team, b.playerID, "B");
+        }))
+        return true;
+    return std::any_of(team.Pitchers.begin(), team.Pitchers.end(),
+        [&](const PitcherRecord& p) { return fit(p) && !pitcherInGame(team, p); });
+}

@@ -24,3 +24,8 @@ LastResort LastResortFielder(const GameSide& team, const QString& position);
 // The pitcher for an injured pitcher: one who has not pitched or batted in this game, a healthy,
 // active one first, then the fewer days still to heal; 0 when every pitcher has been in the game.
 std::int32_t LastResortPitcher(const GameSide& team);
+
+// Whether the lineup window has anyone to offer a person for the player at `position` ("P " for
+// the pitcher): a bench batter (not for the pitcher) or a pitcher not yet in this game, with the
+// club, active and, outside an exhibition, not hurt.
+bool AnyoneToOffer(const GameSide& team, const QString& position, bool exhibition);

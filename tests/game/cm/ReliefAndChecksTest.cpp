@@ -423,12 +423,14 @@ TEST_F(ReliefChoice, ARelieverAtTheLimitComesOutUnlessHeHoldsAStartersRecord)
     EXPECT_EQ(side.UsedPitchers.size(), 3u) << "the computer brings in another";
 }
 
-// A person's reliever at the limit with one pitcher of the staff still out of the game, or none.
-class PersonsReliever : public ReliefChoice, public ::testing::WithParamInterface<int> { };
+// A person's reliever at the limit with one pitcher of the staff still out of the game, none, or
+// one who is hurt (whom the lineup window would not let the person pick).
+enum class StillOut { Fit, Nobody, Hurt };
+class PersonsReliever : public ReliefChoice, public ::testing::WithParamInterface<StillOut> { };
 
 TEST_P(PersonsReliever, AtTheLimitComesOutUnlessTheWholeStaffHasPitched)
 {
-    const bool stillOut = GetParam() == 1;
+    const bool stillOut = GetParam() == StillOut::Fit;
     program->rules.RelieverMaxIPOuts = 3;
     game().Roles.Home.Subs = false;
     GameSide& side = game().Home;
@@ -438,8 +440,12 @@ TEST_P(PersonsReliever, AtTheLimitComesOutUnlessTheWholeStaffHasPitched)
         if (p.playerID != side.UsedPitchers.front().PitcherID)
             staff.push_back(p.playerID);
     ASSERT_GE(staff.size(), 2u);
-    if (stillOut)
+    if (GetParam() != StillOut::Nobody) {
+        for (PitcherRecord& p : side.Pitchers)
+            if (p.playerID == staff.back())
+                p.InjuredDaysRemaining = GetParam() == StillOut::Hurt ? 4 : 0;
         staff.pop_back();
+    }
     for (std::int32_t id : staff)
         addReliever(Side::Home, id);
     pitcher(Side::Home, 3, 0);
@@ -450,7 +456,8 @@ TEST_P(PersonsReliever, AtTheLimitComesOutUnlessTheWholeStaffHasPitched)
         << "no lineup window when nobody could relieve him";
 }
 
-INSTANTIATE_TEST_SUITE_P(StaffStillOut, PersonsReliever, ::testing::Values(1, 0));
+INSTANTIATE_TEST_SUITE_P(
+    StaffStillOut, PersonsReliever, ::testing::Values(StillOut::Fit, StillOut::Nobody, StillOut::Hurt));
 
 // A stored limit of 0 would send every reliever out at once: it stands for 15 outs.
 TEST_F(ReliefChoice, ARelieverLimitOfNoneIsFifteenOuts)

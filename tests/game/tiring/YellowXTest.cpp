@@ -262,6 +262,46 @@ TEST_P(YellowXNobodyLeft, WithNobodyLeftOnTheBenchOrTheStaffTheHurtFielderPlaysO
 INSTANTIATE_TEST_SUITE_P(Manager, YellowXNobodyLeft, ::testing::Values(false, true),
     [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Unattended" : "Person"; });
 
+// The lineup window offers no hurt man: with the one bench man left hurt a person has nobody to
+// bring in either, at the screen or on either copy of an internet game.
+enum class Seat { Screen, ManagingCopy, OtherCopy };
+class YellowXHurtBench : public YellowXChart, public ::testing::WithParamInterface<Seat> { };
+
+TEST_P(YellowXHurtBench, WithTheLastBenchManHurtAPersonsHurtFielderPlaysOn)
+{
+    InternetLink* net = nullptr;
+    if (GetParam() != Seat::Screen) {
+        auto link = std::make_unique<InternetLink>();
+        net = link.get();
+        net->managesHome = GetParam() == Seat::ManagingCopy;
+        engine->seams().net = std::move(link);
+    }
+    program.rules.UseYellowXInjuryChart = -1;
+    game().Roles = ManagerRoles::all(false);
+    savedLineups();
+    batter(Side::Home, 9).NoLongerWithTeam = -1;
+    game().Home.Batters.back().InjuredDaysRemaining = 3;
+    toTheYellowX();
+    const std::int32_t shortstop = lineup(Side::Home).PlayerID[2];
+    roll(14);
+    roll(10); // the shortstop
+    roll(10);
+    EXPECT_EQ(batter(Side::Home, 2).InjuredDaysRemaining, 6);
+    EXPECT_EQ(lineup(Side::Home).PlayerID[2], shortstop);
+    EXPECT_TRUE(fakes.prompter->asked.empty());
+    EXPECT_FALSE(game().ReplacementRequired);
+    if (net)
+        EXPECT_TRUE(net->demanded.empty()) << "neither copy waits for a change";
+    EXPECT_TRUE(game().pbp.PlayByPlayText.contains(QStringLiteral("have nobody left to replace him")));
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw) << "no lineup window with nobody to offer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seating, YellowXHurtBench,
+    ::testing::Values(Seat::Screen, Seat::ManagingCopy, Seat::OtherCopy),
+    [](const ::testing::TestParamInfo<Seat>& info) {
+        return info.param == Seat::Screen ? "Screen" : info.param == Seat::ManagingCopy ? "ManagingCopy" : "OtherCopy";
+    });
+
 TEST_F(YellowXChart, AHurtPitchersOwnRecordsAreHurtAndNotAnotherMansOfHisName)
 {
     program.rules.UseYellowXInjuryChart = -1;
