@@ -25,10 +25,8 @@ bool carriesFielding(const QString& position)
     return position != QLatin1String("PH") && position != QLatin1String("DH") && position != QLatin1String("PR");
 }
 
-// A man who played two positions has one log line with the fielding of both, at the last.
-template <class Line> void addFielding(const GameFielderEntry& f, Line& line)
+template <class Line> void addFieldingCounts(const GameFielderEntry& f, Line& line)
 {
-    line.Position = f.Position;
     addCount(line.PutOuts, f.PutOuts);
     addCount(line.Assists, f.Assists);
     addCount(line.Errors, f.Errors);
@@ -37,6 +35,32 @@ template <class Line> void addFielding(const GameFielderEntry& f, Line& line)
     addCount(line.OpponentSB, f.OpponentSB);
     addCount(line.OpponentCS, f.OpponentCS);
     addCount(line.GreatDefensivePlays, f.GreatDefensivePlays);
+}
+
+// A man who played two positions has one log line with the fielding of both, at the last.
+template <class Line> void addFielding(const GameFielderEntry& f, Line& line)
+{
+    line.Position = f.Position;
+    addFieldingCounts(f, line);
+}
+
+// A pitcher's fielding goes to his pitching lines. One who only fielded (with nobody left on the
+// bench) has none: his batting line takes the counters and keeps "B", so that the club's logs
+// hold every out it made.
+void addPitcherFielding(const GameFielderEntry& f, std::vector<PostedPitcherLine>& lines)
+{
+    bool carried = false;
+    for (PostedPitcherLine& line : lines)
+        if (line.PlayerID == f.PlayerID && line.Position != QLatin1String("B")) {
+            addFielding(f, line);
+            carried = true;
+        }
+    if (carried)
+        return;
+    const auto batting = std::find_if(
+        lines.begin(), lines.end(), [&](const PostedPitcherLine& line) { return line.PlayerID == f.PlayerID; });
+    if (batting != lines.end())
+        addFieldingCounts(f, *batting);
 }
 
 // The side's fielding rows for its team, found once: (player, position, type) to the first row's
@@ -203,9 +227,7 @@ void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QS
                 if (line.PlayerID == f.PlayerID)
                     addFielding(f, line);
         } else if (f.PlayerType == QLatin1String("P")) {
-            for (PostedPitcherLine& line : data.pitcherLines)
-                if (line.PlayerID == f.PlayerID && line.Position != QLatin1String("B"))
-                    addFielding(f, line);
+            addPitcherFielding(f, data.pitcherLines);
         }
         if (f.PlayerID != 0)
             addToFieldingRow(ctx, teamId, f, rows);

@@ -173,16 +173,22 @@ std::optional<PreGameRefusal> CheckCompLineups(PreGameWindow window, Side side,
 
 std::optional<PreGameRefusal> CheckDepthCharts(Side side, const std::vector<LineupRecord>& lineups, bool useDH)
 {
-    const auto failure = refusal(linesPrefix(side)
-            + QStringLiteral("Computer Manager requires at least one player for each Depth Chart position.\n")
-            + GoSetDepth,
-        QStringLiteral("Computer Manager Substitution"));
+    // The empty chart is named: after Generate Computer Manager on a trimmed roster a person
+    // cannot otherwise tell which position has nobody left to play it.
+    const auto failure = [side](const QString& emptyChart) {
+        return refusal(linesPrefix(side)
+                + QStringLiteral("Computer Manager requires at least one player for each Depth Chart position.\n")
+                + (emptyChart.isEmpty() ? QString() : QStringLiteral("(%1)\n").arg(emptyChart)) + GoSetDepth,
+            QStringLiteral("Computer Manager Substitution"));
+    };
     const auto first = std::find_if(
         lineups.begin(), lineups.end(), [](const LineupRecord& lineup) { return lineup.LineupType == TextCode("D"); });
     const std::size_t rows = useDH ? 11 : 10;
     if (first == lineups.end() || std::size_t(lineups.end() - first) < rows)
-        return failure;
-    if (std::any_of(first, first + long(rows), [](const LineupRecord& lineup) { return lineup.playerID[0] == 0; }))
-        return failure;
+        return failure({});
+    const auto empty
+        = std::find_if(first, first + long(rows), [](const LineupRecord& lineup) { return lineup.playerID[0] == 0; });
+    if (empty != first + long(rows))
+        return failure(empty->LineupType == TextCode("D") ? empty->DepthType.trimmed() : QString());
     return std::nullopt;
 }

@@ -57,6 +57,36 @@ TEST_F(FieldingAndCombinedRowsTest, FieldingLinesGoToTheirRowsAndAllOfThemToTheP
         value("SELECT Position FROM ZOLTPitcherResultsLog WHERE PlayerID = ?", {visitors.relievers[0]}).toText(), "P ");
 }
 
+// With no bench left a pitcher who never pitched can take a fielding place: his fielding has no
+// pitching line to go to, and is logged on his batting line, which keeps "B", so that the
+// club's logs hold every out it made.
+TEST_F(FieldingAndCombinedRowsTest, APitcherWhoOnlyFieldedLogsHisFieldingOnHisBattingLine)
+{
+    const qint32 pitcherAtFirst = visitors.starters[3];
+    auto g = newGame(gameId);
+    playTypicalGame(g);
+    g.bat(Side::Visitor, pitcherAtFirst, "P", "1B", {{"AB", 1}}, {{"PutOuts", 4}, {"Errors", 1}});
+    ASSERT_TRUE(PostGameStats(*program).posted());
+    WriteKeptPostingRows(*program);
+
+    EXPECT_EQ(value("SELECT group_concat(Position || PutOuts || Errors || AB, ',') FROM ZOLTPitcherResultsLog WHERE "
+                    "PlayerID = ?",
+                  {pitcherAtFirst})
+                  .toText()
+                  .toStdString(),
+        "B411");
+    const auto logged = [this](const char* counter) {
+        return number(QStringLiteral("SELECT (SELECT SUM(%1) FROM ZOLTBatterResultsLog WHERE TeamID = 'VIS') + "
+                                     "(SELECT SUM(%1) FROM ZOLTPitcherResultsLog WHERE TeamID = 'VIS')")
+                          .arg(counter));
+    };
+    EXPECT_EQ(logged("PutOuts"), number("SELECT PutOuts FROM ZOLTTeams WHERE TeamIdx = ?", {visitors.teamIdx}));
+    EXPECT_EQ(logged("Errors"), number("SELECT Errors FROM ZOLTTeams WHERE TeamIdx = ?", {visitors.teamIdx}));
+    EXPECT_EQ(number("SELECT PutOuts FROM FieldingStats WHERE playerID = ? AND playerType = 'P' AND Position = '1B'",
+                  {pitcherAtFirst}),
+        4);
+}
+
 // A stored row whose position and type differ from the game's only by case is the player's row:
 // the game is added to it, and the row of the same case stored after it is left alone.
 TEST_F(FieldingAndCombinedRowsTest, ARowDifferingOnlyByCaseTakesTheGame)

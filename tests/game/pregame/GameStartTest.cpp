@@ -77,9 +77,8 @@ TEST_F(GameStartTest, AScheduledStartIsRefusedForTheFirstProblem)
             "Home Team does not have a ballpark defined.\nGo to Organize Teams and choose ballpark for Home Team.",
             title},
         {"a computer side without depth charts", visitors, home, false, ManagerRoles::all(true),
-            "Visitor Lineups - Computer Manager requires at least one player for each Depth Chart position.\nGo to "
-            "Team "
-            "Management screen to set Depth or use Generate Computer Manager.",
+            "Visitor Lineups - Computer Manager requires at least one player for each Depth Chart position.\n(C)\n"
+            "Go to Team Management screen to set Depth or use Generate Computer Manager.",
             "Computer Manager Substitution"},
     };
     for (const auto& c : cases) {

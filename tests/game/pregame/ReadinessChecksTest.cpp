@@ -45,10 +45,12 @@ std::vector<LineupRecord> readyTeam()
     std::vector<LineupRecord> lineups = {battingLineup(1, true, false, "One"), battingLineup(2, false, false, "Two"),
         battingLineup(3, true, true, "Three"), battingLineup(4, false, true, "Four"),
         battingLineup(5, true, false, "Five")};
+    const char* const depthTypes[] = {"C ", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH", "PH"};
     for (int k = 0; k < 10; ++k) {
         LineupRecord depth;
         depth.lineupID = 6 + k;
         depth.LineupType = "D";
+        depth.DepthType = depthTypes[k];
         depth.playerID[0] = 500 + k;
         lineups.push_back(depth);
     }
@@ -206,20 +208,35 @@ TEST(ReadinessChecks, EachFailureNamesTheFirstProblem)
 
 TEST(ReadinessChecks, EveryDepthChartPositionNeedsAPlayer)
 {
-    const QString message = "Home Lineups - Computer Manager requires at least one player for each Depth Chart "
-                            "position.\nGo to Team Management screen to set Depth or use Generate Computer Manager.";
+    const QString lead
+        = "Home Lineups - Computer Manager requires at least one player for each Depth Chart position.\n";
+    const QString setDepth = "Go to Team Management screen to set Depth or use Generate Computer Manager.";
     auto lineups = readyTeam();
     EXPECT_FALSE(CheckDepthCharts(Side::Home, lineups, false));
-    EXPECT_FALSE(CheckDepthCharts(Side::Home, lineups, true)) << "the eleventh row is the starters chart";
+    EXPECT_FALSE(CheckDepthCharts(Side::Home, lineups, true));
 
-    lineups[13].playerID[0] = 0; // the DH row, needed without the DH rule too
-    const auto failed = CheckDepthCharts(Side::Home, lineups, false);
-    ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->text, message);
-    EXPECT_EQ(failed->title, "Computer Manager Substitution");
+    // The refusal names the first empty chart.
+    const struct {
+        std::size_t row;
+        bool useDH;
+        QString named;
+    } cases[] = {
+        {5, false, "(C)\n"}, {8, true, "(SS)\n"}, {13, false, "(DH)\n"}, // needed without the DH rule too
+        {14, false, "(PH)\n"}, {15, true, ""}, // the eleventh row is the starters chart
+    };
+    for (const auto& c : cases) {
+        lineups = readyTeam();
+        lineups[c.row].playerID[0] = 0;
+        const auto failed = CheckDepthCharts(Side::Home, lineups, c.useDH);
+        ASSERT_TRUE(failed) << c.row;
+        EXPECT_EQ(failed->text.toStdString(), (lead + c.named + setDepth).toStdString()) << c.row;
+        EXPECT_EQ(failed->title, "Computer Manager Substitution");
+    }
 
     lineups = readyTeam();
     lineups.resize(14); // no starters chart after the depth rows
-    EXPECT_TRUE(CheckDepthCharts(Side::Home, lineups, true));
+    const auto withoutStarters = CheckDepthCharts(Side::Home, lineups, true);
+    ASSERT_TRUE(withoutStarters);
+    EXPECT_EQ(withoutStarters->text, lead + setDepth);
     EXPECT_TRUE(CheckDepthCharts(Side::Home, {}, false)) << "a team without depth rows";
 }
