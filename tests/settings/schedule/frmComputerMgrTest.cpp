@@ -173,3 +173,21 @@ TEST_F(ComputerMgrWindowTest, TheTeamScreenOpensBothWindowsAndTakesThemBack)
     EXPECT_EQ(program->roster.CurrentTeamID, "HOM");
     delete team.data();
 }
+
+TEST_F(ComputerMgrWindowTest, AGenerationThatLeavesALineupShortSaysWhatItCouldNotDo)
+{
+    // Eight batters left: no lineup with the DH can be filled.
+    QStringList kept;
+    for (const char* key : {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"})
+        kept << QString::number(home.batters.at(QLatin1String(key)));
+    db().execute("UPDATE ZOLTBatters SET NoLongerWithTeam = -1 WHERE teamID = 'HOM' AND playerID NOT IN ("
+        + kept.join(',') + ")");
+    LoadTeamBatters(*program);
+    frmComputerMgr& w = open();
+    w.chkIncludeDH->click();
+    messages().answerNext(MsgAnswer::Yes);
+    w.chkGenerateMgr->click();
+    const QString text = messages().last().text;
+    EXPECT_TRUE(text.startsWith("Computer Manager has been Generated.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("has only 8 of its 9 positions filled")) << text.toStdString();
+}

@@ -27,6 +27,21 @@
 
 namespace {
 
+// The generation's notice, with what it could not do (a lineup left short on a trimmed roster),
+// which the games would otherwise refuse later without saying why.
+QString generatedText(const QStringList& problems)
+{
+    constexpr qsizetype ShownProblems = 8;
+    QString text = QStringLiteral("Computer Manager has been Generated.");
+    if (problems.isEmpty())
+        return text;
+    text += QStringLiteral("\n\nNot everything could be generated:\n")
+        + problems.mid(0, ShownProblems).join(QLatin1Char('\n'));
+    if (problems.size() > ShownProblems)
+        text += QStringLiteral("\nand %1 more.").arg(problems.size() - ShownProblems);
+    return text;
+}
+
 constexpr std::uint32_t DarkGreen = 0x004000;
 constexpr std::uint32_t Navy = 0x800000;
 constexpr std::uint32_t Red = 0x0000FF;
@@ -343,8 +358,7 @@ void frmComputerMgr::generateClicked()
     if (report.failed())
         return;
     program_.messages().setDialogColors(DialogScheme::Success);
-    program_.messages().msgBox(
-        QStringLiteral("Computer Manager has been Generated."), MsgButtons::OKOnly, MsgIcon::None, ManagerTitle);
+    program_.messages().msgBox(generatedText(report.problems), MsgButtons::OKOnly, MsgIcon::None, ManagerTitle);
 }
 
 void frmComputerMgr::cancelClicked()
