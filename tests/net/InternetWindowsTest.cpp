@@ -8,8 +8,10 @@
 #include "support/TestDataFolder.h"
 
 #include "net/connect/HostListener.h"
+#include "net/protocol/MessageCodec.h"
 #include "net/session/InternetLog.h"
 #include "net/startup/InternetStartup.h"
+#include "net/startup/records/StartupHeaderRecord.h"
 #include "net/windows/frmInternetGuest.h"
 #include "net/windows/frmInternetHost.h"
 #include "platform/forms/CommandButton.h"
@@ -324,9 +326,15 @@ TEST_F(InternetWindows, AHostGoneInTheStartUpIsToldOnceAndJoinWorksAgain)
     HostListener listener(host.session, timers);
     listener.acceptGuest = [] { return true; };
     ASSERT_EQ(listener.listen(QHostAddress::LocalHost, 0), std::nullopt);
-    // The host goes away as the start-up begins.
+    // The host goes away once its first start-up record has gone.
+    StartupHeader header;
+    header.visitor = {QStringLiteral("Boston Club"), QStringLiteral("Boston"), QStringLiteral("BOS"), 1};
+    header.home = {QStringLiteral("New York Club"), QStringLiteral("New York"), QStringLiteral("NYA"), 2};
+    header.date = QDate(1998, 5, 10);
+    header.exhibition = true;
     host.session.hooks.guestHello = [&] {
         ++host.hellos;
+        host.session.channel(NetChannel::Main).send(encodeMessage(encodeStartupHeader(header)), true);
         host.session.endInternetSession(SessionEnd::UserLeft);
     };
 

@@ -1,7 +1,7 @@
 // The start-up transfer as the host window shows it: hosting arms the transfer, the guest's
 // hello starts it, each progress text shows in the window and "Done," hands over on both copies.
 // The two sessions talk over the in-memory pipes, the guest's start-up taken as the join
-// window arms it.
+// window arms it; the join window's own calls go over the loopback address.
 #include "ManualTimers.h"
 
 #include "support/FixtureGame.h"
@@ -12,13 +12,16 @@
 #include "net/session/ErrorBoxes.h"
 #include "net/session/NetSession.h"
 #include "net/startup/InternetStartup.h"
+#include "net/windows/frmInternetGuest.h"
 #include "net/windows/frmInternetHost.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/net/MemoryPipe.h"
 #include "program/Program.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -105,9 +108,56 @@ protected:
         ADD_FAILURE() << "the copies never came to rest";
     }
 
+    // The join window, calling the host window's port over the loopback address.
+    QPointer<frmInternetGuest> joinWindow()
+    {
+        InternetLinks links;
+        links.session = &guest.session;
+        links.timers = &timers;
+        links.startup = &guest.startup;
+        links.startupDone = [this](QWidget& window) {
+            ++guestDone;
+            static_cast<frmInternetGuest&>(window).leaveForGame();
+        };
+        QPointer<frmInternetGuest> window = new frmInternetGuest(guest.program(), links);
+        window->show();
+        window->txtIPAddress->setText(QStringLiteral("127.0.0.1"));
+        return window;
+    }
+
+    // Handles socket events and runs what is due on the clock until `done` holds; with
+    // `moveClock`, once nothing has been due for a while (what was sent has long arrived on the
+    // loopback) the clock moves to the next timer, the start-up's pauses and the host's waits.
+    // The bound is against a hang, not a measure.
+    bool pumpUntil(const std::function<bool()>& done, bool moveClock = false)
+    {
+        QElapsedTimer guard;
+        guard.start();
+        QElapsedTimer quiet;
+        quiet.start();
+        while (!done()) {
+            if (guard.elapsed() > 20000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            bool ran = false;
+            while (timers.runOne())
+                ran = true;
+            if (ran)
+                quiet.restart();
+            else if (const auto next = timers.nextDue(); moveClock && next && quiet.elapsed() > 250) {
+                timers.now = std::max(timers.now, *next);
+                quiet.restart();
+            }
+        }
+        return true;
+    }
+
     ManualTimers timers;
     MemoryPipe mainPipe;
     MemoryPipe sidePipe;
+    // The main menus the windows show again, kept past the windows a failed test leaves open.
+    RecordingMainMenu hostMenu;
+    RecordingMainMenu guestMenu;
     StartupCopy host{timers};
     StartupCopy guest{timers};
     QStringList hostTexts;
@@ -188,4 +238,40 @@ TEST_F(StartupWindows, AGuestStartUpDroppedLeavesNoHandlerBehind)
     const QString guestVisitors = guest.program().game.Visitor.TeamName;
     settle(nullptr);
     EXPECT_EQ(guest.program().game.Visitor.TeamName, guestVisitors);
+}
+
+TEST_F(StartupWindows, AJoinTheHostDeclinesIsToldInTheJoinWindowAndTheNextJoinReachesTheLineups)
+{
+    host.program().mainMenu = &hostMenu;
+    guest.program().mainMenu = &guestMenu;
+    RecordingMessageBoxes& guestBoxes = *guest.fixture.folder().fakes.messages;
+    RecordingMessageBoxes& hostBoxes = *host.fixture.folder().fakes.messages;
+
+    QPointer<frmInternetHost> declining = hostWindow();
+    guest.program().settings.InternetLocalPort = declining->listeningPort();
+    QPointer<frmInternetGuest> join = joinWindow();
+    hostBoxes.answerNext(MsgAnswer::No);
+    join->chkJoin->click();
+    ASSERT_TRUE(pumpUntil([&] { return join->chkJoin->isEnabled(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hostMenu.returns, 1);
+    ASSERT_EQ(guestBoxes.shown.size(), 1u) << "no connection box besides the window's own";
+    EXPECT_EQ(guestBoxes.last().text, "The host 127.0.0.1 did not accept the request to join.");
+    EXPECT_EQ(guestBoxes.last().title, "Join Internet Game");
+    EXPECT_EQ(join->lblProgress->text(), "The host 127.0.0.1 did not accept the request to join.");
+    EXPECT_FALSE(guest.program().app.InternetGuest);
+    EXPECT_TRUE(join->isVisible());
+    EXPECT_EQ(guestMenu.returns, 0);
+
+    // The person hosts again and says Yes: the same window's Join goes through to the lineups.
+    QPointer<frmInternetHost> taking = hostWindow();
+    guest.program().settings.InternetLocalPort = taking->listeningPort();
+    hostBoxes.answerNext(MsgAnswer::Yes);
+    join->chkJoin->click();
+    ASSERT_TRUE(pumpUntil([&] { return host.startup.sender() && host.startup.sender()->running(); }));
+    ASSERT_TRUE(pumpUntil([&] { return hostDone == 1 && guestDone == 1; }, true));
+    EXPECT_EQ(guestBoxes.shown.size(), 1u);
+    EXPECT_TRUE(guest.startup.receiver()->finished());
+    EXPECT_EQ(guest.program().game.Home.Batters.size(), host.program().game.Home.Batters.size());
+    EXPECT_TRUE(guest.program().app.InternetGuest);
 }

@@ -12,6 +12,7 @@ GuestJoin::GuestJoin(NetSession& session, Timers& timers)
 GuestJoin::~GuestJoin()
 {
     timers_.cancel(deadline_);
+    session_.closedUnanswered = nullptr;
     for (NetChannel kind : {NetChannel::Main, NetChannel::Side}) {
         session_.channel(kind).connectedEvent = {};
         session_.channel(kind).failedEvent = {};
@@ -30,6 +31,9 @@ void GuestJoin::join(const QString& address, quint16 port)
             return;
         waiting_ = false;
         timers_.cancel(deadline_);
+        // The person hosting may take minutes to answer; a No closes the call before anything is sent.
+        session_.closedUnanswered
+            = [this] { fail(QStringLiteral("The host %1 did not accept the request to join.").arg(address_)); };
         session_.sendHello();
         if (connected)
             connected();
@@ -54,6 +58,7 @@ void GuestJoin::cancel()
     waiting_ = false;
     timers_.cancel(deadline_);
     deadline_ = 0;
+    session_.closedUnanswered = nullptr;
     session_.channel(NetChannel::Main).close();
     session_.channel(NetChannel::Side).close();
 }

@@ -1,6 +1,6 @@
 // The guest's connection to the host: both channels to the typed address, the hello with the
 // protocol version as soon as the main channel is up, and a clear end when the host cannot be
-// reached (a socket error, or no answer within the time-out).
+// reached (a socket error, or no answer within the time-out) or closes the call without taking it.
 #pragma once
 
 #include <QString>
@@ -24,7 +24,8 @@ public:
     void cancel();
     bool waiting() const { return waiting_; }
 
-    // The host could not be reached: the message to show; both channels are closed.
+    // The host could not be reached, or closed the call before taking it: the message to show;
+    // both channels are closed.
     std::function<void(const QString&)> failed;
     // The main channel is up and the hello has gone.
     std::function<void()> connected;

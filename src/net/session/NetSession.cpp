@@ -131,6 +131,7 @@ void NetSession::start(const QString& header)
 {
     ending_ = false;
     protocolFaults_ = 0;
+    heardFromPeer_ = false;
     state_.OpponentQuit = false;
     state_.StartupAborted = false;
     state_.InternetErrorActive = false;
@@ -455,6 +456,7 @@ void NetSession::WaitForInternetReply(std::function<void()> next)
 
 void NetSession::frameArrived(NetChannel kind, const QByteArray& frame)
 {
+    heardFromPeer_ = true;
     const QByteArray code = receivedCode(frame);
     if (code.isEmpty())
         return; // empty, or no comma: not a message
@@ -702,6 +704,13 @@ void NetSession::peerLost()
         return;
     if (hooks.gameOver && hooks.gameOver())
         return;
+    // The host closes a call it does not take before it sends anything; once it has taken it, the
+    // start-up's records follow the hello at once.
+    if (program_.app.InternetGuest && !heardFromPeer_)
+        if (auto unanswered = std::exchange(closedUnanswered, nullptr)) {
+            unanswered();
+            return;
+        }
     afterBoxes([this] {
         if (ending_)
             return;

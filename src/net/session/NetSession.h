@@ -83,6 +83,9 @@ public:
     Hooks hooks;
     // The host's listener hears of the guest's hello (of this protocol's version) here, once.
     std::function<void()> guestHelloHeard;
+    // The guest's call closed by the host before anything came from it: the host did not take the
+    // call, told here (once) in place of the connection box.
+    std::function<void()> closedUnanswered;
     NetState& state() { return state_; }
     const NetTimings& timings() const { return timings_; }
     Channel& channel(NetChannel kind) { return kind == NetChannel::Main ? main_ : side_; }
@@ -199,6 +202,7 @@ private:
     std::deque<Inbound> inbound_;
     qsizetype inboundBytes_ = 0;
     int protocolFaults_ = 0; // of this session: the first is shown, the second ends it
+    bool heardFromPeer_ = false; // of this session: a frame has come from the other copy
     Timers::Id deliveryTimer_ = 0;
     bool deliveryScheduled_ = false;
     bool dispatching_ = false;

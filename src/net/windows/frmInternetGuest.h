@@ -1,5 +1,6 @@
 // The join window: the host's address typed or pasted, and Join, which calls the host on both
-// channels and says hello; the wait text stays until the start-up takes over or Cancel.
+// channels and says hello; the wait text stays until the start-up takes over, the call fails (the
+// host unreachable or declining) or Cancel.
 #pragma once
 
 #include "net/connect/GuestJoin.h"
