@@ -1,7 +1,8 @@
 // The other copy's Quit Game pressed while this copy's own play is under way: its QG waits here
 // until the play is over, and the link it then closes is no connection fault. Whatever the play
 // was doing, this copy tells its person that the opponent has left and keeps its game until the
-// person's own Quit Game, as when the quit comes between plays.
+// person's own Quit Game, as when the quit comes between plays. A lineup window of a change open
+// here does not hold the QG back.
 #include "TwoLineupWindows.h"
 
 #include "game/save/SavedGame.h"
@@ -126,6 +127,49 @@ TEST(OpponentQuitDuringPlay, TheLinkLostWithoutAQuitDuringThePlayIsStillAConnect
             player, "An error has occurred with the Internet connection. Error resulting from: (Send Play Result)"));
         EXPECT_FALSE(shown(player, "opponent has left"));
         EXPECT_FALSE(player.program().app.InternetHost || player.program().app.InternetGuest);
+    }
+}
+
+TEST(OpponentQuitDuringPlay, TheQuitWhileThisCopysLineupChangeIsOpenIsToldAtOnce)
+{
+    // The other copy's Quit Game while this copy's lineup window of a change stands open: its QG
+    // is not held until the window closes (the change would find the link closed behind it).
+    for (const char* guestSide : {"V", "H"}) {
+        SCOPED_TRACE(std::string("guest side ") + guestSide);
+        TwoWindows copies{QLatin1String(guestSide)};
+        copies.startGame();
+        ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
+        copies.playUntil([&] { return atAPitchToABatter(copies); });
+        if (HasFatalFailure())
+            return;
+        LineupCopy& changer = copies.managing(copies.host.game().fieldingSide());
+        LineupCopy& quitter = copies.other(changer);
+        openLineupWindow(changer);
+        copies.settle();
+        ASSERT_TRUE(changer.window && changer.window->isVisible());
+
+        quitter.fakes.prompter->answers.push_back(PromptAnswer::Yes);
+        quitter.screen()->cmdQuit->click();
+        copies.settle();
+        if (HasFailure())
+            return;
+        ASSERT_EQ(quitter.menu.returns, 1);
+        EXPECT_TRUE(shown(changer, "Your Internet opponent has left the game"));
+        EXPECT_FALSE(shown(changer, "An error has occurred with the Internet connection"));
+        EXPECT_TRUE(changer.program().net.OpponentQuit);
+
+        // The change given up, the person leaves with his own Quit Game; the host saves the game.
+        changer.window->cmdCancel->click();
+        copies.settle();
+        ASSERT_TRUE(changer.screen() && changer.screen()->isVisible());
+        changer.fakes.prompter->answers.push_back(PromptAnswer::Yes);
+        changer.screen()->cmdQuit->click();
+        copies.settle();
+        EXPECT_FALSE(shown(changer, "An error has occurred with the Internet connection"));
+        EXPECT_EQ(changer.menu.returns, 1);
+        EXPECT_FALSE(changer.program().app.InternetHost || changer.program().app.InternetGuest);
+        if (changer.host)
+            EXPECT_TRUE(changer.fakes.files->exists(SavedGamePath(changer.program())));
     }
 }
 

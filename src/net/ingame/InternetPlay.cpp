@@ -45,6 +45,7 @@ void InternetPlay::detach()
     NetSession::Hooks& hooks = session_.hooks;
     hooks.pollEngine = nullptr;
     hooks.engineReady = nullptr;
+    hooks.engineInStep = nullptr;
     hooks.setPitcherSheet = nullptr;
     hooks.sendPitcherSheet = nullptr;
     hooks.sendSanityResult = nullptr;
@@ -74,6 +75,7 @@ void InternetPlay::attach(GameEngine& engine)
     hooks.engineReady = [this] {
         return engine_ && engine_->game().EngineBusy == 0 && engine_->nextInput().kind != NextInput::Kind::LineupChange;
     };
+    hooks.engineInStep = [this] { return engine_ && engine_->game().EngineBusy != 0; };
     hooks.setPitcherSheet = [this] {
         if (engine_ && !engine_->game().GameIsOver)
             engine_->putSheet(ChartSheet::Pitcher);

@@ -545,7 +545,7 @@ void NetSession::deliverOne()
 {
     if (inbound_.empty() || deliveryBlocked())
         return; // the end of the box, pause or dispatch schedules the next turn
-    if (hooks.engineReady && !hooks.engineReady()) {
+    if (hooks.engineReady && !hooks.engineReady() && !quitBetweenSteps(inbound_.front())) {
         scheduleDelivery(kBusyRetrySeconds);
         return;
     }
@@ -687,6 +687,16 @@ void NetSession::hostReceivedHello(const Message& message)
         heard();
     if (hooks.guestHello)
         hooks.guestHello();
+}
+
+bool NetSession::quitBetweenSteps(const Inbound& item) const
+{
+    // The opponent's quit, and the link it closes behind it, touch no game state: an open lineup
+    // window does not hold them back, or the change made in it would find the link closed and
+    // nothing would tell the person why.
+    if (!hooks.engineInStep || hooks.engineInStep() || item.channel != NetChannel::Main)
+        return false;
+    return item.peerClosed ? state_.OpponentQuit : receivedCode(item.frame) == "QG";
 }
 
 bool NetSession::opponentQuitWaiting() const

@@ -58,6 +58,8 @@ public:
         std::function<void(SessionEnd)> sessionEnded;
         // The game can take a message now (not busy, no question or pause open).
         std::function<bool()> engineReady;
+        // The game is inside a step (a play under way), not merely waiting for a lineup change.
+        std::function<bool()> engineInStep;
         // Hands the message of takeEngineMessage() to the game (GameEngine::pollNetwork).
         std::function<void()> pollEngine;
         // The system beep before a question of the other copy's request.
@@ -164,6 +166,7 @@ private:
     // link it closes behind its QG may fail a send or a wait of this copy first: that is no
     // connection fault, and the QG's own box tells the person once it is handed on.
     bool opponentQuitWaiting() const;
+    bool quitBetweenSteps(const Inbound& item) const;
     void ShowOpponentQuit();
 
     void runStep(quint64 id);

@@ -176,7 +176,8 @@ TEST_F(ComputerMgrWindowTest, TheTeamScreenOpensBothWindowsAndTakesThemBack)
 
 TEST_F(ComputerMgrWindowTest, AGenerationThatLeavesALineupShortSaysWhatItCouldNotDo)
 {
-    // Eight batters left: no lineup with the DH can be filled.
+    // Eight batters left: no lineup with the DH can be filled, and with every batter a starter
+    // nobody is left to pinch-hit.
     QStringList kept;
     for (const char* key : {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"})
         kept << QString::number(home.batters.at(QLatin1String(key)));
@@ -190,4 +191,28 @@ TEST_F(ComputerMgrWindowTest, AGenerationThatLeavesALineupShortSaysWhatItCouldNo
     const QString text = messages().last().text;
     EXPECT_TRUE(text.startsWith("Computer Manager has been Generated.")) << text.toStdString();
     EXPECT_TRUE(text.contains("has only 8 of its 9 positions filled")) << text.toStdString();
+    EXPECT_TRUE(text.contains("HOM: the PH depth chart has nobody in it.")) << text.toStdString();
+}
+
+TEST_F(ComputerMgrWindowTest, AGenerationThatLeavesADepthChartEmptyNamesIt)
+{
+    // No catcher left: the lineups are filled from the others, the catcher's chart stays empty.
+    db().execute(QStringLiteral("UPDATE ZOLTBatters SET NoLongerWithTeam = -1 WHERE playerID IN (%1, %2)")
+                     .arg(home.batters.at("C"))
+                     .arg(home.batters.at("C2")));
+    LoadTeamBatters(*program);
+    frmComputerMgr& w = open();
+    w.chkIncludeDH->click();
+    messages().answerNext(MsgAnswer::Yes);
+    w.chkGenerateMgr->click();
+    const QString text = messages().last().text;
+    EXPECT_TRUE(text.startsWith("Computer Manager has been Generated.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("HOM: the C depth chart has nobody in it.")) << text.toStdString();
+    EXPECT_FALSE(text.contains("the 1B depth chart")) << text.toStdString();
+
+    // Without the depth charts in the run their state is not the generation's to tell.
+    w.chkGenDepth->click();
+    messages().answerNext(MsgAnswer::Yes);
+    w.chkGenerateMgr->click();
+    EXPECT_FALSE(messages().last().text.contains("depth chart")) << messages().last().text.toStdString();
 }

@@ -42,6 +42,17 @@ QString generatedText(const QStringList& problems)
     return text;
 }
 
+// The depth charts the generation left with nobody in them (no batter left who plays the
+// position, or every batter a starter): a computer-managed game refuses the club until one is set.
+QStringList emptyDepthCharts(const QString& teamId, const std::vector<LineupRecord>& lineups)
+{
+    QStringList empty;
+    for (const LineupRecord& lineup : lineups)
+        if (lineup.LineupType == QLatin1String("D") && lineup.playerID[0] == 0)
+            empty << QStringLiteral("%1: the %2 depth chart has nobody in it.").arg(teamId, lineup.DepthType.trimmed());
+    return empty;
+}
+
 constexpr std::uint32_t DarkGreen = 0x004000;
 constexpr std::uint32_t Navy = 0x800000;
 constexpr std::uint32_t Red = 0x0000FF;
@@ -358,7 +369,10 @@ void frmComputerMgr::generateClicked()
     if (report.failed())
         return;
     program_.messages().setDialogColors(DialogScheme::Success);
-    program_.messages().msgBox(generatedText(report.problems), MsgButtons::OKOnly, MsgIcon::None, ManagerTitle);
+    QStringList problems = report.problems;
+    if (choices.GenDepth)
+        problems << emptyDepthCharts(program_.roster.CurrentTeamID, program_.roster.TeamLineups);
+    program_.messages().msgBox(generatedText(problems), MsgButtons::OKOnly, MsgIcon::None, ManagerTitle);
 }
 
 void frmComputerMgr::cancelClicked()
