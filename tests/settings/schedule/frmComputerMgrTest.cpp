@@ -35,6 +35,19 @@ protected:
     }
     ~ComputerMgrWindowTest() override { delete window.data(); }
 
+    // The home batters of these keys released, then the manager generated with DH lineups.
+    frmComputerMgr& generateWithout(const QStringList& keys)
+    {
+        for (const QString& key : keys)
+            db().execute("UPDATE ZOLTBatters SET NoLongerWithTeam = -1 WHERE playerID = ?", {home.batters.at(key)});
+        LoadTeamBatters(*program);
+        frmComputerMgr& w = open();
+        w.chkIncludeDH->click();
+        messages().answerNext(MsgAnswer::Yes);
+        w.chkGenerateMgr->click();
+        return w;
+    }
+
     QPointer<frmComputerMgr> window;
     int returns = 0;
     bool generatedOnReturn = false;
@@ -178,16 +191,11 @@ TEST_F(ComputerMgrWindowTest, AGenerationThatLeavesALineupShortSaysWhatItCouldNo
 {
     // Eight batters left: no lineup with the DH can be filled, and with every batter a starter
     // nobody is left to pinch-hit.
-    QStringList kept;
-    for (const char* key : {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"})
-        kept << QString::number(home.batters.at(QLatin1String(key)));
-    db().execute("UPDATE ZOLTBatters SET NoLongerWithTeam = -1 WHERE teamID = 'HOM' AND playerID NOT IN ("
-        + kept.join(',') + ")");
-    LoadTeamBatters(*program);
-    frmComputerMgr& w = open();
-    w.chkIncludeDH->click();
-    messages().answerNext(MsgAnswer::Yes);
-    w.chkGenerateMgr->click();
+    QStringList released;
+    for (const auto& [key, id] : home.batters)
+        if (!QStringList{"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}.contains(key))
+            released << key;
+    generateWithout(released);
     const QString text = messages().last().text;
     EXPECT_TRUE(text.startsWith("Computer Manager has been Generated.")) << text.toStdString();
     EXPECT_TRUE(text.contains("has only 8 of its 9 positions filled")) << text.toStdString();
@@ -197,14 +205,7 @@ TEST_F(ComputerMgrWindowTest, AGenerationThatLeavesALineupShortSaysWhatItCouldNo
 TEST_F(ComputerMgrWindowTest, AGenerationThatLeavesADepthChartEmptyNamesIt)
 {
     // No catcher left: the lineups are filled from the others, the catcher's chart stays empty.
-    db().execute(QStringLiteral("UPDATE ZOLTBatters SET NoLongerWithTeam = -1 WHERE playerID IN (%1, %2)")
-                     .arg(home.batters.at("C"))
-                     .arg(home.batters.at("C2")));
-    LoadTeamBatters(*program);
-    frmComputerMgr& w = open();
-    w.chkIncludeDH->click();
-    messages().answerNext(MsgAnswer::Yes);
-    w.chkGenerateMgr->click();
+    frmComputerMgr& w = generateWithout({"C", "C2"});
     const QString text = messages().last().text;
     EXPECT_TRUE(text.startsWith("Computer Manager has been Generated.")) << text.toStdString();
     EXPECT_TRUE(text.contains("HOM: the C depth chart has nobody in it.")) << text.toStdString();
