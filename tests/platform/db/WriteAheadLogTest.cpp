@@ -300,6 +300,8 @@ TEST_F(WriteAheadLog, ACommitToAFileMovedOrDeletedSinceItWasOpenedWritesNothingA
     } cases[] = {
         {"moved", true, move, [&](const QString& p) { ASSERT_TRUE(QFile::rename(movedPath, p)); }},
         {"deleted", true, [](const QString& p) { ASSERT_TRUE(QFile::remove(p)); }, {}},
+        // Out of the mode SQLite refuses the write itself; it is told alike.
+        {"moved out of the log's mode", false, move, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
