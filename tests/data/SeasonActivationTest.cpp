@@ -99,6 +99,33 @@ TEST_F(ActivationTest, AReadOnlySeasonOpensWithAWarningNamingItsFile)
     program->season.SeasonDb.reset();
 }
 
+// A season once played (its file in the log's mode) whose folder is read-only, as a copy from a disc
+// or a folder made read-only is: it opens read-only with the same warning, and stays the active
+// season, where it did not open at all and lost its mark.
+TEST_F(ActivationTest, ASeasonInAReadOnlyFolderOpensReadOnlyWithTheWarning)
+{
+    const QString path = folder.addSeason("1985 Season", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    program->season.SeasonDb.reset();
+    ASSERT_FALSE(QFileInfo::exists(path + "-wal")) << "the log is settled as the season is closed";
+    Unwritable locked(QFileInfo(path).path());
+    if (!locked.made())
+        GTEST_SKIP() << "this file system cannot make a folder read-only";
+    const size_t before = messages().size();
+
+    EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    ASSERT_TRUE(program->season.SeasonDb);
+    EXPECT_TRUE(program->season.SeasonDb->isReadOnly());
+    EXPECT_GT(program->season.SeasonDb->scalar("SELECT count(*) FROM sqlite_master").toInt64(), 0);
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_TRUE(messages().back().text.startsWith("The file of the season 1985 Season cannot be written"))
+        << messages().back().text.toStdString();
+    EXPECT_TRUE(isActive("1985 Season"));
+    program->season.SeasonDb.reset();
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).filter("-"), QStringList())
+        << "nothing was made beside the file";
+}
+
 // The eras file that should fill the missing eras table cannot be read: a season that plays with
 // defensive eras is told which file and how to put it right, and still opens; one that does not
 // use them is not troubled.

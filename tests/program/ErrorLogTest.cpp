@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "support/TestDataFolder.h"
+#include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,6 +104,49 @@ TEST(ErrorLog, AWriteAnotherProgramsLockKeepsOutNamesTheFileAsInUse)
         + "\" is in use by another program (database is locked): close that program, then try again\n"))
         << text.toStdString();
     other->execute("ROLLBACK");
+}
+
+// A save that meets a full disk or a read-only file (a season folder copied from a disc, a backup
+// restored read-only) names the file and what to do, where the report showed the number alone.
+TEST(ErrorLog, AWriteToAFullDiskOrAReadOnlyFileNamesTheFile)
+{
+    TestDataFolder folder;
+    auto program = folder.makeProgram();
+    const QString full = folder.data08() + "/Full.mdb";
+    const QString readOnly = folder.data08() + "/ReadOnly.mdb";
+    for (const QString& path : {full, readOnly})
+        Database::create(path)->execute("CREATE TABLE Lines (Line TEXT)");
+    const Unwritable unwritable(readOnly);
+    ASSERT_TRUE(unwritable.made());
+    const struct {
+        QString path;
+        const char* setUp;
+        const char* number;
+        QString why;
+    } cases[] = {
+        {full, "PRAGMA max_page_count = 2", "3026",
+            "Not enough disk space for the changes to " + QDir::toNativeSeparators(full)},
+        {readOnly, "", "3146",
+            "The database file \"" + QDir::toNativeSeparators(readOnly)
+                + "\" is read-only, so it cannot be changed: make it and its folder writable, then try again"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        auto db = Database::open(c.path);
+        if (*c.setUp)
+            db->execute(c.setUp);
+        try {
+            db->execute("INSERT INTO Lines VALUES (?)", {QString(20000, QChar('x'))});
+            ADD_FAILURE() << "the write was taken";
+        } catch (const DbError& error) {
+            EXPECT_TRUE(WriteErrorLog(*program, windowErrorLocation("frmTeamInfo", "SaveTeamSettings"), error));
+        }
+        EXPECT_EQ(folder.fakes.messages->last().text.toStdString(),
+            QString(
+                "Run Time Error Occurred - Contact Tarquel\nfrmTeamInfo,SaveTeamSettings,Runtime Error:  %1\n%2\n\n")
+                .arg(c.number, c.why)
+                .toStdString());
+    }
 }
 
 // A season edited by hand with a column or a table dropped: whether a query reads every field

@@ -76,6 +76,13 @@ Prompt filesNotWrittenPrompt(const QString& which, const QString& file, const QS
     return refusalPrompt(QStringLiteral("ResultFileNotWritten"), text, QStringLiteral("Game Results"));
 }
 
+// The failure told with what the run lost or kept; a failure that names its file and what to do
+// is still shown so, in the play-to window's report as in the tool's.
+DbError withRunText(const DbError& error, const QString& text)
+{
+    return error.namesItsPlace() ? DbError::naming(error.code(), text) : DbError(error.code(), text);
+}
+
 } // namespace
 
 SeasonRunner::SeasonRunner(Program& program, SeasonRunOptions options)
@@ -137,7 +144,7 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
         restoreProgram();
         if (why == RunEnd::FilesNotWritten && unwritten && unwritten->postedToBatch)
             message_ = filesNotWrittenPrompt(unwritten->which, unwritten->file, QString());
-        throw DbError(error.code(), withEndMessage(error.message()));
+        throw withRunText(error, withEndMessage(error.message()));
     } catch (...) {
         restoreProgram();
         throw;
@@ -147,7 +154,7 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
     } catch (const DbError& error) {
         restoreProgram();
         // The rows are in the season's journal, which its next opening writes.
-        throw DbError(error.code(),
+        throw withRunText(error,
             withEndMessage(QStringLiteral("The games played are posted, but their players' season rows could not "
                                           "be written now; they are written when the season is next opened. %1")
                                .arg(error.message())));
@@ -225,7 +232,7 @@ void SeasonRunner::commitBatch()
             : postedCommitted_ == 1
             ? QStringLiteral("The game posted before %1 in this run stays posted.").arg(them)
             : QStringLiteral("The %1 games posted before %2 in this run stay posted.").arg(postedCommitted_).arg(them);
-        throw DbError(error.code(), QStringLiteral("%1 %2 %3").arg(lostText, before, error.message()));
+        throw withRunText(error, QStringLiteral("%1 %2 %3").arg(lostText, before, error.message()));
     } catch (...) {
         forgetBatch();
         throw;

@@ -3,11 +3,13 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/FileSync.h"
+#include "platform/db/LogModeFile.h"
 #include "platform/db/LogWriteBatching.h"
 #include "platform/db/MissingField.h"
 #include "platform/db/SqliteMemory.h"
 #include "platform/db/Statement.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -23,10 +25,10 @@ namespace {
 
 // Each connection is used by the one thread that opened it, so SQLite's lock around every call is
 // left out (SQLITE_OPEN_NOMUTEX).
-sqlite3* openConnection(const QString& path, int flags)
+sqlite3* openConnection(const QString& path, int flags, const QByteArray& name = {})
 {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.isEmpty() ? path.toUtf8().constData() : name.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close(db);
@@ -53,8 +55,21 @@ std::unique_ptr<Database> Database::open(const QString& path)
     sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
     // A file that is not a database fails at its first read, not at the open; so does one that
     // another program holds locked past the wait.
-    if (const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        rc != SQLITE_OK) {
+    const auto firstRead
+        = [&db] { return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); };
+    int rc = firstRead();
+    // A file in the log's mode with no log beside it, in a folder that cannot take one (a season
+    // copied from a disc, its folder made read-only), is read as it stands, read-only.
+    if (((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_CANTOPEN)
+        && !QFileInfo(file.absolutePath()).isWritable()) {
+        int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+        if (const QByteArray name = unchangingName(path, &flags); flags & SQLITE_OPEN_URI) {
+            sqlite3_close(db);
+            db = openConnection(path, flags, name);
+            rc = firstRead();
+        }
+    }
+    if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
         const bool inUse = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
@@ -248,6 +263,8 @@ void Database::commitTrans()
 {
     if (transactionDepth_ == 0)
         throw DbError(DbErrorCode::General, QStringLiteral("Commit without a transaction."));
+    if (transactionDepth_ == 1)
+        refuseIfMoved();
     execute(QStringLiteral("RELEASE trans%1").arg(transactionDepth_));
     --transactionDepth_;
 }
@@ -269,6 +286,16 @@ void Database::rollback()
     }
     execute(QStringLiteral("ROLLBACK TO trans%1").arg(depth));
     execute(QStringLiteral("RELEASE trans%1").arg(depth));
+}
+
+// An open file keeps taking writes after it was deleted or its folder renamed; in the log's mode
+// SQLite does not look. Such a commit would be lost, or land where the program no longer reads.
+void Database::refuseIfMoved()
+{
+    int moved = 0;
+    if (sqlite3_file_control(connection(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved)
+        return;
+    throw DbError::naming(DbErrorCode::CannotOpen, movedFileText(QDir::toNativeSeparators(path_)));
 }
 
 qint64 Database::lastInsertRowId() const

@@ -85,7 +85,8 @@ public:
     void createTable(const TableDef& table);
     void dropTable(const QString& table);
 
-    // Transactions nest; a rollback undoes the innermost one.
+    // Transactions nest; a rollback undoes the innermost one. The outermost commit is refused
+    // when the file was moved or deleted since it was opened.
     void beginTrans();
     void commitTrans();
     void rollback();
@@ -101,6 +102,8 @@ private:
     friend class Recordset;
     Database(sqlite3* db, QString path);
     sqlite3* connection() const;
+    // Raises DbError(CannotOpen) when the file is no longer at its path.
+    void refuseIfMoved();
     // A kept statement of that text, bound to the parameters.
     StatementCache::Lease statement(const QString& sql, const Params& params = {});
     // The name a table is stored under, found without regard to case; raises TableNotFound.

@@ -61,3 +61,10 @@ QString inUseText(const QString& what, const QString& path)
 {
     return QStringLiteral("%1 \"%2\" is in use by another program").arg(what, path);
 }
+
+QString movedFileText(const QString& path)
+{
+    return QStringLiteral("The database file \"%1\" was moved or deleted while the program had it open, so nothing "
+                          "was written to it: put it back where it was, then try again")
+        .arg(path);
+}

@@ -48,3 +48,5 @@ private:
 
 // How a file another program holds locked is told: `what` "path" is in use by another program.
 QString inUseText(const QString& what, const QString& path);
+// How a file moved or deleted while the program had it open is told: nothing was written to it.
+QString movedFileText(const QString& path);

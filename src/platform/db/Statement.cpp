@@ -36,6 +36,22 @@ DbError inUseError(sqlite3* db, const QString& why, const QString& text)
             + QStringLiteral(" (%1): close that program, then try again").arg(why));
 }
 
+// A file that cannot be written (the file or its folder read-only) is named, with what to do; so is
+// one moved or deleted while it was open, where SQLite itself finds it so.
+DbError readOnlyError(sqlite3* db, int code, const QString& text)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file)
+        return DbError(DbErrorCode::General, text);
+    const QString path = QDir::toNativeSeparators(QString::fromUtf8(file));
+    if (code == SQLITE_READONLY_DBMOVED)
+        return DbError::naming(DbErrorCode::CannotOpen, movedFileText(path));
+    return DbError::naming(DbErrorCode::General,
+        QStringLiteral("The database file \"%1\" is read-only, so it cannot be changed: make it and its folder "
+                       "writable, then try again")
+            .arg(path));
+}
+
 // A damaged file is named, with what to do: the statement that met the damage means nothing to
 // the user.
 QString damagedFileMessage(sqlite3* db)
@@ -79,7 +95,9 @@ void raiseSqliteError(sqlite3* db, const QString& context)
 {
     const int code = sqlite3_errcode(db);
     if ((code & 0xff) == SQLITE_FULL)
-        throw DbError(DbErrorCode::DiskFull, fullDiskMessage(db));
+        throw DbError::naming(DbErrorCode::DiskFull, fullDiskMessage(db));
+    if ((code & 0xff) == SQLITE_READONLY)
+        throw readOnlyError(db, code, QString::fromUtf8(sqlite3_errmsg(db)));
     if ((code & 0xff) == SQLITE_CORRUPT)
         throw DbError(DbErrorCode::Damaged, damagedFileMessage(db));
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));

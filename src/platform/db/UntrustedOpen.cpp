@@ -2,10 +2,9 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/LogModeFile.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -23,27 +22,6 @@ void configure(sqlite3* db, int option, int value, const QString& path)
         refuse(db, path, QStringLiteral("the database engine refused a safety setting"));
 }
 
-// A file last written in write-ahead-log mode (bytes 18 and 19 of its header are 2) is read
-// through a log and an index file beside it, which SQLite would create even for reading.
-bool inLogMode(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(20);
-    return header.size() == 20 && header.startsWith("SQLite format 3") && header[18] == 2 && header[19] == 2;
-}
-
-// With no log beside it, such a file (a copy, an unpacked archive) holds everything by itself:
-// it is opened as unchanging, so that nothing is created beside it, even in a read-only folder.
-QByteArray sqliteName(const QString& path, int* flags)
-{
-    if (!inLogMode(path) || QFileInfo::exists(path + QStringLiteral("-wal")))
-        return path.toUtf8();
-    *flags |= SQLITE_OPEN_URI;
-    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
-}
-
 } // namespace
 
 std::unique_ptr<Database> Database::openUntrusted(const QString& path)
@@ -56,7 +34,7 @@ std::unique_ptr<Database> Database::openUntrusted(const QString& path)
 
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
-    const QByteArray name = sqliteName(path, &flags);
+    const QByteArray name = unchangingName(path, &flags);
     if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK)
         refuse(db, path, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory"));
     sqlite3_extended_result_codes(db, 1);

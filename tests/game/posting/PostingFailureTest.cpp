@@ -2,7 +2,11 @@
 // says why, and ends a play-to run.
 #include "PostingFixture.h"
 
+#include "platform/db/WriteAheadLog.h"
 #include "support/DatabaseDump.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -62,6 +66,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, PostingFailureTest,
             [](PostingFixture&, Database& db, GameState&) {
                 db.execute("CREATE TRIGGER LogFull BEFORE INSERT ON ZOLTPitcherResultsLog WHEN NEW.TeamID = 'HOM' "
                            "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+            },
+            "PostingFailed", "", "Save Game Stats"},
+        // The season's folder renamed while the program has it open, in the log's mode it is played
+        // in: the game is not posted into a file the program no longer reads.
+        FailureCase{"SeasonFolderRenamed",
+            [](PostingFixture&, Database& db, GameState&) {
+                ASSERT_TRUE(useWriteAheadLog(db).inMode);
+                db.scalar("SELECT count(*) FROM Schedule"); // read in the mode, as the season is played
+                const QString folder = QFileInfo(db.path()).path();
+                ASSERT_TRUE(QDir().rename(folder, folder + " (old)"));
             },
             "PostingFailed", "", "Save Game Stats"},
         // A counter that would outgrow its field stops the posting instead of storing nonsense.

@@ -24,6 +24,7 @@
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
 #include "platform/db/FreeDiskSpace.h"
+#include "platform/db/WriteAheadLog.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Twips.h"
@@ -35,6 +36,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -488,6 +490,37 @@ TEST_F(PreGameWindows, AKilledPlayThruLosesAtMostTheBatchUnderWay)
     EXPECT_EQ(killed->scalar("SELECT COUNT(*) FROM Schedule WHERE Played <> 0").toInt64(), 2)
         << "the first batch is in, the third game of the batch under way is lost";
     EXPECT_EQ(SeasonBookFaults(*killed, 2).join('\n').toStdString(), "");
+}
+
+// A batch of a play-thru that cannot be committed (its season's folder renamed while the run
+// played) is told in the window with the games it lost and why, not as a bare error number.
+TEST_F(PreGameWindows, APlayThruWhoseBatchCannotBeCommittedTellsTheGamesLostAndWhy)
+{
+    const std::vector<qint32> games = addAlternatingGames(5);
+    setRoles(0);
+    ASSERT_TRUE(useWriteAheadLog(db()).inMode);
+    const QString seasonFolder = QFileInfo(folder.seasonDbPath(QStringLiteral("Replay"))).path();
+    int started = 0;
+    PreGameLinks links;
+    links.playToPauseMs = 0;
+    links.playToSeed = 13;
+    links.playToPostingBatch = 2;
+    links.playToSeams = [&](std::uint64_t seed) {
+        if (++started == 3)
+            EXPECT_TRUE(QDir().rename(seasonFolder, seasonFolder + QStringLiteral(" (old)")));
+        return GameSeams::headless(seed);
+    };
+    frmPreSchedGame* window = openScheduled(std::move(links));
+    ASSERT_EQ(selectFirstGameOf(window, QDate(1985, 5, 5)), games.back());
+    playThru(window);
+    ASSERT_FALSE(window->playToRunning());
+    EXPECT_EQ(playedCount(), 2) << "the first batch stays posted";
+    const QString told = boxes().last().text;
+    EXPECT_TRUE(told.contains("The last 2 games played were not posted; they are played again at the next run. The "
+                              "2 games posted before them in this run stay posted. The database file"))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("was moved or deleted while the program had it open")) << told.toStdString();
+    EXPECT_TRUE(window->cmdCancel->isEnabled());
 }
 
 // The window follows its list game by game and posts in batches of its own; the tool keeps its

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 #include <sqlite3.h>
 
 using WriteAheadLog = ScratchDatabase;
@@ -282,4 +284,53 @@ TEST_F(WriteAheadLog, ARoomThatTheDiskCannotHoldIsGivenBackAndAFullDiskIsNamed)
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Players WHERE playerName = 'Sandberg'").toInt64(), 1);
     EXPECT_EQ(db->scalar("PRAGMA integrity_check").toText(), "ok");
     db->close(); // before the small disk goes
+}
+
+// A file moved or deleted while open still takes writes in the log's mode: a commit there would be
+// lost with the deleted file, or land in one the program no longer reads.
+TEST_F(WriteAheadLog, ACommitToAFileMovedOrDeletedSinceItWasOpenedWritesNothingAndSaysSo)
+{
+    const QString movedPath = dir.filePath("moved.mdb");
+    const auto move = [&](const QString& p) { ASSERT_TRUE(QFile::rename(p, movedPath)); };
+    const struct {
+        const char* name;
+        bool inLogMode;
+        std::function<void(const QString&)> takeAway;
+        std::function<void(const QString&)> putBack;
+    } cases[] = {
+        {"moved", true, move, [&](const QString& p) { ASSERT_TRUE(QFile::rename(movedPath, p)); }},
+        {"deleted", true, [](const QString& p) { ASSERT_TRUE(QFile::remove(p)); }, {}},
+        // Out of the mode SQLite refuses the write itself; it is told alike.
+        {"moved out of the log's mode", false, move, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.reset();
+        for (const QString& file : {path, path + "-wal", path + "-shm", movedPath})
+            QFile::remove(file);
+        db = Database::create(path);
+        ASSERT_EQ(c.inLogMode && useWriteAheadLog(*db).inMode, c.inLogMode);
+        createPlayers();
+        c.takeAway(path);
+        try {
+            Transaction transaction(*db);
+            db->execute("DELETE FROM Players");
+            transaction.commit();
+            ADD_FAILURE() << "the change was taken";
+        } catch (const DbError& error) {
+            EXPECT_EQ(error.message(),
+                "The database file \"" + QDir::toNativeSeparators(path)
+                    + "\" was moved or deleted while the program had it open, so nothing was written to it: put "
+                      "it back where it was, then try again");
+            EXPECT_TRUE(error.namesItsPlace());
+        }
+        EXPECT_EQ(db->transactionDepth(), 0);
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 2);
+        if (c.putBack) {
+            c.putBack(path);
+            Transaction again(*db);
+            db->execute("DELETE FROM Players WHERE playerName = 'Murray'");
+            EXPECT_NO_THROW(again.commit()) << "the file put back takes the commit";
+        }
+    }
 }
