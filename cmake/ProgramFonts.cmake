@@ -3,7 +3,10 @@
 # them at start-up. A desktop without them (DejaVu alone, say) then draws the windows as they were
 # laid out instead of in wider stand-ins that cut their texts.
 
-set(tarquel_program_font_packages fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core)
+set(tarquel_program_font_packages fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core fonts-dejavu-extra)
+# The files taken from each package: all of them, but for fonts-dejavu-extra, of which the windows
+# name DejaVu Sans Condensed alone (the stand-in of the menu's and the splash's fonts).
+set(tarquel_program_font_pattern_fonts-dejavu-extra "/DejaVuSansCondensed[^/]*$")
 set(TARQUEL_PROGRAM_FONTS "${CMAKE_BINARY_DIR}/Fonts")
 
 # The font files of the packages, with the folders that hold them in `dirs_out`.
@@ -17,7 +20,11 @@ function(tarquel_program_font_files files_out dirs_out)
             continue()
         endif()
         string(REPLACE "\n" ";" listed "${listed}")
+        set(pattern "${tarquel_program_font_pattern_${package}}")
         foreach(file ${listed})
+            if(pattern AND NOT file MATCHES "${pattern}")
+                continue()
+            endif()
             if(file MATCHES "\\.(ttf|otf)$" AND EXISTS "${file}")
                 list(APPEND fonts "${file}")
                 get_filename_component(dir "${file}" DIRECTORY)

@@ -7,6 +7,8 @@
 #include "support/GameFakes.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
 #include <QTimer>
@@ -58,6 +60,23 @@ TEST(FormsHelpers, WindowsFontsMapOntoInstalledStandIns)
     installFontSubstitutions();
     EXPECT_EQ(QFontInfo(QFont("Arial")).family(), "Liberation Sans") << "the fonts scripts/setup installs";
     EXPECT_EQ(QFontInfo(QFont("Calibri")).family(), "Carlito");
+}
+
+TEST(FormsHelpers, TheProgramBringsTheStandInOfEveryFontItsWindowsName)
+{
+    // On a desktop with DejaVu alone (fonts-dejavu-core) a stand-in the program does not bring
+    // falls back to DejaVu Sans, wider than the captions were laid out for.
+    QStringList brought;
+    const QDir fonts(QStringLiteral(TARQUEL_PROGRAM_FONTS));
+    for (const QString& name : fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files)) {
+        const int id = QFontDatabase::addApplicationFont(fonts.filePath(name));
+        brought << QFontDatabase::applicationFontFamilies(id);
+        QFontDatabase::removeApplicationFont(id);
+    }
+    for (const char* windowsName :
+        {"Arial", "Calibri", "Verdana", "MS Sans Serif", "Arial Rounded MT Bold", "Franklin Gothic Heavy"})
+        EXPECT_TRUE(brought.contains(mappedFontFamily(windowsName)))
+            << windowsName << " stands in as " << mappedFontFamily(windowsName).toStdString();
 }
 
 TEST(FormsHelpers, CommandButtonsTakeEnterAndEscForTheirWindow)
