@@ -31,6 +31,12 @@ QString nullFieldMessage(const QString& file, const QString& table, QStringView 
         .arg(qualified(table, field), QDir::toNativeSeparators(file));
 }
 
+QString fieldPlaceText(const QString& file, const QString& table, QStringView field)
+{
+    return QStringLiteral("field %1 of the database file %2")
+        .arg(qualified(table, field), QDir::toNativeSeparators(file));
+}
+
 QString notAFlagMessage(const QString& file, const QString& table, QStringView field, const QString& word)
 {
     if (file.isEmpty())

@@ -14,6 +14,9 @@ QString missingFieldMessage(const QString& file, const QString& table, QStringVi
 // backup"; without a file the engine's own words.
 QString nullFieldMessage(const QString& file, const QString& table, QStringView field);
 
+// "field T.N of the database file F", as the reports of a field's value name it.
+QString fieldPlaceText(const QString& file, const QString& table, QStringView field);
+
 // "Type mismatch: field T.N of the database file F holds "W" where Yes or No belongs: restore it
 // from a backup"; empty without a file.
 QString notAFlagMessage(const QString& file, const QString& table, QStringView field, const QString& word);

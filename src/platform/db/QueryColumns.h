@@ -54,6 +54,7 @@ private:
     [[noreturn]] void missing(QStringView name) const;
     Value nullOf(int index) const;
     qint64 flagOf(int index, const Value& stored) const;
+    const QString* whereOf(int index) const;
 
     std::vector<QueryColumn> columns_;
     // Open addressing over the names' case-folded hashes: each slot a column, or -1 when empty.
@@ -63,4 +64,6 @@ private:
     QString file_; // the database's, for a field it lacks
     QString table_; // the one table every column reads, if there is one
     mutable std::vector<const QString*> nullErrors_; // per column, made at its first Null
+    // Per column, "field T.N of the database file F", made at its first value no number reads from.
+    mutable std::vector<const QString*> fieldPlaces_;
 };
