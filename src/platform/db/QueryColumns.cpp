@@ -210,6 +210,12 @@ int QueryColumns::requireIndex(QLatin1StringView name) const
     missing(QString(name));
 }
 
+const QString& QueryColumns::fieldOf(int index) const
+{
+    const QueryColumn& column = at(index);
+    return column.origin.isEmpty() ? column.name : column.origin;
+}
+
 Value QueryColumns::nullOf(int index) const
 {
     if (file_.isEmpty())
@@ -218,7 +224,7 @@ Value QueryColumns::nullOf(int index) const
         nullErrors_.resize(columns_.size());
     auto& error = nullErrors_[size_t(index)];
     if (!error)
-        error = &lastingText(nullFieldMessage(file_, table_, at(index).name));
+        error = &lastingText(nullFieldMessage(file_, table_, fieldOf(index)));
     return Value::nullRead(error);
 }
 
@@ -230,7 +236,7 @@ const QString* QueryColumns::whereOf(int index) const
         fieldPlaces_.resize(columns_.size());
     auto& place = fieldPlaces_[size_t(index)];
     if (!place)
-        place = &lastingText(fieldPlaceText(file_, table_, at(index).name));
+        place = &lastingText(fieldPlaceText(file_, table_, fieldOf(index)));
     return place;
 }
 
@@ -263,7 +269,7 @@ qint64 QueryColumns::flagOf(int index, const Value& stored) const
     } catch (const DbError& error) {
         // A word typed into the file by hand: name where it stands.
         const QString named
-            = stored.isText() ? notAFlagMessage(file_, table_, at(index).name, stored.toText()) : QString();
+            = stored.isText() ? notAFlagMessage(file_, table_, fieldOf(index), stored.toText()) : QString();
         if (error.code() != DbErrorCode::TypeMismatch || named.isEmpty())
             throw;
         throw DbError::naming(DbErrorCode::TypeMismatch, named);

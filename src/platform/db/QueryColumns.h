@@ -52,6 +52,9 @@ public:
 private:
     template <typename Name> std::optional<int> find(Name name) const;
     [[noreturn]] void missing(QStringView name) const;
+    // The field of the table a column reads, as its reports name it: a column read under another
+    // name ("IPOuts AS Stat") is the table's IPOuts.
+    const QString& fieldOf(int index) const;
     Value nullOf(int index) const;
     qint64 flagOf(int index, const Value& stored) const;
     const QString* whereOf(int index) const;

@@ -155,6 +155,27 @@ TEST_F(FieldValues, ANumericFieldThatNoNumberOfItsKindReadsFromNamesTheFieldAndT
     EXPECT_THROW(rs["2B"].toLong(), DbError);
 }
 
+TEST_F(FieldValues, AFieldReadUnderAnotherNameIsToldByTheNameTheFileGivesIt)
+{
+    createPlayers();
+    db->execute("UPDATE Players SET Age = 'xyz', Active = 'maybe' WHERE playerName = 'Ripken'");
+    const struct {
+        const char* sql;
+        const char* field;
+    } cases[] = {{"SELECT Age AS Stat FROM Players WHERE playerName = 'Ripken'", "Players.Age"},
+        {"SELECT oppH AS Stat FROM Players WHERE playerName = 'Murray'", "Players.oppH"}, // no value
+        {"SELECT Active AS Stat FROM Players WHERE playerName = 'Ripken'", "Players.Active"}};
+    for (const auto& c : cases) {
+        try {
+            db->openRecordset(c.sql)["Stat"].toInteger();
+            ADD_FAILURE() << c.sql;
+        } catch (const DbError& error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("field %1 of").arg(c.field)))
+                << error.message().toStdString();
+        }
+    }
+}
+
 TEST_F(FieldValues, ConversionsRoundHalfToEvenAndCheckRanges)
 {
     const struct {
