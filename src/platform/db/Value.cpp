@@ -2,6 +2,7 @@
 #include "platform/db/Value.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/MissingField.h"
 
 #include <cmath>
 #include <limits>
@@ -31,7 +32,7 @@ QString heldText(const Value& stored)
     if (std::holds_alternative<QByteArray>(stored.variant()))
         return QStringLiteral("bytes");
     if (stored.isText())
-        return stored.toText().isEmpty() ? QStringLiteral("an empty text") : u'"' + stored.toText() + u'"';
+        return stored.toText().isEmpty() ? QStringLiteral("an empty text") : quotedWord(stored.toText());
     return stored.toText();
 }
 

@@ -146,6 +146,20 @@ TEST_F(FieldValues, ANumericFieldThatNoNumberOfItsKindReadsFromNamesTheFieldAndT
             db->scalar(QStringLiteral("SELECT quote(%1)").arg(c.stored)))
             << c.stored;
     }
+    // A page of text is shown by its start.
+    const QString page = QString(QStringLiteral("garbage ")).repeated(500);
+    db->execute("UPDATE Players SET Age = ?, Active = ? WHERE playerName = 'Ripken'", {page, page});
+    for (const char* sql : {"SELECT Age FROM Players WHERE playerName = 'Ripken'",
+             "SELECT Active FROM Players WHERE playerName = 'Ripken'"}) {
+        try {
+            db->openRecordset(sql).field(0).toByte();
+            ADD_FAILURE() << sql;
+        } catch (const DbError& error) {
+            EXPECT_TRUE(error.message().contains("holds \"garbage garbage garbage garbage garbage ...\" where"))
+                << error.message().toStdString();
+        }
+    }
+    db->execute("UPDATE Players SET Active = 0");
     // What reads as a number of the field's kind reads as before, a word that is a number among it.
     db->execute("UPDATE Players SET Age = 255, oppH = -32768, \"2B\" = 'inf', AVG = 'inf' WHERE playerName = 'Ripken'");
     auto rs = db->openRecordset("SELECT * FROM Players WHERE playerName = 'Ripken'");
