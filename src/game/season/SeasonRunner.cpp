@@ -304,13 +304,17 @@ std::optional<PlayedGame> SeasonRunner::playNext()
         try {
             playGame(played);
         } catch (const std::exception& failure) {
-            endRun(RunEnd::GameStopped,
-                refusalPrompt(QStringLiteral("GameStopped"),
-                    QStringLiteral("Game %1 (seed %2) stopped: %3")
-                        .arg(played.GameID)
-                        .arg(played.seed)
-                        .arg(QString::fromUtf8(failure.what())),
-                    ScheduledGameTitle));
+            QString why = QStringLiteral("Game %1 (seed %2) stopped: %3")
+                              .arg(played.GameID)
+                              .arg(played.seed)
+                              .arg(QString::fromUtf8(failure.what()));
+            // What the set-up would have told a person often says why (a manager's row it could
+            // not read).
+            QStringList told = played.notes;
+            told.removeDuplicates();
+            if (!told.isEmpty())
+                why += QStringLiteral("\nBefore it, its set-up told: ") + told.join(QStringLiteral("; "));
+            endRun(RunEnd::GameStopped, refusalPrompt(QStringLiteral("GameStopped"), why, ScheduledGameTitle));
             return played;
         }
         if (ended())

@@ -31,13 +31,25 @@ QString nullFieldMessage(const QString& file, const QString& table, QStringView 
         .arg(qualified(table, field), QDir::toNativeSeparators(file));
 }
 
+QString quotedWord(const QString& word)
+{
+    constexpr qsizetype Shown = 40;
+    return u'"' + (word.size() > Shown ? word.left(Shown) + QStringLiteral("...") : word) + u'"';
+}
+
+QString fieldPlaceText(const QString& file, const QString& table, QStringView field)
+{
+    return QStringLiteral("field %1 of the database file %2")
+        .arg(qualified(table, field), QDir::toNativeSeparators(file));
+}
+
 QString notAFlagMessage(const QString& file, const QString& table, QStringView field, const QString& word)
 {
     if (file.isEmpty())
         return QString();
-    return QStringLiteral("Type mismatch: field %1 of the database file %2 holds \"%3\" where Yes or No belongs: "
+    return QStringLiteral("Type mismatch: field %1 of the database file %2 holds %3 where Yes or No belongs: "
                           "restore it from a backup")
-        .arg(qualified(table, field), QDir::toNativeSeparators(file), word);
+        .arg(qualified(table, field), QDir::toNativeSeparators(file), quotedWord(word));
 }
 
 QString missingTableMessage(const QString& file, QStringView table)

@@ -14,6 +14,13 @@ QString missingFieldMessage(const QString& file, const QString& table, QStringVi
 // backup"; without a file the engine's own words.
 QString nullFieldMessage(const QString& file, const QString& table, QStringView field);
 
+// A word a field holds as its report shows it: in double quotes, its first 40 characters and
+// "..." when it is longer (a damaged file's page of text would fill the screen).
+QString quotedWord(const QString& word);
+
+// "field T.N of the database file F", as the reports of a field's value name it.
+QString fieldPlaceText(const QString& file, const QString& table, QStringView field);
+
 // "Type mismatch: field T.N of the database file F holds "W" where Yes or No belongs: restore it
 // from a backup"; empty without a file.
 QString notAFlagMessage(const QString& file, const QString& table, QStringView field, const QString& word);

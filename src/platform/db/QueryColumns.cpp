@@ -9,6 +9,7 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 #include <utility>
 
@@ -36,6 +37,38 @@ FieldType declaredFieldType(const QString& declared, int* size)
     }
     *size = found->second;
     return found->first;
+}
+
+// Whether a stored value reads as every number its field's kind holds: a number within the
+// kind's range (a whole-number range for the fractional kinds, which the program also reads as
+// whole numbers), never a text or a blob.
+bool readsAsItsKind(FieldType type, const Value& stored)
+{
+    qint64 low = std::numeric_limits<qint32>::min();
+    qint64 high = std::numeric_limits<qint32>::max();
+    switch (type) {
+    case FieldType::Byte:
+        low = 0;
+        high = 255;
+        break;
+    case FieldType::Integer:
+        low = std::numeric_limits<qint16>::min();
+        high = std::numeric_limits<qint16>::max();
+        break;
+    case FieldType::Long:
+    case FieldType::Counter:
+    case FieldType::Currency:
+    case FieldType::Single:
+    case FieldType::Double:
+        break;
+    default:
+        return true;
+    }
+    if (const auto* whole = std::get_if<qint64>(&stored.variant()))
+        return *whole >= low && *whole <= high;
+    if (const auto* real = std::get_if<double>(&stored.variant()))
+        return *real >= double(low) && *real <= double(high);
+    return false;
 }
 
 char16_t foldedBeyondAscii(char16_t unit)
@@ -177,6 +210,12 @@ int QueryColumns::requireIndex(QLatin1StringView name) const
     missing(QString(name));
 }
 
+const QString& QueryColumns::fieldOf(int index) const
+{
+    const QueryColumn& column = at(index);
+    return column.origin.isEmpty() ? column.name : column.origin;
+}
+
 Value QueryColumns::nullOf(int index) const
 {
     if (file_.isEmpty())
@@ -185,18 +224,27 @@ Value QueryColumns::nullOf(int index) const
         nullErrors_.resize(columns_.size());
     auto& error = nullErrors_[size_t(index)];
     if (!error)
-        error = &lastingText(nullFieldMessage(file_, table_, at(index).name));
+        error = &lastingText(nullFieldMessage(file_, table_, fieldOf(index)));
     return Value::nullRead(error);
+}
+
+const QString* QueryColumns::whereOf(int index) const
+{
+    if (file_.isEmpty())
+        return nullptr;
+    if (fieldPlaces_.empty())
+        fieldPlaces_.resize(columns_.size());
+    auto& place = fieldPlaces_[size_t(index)];
+    if (!place)
+        place = &lastingText(fieldPlaceText(file_, table_, fieldOf(index)));
+    return place;
 }
 
 Value QueryColumns::read(int index, const Value& stored) const
 {
-    if (stored.isNull())
-        return nullOf(index);
-    const QueryColumn& column = at(index);
-    if (column.typed && column.type == FieldType::Boolean)
-        return Value(flagOf(index, stored));
-    return stored;
+    Value value = stored;
+    readInPlace(index, value);
+    return value;
 }
 
 void QueryColumns::readInPlace(int index, Value& stored) const
@@ -206,8 +254,12 @@ void QueryColumns::readInPlace(int index, Value& stored) const
         return;
     }
     const QueryColumn& column = at(index);
-    if (column.typed && column.type == FieldType::Boolean)
+    if (!column.typed)
+        return;
+    if (column.type == FieldType::Boolean)
         stored = Value(flagOf(index, stored));
+    else if (!readsAsItsKind(column.type, stored))
+        stored = Value::numberFieldRead(stored, whereOf(index));
 }
 
 qint64 QueryColumns::flagOf(int index, const Value& stored) const
@@ -217,10 +269,10 @@ qint64 QueryColumns::flagOf(int index, const Value& stored) const
     } catch (const DbError& error) {
         // A word typed into the file by hand: name where it stands.
         const QString named
-            = stored.isText() ? notAFlagMessage(file_, table_, at(index).name, stored.toText()) : QString();
+            = stored.isText() ? notAFlagMessage(file_, table_, fieldOf(index), stored.toText()) : QString();
         if (error.code() != DbErrorCode::TypeMismatch || named.isEmpty())
             throw;
-        throw DbError(DbErrorCode::TypeMismatch, named);
+        throw DbError::naming(DbErrorCode::TypeMismatch, named);
     }
 }
 

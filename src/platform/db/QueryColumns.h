@@ -52,8 +52,12 @@ public:
 private:
     template <typename Name> std::optional<int> find(Name name) const;
     [[noreturn]] void missing(QStringView name) const;
+    // The field of the table a column reads, as its reports name it: a column read under another
+    // name ("IPOuts AS Stat") is the table's IPOuts.
+    const QString& fieldOf(int index) const;
     Value nullOf(int index) const;
     qint64 flagOf(int index, const Value& stored) const;
+    const QString* whereOf(int index) const;
 
     std::vector<QueryColumn> columns_;
     // Open addressing over the names' case-folded hashes: each slot a column, or -1 when empty.
@@ -63,4 +67,6 @@ private:
     QString file_; // the database's, for a field it lacks
     QString table_; // the one table every column reads, if there is one
     mutable std::vector<const QString*> nullErrors_; // per column, made at its first Null
+    // Per column, "field T.N of the database file F", made at its first value no number reads from.
+    mutable std::vector<const QString*> fieldPlaces_;
 };

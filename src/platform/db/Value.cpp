@@ -2,6 +2,7 @@
 #include "platform/db/Value.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/MissingField.h"
 
 #include <cmath>
 #include <limits>
@@ -18,12 +19,21 @@ double parseNumber(const QString& text)
     return number;
 }
 
-template <typename T> T checkedWhole(const Value& value)
+template <typename T> T checkedWhole(qint64 number)
 {
-    const qint64 number = value.toInt64();
     if (number < qint64(std::numeric_limits<T>::min()) || number > qint64(std::numeric_limits<T>::max()))
         throw DbError(DbErrorCode::Overflow, QStringLiteral("Overflow: %1").arg(number));
     return T(number);
+}
+
+// What a numeric field holds that cannot be read as the number asked for.
+QString heldText(const Value& stored)
+{
+    if (std::holds_alternative<QByteArray>(stored.variant()))
+        return QStringLiteral("bytes");
+    if (stored.isText())
+        return stored.toText().isEmpty() ? QStringLiteral("an empty text") : quotedWord(stored.toText());
+    return stored.toText();
 }
 
 } // namespace
@@ -48,11 +58,38 @@ Value Value::nullRead(const QString* error)
     return value;
 }
 
+Value Value::numberFieldRead(const Value& stored, const QString* where)
+{
+    if (stored.isNull() || stored.fieldRead() || !where)
+        return stored;
+    Value value;
+    value.data_ = std::make_shared<const NumberFieldRead>(NumberFieldRead{stored, where});
+    return value;
+}
+
+template <typename Conversion> auto Value::namingTheField(Conversion convert) const
+{
+    const NumberFieldRead& read = *fieldRead();
+    try {
+        return convert(read.stored);
+    } catch (const DbError& error) {
+        if (error.code() == DbErrorCode::TypeMismatch)
+            throw DbError::naming(error.code(),
+                QStringLiteral("Type mismatch: %1 holds %2 where a number belongs: restore it from a backup")
+                    .arg(*read.where, heldText(read.stored)));
+        if (error.code() == DbErrorCode::Overflow)
+            throw DbError::naming(error.code(),
+                QStringLiteral("Overflow: %1 holds %2, a number out of range for it: restore it from a backup")
+                    .arg(*read.where, heldText(read.stored)));
+        throw;
+    }
+}
+
 bool Value::operator==(const Value& other) const
 {
     if (isNull() || other.isNull())
         return isNull() && other.isNull();
-    return data_ == other.data_;
+    return variant() == other.variant();
 }
 
 void Value::raiseNull() const
@@ -69,6 +106,8 @@ QString dateTimeStorageText(const QDateTime& dateTime)
 
 qint64 Value::toInt64() const
 {
+    if (fieldRead())
+        return namingTheField([](const Value& stored) { return stored.toInt64(); });
     if (isNull())
         raiseNull();
     if (const auto* whole = std::get_if<qint64>(&data_))
@@ -88,21 +127,29 @@ qint64 Value::toInt64() const
 
 qint32 Value::toLong() const
 {
-    return checkedWhole<qint32>(*this);
+    if (fieldRead())
+        return namingTheField([](const Value& stored) { return stored.toLong(); });
+    return checkedWhole<qint32>(toInt64());
 }
 
 qint16 Value::toInteger() const
 {
-    return checkedWhole<qint16>(*this);
+    if (fieldRead())
+        return namingTheField([](const Value& stored) { return stored.toInteger(); });
+    return checkedWhole<qint16>(toInt64());
 }
 
 quint8 Value::toByte() const
 {
-    return checkedWhole<quint8>(*this);
+    if (fieldRead())
+        return namingTheField([](const Value& stored) { return stored.toByte(); });
+    return checkedWhole<quint8>(toInt64());
 }
 
 double Value::toDouble() const
 {
+    if (fieldRead())
+        return namingTheField([](const Value& stored) { return stored.toDouble(); });
     if (isNull())
         raiseNull();
     if (const auto* whole = std::get_if<qint64>(&data_))
@@ -116,6 +163,8 @@ double Value::toDouble() const
 
 qint16 Value::toFlag() const
 {
+    if (fieldRead())
+        return namingTheField([](const Value& stored) { return stored.toFlag(); });
     if (const auto* text = std::get_if<QString>(&data_)) {
         const QString word = text->trimmed();
         if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
@@ -130,6 +179,8 @@ qint16 Value::toFlag() const
 
 QString Value::toText() const
 {
+    if (const NumberFieldRead* read = fieldRead())
+        return read->stored.toText();
     if (const auto* text = std::get_if<QString>(&data_))
         return *text;
     if (const auto* whole = std::get_if<qint64>(&data_))
@@ -150,6 +201,8 @@ QString Value::toRequiredText() const
 
 QByteArray Value::toBytes() const
 {
+    if (const NumberFieldRead* read = fieldRead())
+        return read->stored.toBytes();
     if (const auto* bytes = std::get_if<QByteArray>(&data_))
         return *bytes;
     return toText().toUtf8();

@@ -8,6 +8,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -18,8 +19,13 @@ struct NullRead {
     bool operator==(const NullRead&) const { return true; }
 };
 
+struct NumberFieldRead;
+
 class Value {
 public:
+    using Data = std::variant<std::monostate, qint64, double, QString, QByteArray, NullRead,
+        std::shared_ptr<const NumberFieldRead>>;
+
     Value() = default; // Null
     Value(std::nullptr_t) { }
     Value(bool flag)
@@ -60,14 +66,21 @@ public:
 
     // A Null whose use raises DbError(NullValue) with that text.
     static Value nullRead(const QString* error);
+    // The stored value of a numeric field that no number of the field's kind reads from (a word, a
+    // blob, a number beyond its range). It is that value in every way but one: its failure to
+    // convert to a number names the field, `where` ("field T.N of the database file F").
+    static Value numberFieldRead(const Value& stored, const QString* where);
 
     bool isNull() const
     {
         return std::holds_alternative<std::monostate>(data_) || std::holds_alternative<NullRead>(data_);
     }
-    bool isText() const { return std::holds_alternative<QString>(data_); }
-    bool isNumber() const { return std::holds_alternative<qint64>(data_) || std::holds_alternative<double>(data_); }
-    bool isWholeNumber() const { return std::holds_alternative<qint64>(data_); }
+    bool isText() const { return std::holds_alternative<QString>(variant()); }
+    bool isNumber() const
+    {
+        return std::holds_alternative<qint64>(variant()) || std::holds_alternative<double>(variant());
+    }
+    bool isWholeNumber() const { return std::holds_alternative<qint64>(variant()); }
 
     // Conversions raise DbError: NullValue for a Null, TypeMismatch for text that is no
     // number, Overflow for a number outside the target's range. Fractions round half to even.
@@ -84,22 +97,42 @@ public:
     // Text of the value where a Null is an error: raises DbError(NullValue).
     QString toRequiredText() const;
     // True for a Null or an empty text.
-    bool isNullOrEmpty() const { return isNull() || (isText() && std::get<QString>(data_).isEmpty()); }
+    bool isNullOrEmpty() const { return isNull() || (isText() && std::get<QString>(variant()).isEmpty()); }
     QByteArray toBytes() const;
     QDateTime toDateTime() const;
 
     // The value, or the fallback when the value is Null (or empty text, when asked).
     Value orIfNull(const Value& fallback) const { return isNull() ? fallback : *this; }
 
-    const auto& variant() const { return data_; }
+    // The value as stored, never a NumberFieldRead.
+    const Data& variant() const;
     // Every Null equals every other, wherever it was read.
     bool operator==(const Value& other) const;
 
 private:
     [[noreturn]] void raiseNull() const;
+    const NumberFieldRead* fieldRead() const;
+    template <typename Conversion> auto namingTheField(Conversion convert) const;
 
-    std::variant<std::monostate, qint64, double, QString, QByteArray, NullRead> data_;
+    Data data_;
 };
+
+struct NumberFieldRead {
+    Value stored;
+    const QString* where = nullptr; // kept for the whole run, as a NullRead's text
+};
+
+inline const NumberFieldRead* Value::fieldRead() const
+{
+    const auto* read = std::get_if<std::shared_ptr<const NumberFieldRead>>(&data_);
+    return read ? read->get() : nullptr;
+}
+
+inline const Value::Data& Value::variant() const
+{
+    const NumberFieldRead* read = fieldRead();
+    return read ? read->stored.data_ : data_;
+}
 
 using Params = std::vector<Value>;
 

@@ -10,27 +10,29 @@
 
 namespace {
 
-// Every numeric field as 0 when it holds no value.
+// Every numeric field reads 0 when it holds no value.
 const char* const CountFields[] = {"W", "L", "RF", "AB", "H", "\"2B\"", "\"3B\"", "HR", "RBI", "BB", "SO", "SB", "CS",
     "HBP", "SH", "SF", "GIDP", "RA", "Games", "GS", "CG", "SV", "SHO", "IPOuts", "oppH", "OppBB", "OppSO", "ER",
     "OppHR", "OppHBP", "PitcherAutoOuts", "PutOuts", "Assists", "Errors", "DoublePlays", "PassBalls", "OpponentSB",
     "OpponentCS", "GreatDefensivePlays"};
 const char* const RateFields[] = {"Avg", "OBP", "SLG", "OPS", "RC", "Pct", "ERA", "WHIP", "FieldingPct"};
 
+// The fields themselves, not expressions over them, so that a value that is no number names its
+// field when it is read.
 QString selectList()
 {
-    QStringList fields{QStringLiteral("fullName"), QStringLiteral("COALESCE(lgIdx, 0) AS lgIdx")};
+    QStringList fields{QStringLiteral("fullName"), QStringLiteral("lgIdx")};
     for (const char* field : CountFields)
-        fields << QStringLiteral("COALESCE(%1, 0) AS %1").arg(QLatin1String(field));
+        fields << QLatin1String(field);
     for (const char* field : RateFields)
-        fields << QStringLiteral("COALESCE(%1, 0) AS %1").arg(QLatin1String(field));
+        fields << QLatin1String(field);
     return fields.join(QStringLiteral(", "));
 }
 
 LeagueTeam readTeam(Recordset& rs)
 {
-    const auto n = [&rs](const char* field) { return std::int64_t(rs[QLatin1String(field)].toInt64()); };
-    const auto x = [&rs](const char* field) { return rs[QLatin1String(field)].toDouble(); };
+    const auto n = [&rs](const char* field) { return std::int64_t(rs[QLatin1String(field)].orIfNull(0).toInt64()); };
+    const auto x = [&rs](const char* field) { return rs[QLatin1String(field)].orIfNull(0).toDouble(); };
     LeagueTeam team;
     team.fullName = rs["fullName"].toText();
     team.lgIdx = int(n("lgIdx"));
@@ -85,10 +87,11 @@ LeagueTeam readTeam(Recordset& rs)
     return team;
 }
 
-// The teams in one order; rows equal in the key keep their stored order.
-std::vector<LeagueTeam> readTeams(Database& db, const QString& table, const QString& order)
+// The teams in the order of one rate, no value as 0; rows equal in it keep their stored order.
+std::vector<LeagueTeam> readTeams(Database& db, const QString& table, const QString& rate, const QString& direction)
 {
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3, _rowid_").arg(selectList(), table, order);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY COALESCE(%3, 0) %4, _rowid_")
+                            .arg(selectList(), table, rate, direction);
     std::vector<LeagueTeam> teams;
     for (auto rs = db.openRecordset(sql); !rs.eof(); rs.moveNext())
         teams.push_back(readTeam(rs));
@@ -175,9 +178,10 @@ LeagueStatsModel buildLeagueStats(
     Database& db, Source source, const QString& seasonName, const LeagueStatsOptions& options)
 {
     const QString table = sourceTables(source).teams;
-    const std::vector<LeagueTeam> batting = readTeams(db, table, QStringLiteral("Avg DESC"));
-    const std::vector<LeagueTeam> pitching = readTeams(db, table, QStringLiteral("ERA ASC"));
-    const std::vector<LeagueTeam> fielding = readTeams(db, table, QStringLiteral("FieldingPct DESC"));
+    const std::vector<LeagueTeam> batting = readTeams(db, table, QStringLiteral("Avg"), QStringLiteral("DESC"));
+    const std::vector<LeagueTeam> pitching = readTeams(db, table, QStringLiteral("ERA"), QStringLiteral("ASC"));
+    const std::vector<LeagueTeam> fielding
+        = readTeams(db, table, QStringLiteral("FieldingPct"), QStringLiteral("DESC"));
 
     LeagueStatsModel model;
     model.seasonName = seasonName;

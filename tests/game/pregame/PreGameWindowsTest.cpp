@@ -721,6 +721,29 @@ TEST_F(PreGameWindows, AGameWithAFieldOfNoValueIsToldWithTheFieldAndTheFile)
         << told.toStdString();
 }
 
+// The same with a word, or a number too large, typed where a number of the field belongs.
+TEST_F(PreGameWindows, AGameWithAWordOrANumberTooLargeInANumericFieldIsToldWithTheFieldAndTheFile)
+{
+    const qint32 game = addGame("05/10/1985", visitors, home);
+    const struct {
+        const char* stored;
+        const char* told;
+    } cases[] = {{"'xyz'", "Runtime Error:  13\nType mismatch: field Schedule.VisitorTeamIndex of the database file "},
+        {"-99999999999", "Runtime Error:  6\nOverflow: field Schedule.VisitorTeamIndex of the database file "}};
+    for (const auto& c : cases) {
+        db().execute(
+            QStringLiteral("UPDATE Schedule SET VisitorTeamIndex = %1 WHERE GameID = ?").arg(c.stored), {game});
+        boxes().shown.clear();
+        frmPreSchedGame* window = openScheduled();
+        ASSERT_FALSE(boxes().shown.empty()) << c.stored;
+        const QString told = boxes().last().text;
+        EXPECT_TRUE(told.contains(
+            QString::fromLatin1(c.told) + QDir::toNativeSeparators(folder.path() + "/DATA08/Replay/ZOLT Replay.mdb")))
+            << told.toStdString();
+        window->close();
+    }
+}
+
 TEST_F(PreGameWindows, AnExhibitionGameNeedsBothTeamsAndABallpark)
 {
     auto* window = new frmPreExGame(*program);

@@ -219,6 +219,25 @@ TEST_F(PlayToRun, AHomeTeamWithoutABallparkEndsTheRunBeforeItsGame)
     EXPECT_EQ(runner.gamesPlayed(), 1);
 }
 
+// A computer manager's row that cannot be read leaves the side's tendencies as they were, and the
+// game stops at the first choice a person would have to make: the stop tells the data error too.
+TEST_F(PlayToRun, AGameStoppedAfterAManagersRowCouldNotBeReadTellsThatToo)
+{
+    const qint32 last = addGame("05/10/1985", visitors, home);
+    readLists();
+    db().execute("UPDATE ComputerManager SET BaseStealing = 'xyz' WHERE teamID = ?", {home.teamId});
+
+    SeasonRunner runner(*program, options(last));
+    runner.run();
+    ASSERT_EQ(runner.endReason(), RunEnd::GameStopped);
+    ASSERT_TRUE(runner.endMessage());
+    const QString told = runner.endMessage()->text;
+    EXPECT_TRUE(told.contains("stopped: unattended play asked:")) << told.toStdString();
+    EXPECT_TRUE(told.contains("\nBefore it, its set-up told: Computer Manager data error - contact Tarquel"))
+        << told.toStdString();
+    EXPECT_EQ(told.count("Computer Manager data error"), 1) << "told once, as each of its readings told it";
+}
+
 TEST_F(PlayToRun, ALeagueWithoutTheEraItsRulesUseEndsTheRunBeforeItsGame)
 {
     const struct {

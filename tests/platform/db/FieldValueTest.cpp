@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <limits>
+
 #include <sqlite3.h>
 
 using FieldValues = ScratchDatabase;
@@ -79,6 +81,112 @@ TEST_F(FieldValues, AYesNoFieldHoldingAWordNamesTheFieldTheFileAndTheWord)
         EXPECT_TRUE(error.message().contains("Players.Active")) << error.message().toStdString();
         EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(path))) << error.message().toStdString();
         EXPECT_TRUE(error.message().contains("\"maybe\"")) << error.message().toStdString();
+        EXPECT_TRUE(error.namesItsPlace()) << "the error log shows the message, not the bare number";
+    }
+}
+
+TEST_F(FieldValues, ANumericFieldThatNoNumberOfItsKindReadsFromNamesTheFieldAndTheFile)
+{
+    createPlayers();
+    const struct {
+        const char* field;
+        const char* stored; // SQL
+        DbErrorCode code;
+        const char* told;
+        Value (*read)(const Value&);
+    } cases[] = {
+        {"Age", "'xyz'", DbErrorCode::TypeMismatch, "holds \"xyz\" where a number belongs",
+            [](const Value& v) { return Value(v.toByte()); }},
+        {"oppH", "''", DbErrorCode::TypeMismatch, "holds an empty text where a number belongs",
+            [](const Value& v) { return Value(v.toInteger()); }},
+        {"2B", "'12 (est.)'", DbErrorCode::TypeMismatch, "holds \"12 (est.)\"",
+            [](const Value& v) { return Value(v.toLong()); }},
+        {"AVG", "x'0102'", DbErrorCode::TypeMismatch, "holds bytes where a number belongs",
+            [](const Value& v) { return Value(v.toDouble()); }},
+        {"AVG", "'abc'", DbErrorCode::TypeMismatch, "holds \"abc\"", [](const Value& v) { return Value(v.toFlag()); }},
+        {"oppH", "1e30", DbErrorCode::Overflow, "holds 1e+30, a number out of range for it",
+            [](const Value& v) { return Value(v.toInteger()); }},
+        {"2B", "-99999999999", DbErrorCode::Overflow, "holds -99999999999, a number out of range for it",
+            [](const Value& v) { return Value(v.toLong()); }},
+        {"Age", "300", DbErrorCode::Overflow, "holds 300", [](const Value& v) { return Value(v.toByte()); }},
+        {"AVG", "1e30", DbErrorCode::Overflow, "holds 1e+30", [](const Value& v) { return Value(v.toInt64()); }},
+    };
+    for (const auto& c : cases) {
+        db->execute(
+            QStringLiteral("UPDATE Players SET \"%1\" = %2 WHERE playerName = 'Ripken'").arg(c.field, c.stored));
+        const Value stored
+            = db->scalar(QStringLiteral("SELECT \"%1\" FROM Players WHERE playerName = 'Ripken'").arg(c.field));
+        auto rs = db->openRecordset("SELECT * FROM Players WHERE playerName = 'Ripken'");
+        const Value& read = rs[c.field];
+        // Only its failure to read as a number differs from what the file holds.
+        EXPECT_EQ(read, stored) << c.field << " " << c.stored;
+        EXPECT_EQ(read.isText(), stored.isText()) << c.stored;
+        EXPECT_EQ(read.isNumber(), stored.isNumber()) << c.stored;
+        EXPECT_EQ(read.toText(), stored.toText()) << c.stored;
+        EXPECT_EQ(read.toBytes(), stored.toBytes()) << c.stored;
+        EXPECT_EQ(read.variant(), stored.variant()) << c.stored;
+        try {
+            c.read(read);
+            ADD_FAILURE() << c.field << " " << c.stored << " read as a number";
+        } catch (const DbError& error) {
+            const std::string message = error.message().toStdString();
+            EXPECT_EQ(error.code(), c.code) << message;
+            EXPECT_TRUE(error.namesItsPlace()) << message;
+            EXPECT_TRUE(error.message().contains(QStringLiteral("field Players.%1 of the database file %2 ")
+                                                     .arg(c.field, QDir::toNativeSeparators(path))))
+                << message;
+            EXPECT_TRUE(error.message().contains(c.told)) << message;
+            EXPECT_TRUE(error.message().endsWith("restore it from a backup")) << message;
+        }
+        // Written back through a parameter, it is stored as it was read.
+        db->execute("UPDATE Players SET Notes = NULL");
+        db->execute(QStringLiteral("UPDATE Players SET \"%1\" = ? WHERE playerName = 'Ripken'").arg(c.field), {read});
+        EXPECT_EQ(
+            db->scalar(QStringLiteral("SELECT quote(\"%1\") FROM Players WHERE playerName = 'Ripken'").arg(c.field)),
+            db->scalar(QStringLiteral("SELECT quote(%1)").arg(c.stored)))
+            << c.stored;
+    }
+    // A page of text is shown by its start.
+    const QString page = QString(QStringLiteral("garbage ")).repeated(500);
+    db->execute("UPDATE Players SET Age = ?, Active = ? WHERE playerName = 'Ripken'", {page, page});
+    for (const char* sql : {"SELECT Age FROM Players WHERE playerName = 'Ripken'",
+             "SELECT Active FROM Players WHERE playerName = 'Ripken'"}) {
+        try {
+            db->openRecordset(sql).field(0).toByte();
+            ADD_FAILURE() << sql;
+        } catch (const DbError& error) {
+            EXPECT_TRUE(error.message().contains("holds \"garbage garbage garbage garbage garbage ...\" where"))
+                << error.message().toStdString();
+        }
+    }
+    db->execute("UPDATE Players SET Active = 0");
+    // What reads as a number of the field's kind reads as before, a word that is a number among it.
+    db->execute("UPDATE Players SET Age = 255, oppH = -32768, \"2B\" = 'inf', AVG = 'inf' WHERE playerName = 'Ripken'");
+    auto rs = db->openRecordset("SELECT * FROM Players WHERE playerName = 'Ripken'");
+    EXPECT_EQ(rs["Age"].toByte(), 255);
+    EXPECT_EQ(rs["oppH"].toInteger(), -32768);
+    EXPECT_EQ(rs["AVG"].toDouble(), std::numeric_limits<double>::infinity());
+    EXPECT_THROW(rs["2B"].toLong(), DbError);
+}
+
+TEST_F(FieldValues, AFieldReadUnderAnotherNameIsToldByTheNameTheFileGivesIt)
+{
+    createPlayers();
+    db->execute("UPDATE Players SET Age = 'xyz', Active = 'maybe' WHERE playerName = 'Ripken'");
+    const struct {
+        const char* sql;
+        const char* field;
+    } cases[] = {{"SELECT Age AS Stat FROM Players WHERE playerName = 'Ripken'", "Players.Age"},
+        {"SELECT oppH AS Stat FROM Players WHERE playerName = 'Murray'", "Players.oppH"}, // no value
+        {"SELECT Active AS Stat FROM Players WHERE playerName = 'Ripken'", "Players.Active"}};
+    for (const auto& c : cases) {
+        try {
+            db->openRecordset(c.sql)["Stat"].toInteger();
+            ADD_FAILURE() << c.sql;
+        } catch (const DbError& error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("field %1 of").arg(c.field)))
+                << error.message().toStdString();
+        }
     }
 }
 

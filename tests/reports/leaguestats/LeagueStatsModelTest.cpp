@@ -3,6 +3,7 @@
 // and the tournament's table.
 #include "reports/leaguestats/LeagueStatsModel.h"
 
+#include "platform/db/DbError.h"
 #include "reports/kit/ReportFormat.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -153,6 +154,22 @@ TEST_F(LeagueStatsBuild, ValuesTheTableDoesNotHoldReadZero)
     EXPECT_EQ(boston.GreatDefensivePlays, 0);
     EXPECT_EQ(boston.PutOuts, 0);
     EXPECT_EQ(boston.FieldingPct, 0.0);
+}
+
+TEST_F(LeagueStatsBuild, AWordInACountOrARateNamesItsField)
+{
+    for (const char* field : {"W", "ERA"}) {
+        builder->update("ZOLTTeams", "teamID", "BOS", {{field, "xyz"}});
+        try {
+            buildLeagueStats(*db, Source::Season, "S");
+            ADD_FAILURE() << field << " read as a number";
+        } catch (const DbError& error) {
+            EXPECT_EQ(error.number(), 13);
+            EXPECT_TRUE(error.message().contains(QStringLiteral("field ZOLTTeams.%1 of the database file").arg(field)))
+                << error.message().toStdString();
+        }
+        builder->update("ZOLTTeams", "teamID", "BOS", {{field, 1}});
+    }
 }
 
 TEST_F(LeagueStatsBuild, TheTournamentReadsItsOwnTable)
