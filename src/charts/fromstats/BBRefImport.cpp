@@ -98,7 +98,9 @@ Converted convertItem(const BBRefLayout& layout, const BBRefColumn& column, cons
     if (item.trimmed().isEmpty()) {
         switch (column.empty) {
         case BBRefEmptyItem::StoresZero:
-            return column.field.type == FieldType::Double ? Value(0.0) : Value(0);
+            if (column.field.type == FieldType::Double)
+                return Value(0.0);
+            return Value(0);
         case BBRefEmptyItem::SkipsRecord:
             return Skip{};
         case BBRefEmptyItem::FailsFile:
