@@ -194,6 +194,33 @@ TEST_F(PreGameWindows, AScheduledGameIsPlayedFromTheWindowWithBothSidesTheComput
     EXPECT_EQ(playedCount(), 1);
 }
 
+// The arrow keys move the highlight over the day's games, and the game highlighted is the one the
+// game buttons play (the buttons used to keep the game last clicked, or stay off without a click).
+TEST_F(PreGameWindows, TheGameTheArrowKeysHighlightIsTheGameThatIsPlayed)
+{
+    const qint32 first = addGame("05/10/1985", visitors, home);
+    const qint32 second = addGame("05/10/1985", third, visitors);
+    frmPreSchedGame* window = openScheduled();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->grdSched->setFocus();
+    ASSERT_FALSE(window->chkNext->isEnabled());
+
+    QTest::keyClick(window->grdSched, Qt::Key_Down);
+    EXPECT_EQ(window->selection().SelGameID, first);
+    EXPECT_TRUE(window->chkNext->isEnabled());
+    QTest::keyClick(window->grdSched, Qt::Key_Down);
+    EXPECT_EQ(window->selection().SelGameID, second);
+    EXPECT_EQ(program->game.Visitor.TeamName, "Third Club");
+
+    clickRow(window->grdSched, 1);
+    QTest::keyClick(window->grdSched, Qt::Key_Down);
+    EXPECT_EQ(window->grdSched->row(), 2);
+    EXPECT_EQ(window->selection().SelGameID, second) << "the highlighted row, not the one clicked";
+    EXPECT_EQ(program->game.Home.TeamName, "Visiting Club");
+    EXPECT_TRUE(boxes().shown.empty()) << boxes().last().text.toStdString();
+}
+
 TEST_F(PreGameWindows, ThePlayThruProgressNamesOneGameInItsCaptionAndItsText)
 {
     const qint32 first = addGame(QStringLiteral("05/01/1985"), visitors, home);

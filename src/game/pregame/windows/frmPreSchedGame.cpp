@@ -152,6 +152,9 @@ void frmPreSchedGame::connectControls()
     });
     connect(grdSched, &GridView::cellClicked, this,
         [this](int row, int) { guarded("grdSched_Click", [this, row] { grdSched_Click(row); }); });
+    // A game picked with the arrow keys is selected as a click selects it.
+    connect(grdSched, &GridView::currentMovedByKey, this,
+        [this](int row, int) { guarded("grdSched_Click", [this, row] { grdSched_Click(row); }); });
     connect(grdSched, &GridView::hoverChanged, this, [this](int row, int col) {
         guarded("grdSched_MouseMove", [this, row, col] { grdSched_MouseMove(row, col); });
     });
