@@ -4,6 +4,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/sys/ColorContrast.h"
 
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -14,6 +15,12 @@ namespace {
 // that face to its own colour.
 constexpr std::uint32_t DisabledGrey = 0xC0C0C0;
 constexpr double DisabledFade = 0.5;
+
+bool isEnterKey(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        && !(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier));
+}
 
 } // namespace
 
@@ -44,6 +51,25 @@ void CommandButton::setDefaultRole()
 void CommandButton::setCancelRole()
 {
     addKey(QKeySequence(Qt::Key_Escape));
+}
+
+bool CommandButton::event(QEvent* event)
+{
+    // Ahead of the window's default button.
+    if (event->type() == QEvent::ShortcutOverride && isEnterKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    if (isEnterKey(*event)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CommandButton::setColors(std::uint32_t back, std::uint32_t fore)

@@ -346,6 +346,28 @@ TEST_F(GameScreen, PlayControlsHandTheirThrowToTheEngine)
     EXPECT_TRUE(fakes.random->script.empty());
 }
 
+// Enter presses the command that has the focus, as Space does; elsewhere it is the play's key.
+// (Tabbed to Intentional BB, Enter used to throw the dice instead.)
+TEST_F(GameScreen, EnterPressesTheFocusedCommandAndElsewhereThePlay)
+{
+    fixture.program().settings.AuxChartsAutoClick = -1; // the intentional walk against the computer's pitcher
+    open();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    ASSERT_TRUE(screen->chkIntBB->isEnabled());
+    screen->chkIntBB->setFocus();
+    fakes.prompter->answers = {PromptAnswer::No};
+    QTest::keyClick(screen->chkIntBB, Qt::Key_Return);
+    ASSERT_EQ(fakes.prompter->asked.size(), 1u) << "the walk is asked for";
+    EXPECT_EQ(game().Visitor.LineupDetails.RunnerOnFirst, 0);
+    EXPECT_EQ(game().Outs, 0) << "no pitch was thrown";
+
+    screen->grdPlayers->setFocus();
+    script(PitcherStrikeout);
+    QTest::keyClick(screen->grdPlayers, Qt::Key_Return);
+    EXPECT_EQ(game().Outs, 1);
+}
+
 TEST_F(GameScreen, TheErrorLabelStandsBesideTheChargedFielderUntilItIsHidden)
 {
     open();
