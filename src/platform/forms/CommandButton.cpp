@@ -22,6 +22,14 @@ bool isEnterKey(const QKeyEvent& key)
         && !(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier));
 }
 
+// Whether Enter is for this button: it has the focus and shows it, the person having come to it
+// with the keys. A button that merely holds the focus a window gave it draws no focus frame, and
+// Enter stays the window's default button's.
+bool takesEnter(const QPushButton& button, const QKeyEvent& key)
+{
+    return isEnterKey(key) && button.hasFocus() && button.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 } // namespace
 
 CommandButton::CommandButton(const QString& name, const QString& caption, QWidget* parent)
@@ -56,7 +64,7 @@ void CommandButton::setCancelRole()
 bool CommandButton::event(QEvent* event)
 {
     // Ahead of the window's default button.
-    if (event->type() == QEvent::ShortcutOverride && isEnterKey(*static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && takesEnter(*this, *static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -65,7 +73,7 @@ bool CommandButton::event(QEvent* event)
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
-    if (isEnterKey(*event)) {
+    if (takesEnter(*this, *event)) {
         click();
         return;
     }

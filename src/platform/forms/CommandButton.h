@@ -1,6 +1,6 @@
 // A window's command button: one push button that carries the command's name, its click and,
-// for at most one button of a window each, the Enter (default) or Esc (cancel) role; Enter on the
-// button that has the focus presses that button, as Space does. A caption too wide for one line
+// for at most one button of a window each, the Enter (default) or Esc (cancel) role; Enter on a
+// button the person tabbed to presses that button, as Space does. A caption too wide for one line
 // wraps at its blanks onto the lines the button's height holds.
 #pragma once
 
