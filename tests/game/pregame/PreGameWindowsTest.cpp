@@ -221,6 +221,34 @@ TEST_F(PreGameWindows, TheGameTheArrowKeysHighlightIsTheGameThatIsPlayed)
     EXPECT_TRUE(boxes().shown.empty()) << boxes().last().text.toStdString();
 }
 
+// Another day picked in the calendar lists its games with none highlighted, and the game buttons
+// wait for one of them: they used to stay on for the game of the day left, which no longer shows.
+TEST_F(PreGameWindows, AnotherDayInTheCalendarWaitsForOneOfItsGames)
+{
+    addGame("05/10/1985", visitors, home);
+    const qint32 nextDay = addGame("05/11/1985", third, visitors);
+    frmPreSchedGame* window = openScheduled();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->Calendar->setSelectedDate(QDate(1985, 5, 10));
+    clickRow(window->grdSched, 1);
+    ASSERT_TRUE(window->chkNext->isEnabled());
+
+    QWidget* days = window->Calendar->findChild<QWidget*>("qt_calendar_calendarview");
+    ASSERT_TRUE(days);
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_Right);
+    ASSERT_EQ(window->Calendar->selectedDate(), QDate(1985, 5, 11));
+    for (CommandButton* button : {window->chkNext, window->chkPlayTo, window->chkHostInternet})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_FALSE(window->roles.computer[0]->isEnabled());
+
+    window->grdSched->setFocus();
+    QTest::keyClick(window->grdSched, Qt::Key_Down);
+    EXPECT_EQ(window->selection().SelGameID, nextDay);
+    EXPECT_TRUE(window->chkNext->isEnabled());
+}
+
 TEST_F(PreGameWindows, ThePlayThruProgressNamesOneGameInItsCaptionAndItsText)
 {
     const qint32 first = addGame(QStringLiteral("05/01/1985"), visitors, home);

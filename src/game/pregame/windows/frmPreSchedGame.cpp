@@ -148,6 +148,8 @@ void frmPreSchedGame::connectControls()
         guarded("Calendar_Click", [this] {
             listDay();
             SelRow = 0;
+            // The game picked on the day left is no longer shown: a game of this day is picked next.
+            waitForAGame();
         });
     });
     connect(grdSched, &GridView::cellClicked, this,
@@ -201,10 +203,15 @@ void frmPreSchedGame::load()
     showModeCaptions();
     if (!tourneyMode && program_.pregame.ListedGameCount() > 0)
         showCounter();
+    waitForAGame();
+    offerTourneySetup();
+}
+
+void frmPreSchedGame::waitForAGame()
+{
     roles.setEnabled(false);
     for (CommandButton* button : {chkNext, chkPlayTo, chkHostInternet})
         button->setEnabled(false);
-    offerTourneySetup();
 }
 
 void frmPreSchedGame::showModeCaptions()
