@@ -180,6 +180,23 @@ TEST_F(MenuTest, AboutOpensTheAboutWindowOverTheDisabledMenu)
     EXPECT_TRUE(window->isEnabled());
 }
 
+// Tab leaves a command grid for the next control, as it leaves every other grid of the program,
+// instead of walking the grid's rows round and round.
+TEST_F(MenuTest, TabGoesFromGridToGridAndOnToTheExitButton)
+{
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->grdGamePlay->setFocus();
+    for (const char* next : {"grdLeagues", "grdCharts", "grdSettings", "grdReports", "cmdExit", "grdGamePlay"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "cmdExit");
+    EXPECT_TRUE(window->isVisible()) << "no key pressed a command";
+}
+
 TEST_F(MenuTest, HoverPaintsTheRowUnderTheMouse)
 {
     registerAllWindows();

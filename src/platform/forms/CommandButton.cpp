@@ -4,6 +4,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/sys/ColorContrast.h"
 
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -14,6 +15,20 @@ namespace {
 // that face to its own colour.
 constexpr std::uint32_t DisabledGrey = 0xC0C0C0;
 constexpr double DisabledFade = 0.5;
+
+bool isEnterKey(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        && !(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+// Whether Enter is for this button: it has the focus and shows it, the person having come to it
+// with the keys. A button that merely holds the focus a window gave it draws no focus frame, and
+// Enter stays the window's default button's.
+bool takesEnter(const QPushButton& button, const QKeyEvent& key)
+{
+    return isEnterKey(key) && button.hasFocus() && button.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
 
 } // namespace
 
@@ -44,6 +59,25 @@ void CommandButton::setDefaultRole()
 void CommandButton::setCancelRole()
 {
     addKey(QKeySequence(Qt::Key_Escape));
+}
+
+bool CommandButton::event(QEvent* event)
+{
+    // Ahead of the window's default button.
+    if (event->type() == QEvent::ShortcutOverride && takesEnter(*this, *static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    if (takesEnter(*this, *event)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CommandButton::setColors(std::uint32_t back, std::uint32_t fore)

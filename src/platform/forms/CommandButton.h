@@ -1,6 +1,7 @@
 // A window's command button: one push button that carries the command's name, its click and,
-// for at most one button of a window each, the Enter (default) or Esc (cancel) role. A caption
-// too wide for one line wraps at its blanks onto the lines the button's height holds.
+// for at most one button of a window each, the Enter (default) or Esc (cancel) role; Enter on a
+// button the person tabbed to presses that button, as Space does. A caption too wide for one line
+// wraps at its blanks onto the lines the button's height holds.
 #pragma once
 
 #include <QPushButton>
@@ -22,6 +23,8 @@ public:
     void setForeColor(std::uint32_t fore);
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -76,6 +76,8 @@ void GridView::setUp()
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the window's next control; the arrow keys move within the grid.
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setMouseTracking(true);
@@ -328,6 +330,15 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event)
     QTableView::mouseDoubleClickEvent(event);
     if (at.isValid())
         emit cellDoubleClicked(at.row(), at.column());
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex before = currentIndex();
+    QTableView::keyPressEvent(event);
+    const QModelIndex now = currentIndex();
+    if (now.isValid() && now != before)
+        emit currentMovedByKey(now.row(), now.column());
 }
 
 void GridView::leaveEvent(QEvent* event)

@@ -75,12 +75,15 @@ signals:
     void cellPressed(int row, int col, Qt::MouseButton button);
     void cellClicked(int row, int col);
     void cellDoubleClicked(int row, int col);
+    // The current cell moved by a key (an arrow, Page Down, Home, ...).
+    void currentMovedByKey(int row, int col);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:

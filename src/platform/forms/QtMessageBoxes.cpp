@@ -4,6 +4,7 @@
 #include "platform/forms/Colors.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace {
@@ -33,6 +34,25 @@ std::vector<ButtonAnswer> buttonsOf(MsgButtons buttons)
     }
     return {{QMessageBox::Ok, MsgAnswer::OK}};
 }
+
+// Keeps Esc and the window's close box from answering a question that has no Cancel: Qt takes
+// them for No, and a No may end an internet game or decline the guest. Yes or No must be chosen.
+class NoEscapeAnswer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            return true;
+        if (event->type() == QEvent::Close && event->spontaneous()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
 
 QMessageBox::Icon iconOf(MsgIcon icon)
 {
@@ -85,6 +105,8 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request, Q
         box->addButton(entry.button);
     const size_t defaultIndex = size_t(std::clamp(request.defaultButton, 1, int(buttons.size())) - 1);
     box->setDefaultButton(buttons[defaultIndex].button);
+    if (request.buttons == MsgButtons::YesNo || request.buttons == MsgButtons::AbortRetryIgnore)
+        box->installEventFilter(new NoEscapeAnswer(box.get()));
     box->setStyleSheet(dialogStyleSheet(request.colors));
     return box;
 }

@@ -196,6 +196,61 @@ TEST_F(PreGameWindows, AScheduledGameIsPlayedFromTheWindowWithBothSidesTheComput
     EXPECT_EQ(playedCount(), 1);
 }
 
+// The arrow keys move the highlight over the day's games, and the game highlighted is the one the
+// game buttons play (the buttons used to keep the game last clicked, or stay off without a click).
+TEST_F(PreGameWindows, TheGameTheArrowKeysHighlightIsTheGameThatIsPlayed)
+{
+    const qint32 first = addGame("05/10/1985", visitors, home);
+    const qint32 second = addGame("05/10/1985", third, visitors);
+    frmPreSchedGame* window = openScheduled();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->grdSched->setFocus();
+    ASSERT_FALSE(window->chkNext->isEnabled());
+
+    QTest::keyClick(window->grdSched, Qt::Key_Down);
+    EXPECT_EQ(window->selection().SelGameID, first);
+    EXPECT_TRUE(window->chkNext->isEnabled());
+    QTest::keyClick(window->grdSched, Qt::Key_Down);
+    EXPECT_EQ(window->selection().SelGameID, second);
+    EXPECT_EQ(program->game.Visitor.TeamName, "Third Club");
+
+    clickRow(window->grdSched, 1);
+    QTest::keyClick(window->grdSched, Qt::Key_Down);
+    EXPECT_EQ(window->grdSched->row(), 2);
+    EXPECT_EQ(window->selection().SelGameID, second) << "the highlighted row, not the one clicked";
+    EXPECT_EQ(program->game.Home.TeamName, "Visiting Club");
+    EXPECT_TRUE(boxes().shown.empty()) << boxes().last().text.toStdString();
+}
+
+// Another day picked in the calendar lists its games with none highlighted, and the game buttons
+// wait for one of them: they used to stay on for the game of the day left, which no longer shows.
+TEST_F(PreGameWindows, AnotherDayInTheCalendarWaitsForOneOfItsGames)
+{
+    addGame("05/10/1985", visitors, home);
+    const qint32 nextDay = addGame("05/11/1985", third, visitors);
+    frmPreSchedGame* window = openScheduled();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->Calendar->setSelectedDate(QDate(1985, 5, 10));
+    clickRow(window->grdSched, 1);
+    ASSERT_TRUE(window->chkNext->isEnabled());
+
+    QWidget* days = window->Calendar->findChild<QWidget*>("qt_calendar_calendarview");
+    ASSERT_TRUE(days);
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_Right);
+    ASSERT_EQ(window->Calendar->selectedDate(), QDate(1985, 5, 11));
+    for (CommandButton* button : {window->chkNext, window->chkPlayTo, window->chkHostInternet})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_FALSE(window->roles.computer[0]->isEnabled());
+
+    window->grdSched->setFocus();
+    QTest::keyClick(window->grdSched, Qt::Key_Down);
+    EXPECT_EQ(window->selection().SelGameID, nextDay);
+    EXPECT_TRUE(window->chkNext->isEnabled());
+}
+
 TEST_F(PreGameWindows, ThePlayThruProgressNamesOneGameInItsCaptionAndItsText)
 {
     const qint32 first = addGame(QStringLiteral("05/01/1985"), visitors, home);

@@ -346,6 +346,37 @@ TEST_F(GameScreen, PlayControlsHandTheirThrowToTheEngine)
     EXPECT_TRUE(fakes.random->script.empty());
 }
 
+// Enter presses the command the person tabbed to, as Space does; elsewhere it is the play's key.
+// (Tabbed to Intentional BB, Enter used to throw the dice instead.)
+TEST_F(GameScreen, EnterPressesTheFocusedCommandAndElsewhereThePlay)
+{
+    fixture.program().settings.AuxChartsAutoClick = -1; // the intentional walk against the computer's pitcher
+    open();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    ASSERT_TRUE(screen->chkIntBB->isEnabled());
+    // A button given the focus without the keys shows no focus: Enter stays the play's.
+    screen->chkIntBB->setFocus();
+    script(PitcherStrikeout);
+    QTest::keyClick(screen->chkIntBB, Qt::Key_Return);
+    EXPECT_EQ(game().Outs, 1);
+    EXPECT_TRUE(fakes.prompter->asked.empty());
+
+    screen->grdPlayers->setFocus();
+    for (int tab = 0; tab < 20 && !screen->chkIntBB->hasFocus(); ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(screen->chkIntBB->hasFocus());
+    fakes.prompter->answers = {PromptAnswer::No};
+    QTest::keyClick(screen->chkIntBB, Qt::Key_Return);
+    ASSERT_EQ(fakes.prompter->asked.size(), 1u) << "the walk is asked for";
+    EXPECT_EQ(game().Outs, 1) << "no pitch was thrown";
+
+    screen->grdPlayers->setFocus();
+    script(PitcherStrikeout);
+    QTest::keyClick(screen->grdPlayers, Qt::Key_Return);
+    EXPECT_EQ(game().Outs, 2);
+}
+
 TEST_F(GameScreen, TheErrorLabelStandsBesideTheChargedFielderUntilItIsHidden)
 {
     open();

@@ -1,12 +1,14 @@
-// Message boxes in the caller's colours, built but never shown.
+// Message boxes in the caller's colours, and the keys that answer them.
 #include "platform/forms/Colors.h"
 #include "platform/forms/QtMessageBoxes.h"
 
 #include "support/FakeServices.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -82,4 +84,38 @@ TEST(MessageBoxes, AColourLeftOutStaysTheSystems)
     EXPECT_EQ(box->palette().color(QPalette::Window), QColor(255, 0, 0));
     const QColor systemText = QMessageBox().palette().color(QPalette::WindowText);
     EXPECT_EQ(box->palette().color(QPalette::WindowText), systemText);
+}
+
+// Esc answers a box as Cancel, or as its only button; a Yes/No question (whose No may end an
+// internet game or decline the guest) waits for Yes or No instead of taking Esc for No.
+TEST(MessageBoxes, EscapeAnswersOnlyABoxWithACancelOrASingleButton)
+{
+    const struct {
+        MsgButtons buttons;
+        QMessageBox::StandardButton answer; // NoButton: the box stays open
+    } cases[] = {
+        {MsgButtons::YesNo, QMessageBox::NoButton},
+        {MsgButtons::YesNoCancel, QMessageBox::Cancel},
+        {MsgButtons::OKOnly, QMessageBox::Ok},
+        {MsgButtons::OKCancel, QMessageBox::Cancel},
+        {MsgButtons::RetryCancel, QMessageBox::Cancel},
+    };
+    for (const auto& c : cases) {
+        MessageBoxRequest request;
+        request.text = "Continue the game?";
+        request.buttons = c.buttons;
+        const auto box = buildMessageBox(request, nullptr);
+        box->show();
+        box->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : box.get(), Qt::Key_Escape);
+        EXPECT_EQ(box->standardButton(box->clickedButton()), c.answer) << int(c.buttons);
+        EXPECT_EQ(box->isVisible(), c.answer == QMessageBox::NoButton) << int(c.buttons);
+        if (box->isVisible()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(box->clickedButton(), box->button(QMessageBox::Yes)) << "Enter still answers";
+        }
+        box->close();
+    }
 }

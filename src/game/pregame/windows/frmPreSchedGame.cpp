@@ -148,9 +148,14 @@ void frmPreSchedGame::connectControls()
         guarded("Calendar_Click", [this] {
             listDay();
             SelRow = 0;
+            // The game picked on the day left is no longer shown: a game of this day is picked next.
+            waitForAGame();
         });
     });
     connect(grdSched, &GridView::cellClicked, this,
+        [this](int row, int) { guarded("grdSched_Click", [this, row] { grdSched_Click(row); }); });
+    // A game picked with the arrow keys is selected as a click selects it.
+    connect(grdSched, &GridView::currentMovedByKey, this,
         [this](int row, int) { guarded("grdSched_Click", [this, row] { grdSched_Click(row); }); });
     connect(grdSched, &GridView::hoverChanged, this, [this](int row, int col) {
         guarded("grdSched_MouseMove", [this, row, col] { grdSched_MouseMove(row, col); });
@@ -198,10 +203,15 @@ void frmPreSchedGame::load()
     showModeCaptions();
     if (!tourneyMode && program_.pregame.ListedGameCount() > 0)
         showCounter();
+    waitForAGame();
+    offerTourneySetup();
+}
+
+void frmPreSchedGame::waitForAGame()
+{
     roles.setEnabled(false);
     for (CommandButton* button : {chkNext, chkPlayTo, chkHostInternet})
         button->setEnabled(false);
-    offerTourneySetup();
 }
 
 void frmPreSchedGame::showModeCaptions()

@@ -73,6 +73,8 @@ private:
     // The calendar on the first game to play of the list as it stands, without reading it again.
     void startFromList();
     void listDay();
+    // The role frames and the game buttons off until a game of the day shown is picked.
+    void waitForAGame();
     void fitTeamColumns();
     void widenBy(int pixels);
     void relistDay();
