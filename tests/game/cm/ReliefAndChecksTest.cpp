@@ -424,26 +424,36 @@ TEST_F(ReliefChoice, ARelieverAtTheLimitComesOutUnlessHeHoldsAStartersRecord)
 }
 
 // A person's reliever at the limit with one pitcher of the staff still out of the game, none, or
-// one who is hurt (whom the lineup window would not let the person pick).
-enum class StillOut { Fit, Nobody, Hurt };
+// one whom the lineup window would not let the person pick (hurt, or past his appearance limit
+// outside an exhibition). A resting one the window lets be picked when nobody else is left.
+enum class StillOut { Fit, Nobody, Hurt, Overused, OverusedInAnExhibition, Resting };
+const char* const StillOutNames[] = {"Fit", "Nobody", "Hurt", "Overused", "OverusedInAnExhibition", "Resting"};
 class PersonsReliever : public ReliefChoice, public ::testing::WithParamInterface<StillOut> { };
 
 TEST_P(PersonsReliever, AtTheLimitComesOutUnlessTheWholeStaffHasPitched)
 {
-    const bool stillOut = GetParam() == StillOut::Fit;
+    const StillOut left = GetParam();
+    const bool stillOut
+        = left == StillOut::Fit || left == StillOut::OverusedInAnExhibition || left == StillOut::Resting;
     program->rules.RelieverMaxIPOuts = 3;
+    program->pregame.ExhibitionGame = left == StillOut::OverusedInAnExhibition;
     game().Roles.Home.Subs = false;
     GameSide& side = game().Home;
+    side.SeasonGamesPlayed = 20;
     game().Inning = 9;
     std::vector<std::int32_t> staff;
     for (const PitcherRecord& p : side.Pitchers)
         if (p.playerID != side.UsedPitchers.front().PitcherID)
             staff.push_back(p.playerID);
     ASSERT_GE(staff.size(), 2u);
-    if (GetParam() != StillOut::Nobody) {
+    if (left != StillOut::Nobody) {
         for (PitcherRecord& p : side.Pitchers)
-            if (p.playerID == staff.back())
-                p.InjuredDaysRemaining = GetParam() == StillOut::Hurt ? 4 : 0;
+            if (p.playerID == staff.back()) {
+                p.InjuredDaysRemaining = left == StillOut::Hurt ? 4 : 0;
+                p.Games = left == StillOut::Overused || left == StillOut::OverusedInAnExhibition ? 14 : 13;
+                if (left == StillOut::Resting)
+                    side.RestingPitchers.push_back(RestingPitcherEntry{p.playerName, p.playerID, 2});
+            }
         staff.pop_back();
     }
     for (std::int32_t id : staff)
@@ -456,8 +466,10 @@ TEST_P(PersonsReliever, AtTheLimitComesOutUnlessTheWholeStaffHasPitched)
         << "no lineup window when nobody could relieve him";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StaffStillOut, PersonsReliever, ::testing::Values(StillOut::Fit, StillOut::Nobody, StillOut::Hurt));
+INSTANTIATE_TEST_SUITE_P(StaffStillOut, PersonsReliever,
+    ::testing::Values(StillOut::Fit, StillOut::Nobody, StillOut::Hurt, StillOut::Overused,
+        StillOut::OverusedInAnExhibition, StillOut::Resting),
+    [](const ::testing::TestParamInfo<StillOut>& info) { return std::string(StillOutNames[int(info.param)]); });
 
 // A stored limit of 0 would send every reliever out at once: it stands for 15 outs.
 TEST_F(ReliefChoice, ARelieverLimitOfNoneIsFifteenOuts)
