@@ -175,6 +175,7 @@ void finishReplacement(GameEngine& engine, Side side, int slot)
     GameState& game = engine.game();
     GetLineupDetails(engine.program(), side);
     RecordLineupChange(engine, side, slot);
+    engine.seams().view->panelsChanged();
     engine.seams().view->labelsChanged();
     game.play.InjuryCheckPending = false;
     game.play.InjuredRole.clear();

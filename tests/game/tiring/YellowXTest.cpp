@@ -398,6 +398,41 @@ TEST_F(YellowXChart, TheComputerOfAWatchedGameBringsAPitcherIntoTheFieldWhenItsB
     EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw);
 }
 
+namespace {
+
+// Counts the game screen's redraws of the player panels (the pitcher's and the batter's).
+class PanelView : public GameView {
+public:
+    int panels = 0;
+    void panelsChanged() override { ++panels; }
+};
+
+} // namespace
+
+// The computer's reliever for its hurt pitcher is the one the screen's pitcher panel then shows.
+TEST_F(YellowXChart, TheComputersReliefForAHurtPitcherRedrawsThePlayerPanels)
+{
+    auto counting = std::make_unique<PanelView>();
+    const PanelView& view = *counting;
+    engine->seams().view = std::move(counting);
+    program.rules.UseYellowXInjuryChart = -1;
+    game().Roles = ManagerRoles::all(false);
+    game().Roles.Home.Subs = true;
+    savedLineups();
+    PitcherRecord reliever = pitcher(Side::Home);
+    reliever.playerID = 260;
+    reliever.playerName = QStringLiteral("HOM Reliever");
+    reliever.pitcherType = QStringLiteral("R");
+    game().Home.Pitchers.push_back(reliever);
+    toTheYellowX();
+    roll(14);
+    const int before = view.panels;
+    roll(11); // the pitcher
+    roll(10);
+    ASSERT_EQ(lineup(Side::Home).PitcherID, 260);
+    EXPECT_GT(view.panels, before);
+}
+
 TEST_F(YellowXChart, AHurtPitchersOwnRecordsAreHurtAndNotAnotherMansOfHisName)
 {
     program.rules.UseYellowXInjuryChart = -1;
