@@ -61,7 +61,7 @@ struct ExchangeCopies : TwoCopies {
         LineupEdit editing{copy.game(), state, copy.program->pregame.UseDH};
         edit(editing);
         GetLineupDetails(*copy.program, side);
-        ASSERT_TRUE(LineupChangeReady(engine));
+        ASSERT_TRUE(LineupChangeReady(engine, side));
         bool applied = false;
         exchangeOf(copy).sendLineupChange(side, state.LineupChanges, [&, side](bool completed) {
             ASSERT_TRUE(completed);
@@ -244,7 +244,7 @@ TEST(LineupExchange, AChangeWhoseLineupWentOutIsTakenOnBothCopiesWhenItsAnswerIs
         if (c.pinchHitter)
             ASSERT_FALSE(ChoosePosition(edit, slot, QStringLiteral("PH")).refusal);
         GetLineupDetails(*changer.program, side);
-        ASSERT_TRUE(LineupChangeReady(engine));
+        ASSERT_TRUE(LineupChangeReady(engine, side));
 
         const std::size_t boxesBefore = changer.folder.fakes.messages->shown.size();
         changer.folder.fakes.messages->answerNext(MsgAnswer::Yes);

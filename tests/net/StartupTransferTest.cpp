@@ -127,6 +127,7 @@ void expectSameSide(const GameSide& got, const GameSide& sent, bool visitor)
     EXPECT_EQ(visitor ? got.Team.RdForeClr : got.Team.HmForeClr, visitor ? sent.Team.RdForeClr : sent.Team.HmForeClr);
     EXPECT_EQ(got.Team.W, sent.Team.W);
     EXPECT_EQ(got.Team.L, sent.Team.L);
+    EXPECT_EQ(got.SeasonGamesPlayed, sent.SeasonGamesPlayed) << "a pitcher's appearance limit counts them";
     EXPECT_EQ(got.Team.LogoPath, sent.Team.LogoPath);
     EXPECT_EQ(got.LineupIdx, 0);
     ASSERT_EQ(got.Batters.size(), sent.Batters.size());
@@ -164,6 +165,11 @@ TEST_F(StartupTransfer, TheGuestHoldsTheHostsGameAndItsOwnSeasonIsUntouched)
     g.game.Home.Team.ComputerManaged = true;
     g.settings.ComputerMgrAutoClick = -1;
     g.settings.HideChartDuringGame = -1;
+    for (auto [side, won, lost] : {std::tuple{&h.game.Visitor, 3, 2}, std::tuple{&h.game.Home, 4, 4}}) {
+        side->Team.W = std::int16_t(won);
+        side->Team.L = std::int16_t(lost);
+        side->SeasonGamesPlayed = std::int16_t(won + lost);
+    }
 
     connect();
     settle();

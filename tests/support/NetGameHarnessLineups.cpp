@@ -94,7 +94,7 @@ bool applyNetLineupChange(Program& program, GameEngine& engine, const NetLineupC
     if (!change.edit(editing))
         return false;
     GetLineupDetails(program, change.side);
-    if (!LineupChangeReady(engine))
+    if (!LineupChangeReady(engine, change.side))
         return false;
     bool applied = false;
     const std::vector<int> changed = state.LineupChanges;

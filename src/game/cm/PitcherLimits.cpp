@@ -59,9 +59,9 @@ void CheckPitcherLimit(GameEngine& engine, Side side, ComputerMayChange mayChang
     if (game.LineupScreenOpen)
         return;
     // Nobody the lineup window could offer (every pitcher of the staff has been in the game, or
-    // those left are hurt or inactive): he pitches on rather than hold the game at a change that
-    // cannot be made.
-    if (!AnyoneToOffer(team, QStringLiteral("P "), engine.program().pregame.ExhibitionGame))
+    // those left are hurt, inactive or past their appearance limit): he pitches on rather than hold the game at a
+    // change that cannot be made.
+    if (!AnyoneToOffer(team, QStringLiteral("P "), OfferRulesOf(engine.program())))
         return;
     if (engine.seams().net->manages(side)) {
         // The box stands over the scoreboard of the out that brought it.

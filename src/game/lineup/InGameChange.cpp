@@ -9,10 +9,12 @@
 #include "game/record/BoxScoreChanges.h"
 #include "game/setup/LineupDetailsBuild.h"
 #include "game/setup/SetupMessages.h"
+#include "game/tiring/LastResortReplacement.h"
 #include "program/Program.h"
 #include "state/game/ScoreSheet.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -66,6 +68,30 @@ bool fieldingSideReady(GameEngine& engine)
         prompter.inform(Prompt{QStringLiteral("PitcherFatigue"), warning, FatigueWarningTitle, PromptButtons::OK,
             PromptTone::GameWarning});
     return !game.ReplacementRequired;
+}
+
+// The side at bat has taken its pitcher out of the batting order (a pinch hitter or runner for
+// him) with no pitcher left whom the lineup window could offer to take the mound after him and
+// no pitcher of its own still in the order: once it took the field its lineup could never be
+// completed. The pitcher's name when so, for the refusal.
+std::optional<QString> pitcherLeftWithNobodyAfterHim(GameEngine& engine, Side side)
+{
+    const GameState& game = engine.game();
+    if (side != game.battingSide())
+        return std::nullopt;
+    const GameSide& team = game.side(side);
+    const LineupDetails& before = team.LineupDetailsBackup;
+    const LineupDetails& now = team.LineupDetails;
+    std::optional<int> pitcherSlot;
+    for (int slot = 1; slot <= 9; ++slot) {
+        if (now.Position[slot] == TextCode("P ") || now.PlayerType[slot] == TextCode("P"))
+            return std::nullopt;
+        if (before.Position[slot] == TextCode("P "))
+            pitcherSlot = slot;
+    }
+    if (!pitcherSlot || AnyoneToOffer(team, QStringLiteral("P "), OfferRulesOf(engine.program())))
+        return std::nullopt;
+    return before.PlayerName[*pitcherSlot].trimmed();
 }
 
 } // namespace
@@ -161,17 +187,25 @@ void RecordLineupChange(GameEngine& engine, Side side, int slot)
         Narrate(engine, "LineupChange");
 }
 
-bool LineupChangeReady(GameEngine& engine)
+bool LineupChangeReady(GameEngine& engine, Side side)
 {
     GameState& game = engine.game();
     if (!game.play.BatterInjured && !fieldingSideReady(engine))
         return false;
+    if (const std::optional<QString> pitcher = pitcherLeftWithNobodyAfterHim(engine, side)) {
+        engine.seams().prompter->inform(refusalPrompt(QStringLiteral("NoPitcherAfterHim"),
+            QStringLiteral("The %1 have no pitcher left to take the mound after %2, so he cannot leave the "
+                           "batting order.")
+                .arg(game.side(side).Team.shortName, *pitcher),
+            ChoosePitchersTitle));
+        return false;
+    }
     return !game.GameIsOver;
 }
 
 bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& changedSlots)
 {
-    if (!LineupChangeReady(engine))
+    if (!LineupChangeReady(engine, side))
         return false;
     PostSeasonReload(engine.program());
     RecordLineupChanges(engine, side, changedSlots);

@@ -56,10 +56,14 @@ void PutSheetAfterLineupChange(GameEngine& engine);
 // to show it, the lineup window marked closed and the next chart put in force as above.
 void RecordLineupChanges(GameEngine& engine, Side side, const std::vector<int>& changedSlots);
 
-// Whether the change may be applied: unless the batter is injured the side in the field holds
-// every position and keeps no pitcher who has to be replaced (each refusal told as below), and
-// the game is not over. A change that passes passes again, telling nothing.
-bool LineupChangeReady(GameEngine& engine);
+// Whether the change of `side` may be applied: unless the batter is injured the side in the field
+// holds every position and keeps no pitcher who has to be replaced (each refusal told as below);
+// the side at bat has not taken its pitcher out of the batting order with no pitcher left whom
+// the window could offer to take the mound after him ("The <club> have no pitcher left to take
+// the mound after <name>, so he cannot leave the batting order."), for its lineup could never be
+// completed once it took the field; and the game is not over. A change that passes passes again,
+// telling nothing.
+bool LineupChangeReady(GameEngine& engine, Side side);
 
 // The change the window passed, for `side` with the batting slots changed in order (10 the
 // pitcher under the DH rule). Unless the batter is injured, the side in the field must hold

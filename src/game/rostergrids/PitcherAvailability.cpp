@@ -1,14 +1,12 @@
 // Who cannot be picked among a side's pitchers, and the rest caption.
 #include "game/rostergrids/PitcherAvailability.h"
 
+#include "game/setup/AppearanceLimit.h"
 #include "state/roster/OnePlayer.h"
 
 #include <QStringList>
 
 namespace {
-
-constexpr double AppearanceLimit = 0.65;
-constexpr int GamesBeforeTheLimit = 3;
 
 bool pitchedInThisGame(const PitcherRecord& pitcher, const RosterViewInput& input)
 {
@@ -34,11 +32,8 @@ bool resting(const PitcherRecord& pitcher, const RosterViewInput& input)
 
 bool pitcherOverused(const PitcherRecord& pitcher, const RosterViewInput& input)
 {
-    if (input.TourneyMode)
-        return pitcher.TourneyGames > AppearanceLimit * input.teamTourneyGames
-            && input.teamTourneyGames > GamesBeforeTheLimit;
-    return !input.ExhibitionGame && pitcher.Games > AppearanceLimit * input.teamGames
-        && input.teamGames > GamesBeforeTheLimit;
+    return PastAppearanceLimit(
+        pitcher, input.teamGames, input.teamTourneyGames, input.TourneyMode, input.ExhibitionGame);
 }
 
 bool pitcherUnavailable(const PitcherRecord& pitcher, const RosterViewInput& input)

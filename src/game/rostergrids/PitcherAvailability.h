@@ -9,9 +9,7 @@
 
 #include <optional>
 
-// More appearances than 0.65 times the team's games, once the team has played more than three:
-// in tournament mode the tournament's (exhibition or not), else the season's outside an
-// exhibition.
+// Past the appearance limit (game/setup/AppearanceLimit.h) by the input's team games.
 bool pitcherOverused(const PitcherRecord& pitcher, const RosterViewInput& input);
 
 // Whether the pitcher cannot be picked: he has pitched in this game (only during a change in

@@ -175,6 +175,7 @@ void finishReplacement(GameEngine& engine, Side side, int slot)
     GameState& game = engine.game();
     GetLineupDetails(engine.program(), side);
     RecordLineupChange(engine, side, slot);
+    engine.seams().view->panelsChanged();
     engine.seams().view->labelsChanged();
     game.play.InjuryCheckPending = false;
     game.play.InjuredRole.clear();
@@ -190,9 +191,11 @@ bool replaceFielder(GameEngine& engine, Side side, const QString& position)
         return false;
     std::int32_t chosen = chooseReplacement(engine, side, false, position);
     QString type = QStringLiteral("B");
-    const bool lastResort = chosen == 0 && PlayUnattended(engine);
+    const bool lastResort = chosen == 0;
     if (lastResort) {
-        const LastResort resort = LastResortFielder(team, position);
+        const LastResort resort = PlayUnattended(engine)
+            ? LastResortFielder(team, position)
+            : OfferedFielder(team, position, OfferRulesOf(engine.program()));
         chosen = resort.playerID;
         if (resort.pitcher)
             type = QStringLiteral("P");
@@ -225,9 +228,10 @@ bool replacePitcher(GameEngine& engine, Side side)
     const std::int32_t injuredID = lineup->playerIDP;
     const QString injuredName = LookupPlayerName(team, injuredID, QStringLiteral("P")).name;
     std::int32_t chosen = chooseReplacement(engine, side, true, QString());
-    const bool lastResort = chosen == 0 && PlayUnattended(engine);
+    const bool lastResort = chosen == 0;
     if (lastResort)
-        chosen = LastResortPitcher(team);
+        chosen
+            = PlayUnattended(engine) ? LastResortPitcher(team) : OfferedPitcher(team, OfferRulesOf(engine.program()));
     if (chosen == 0 || !confirmed(engine, side, LookupPlayerName(team, chosen, QStringLiteral("P")), true))
         return false;
     lineup->playerIDP = chosen;
@@ -353,7 +357,7 @@ bool nobodyLeftFor(GameEngine& engine, Side side, const QString& fieldPosition)
 {
     const GameSide& team = engine.game().side(side);
     if (!engine.game().Roles.side(side).Subs || !PlayUnattended(engine))
-        return !AnyoneToOffer(team, fieldPosition, engine.program().pregame.ExhibitionGame);
+        return !AnyoneToOffer(team, fieldPosition, OfferRulesOf(engine.program()));
     if (fieldPosition == TextCode("P "))
         return LastResortPitcher(team) == 0;
     return LastResortFielder(team, fieldPosition).playerID == 0;

@@ -19,7 +19,9 @@ void HandleInjury(GameEngine& engine);
 // The computer manager's replacement for the injured player of `side`: a fielder from the
 // position's depth chart, then from the bench; a pitcher from the relief order, then from the
 // staff. A refused player (injured, inactive, used, released, resting) never comes in: when the
-// usual tests leave nobody, the search is made again without the rules of rest and usage. The
+// usual tests leave nobody, the search is made again without the rules of rest and usage, and
+// then the last resort brings in whom is left (in a game a person watches, only whom the lineup
+// window would offer: OfferedFielder, OfferedPitcher), a pitcher into the field if need be. The
 // change is recorded and play goes on. Answers false, changing nothing, when nobody can come in
 // or the person declined the computer's move; the caller then hands the change to the lineup
 // window.

@@ -2,6 +2,8 @@
 #include "game/tiring/LastResortReplacement.h"
 
 #include "game/codes/TextCode.h"
+#include "game/setup/AppearanceLimit.h"
+#include "program/Program.h"
 #include "state/game/GameSide.h"
 #include "state/roster/OnePlayer.h"
 
@@ -64,11 +66,30 @@ const Record* best(const std::vector<Record>& records, Eligible eligible, Rating
     return chosen;
 }
 
-} // namespace
-
-LastResort LastResortFielder(const GameSide& team, const QString& position)
+template <class Record> bool fit(const Record& player, const OfferRules& rules)
 {
-    const auto onBench = [&](const BatterRecord& batter) { return !hasBattingLine(team, batter.playerID, "B"); };
+    return player.NoLongerWithTeam == 0 && player.Inactive == 0
+        && (rules.exhibition || player.InjuredDaysRemaining <= 0);
+}
+
+bool offeredBatter(const GameSide& team, const BatterRecord& batter, const OfferRules& rules)
+{
+    return fit(batter, rules) && !hasBattingLine(team, batter.playerID, "B");
+}
+
+bool offeredPitcher(const GameSide& team, const PitcherRecord& pitcher, const OfferRules& rules)
+{
+    return fit(pitcher, rules) && !pitcherInGame(team, pitcher)
+        && !PastAppearanceLimit(pitcher, team, rules.tourneyMode, rules.exhibition);
+}
+
+// The last resort among those `allowedBatter` and `allowedPitcher` let in.
+template <class AllowedBatter, class AllowedPitcher>
+LastResort fielderAmong(
+    const GameSide& team, const QString& position, AllowedBatter allowedBatter, AllowedPitcher allowedPitcher)
+{
+    const auto onBench
+        = [&](const BatterRecord& b) { return !hasBattingLine(team, b.playerID, "B") && allowedBatter(b); };
     const bool anyone = anyoneMayPlay(position);
     const BatterRecord* batter = best(
         team.Batters, [&](const BatterRecord& b) { return onBench(b) && (anyone || ratingAt(b, position)); },
@@ -79,30 +100,58 @@ LastResort LastResortFielder(const GameSide& team, const QString& position)
     if (batter)
         return {batter->playerID, false, false};
     const PitcherRecord* pitcher = best(
-        team.Pitchers, [&](const PitcherRecord& p) { return !pitcherInGame(team, p); },
+        team.Pitchers, [&](const PitcherRecord& p) { return !pitcherInGame(team, p) && allowedPitcher(p); },
         [&](const PitcherRecord& p) { return ratingAt(p, position).value_or(0); });
     if (pitcher)
         return {pitcher->playerID, true, anyone || ratingAt(*pitcher, position).has_value()};
     return {};
 }
 
-std::int32_t LastResortPitcher(const GameSide& team)
+template <class AllowedPitcher> std::int32_t pitcherAmong(const GameSide& team, AllowedPitcher allowedPitcher)
 {
     const PitcherRecord* pitcher = best(
-        team.Pitchers, [&](const PitcherRecord& p) { return !pitcherInGame(team, p); },
+        team.Pitchers, [&](const PitcherRecord& p) { return !pitcherInGame(team, p) && allowedPitcher(p); },
         [](const PitcherRecord&) { return 0; });
     return pitcher ? pitcher->playerID : 0;
 }
 
-bool AnyoneToOffer(const GameSide& team, const QString& position, bool exhibition)
+const auto Everyone = [](const auto&) { return true; };
+
+} // namespace
+
+OfferRules OfferRulesOf(const Program& program)
 {
-    const auto fit = [&](const auto& player) {
-        return player.NoLongerWithTeam == 0 && player.Inactive == 0 && (exhibition || player.InjuredDaysRemaining <= 0);
-    };
+    return {program.pregame.ExhibitionGame, program.rules.TourneyMode != 0};
+}
+
+LastResort LastResortFielder(const GameSide& team, const QString& position)
+{
+    return fielderAmong(team, position, Everyone, Everyone);
+}
+
+std::int32_t LastResortPitcher(const GameSide& team)
+{
+    return pitcherAmong(team, Everyone);
+}
+
+LastResort OfferedFielder(const GameSide& team, const QString& position, const OfferRules& rules)
+{
+    return fielderAmong(
+        team, position, [&](const BatterRecord& b) { return offeredBatter(team, b, rules); },
+        [&](const PitcherRecord& p) { return offeredPitcher(team, p, rules); });
+}
+
+std::int32_t OfferedPitcher(const GameSide& team, const OfferRules& rules)
+{
+    return pitcherAmong(team, [&](const PitcherRecord& p) { return offeredPitcher(team, p, rules); });
+}
+
+bool AnyoneToOffer(const GameSide& team, const QString& position, const OfferRules& rules)
+{
     if (position != TextCode("P ") && std::any_of(team.Batters.begin(), team.Batters.end(), [&](const BatterRecord& b) {
-            return fit(b) && !hasBattingLine(team, b.playerID, "B");
+            return offeredBatter(team, b, rules);
         }))
         return true;
     return std::any_of(team.Pitchers.begin(), team.Pitchers.end(),
-        [&](const PitcherRecord& p) { return fit(p) && !pitcherInGame(team, p); });
+        [&](const PitcherRecord& p) { return offeredPitcher(team, p, rules); });
 }

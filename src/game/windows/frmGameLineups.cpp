@@ -183,7 +183,11 @@ void frmGameLineups::layOut()
     grdProb->hide();
     grdResults->hide();
     place(lblInjuries, 2880, 5700, 9000, 255);
-    place(lblPitcherRest, 2880, 6000, 9000, 255);
+    // A club with most of its staff resting or past its appearance limit names them all: the
+    // caption wraps in the room the batter views' filter takes, which the pitcher views leave.
+    lblPitcherRest->setWordWrap(true);
+    lblPitcherRest->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(lblPitcherRest, RosterLeft, 6000, DesignWidth - RosterLeft - 120, 1020);
     place(lblShowByPos, 2880, 6645, 1560, 255);
     place(cmbShowByPos, 4500, 6600, 1500, 315);
     place(chkShowPitcherBat, 6090, 6645, 255, 255);

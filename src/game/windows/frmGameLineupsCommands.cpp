@@ -209,7 +209,7 @@ void frmGameLineups::finishChange()
         return;
     }
     // The other copy takes the change before it is applied here, so it must pass first.
-    if (!LineupChangeReady(screen->engine()))
+    if (!LineupChangeReady(screen->engine(), side))
         return;
     hide();
     cmdPlay->setEnabled(false);

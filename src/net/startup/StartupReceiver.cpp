@@ -79,6 +79,10 @@ void applyTeam(GameSide& side, const StartupHeader::Team& t, bool visitor, const
     team.LogoPath = logoPath(dataPath, t.imageFile);
     team.W = t.W;
     team.L = t.L;
+    // The club's games so far, by which both copies' lineup windows and rules of play count a
+    // pitcher's appearances against his limit (the header's record is the tournament's in
+    // tournament mode, as the host counts it there).
+    side.SeasonGamesPlayed = side.TourneyGamesPlayed = std::int16_t(t.W + t.L);
     side.TeamIdx = t.teamIdx;
     side.TeamName = t.fullName;
     side.Batters.assign(std::size_t(t.batters), BatterRecord{});

@@ -4,6 +4,8 @@
 #include "game/cm/PlayerAvailability.h"
 #include "game/cm/PositionCheck.h"
 #include "game/cm/Relief.h"
+#include "game/lineup/InGameChange.h"
+#include "game/setup/LineupDetailsBuild.h"
 
 #include "game/cm/CmFixture.h"
 
@@ -424,26 +426,36 @@ TEST_F(ReliefChoice, ARelieverAtTheLimitComesOutUnlessHeHoldsAStartersRecord)
 }
 
 // A person's reliever at the limit with one pitcher of the staff still out of the game, none, or
-// one who is hurt (whom the lineup window would not let the person pick).
-enum class StillOut { Fit, Nobody, Hurt };
+// one whom the lineup window would not let the person pick (hurt, or past his appearance limit
+// outside an exhibition). A resting one the window lets be picked when nobody else is left.
+enum class StillOut { Fit, Nobody, Hurt, Overused, OverusedInAnExhibition, Resting };
+const char* const StillOutNames[] = {"Fit", "Nobody", "Hurt", "Overused", "OverusedInAnExhibition", "Resting"};
 class PersonsReliever : public ReliefChoice, public ::testing::WithParamInterface<StillOut> { };
 
 TEST_P(PersonsReliever, AtTheLimitComesOutUnlessTheWholeStaffHasPitched)
 {
-    const bool stillOut = GetParam() == StillOut::Fit;
+    const StillOut left = GetParam();
+    const bool stillOut
+        = left == StillOut::Fit || left == StillOut::OverusedInAnExhibition || left == StillOut::Resting;
     program->rules.RelieverMaxIPOuts = 3;
+    program->pregame.ExhibitionGame = left == StillOut::OverusedInAnExhibition;
     game().Roles.Home.Subs = false;
     GameSide& side = game().Home;
+    side.SeasonGamesPlayed = 20;
     game().Inning = 9;
     std::vector<std::int32_t> staff;
     for (const PitcherRecord& p : side.Pitchers)
         if (p.playerID != side.UsedPitchers.front().PitcherID)
             staff.push_back(p.playerID);
     ASSERT_GE(staff.size(), 2u);
-    if (GetParam() != StillOut::Nobody) {
+    if (left != StillOut::Nobody) {
         for (PitcherRecord& p : side.Pitchers)
-            if (p.playerID == staff.back())
-                p.InjuredDaysRemaining = GetParam() == StillOut::Hurt ? 4 : 0;
+            if (p.playerID == staff.back()) {
+                p.InjuredDaysRemaining = left == StillOut::Hurt ? 4 : 0;
+                p.Games = left == StillOut::Overused || left == StillOut::OverusedInAnExhibition ? 14 : 13;
+                if (left == StillOut::Resting)
+                    side.RestingPitchers.push_back(RestingPitcherEntry{p.playerName, p.playerID, 2});
+            }
         staff.pop_back();
     }
     for (std::int32_t id : staff)
@@ -456,8 +468,49 @@ TEST_P(PersonsReliever, AtTheLimitComesOutUnlessTheWholeStaffHasPitched)
         << "no lineup window when nobody could relieve him";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StaffStillOut, PersonsReliever, ::testing::Values(StillOut::Fit, StillOut::Nobody, StillOut::Hurt));
+INSTANTIATE_TEST_SUITE_P(StaffStillOut, PersonsReliever,
+    ::testing::Values(StillOut::Fit, StillOut::Nobody, StillOut::Hurt, StillOut::Overused,
+        StillOut::OverusedInAnExhibition, StillOut::Resting),
+    [](const ::testing::TestParamInfo<StillOut>& info) { return std::string(StillOutNames[int(info.param)]); });
+
+// A person at bat pinch-hits for his pitcher: with a pitcher left whom the lineup window could
+// offer to take the mound after him the change stands; with none (the rest of the staff hurt)
+// the side could never complete its lineup in the field, so the change is refused and said why.
+class PitcherPinchHitFor : public ReliefChoice, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(PitcherPinchHitFor, OnlyWithAPitcherLeftToTakeTheMoundAfterHim)
+{
+    const bool pitcherLeft = GetParam();
+    game().Roles.Visitor.Subs = false;
+    game().Inning = 7;
+    game().HalfInning = Side::Visitor;
+    GameSide& side = game().Visitor;
+    GetLineupDetails(*program, Side::Visitor);
+    ASSERT_EQ(side.LineupDetails.Position[9], "P ");
+    const QString pitcherName = side.LineupDetails.PlayerName[9].trimmed();
+    if (!pitcherLeft)
+        for (PitcherRecord& p : side.Pitchers)
+            if (p.playerID != side.LineupDetails.PitcherID)
+                p.InjuredDaysRemaining = 3;
+    BeginLineupChange(game(), Side::Visitor);
+    LineupRecord& inUse = side.Lineups.edit()[std::size_t(side.LineupIdx - 1)];
+    inUse.playerID[8] = visitors.batters["1B2"];
+    inUse.Position[8] = QStringLiteral("PH");
+    inUse.PlayerType[8] = QStringLiteral("B");
+    GetLineupDetails(*program, Side::Visitor);
+    EXPECT_EQ(LineupChangeReady(*engine, Side::Visitor), pitcherLeft);
+    if (pitcherLeft) {
+        EXPECT_TRUE(fakes.prompter->asked.empty());
+        return;
+    }
+    ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+    EXPECT_EQ(fakes.prompter->asked[0].text,
+        QStringLiteral("The %1 have no pitcher left to take the mound after %2, so he cannot leave the batting order.")
+            .arg(side.Team.shortName, pitcherName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Staff, PitcherPinchHitFor, ::testing::Values(true, false),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "PitcherLeft" : "NobodyLeft"; });
 
 // A stored limit of 0 would send every reliever out at once: it stands for 15 outs.
 TEST_F(ReliefChoice, ARelieverLimitOfNoneIsFifteenOuts)

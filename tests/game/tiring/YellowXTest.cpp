@@ -302,6 +302,137 @@ INSTANTIATE_TEST_SUITE_P(Seating, YellowXHurtBench,
         return info.param == Seat::Screen ? "Screen" : info.param == Seat::ManagingCopy ? "ManagingCopy" : "OtherCopy";
     });
 
+namespace {
+
+// The bench gone and the one pitcher left out of the game past his appearance limit (14 games of
+// the club's 20), whom the lineup window does not offer outside an exhibition: the shortstop (10)
+// or the pitcher (11) hurt, at the screen or on either copy of an internet game.
+struct OverusedCase {
+    int hurt;
+    Seat seat;
+    bool exhibition;
+};
+class YellowXOverusedStaff : public YellowXChart, public ::testing::WithParamInterface<OverusedCase> { };
+
+} // namespace
+
+TEST_P(YellowXOverusedStaff, APersonsHurtManPlaysOnWhenTheOnlyPitcherLeftIsPastHisLimit)
+{
+    const OverusedCase& c = GetParam();
+    InternetLink* net = nullptr;
+    if (c.seat != Seat::Screen) {
+        auto link = std::make_unique<InternetLink>();
+        net = link.get();
+        net->managesHome = c.seat == Seat::ManagingCopy;
+        engine->seams().net = std::move(link);
+    }
+    program.rules.UseYellowXInjuryChart = -1;
+    program.pregame.ExhibitionGame = c.exhibition;
+    game().Roles = ManagerRoles::all(false);
+    savedLineups();
+    GameSide& home = game().Home;
+    batter(Side::Home, 9).NoLongerWithTeam = -1;
+    home.Batters.back().NoLongerWithTeam = -1;
+    home.SeasonGamesPlayed = 20;
+    PitcherRecord reliever = pitcher(Side::Home);
+    reliever.playerID = 260;
+    reliever.playerName = QStringLiteral("HOM Reliever");
+    reliever.pitcherType = QStringLiteral("R");
+    reliever.Games = 14;
+    home.Pitchers.push_back(reliever);
+    toTheYellowX();
+    roll(14);
+    roll(c.hurt);
+    roll(10);
+    const bool offered = c.exhibition;
+    EXPECT_EQ(game().ReplacementRequired, offered);
+    EXPECT_EQ(fakes.prompter->asked.size(), offered ? 1u : 0u);
+    if (net)
+        EXPECT_TRUE(net->demanded.empty()) << "neither copy waits for a change";
+    EXPECT_EQ(game().pbp.PlayByPlayText.contains(QStringLiteral("have nobody left to replace him")), !offered);
+    EXPECT_EQ(engine->nextInput().kind, offered ? NextInput::Kind::LineupChange : NextInput::Kind::Throw);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seating, YellowXOverusedStaff,
+    ::testing::Values(OverusedCase{10, Seat::Screen, false}, OverusedCase{11, Seat::Screen, false},
+        OverusedCase{10, Seat::ManagingCopy, false}, OverusedCase{10, Seat::OtherCopy, false},
+        OverusedCase{10, Seat::Screen, true}),
+    [](const ::testing::TestParamInfo<OverusedCase>& info) {
+        const OverusedCase& c = info.param;
+        const char* seat = c.seat == Seat::Screen ? "Screen"
+            : c.seat == Seat::ManagingCopy        ? "ManagingCopy"
+                                                  : "OtherCopy";
+        return std::string(c.hurt == 10 ? "Shortstop" : "Pitcher") + seat + (c.exhibition ? "InAnExhibition" : "");
+    });
+
+// The computer of a game a person watches makes its own change with its bench used up, as in a
+// game nobody watches, but only with a man the lineup window would offer: the hurt and the
+// inactive bench men stay out and the reliever plays short.
+TEST_F(YellowXChart, TheComputerOfAWatchedGameBringsAPitcherIntoTheFieldWhenItsBenchIsUsedUp)
+{
+    program.rules.UseYellowXInjuryChart = -1;
+    game().Roles = ManagerRoles::all(false);
+    game().Roles.Home.Subs = true;
+    game().pbp.NarrateUnattended = true;
+    savedLineups();
+    GameSide& home = game().Home;
+    batter(Side::Home, 9).InjuredDaysRemaining = 4;
+    home.Batters.back().Inactive = -1;
+    PitcherRecord reliever = pitcher(Side::Home);
+    reliever.playerID = 260;
+    reliever.playerName = QStringLiteral("HOM Reliever");
+    reliever.pitcherType = QStringLiteral("R");
+    home.Pitchers.push_back(reliever);
+    toTheYellowX();
+    roll(14);
+    roll(10); // the shortstop
+    roll(10);
+    EXPECT_TRUE(fakes.prompter->asked.empty()) << "the person is not handed the computer's change";
+    EXPECT_FALSE(game().ReplacementRequired);
+    EXPECT_EQ(lineup(Side::Home).PlayerID[2], 260);
+    EXPECT_EQ(lineup(Side::Home).PlayerType[2].toStdString(), "P");
+    EXPECT_EQ(lineup(Side::Home).Position[2].toStdString(), "SS");
+    EXPECT_TRUE(game().pbp.PlayByPlayText.contains(
+        QStringLiteral("The HOM have nobody fit left to replace him, so HOM Reliever has to play SS. ")))
+        << game().pbp.PlayByPlayText.toStdString();
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw);
+}
+
+namespace {
+
+// Counts the game screen's redraws of the player panels (the pitcher's and the batter's).
+class PanelView : public GameView {
+public:
+    int panels = 0;
+    void panelsChanged() override { ++panels; }
+};
+
+} // namespace
+
+// The computer's reliever for its hurt pitcher is the one the screen's pitcher panel then shows.
+TEST_F(YellowXChart, TheComputersReliefForAHurtPitcherRedrawsThePlayerPanels)
+{
+    auto counting = std::make_unique<PanelView>();
+    const PanelView& view = *counting;
+    engine->seams().view = std::move(counting);
+    program.rules.UseYellowXInjuryChart = -1;
+    game().Roles = ManagerRoles::all(false);
+    game().Roles.Home.Subs = true;
+    savedLineups();
+    PitcherRecord reliever = pitcher(Side::Home);
+    reliever.playerID = 260;
+    reliever.playerName = QStringLiteral("HOM Reliever");
+    reliever.pitcherType = QStringLiteral("R");
+    game().Home.Pitchers.push_back(reliever);
+    toTheYellowX();
+    roll(14);
+    const int before = view.panels;
+    roll(11); // the pitcher
+    roll(10);
+    ASSERT_EQ(lineup(Side::Home).PitcherID, 260);
+    EXPECT_GT(view.panels, before);
+}
+
 TEST_F(YellowXChart, AHurtPitchersOwnRecordsAreHurtAndNotAnotherMansOfHisName)
 {
     program.rules.UseYellowXInjuryChart = -1;

@@ -91,6 +91,52 @@ TEST(SmallScreen, TheLineupWindowIsMaximisedWithEveryControlInside)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
 
+// The "Pitcher Rest: " caption names every pitcher the pitcher views blank for rest or for his
+// appearances, however many: late in a long game of a club with a small staff that is most of it.
+TEST(SmallScreen, ThePitcherRestCaptionReadsWholeWithMostOfTheStaffRestingOrOverused)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    FixtureGame fixture;
+    RecordingMainMenu menu;
+    giveTheLineupWindowItsLeague(fixture, menu);
+    QPointer<frmGameLineups> window = new frmGameLineups(fixture.program(), {});
+    GameScreenLinks links;
+    links.openLineupScreen = [window](frmGame& screen, Side side, LineupChangeReason reason) {
+        if (window)
+            window->openForChange(screen, side, reason);
+    };
+    FakeGameSeams fakes;
+    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes), std::move(links));
+    ASSERT_TRUE(screen);
+    GameSide& visitors = fixture.program().game.Visitor;
+    visitors.SeasonGamesPlayed = 20;
+    PitcherRecord model = visitors.Pitchers.front();
+    visitors.Pitchers.clear();
+    const char* names[] = {"Bert Blyleven", "John Butcher", "Ron Davis", "Frank Eufemia", "Pete Filson",
+        "Rick Lysander", "Ken Schrom", "Mike Smithson", "Frank Viola", "Curt Wardle"};
+    for (int k = 0; k < 10; ++k) {
+        PitcherRecord pitcher = model;
+        pitcher.playerID = model.playerID + 100 + k;
+        pitcher.playerName = QString::fromLatin1(names[k]);
+        pitcher.Games = k < 6 ? 14 : 1;
+        visitors.Pitchers.push_back(pitcher);
+        if (k >= 4)
+            visitors.RestingPitchers.push_back(RestingPitcherEntry{pitcher.playerName, pitcher.playerID, 3});
+    }
+    window->openForChange(*screen, Side::Visitor, LineupChangeReason::LineupButton);
+    window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+    settle();
+    ASSERT_TRUE(window->lblPitcherRest->isVisible());
+    EXPECT_TRUE(window->lblPitcherRest->text().contains(QLatin1String("Rick Lysander(app)")))
+        << qPrintable(window->lblPitcherRest->text());
+    const QStringList unreadable = unreadableTexts(*window);
+    EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join('\n'));
+    window->close();
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
+}
+
 TEST(SmallScreen, TheLineupShowsEverySlotAndColumnDuringAChange)
 {
     if (!onSmallScreen())
