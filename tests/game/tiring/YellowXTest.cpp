@@ -74,6 +74,16 @@ protected:
     // not.
     const InternetLink& hurtTheHomeShortstopOnline(bool managesHome);
 
+    // A relief pitcher, 260, on the home staff, not yet in the game.
+    PitcherRecord& addHomeReliever()
+    {
+        PitcherRecord reliever = pitcher(Side::Home);
+        reliever.playerID = 260;
+        reliever.playerName = QStringLiteral("HOM Reliever");
+        reliever.pitcherType = QStringLiteral("R");
+        return game().Home.Pitchers.emplace_back(reliever);
+    }
+
     // Saved lineups in use for both sides that match their lineup details, a depth chart for
     // the home shortstop and a bench player for each side.
     void savedLineups()
@@ -334,12 +344,7 @@ TEST_P(YellowXOverusedStaff, APersonsHurtManPlaysOnWhenTheOnlyPitcherLeftIsPastH
     batter(Side::Home, 9).NoLongerWithTeam = -1;
     home.Batters.back().NoLongerWithTeam = -1;
     home.SeasonGamesPlayed = 20;
-    PitcherRecord reliever = pitcher(Side::Home);
-    reliever.playerID = 260;
-    reliever.playerName = QStringLiteral("HOM Reliever");
-    reliever.pitcherType = QStringLiteral("R");
-    reliever.Games = 14;
-    home.Pitchers.push_back(reliever);
+    addHomeReliever().Games = 14;
     toTheYellowX();
     roll(14);
     roll(c.hurt);
@@ -378,11 +383,7 @@ TEST_F(YellowXChart, TheComputerOfAWatchedGameBringsAPitcherIntoTheFieldWhenItsB
     GameSide& home = game().Home;
     batter(Side::Home, 9).InjuredDaysRemaining = 4;
     home.Batters.back().Inactive = -1;
-    PitcherRecord reliever = pitcher(Side::Home);
-    reliever.playerID = 260;
-    reliever.playerName = QStringLiteral("HOM Reliever");
-    reliever.pitcherType = QStringLiteral("R");
-    home.Pitchers.push_back(reliever);
+    addHomeReliever();
     toTheYellowX();
     roll(14);
     roll(10); // the shortstop
@@ -419,11 +420,7 @@ TEST_F(YellowXChart, TheComputersReliefForAHurtPitcherRedrawsThePlayerPanels)
     game().Roles = ManagerRoles::all(false);
     game().Roles.Home.Subs = true;
     savedLineups();
-    PitcherRecord reliever = pitcher(Side::Home);
-    reliever.playerID = 260;
-    reliever.playerName = QStringLiteral("HOM Reliever");
-    reliever.pitcherType = QStringLiteral("R");
-    game().Home.Pitchers.push_back(reliever);
+    addHomeReliever();
     toTheYellowX();
     roll(14);
     const int before = view.panels;
@@ -505,11 +502,7 @@ TEST_P(YellowXLastResort, WithNobodyFitLeftTheComputerOfAnUnattendedGameStillRep
         bench.Inactive = states[k] == QLatin1String("inactive") ? -1 : 0;
         bench.NoLongerWithTeam = states[k] == QLatin1String("gone") ? -1 : 0;
     }
-    PitcherRecord reliever = pitcher(Side::Home);
-    reliever.playerID = 260;
-    reliever.playerName = QStringLiteral("HOM Reliever");
-    reliever.pitcherType = QStringLiteral("R");
-    home.Pitchers.push_back(reliever);
+    addHomeReliever();
     toTheYellowX();
     roll(14);
     roll(10); // the shortstop

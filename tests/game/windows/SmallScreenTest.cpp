@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace smallscreen {
@@ -45,6 +47,21 @@ void giveTheLineupWindowItsLeague(FixtureGame& fixture, RecordingMainMenu& menu)
 {
     SeasonBuilder(*fixture.program().season.SeasonDb).addLeague(1, "Test League", "TL");
     fixture.program().mainMenu = &menu;
+}
+
+// The lineup window and the game screen of a game both sides of which people manage, the screen
+// opening the window for its changes.
+std::pair<QPointer<frmGameLineups>, QPointer<frmGame>> openTheLineupWindowBesideAGame(
+    FixtureGame& fixture, RecordingMainMenu& menu, FakeGameSeams& fakes)
+{
+    giveTheLineupWindowItsLeague(fixture, menu);
+    QPointer<frmGameLineups> window = new frmGameLineups(fixture.program(), {});
+    GameScreenLinks links;
+    links.openLineupScreen = [window](frmGame& screen, Side side, LineupChangeReason reason) {
+        if (window)
+            window->openForChange(screen, side, reason);
+    };
+    return {window, fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes), std::move(links))};
 }
 
 void expectMaximisedAndWhole(QWidget* window)
@@ -99,15 +116,8 @@ TEST(SmallScreen, ThePitcherRestCaptionReadsWholeWithMostOfTheStaffRestingOrOver
         GTEST_SKIP() << "for a 1024 x 768 screen";
     FixtureGame fixture;
     RecordingMainMenu menu;
-    giveTheLineupWindowItsLeague(fixture, menu);
-    QPointer<frmGameLineups> window = new frmGameLineups(fixture.program(), {});
-    GameScreenLinks links;
-    links.openLineupScreen = [window](frmGame& screen, Side side, LineupChangeReason reason) {
-        if (window)
-            window->openForChange(screen, side, reason);
-    };
     FakeGameSeams fakes;
-    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes), std::move(links));
+    const auto [window, screen] = openTheLineupWindowBesideAGame(fixture, menu, fakes);
     ASSERT_TRUE(screen);
     GameSide& visitors = fixture.program().game.Visitor;
     visitors.SeasonGamesPlayed = 20;
@@ -143,15 +153,8 @@ TEST(SmallScreen, TheLineupShowsEverySlotAndColumnDuringAChange)
         GTEST_SKIP() << "for a 1024 x 768 screen";
     FixtureGame fixture;
     RecordingMainMenu menu;
-    giveTheLineupWindowItsLeague(fixture, menu);
-    QPointer<frmGameLineups> window = new frmGameLineups(fixture.program(), {});
-    GameScreenLinks links;
-    links.openLineupScreen = [window](frmGame& screen, Side side, LineupChangeReason reason) {
-        if (window)
-            window->openForChange(screen, side, reason);
-    };
     FakeGameSeams fakes;
-    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes), std::move(links));
+    const auto [window, screen] = openTheLineupWindowBesideAGame(fixture, menu, fakes);
     ASSERT_TRUE(screen);
     // A long name of the season's kind, with a runner's mark.
     GameSide& visitors = fixture.program().game.Visitor;
