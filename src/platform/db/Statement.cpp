@@ -46,6 +46,12 @@ DbError readOnlyError(sqlite3* db, int code, const QString& text)
     const QString path = QDir::toNativeSeparators(QString::fromUtf8(file));
     if (code == SQLITE_READONLY_DBMOVED)
         return DbError::naming(DbErrorCode::CannotOpen, movedFileText(path));
+    // A file opened read-only stays so until it is opened again, even once it is made writable.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return DbError::naming(DbErrorCode::General,
+            QStringLiteral("The database file \"%1\" is read-only, so it cannot be changed: make it and its folder "
+                           "writable, then start the program again")
+                .arg(path));
     return DbError::naming(DbErrorCode::General,
         QStringLiteral("The database file \"%1\" is read-only, so it cannot be changed: make it and its folder "
                        "writable, then try again")
