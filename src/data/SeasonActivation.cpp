@@ -253,7 +253,7 @@ ActivationOutcome CheckActiveSeason(Program& program)
         seasonWarning(program,
             QStringLiteral("The file of the season %1 cannot be written (\"%2\" or its folder is read-only, as a "
                            "copy from a disc may be): no game played in it can be posted and no change to it can be "
-                           "saved. Make it writable before playing.")
+                           "saved. Make it writable, then start the program again, before playing.")
                 .arg(name, QDir::toNativeSeparators(path)));
     if (lowOnDiskSpace)
         seasonWarning(program,

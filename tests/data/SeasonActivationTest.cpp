@@ -3,6 +3,7 @@
 #include "OlderLayouts.h"
 #include "data/schema/DatabaseFiles.h"
 #include "data/schema/SeasonSchema.h"
+#include "platform/db/DbError.h"
 #include "platform/db/FileSync.h"
 #include "platform/db/FreeDiskSpace.h"
 #include "support/RecordingMainMenu.h"
@@ -93,7 +94,7 @@ TEST_F(ActivationTest, AReadOnlySeasonOpensWithAWarningNamingItsFile)
     EXPECT_EQ(messages()[0].text,
         QStringLiteral("The file of the season 1985 Season cannot be written (\"%1\" or its folder is read-only, as "
                        "a copy from a disc may be): no game played in it can be posted and no change to it can be "
-                       "saved. Make it writable before playing.")
+                       "saved. Make it writable, then start the program again, before playing.")
             .arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(messages()[0].icon, MsgIcon::Exclamation);
     program->season.SeasonDb.reset();
@@ -124,6 +125,39 @@ TEST_F(ActivationTest, ASeasonInAReadOnlyFolderOpensReadOnlyWithTheWarning)
     program->season.SeasonDb.reset();
     EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).filter("-"), QStringList())
         << "nothing was made beside the file";
+}
+
+// A season opened read-only stays so once its folder is made writable: a save then says to start
+// again, not to try again; the season opened again takes it.
+TEST_F(ActivationTest, ASeasonOpenedReadOnlyThenMadeWritableSaysToStartAgain)
+{
+    const QString path = folder.addSeason("1985 Season", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    program->season.SeasonDb.reset();
+    {
+        Unwritable locked(QFileInfo(path).path());
+        if (!locked.made())
+            GTEST_SKIP() << "this file system cannot make a folder read-only";
+        ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+        ASSERT_TRUE(program->season.SeasonDb->isReadOnly());
+        EXPECT_TRUE(messages().back().text.endsWith("Make it writable, then start the program again, before playing."))
+            << messages().back().text.toStdString();
+    }
+    const QString save = "UPDATE LeagueRules SET DefChartEraID = DefChartEraID";
+    try {
+        program->season.SeasonDb->execute(save);
+        ADD_FAILURE() << "the write was taken";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.message().toStdString(),
+            ("The database file \"" + QDir::toNativeSeparators(path)
+                + "\" is read-only, so it cannot be changed: make it and its folder writable, then start the program "
+                  "again")
+                .toStdString());
+    }
+    program->season.SeasonDb.reset();
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    EXPECT_FALSE(program->season.SeasonDb->isReadOnly());
+    EXPECT_GT(program->season.SeasonDb->execute(save), 0);
 }
 
 // The eras file that should fill the missing eras table cannot be read: a season that plays with

@@ -128,7 +128,8 @@ TEST(ErrorLog, AWriteToAFullDiskOrAReadOnlyFileNamesTheFile)
             "Not enough disk space for the changes to " + QDir::toNativeSeparators(full)},
         {readOnly, "", "3146",
             "The database file \"" + QDir::toNativeSeparators(readOnly)
-                + "\" is read-only, so it cannot be changed: make it and its folder writable, then try again"},
+                + "\" is read-only, so it cannot be changed: make it and its folder writable, then start the "
+                  "program again"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);

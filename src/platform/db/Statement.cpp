@@ -46,10 +46,29 @@ DbError readOnlyError(sqlite3* db, int code, const QString& text)
     const QString path = QDir::toNativeSeparators(QString::fromUtf8(file));
     if (code == SQLITE_READONLY_DBMOVED)
         return DbError::naming(DbErrorCode::CannotOpen, movedFileText(path));
+    // A file opened read-only stays so until it is opened again, even once it is made writable.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return DbError::naming(DbErrorCode::General,
+            QStringLiteral("The database file \"%1\" is read-only, so it cannot be changed: make it and its folder "
+                           "writable, then start the program again")
+                .arg(path));
     return DbError::naming(DbErrorCode::General,
         QStringLiteral("The database file \"%1\" is read-only, so it cannot be changed: make it and its folder "
                        "writable, then try again")
             .arg(path));
+}
+
+// Outside a transaction a write commits by itself; like the outermost commit, it is refused when the
+// file was moved or deleted since it was opened, which SQLite does not look at in the log's mode.
+void refuseWriteIfMoved(sqlite3* db, sqlite3_stmt* stmt)
+{
+    if (sqlite3_stmt_busy(stmt) || !sqlite3_get_autocommit(db) || sqlite3_stmt_readonly(stmt))
+        return;
+    int moved = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved)
+        return;
+    throw DbError::naming(DbErrorCode::CannotOpen,
+        movedFileText(QDir::toNativeSeparators(QString::fromUtf8(sqlite3_db_filename(db, "main")))));
 }
 
 // A damaged file is named, with what to do: the statement that met the damage means nothing to
@@ -287,6 +306,7 @@ Statement::~Statement()
 
 bool Statement::step()
 {
+    refuseWriteIfMoved(db_, stmt_);
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;

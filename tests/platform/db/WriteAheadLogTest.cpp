@@ -334,3 +334,29 @@ TEST_F(WriteAheadLog, ACommitToAFileMovedOrDeletedSinceItWasOpenedWritesNothingA
         }
     }
 }
+
+// A write outside a transaction commits by itself, and is refused alike.
+TEST_F(WriteAheadLog, AWriteOutsideATransactionToAMovedFileWritesNothingAndSaysSo)
+{
+    db.reset();
+    for (const QString& file : {path, path + "-wal", path + "-shm"})
+        QFile::remove(file);
+    db = Database::create(path);
+    ASSERT_TRUE(useWriteAheadLog(*db).inMode);
+    createPlayers();
+    const QString movedPath = dir.filePath("moved.mdb");
+    ASSERT_TRUE(QFile::rename(path, movedPath));
+    try {
+        db->execute("DELETE FROM Players");
+        ADD_FAILURE() << "the change was taken";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.message().toStdString(),
+            ("The database file \"" + QDir::toNativeSeparators(path)
+                + "\" was moved or deleted while the program had it open, so nothing was written to it: put it back "
+                  "where it was, then try again")
+                .toStdString());
+    }
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 2) << "reads go on";
+    ASSERT_TRUE(QFile::rename(movedPath, path));
+    EXPECT_EQ(db->execute("DELETE FROM Players WHERE playerName = 'Murray'"), 1) << "the file put back takes it";
+}
