@@ -25,6 +25,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -228,6 +229,12 @@ int main(int argc, char* argv[])
         if (!OpenSeasonByName(program, parser.value(seasonName)))
             return fail(QStringLiteral("no season \"%1\" in that data folder").arg(parser.value(seasonName)));
         Database& season = *program.season.SeasonDb;
+        // A season whose file or folder cannot be written opens read-only: nothing played could be
+        // posted, nor its result files written, so nothing is played.
+        if (season.isReadOnly())
+            return fail(QStringLiteral("The database file \"%1\" is read-only, so it cannot be changed: make it "
+                                       "and its folder writable, then try again")
+                            .arg(QDir::toNativeSeparators(season.path())));
         if (const UnwrittenJournal left = WriteLeftJournalRows(season); left.blocksPlay()) {
             if (!parser.isSet(discardJournal) || !left.discardable())
                 return fail(left.text()

@@ -8,6 +8,7 @@
 #include "support/GameReadyTeam.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "support/Unwritable.h"
 
 #include "data/schema/RowJournal.h"
 #include "platform/db/Database.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -140,6 +142,27 @@ TEST_F(QuickPlayTool, RefusesARunThatWouldPlayAGameSavedInProgress)
     // A run that ends before it plays on.
     EXPECT_EQ(run({"--games", "1"}).exitCode, 0);
     EXPECT_EQ(playedGames(), 1);
+}
+
+// A season whose folder cannot be written opens read-only: the run plays nothing and names the
+// file, as nothing it played could be posted.
+TEST_F(QuickPlayTool, RefusesASeasonItCannotWriteBeforePlaying)
+{
+    const QString path = folder.seasonDbPath(QStringLiteral("Tool Season"));
+    Database::open(path)->execute("PRAGMA journal_mode = WAL"); // as the program leaves a season it opened
+    {
+        Unwritable locked(QFileInfo(path).path());
+        if (!locked.made())
+            GTEST_SKIP() << "this file system cannot make a folder read-only";
+        const ToolRun refused = run({"--all"});
+        EXPECT_EQ(refused.exitCode, 2) << refused.output.toStdString();
+        EXPECT_TRUE(refused.errors.contains(QStringLiteral("The database file \"%1\" is read-only, so it cannot be "
+                                                           "changed: make it and its folder writable, then try again")
+                                                .arg(QDir::toNativeSeparators(path))))
+            << refused.errors.toStdString();
+        EXPECT_FALSE(refused.output.contains("games played")) << refused.output.toStdString();
+    }
+    EXPECT_EQ(playedGames(), 0);
 }
 
 TEST_F(QuickPlayTool, PlaysNothingOnAJournalItCannotWriteUntilToldToDiscardTheDamagedEntries)
