@@ -9,7 +9,6 @@
 #include "platform/db/SqliteMemory.h"
 #include "platform/db/Statement.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -264,7 +263,7 @@ void Database::commitTrans()
     if (transactionDepth_ == 0)
         throw DbError(DbErrorCode::General, QStringLiteral("Commit without a transaction."));
     if (transactionDepth_ == 1)
-        refuseIfMoved();
+        refuseIfFileMoved(connection());
     execute(QStringLiteral("RELEASE trans%1").arg(transactionDepth_));
     --transactionDepth_;
 }
@@ -286,16 +285,6 @@ void Database::rollback()
     }
     execute(QStringLiteral("ROLLBACK TO trans%1").arg(depth));
     execute(QStringLiteral("RELEASE trans%1").arg(depth));
-}
-
-// An open file keeps taking writes after it was deleted or its folder renamed; in the log's mode
-// SQLite does not look. Such a commit would be lost, or land where the program no longer reads.
-void Database::refuseIfMoved()
-{
-    int moved = 0;
-    if (sqlite3_file_control(connection(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved)
-        return;
-    throw DbError::naming(DbErrorCode::CannotOpen, movedFileText(QDir::toNativeSeparators(path_)));
 }
 
 qint64 Database::lastInsertRowId() const

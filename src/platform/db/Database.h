@@ -102,8 +102,6 @@ private:
     friend class Recordset;
     Database(sqlite3* db, QString path);
     sqlite3* connection() const;
-    // Raises DbError(CannotOpen) when the file is no longer at its path.
-    void refuseIfMoved();
     // A kept statement of that text, bound to the parameters.
     StatementCache::Lease statement(const QString& sql, const Params& params = {});
     // The name a table is stored under, found without regard to case; raises TableNotFound.

@@ -26,9 +26,8 @@ QString nullFieldMessage(const QString& file, const QString& table, QStringView 
 {
     if (file.isEmpty())
         return QString::fromLatin1(BareNullMessage);
-    return QStringLiteral("Invalid use of Null: field %1 of the database file %2 holds no value: restore it from a "
-                          "backup")
-        .arg(qualified(table, field), QDir::toNativeSeparators(file));
+    return QStringLiteral("Invalid use of Null: %1 holds no value: restore it from a backup")
+        .arg(fieldPlaceText(file, table, field));
 }
 
 QString quotedWord(const QString& word)
@@ -47,9 +46,8 @@ QString notAFlagMessage(const QString& file, const QString& table, QStringView f
 {
     if (file.isEmpty())
         return QString();
-    return QStringLiteral("Type mismatch: field %1 of the database file %2 holds %3 where Yes or No belongs: "
-                          "restore it from a backup")
-        .arg(qualified(table, field), QDir::toNativeSeparators(file), quotedWord(word));
+    return QStringLiteral("Type mismatch: %1 holds %2 where Yes or No belongs: restore it from a backup")
+        .arg(fieldPlaceText(file, table, field), quotedWord(word));
 }
 
 QString missingTableMessage(const QString& file, QStringView table)

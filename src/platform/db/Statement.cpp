@@ -47,28 +47,18 @@ DbError readOnlyError(sqlite3* db, int code, const QString& text)
     if (code == SQLITE_READONLY_DBMOVED)
         return DbError::naming(DbErrorCode::CannotOpen, movedFileText(path));
     // A file opened read-only stays so until it is opened again, even once it is made writable.
-    if (sqlite3_db_readonly(db, "main") == 1)
-        return DbError::naming(DbErrorCode::General,
-            QStringLiteral("The database file \"%1\" is read-only, so it cannot be changed: make it and its folder "
-                           "writable, then start the program again")
-                .arg(path));
+    const bool openedReadOnly = sqlite3_db_readonly(db, "main") == 1;
     return DbError::naming(DbErrorCode::General,
         QStringLiteral("The database file \"%1\" is read-only, so it cannot be changed: make it and its folder "
-                       "writable, then try again")
-            .arg(path));
+                       "writable, then %2")
+            .arg(path, openedReadOnly ? QStringLiteral("start the program again") : QStringLiteral("try again")));
 }
 
-// Outside a transaction a write commits by itself; like the outermost commit, it is refused when the
-// file was moved or deleted since it was opened, which SQLite does not look at in the log's mode.
+// Outside a transaction a write commits by itself, so it is checked as the outermost commit is.
 void refuseWriteIfMoved(sqlite3* db, sqlite3_stmt* stmt)
 {
-    if (sqlite3_stmt_busy(stmt) || !sqlite3_get_autocommit(db) || sqlite3_stmt_readonly(stmt))
-        return;
-    int moved = 0;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved)
-        return;
-    throw DbError::naming(DbErrorCode::CannotOpen,
-        movedFileText(QDir::toNativeSeparators(QString::fromUtf8(sqlite3_db_filename(db, "main")))));
+    if (!sqlite3_stmt_busy(stmt) && sqlite3_get_autocommit(db) && !sqlite3_stmt_readonly(stmt))
+        refuseIfFileMoved(db);
 }
 
 // A damaged file is named, with what to do: the statement that met the damage means nothing to
@@ -109,6 +99,15 @@ QString missingColumnMessage(sqlite3* db, const QString& message, const QString&
 }
 
 } // namespace
+
+void refuseIfFileMoved(sqlite3* db)
+{
+    int moved = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved)
+        return;
+    throw DbError::naming(DbErrorCode::CannotOpen,
+        movedFileText(QDir::toNativeSeparators(QString::fromUtf8(sqlite3_db_filename(db, "main")))));
+}
 
 void raiseSqliteError(sqlite3* db, const QString& context)
 {

@@ -100,3 +100,8 @@ private:
 
 // Raises the DbError that matches SQLite's last error on the connection.
 [[noreturn]] void raiseSqliteError(sqlite3* db, const QString& context);
+
+// Raises DbError(CannotOpen) when the connection's file was moved or deleted since it was opened:
+// an open file keeps taking writes then, and in the log's mode SQLite does not look, so a commit
+// would be lost or land where the program no longer reads.
+void refuseIfFileMoved(sqlite3* db);
