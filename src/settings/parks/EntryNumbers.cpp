@@ -7,21 +7,34 @@
 #include <cmath>
 #include <limits>
 
-std::optional<double> entryNumber(const QString& text)
+namespace {
+
+std::optional<double> readNumber(const QString& text, QLocale::NumberOptions options)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    QLocale c = QLocale::c();
+    c.setNumberOptions(options);
     bool ok = false;
-    const double number = QLocale::c().toDouble(trimmed, &ok);
+    const double number = c.toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(number))
         return std::nullopt;
     return number;
 }
 
+} // namespace
+
+std::optional<double> entryNumber(const QString& text)
+{
+    // A comma is no thousands separator in a decimal: "1,100" typed for a factor of 1.1 (as a
+    // desktop with a decimal comma writes it) is refused, not read as 1100.
+    return readNumber(text, QLocale::RejectGroupSeparator);
+}
+
 std::optional<std::int32_t> entryWholeNumber(const QString& text, std::int32_t lowest, std::int32_t highest)
 {
-    const std::optional<double> number = entryNumber(text);
+    const std::optional<double> number = readNumber(text, QLocale::DefaultNumberOptions);
     if (!number)
         return std::nullopt;
     const double whole = std::nearbyint(*number);

@@ -165,6 +165,11 @@ TEST(ParkEntryChecks, EachCommandReportsItsFirstFailingBoxInOrder)
             "txtHitRate"},
         {"hit factor not for original", &ParkEntries::txtHitRate, "x", EntryCommand::OriginalFactors, nullptr, nullptr},
         {"capacity not on refresh", &ParkEntries::txtCap, "", EntryCommand::Refresh, nullptr, nullptr},
+        {"factor with a decimal comma", &ParkEntries::txtHRRate, "1,1", EntryCommand::Save, "Invalid HR Factor.",
+            "txtHRRate"},
+        {"factor with thousands", &ParkEntries::txtHRRate, "1,100", EntryCommand::Refresh, "Invalid HR Factor.",
+            "txtHRRate"},
+        {"capacity with thousands", &ParkEntries::txtCap, "45,000", EntryCommand::Save, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         ParkEntries entries = good;
@@ -200,4 +205,8 @@ TEST(ParkEntryChecks, BoxesRoundTripThroughThePark)
     EXPECT_EQ(park.ParkDefAdjustment, 2);
     EXPECT_DOUBLE_EQ(park.ParkDoublesRate, 0.95);
     EXPECT_EQ(parkEntries(park).txt2BRate, "0.950");
+
+    entries.txtCap = "45,000";
+    takeParkEntries(entries, park);
+    EXPECT_EQ(park.ParkCapacity, 45000) << "thousands are grouped in a whole number";
 }

@@ -166,6 +166,7 @@ TEST(YearEntryChecks, EachCommandReportsItsFirstFailingBoxInOrder)
         {"name not on refresh", &YearEntries::txtName, "", EntryCommand::Refresh, nullptr},
         {"hit factor not for original", &YearEntries::txtHitRate, "", EntryCommand::OriginalFactors, nullptr},
         {"hit factor on save", &YearEntries::txtHitRate, "", EntryCommand::Save, "Invalid Hit Factor."},
+        {"factor with thousands", &YearEntries::txt1BRate, "1,050", EntryCommand::Refresh, "Invalid 1B Factor."},
     };
     for (const Case& c : cases) {
         YearEntries entries = good;
