@@ -74,6 +74,29 @@ QString teamIdOf(Program& program, Side side)
     return team.Team.teamID;
 }
 
+// An exhibition's files are named as the season's games' are, so its number could be that of
+// a scheduled game between the same two teams, or of files already in the folder; written under
+// it, they would replace that game's box score and score sheet.
+bool exhibitionNumberTaken(Program& program, GameFiles& files, const ResultNaming& naming, const ResultNames& names)
+{
+    for (const QString& path : {names.ExcelResultsPath, names.HtmlScoreSheetPath, names.HtmlBoxScorePath,
+             names.TextScoreSheetPath, names.TextBoxScorePath})
+        if (!path.isEmpty() && files.exists(path))
+            return true;
+    if (naming.tourneyMode)
+        return false;
+    try {
+        return seasonDatabase(program)
+                   .scalar(QStringLiteral("SELECT COUNT(*) FROM Schedule WHERE GameID = ? AND VisitorTeamIndex = ? "
+                                          "AND HomeTeamIndex = ?"),
+                       {naming.nextResultsFile, program.game.Visitor.TeamIdx, program.game.Home.TeamIdx})
+                   .toInt64()
+            > 0;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 std::optional<ResultFormat> resultFormatOf(const QString& letter)
@@ -160,6 +183,11 @@ NamedResults NameResultFiles(
     naming.saveScoreSheet = saveScoreSheet;
     naming.saveBoxScore = saveBoxScore;
     named.names = resultNamesFor(naming);
+    if (naming.exhibition)
+        while (exhibitionNumberTaken(program, files, naming, named.names)) {
+            ++naming.nextResultsFile;
+            named.names = resultNamesFor(naming);
+        }
 
     if (!files.makeFolder(named.names.folder)) {
         named.failure
@@ -175,8 +203,8 @@ NamedResults NameResultFiles(
     if (naming.exhibition) {
         try {
             seasonDatabase(program).execute(
-                QStringLiteral("UPDATE LeagueRules SET NextResultsFile = ?"), {program.rules.NextResultsFile + 1});
-            ++program.rules.NextResultsFile;
+                QStringLiteral("UPDATE LeagueRules SET NextResultsFile = ?"), {naming.nextResultsFile + 1});
+            program.rules.NextResultsFile = naming.nextResultsFile + 1;
         } catch (const DbError& error) {
             named.failure = QStringLiteral("The next results number cannot be saved: %1").arg(error.what());
         }

@@ -82,10 +82,11 @@ struct NamedResults {
 // Names the result files of the game in program.game for the format and the files asked for:
 // the teamIDs from the team list (the game's own team records for the internet guest), which
 // leaves the home team current; the results folder made when missing. An exhibition game takes
-// LeagueRules.NextResultsFile as its number, and the counter then goes up by one in memory and
-// in the season. The internet guest's logos are copied into its folder for a workbook, or for an
-// HTML score sheet, when logos are asked for. Nothing happens when neither file is asked for.
-// A failure (the folder cannot be made, the counter cannot be saved) is said in `failure`. The
-// folder is made and the logos copied through `files`.
+// LeagueRules.NextResultsFile as its number, passing over a number whose files are there already
+// or that a scheduled game between the same two teams bears, and the counter then stands one
+// above the number taken, in memory and in the season. The internet guest's logos are copied
+// into its folder for a workbook, or for an HTML score sheet, when logos are asked for. Nothing
+// happens when neither file is asked for. A failure (the folder cannot be made, the counter
+// cannot be saved) is said in `failure`. The folder is made and the logos copied through `files`.
 NamedResults NameResultFiles(
     Program& program, GameFiles& files, ResultFormat format, bool saveScoreSheet, bool saveBoxScore, bool includeLogos);

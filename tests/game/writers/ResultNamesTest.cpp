@@ -150,6 +150,39 @@ TEST_F(NamingResultFiles, AnExhibitionTakesTheCounterWhichGoesUpInMemoryAndInThe
     EXPECT_EQ(program->roster.CurrentTeamIdx, program->game.Home.TeamIdx);
 }
 
+TEST_F(NamingResultFiles, AnExhibitionPassesOverTheNumbersOfTheSameTeamsScheduledGamesAndOfFilesThere)
+{
+    SeasonBuilder season(*program->season.SeasonDb);
+    const qint32 other = season.addTeam("CCC", "Other Club");
+    const qint32 visitors = program->game.Visitor.TeamIdx;
+    const qint32 home = program->game.Home.TeamIdx;
+    ASSERT_EQ(season.addScheduledGame("04/08/1985", visitors, home), 1); // these two teams
+    season.addScheduledGame("04/08/1985", home, visitors); // 2: the other way round
+    season.addScheduledGame("04/09/1985", visitors, home); // 3: these two teams
+    season.addScheduledGame("04/09/1985", visitors, other); // 4
+    season.addScheduledGame("04/10/1985", other, home); // 5
+    program->roster.TeamList = readAllTeams(*program->season.SeasonDb, 0);
+    program->pregame.ExhibitionGame = true;
+    program->rules.NextResultsFile = 1;
+    program->season.SeasonDb->execute("UPDATE LeagueRules SET NextResultsFile = 1");
+
+    const NamedResults first = NameResultFiles(*program, diskFiles, ResultFormat::Html, true, true, false);
+    EXPECT_EQ(bare(first.names.HtmlBoxScorePath), QStringLiteral("BoxScoreAAA@BBB2.htm"))
+        << "game 1 between the same two teams keeps its files";
+    EXPECT_EQ(program->rules.NextResultsFile, 3);
+
+    const QString earlier = QDir(first.names.folder).filePath(QStringLiteral("ScoreSheetAAA@BBB4.txt"));
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("an earlier game's");
+    file.close();
+    const NamedResults second = NameResultFiles(*program, diskFiles, ResultFormat::Text, true, true, false);
+    EXPECT_EQ(bare(second.names.TextBoxScorePath), QStringLiteral("BoxScoreAAA@BBB5.txt"))
+        << "3 is these teams' game, 4 a file already there";
+    EXPECT_EQ(program->rules.NextResultsFile, 6);
+    EXPECT_EQ(storedCounter(), 6);
+}
+
 TEST_F(NamingResultFiles, AScheduledGameOrNothingAskedForLeavesTheCounter)
 {
     program->rules.NextResultsFile = 12;
