@@ -367,6 +367,36 @@ TEST_F(InternetGameStart, ALostConnectionClosesTheLineupWindowAndShowsTheMenuAft
     EXPECT_TRUE(guest.lineupWindow && guest.lineupWindow->isVisible());
 }
 
+// The connection lost while the lineup window's box tells why the lineup cannot go yet: the box's
+// own event loop ends the game's parts and closes the window; it goes once its click is through
+// (it went under the click, which went on in it: the program crashed).
+TEST_F(InternetGameStart, AConnectionLostUnderTheLineupWindowsBoxClosesItOnceItsClickIsThrough)
+{
+    startFromTheWindows();
+    ASSERT_TRUE(guest.lineupWindow);
+    QPointer<frmGameLineups> window = guest.lineupWindow;
+    bool lost = false;
+    bool aliveUnderTheBox = false;
+    guest.copy.folder.fakes.messages->whileShown = [&](const MessageBoxRequest& box) {
+        if (lost || !box.text.startsWith(QLatin1String("Choose Lineup")))
+            return;
+        lost = true;
+        guest.copy.session.state().ReasonCode = QStringLiteral("GL");
+        guest.copy.session.InternetConnectionError();
+        // The game's parts, then the window they close.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        aliveUnderTheBox = !window.isNull();
+    };
+    window->cmdPlay->click();
+    ASSERT_TRUE(lost);
+    EXPECT_TRUE(aliveUnderTheBox);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(guest.menu.returns, 1);
+    EXPECT_FALSE(guest.program().app.InternetGuest);
+}
+
 namespace {
 
 class SavedInternetGameStart : public InternetGameStart {

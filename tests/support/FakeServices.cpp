@@ -6,6 +6,8 @@
 MsgAnswer RecordingMessageBoxes::present(const MessageBoxRequest& request)
 {
     shown.push_back(request);
+    if (whileShown)
+        whileShown(request);
     if (!answers.empty()) {
         const MsgAnswer answer = answers.front();
         answers.pop_front();

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,8 @@ class RecordingMessageBoxes : public MessageBoxes {
 public:
     std::vector<MessageBoxRequest> shown;
     std::deque<MsgAnswer> answers;
+    // Runs as each box is put, while it would be on the screen.
+    std::function<void(const MessageBoxRequest&)> whileShown;
 
     void answerNext(MsgAnswer answer) { answers.push_back(answer); }
     const MessageBoxRequest& last() const { return shown.back(); }

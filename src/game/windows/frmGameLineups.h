@@ -153,6 +153,7 @@ public:
     CommandButton* const cmdViewDetails;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -243,6 +244,10 @@ private:
     bool settingUpSide_ = false;
     bool SortAscending = false;
     bool closing_ = false;
+    // Play's clicks under way (their boxes run the event loop), and whether the window was closed
+    // under one: it is deleted once they are through.
+    int clicksUnderWay_ = 0;
+    bool closedUnderClick_ = false;
     bool resumeFace_ = false;
     bool resumeChangeBegun_ = false;
     int ScreenWidthPixels = 0;

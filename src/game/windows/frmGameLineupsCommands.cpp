@@ -16,7 +16,9 @@
 #include "program/Program.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabBar>
 
 namespace {
@@ -29,10 +31,29 @@ void hideMainWindow(Program& program)
 
 } // namespace
 
+bool frmGameLineups::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Close && event->isAccepted() && clicksUnderWay_ > 0)
+        closedUnderClick_ = true;
+    return handled;
+}
+
 void frmGameLineups::cmdPlay_Click()
 {
     if (!cmdPlay->isEnabled())
         return;
+    // A box of Play runs the event loop, where a lost connection or the opponent's leaving ends
+    // the game and closes this window: it goes once the click is through, not under it.
+    if (clicksUnderWay_++ == 0)
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    const auto through = qScopeGuard([this] {
+        if (--clicksUnderWay_ > 0)
+            return;
+        setAttribute(Qt::WA_DeleteOnClose);
+        if (closedUnderClick_)
+            deleteLater();
+    });
     if (!state_.inGameChange() && internet_.sendsOnly) {
         sendOwnLineup(*internet_.sendsOnly);
         return;

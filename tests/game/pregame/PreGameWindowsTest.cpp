@@ -251,6 +251,24 @@ TEST_F(PreGameWindows, AnotherDayInTheCalendarWaitsForOneOfItsGames)
     EXPECT_TRUE(window->chkNext->isEnabled());
 }
 
+// Back from the schedule editor, where the game picked may have gone, the days are listed again
+// with none highlighted: the game buttons wait for a game of the list as it now stands.
+TEST_F(PreGameWindows, BackFromTheScheduleEditorTheWindowWaitsForAGame)
+{
+    const qint32 picked = addGame("05/10/1985", visitors, home);
+    addGame("05/10/1985", third, visitors);
+    frmPreSchedGame* window = openScheduled();
+    ASSERT_EQ(selectFirstGameOf(window, QDate(1985, 5, 10)), picked);
+    ASSERT_TRUE(window->chkNext->isEnabled());
+
+    db().execute("DELETE FROM Schedule WHERE GameID = ?", {picked});
+    window->returnFromEditor();
+    EXPECT_TRUE(window->grdSched->selectionModel()->selectedIndexes().isEmpty());
+    for (CommandButton* button : {window->chkNext, window->chkPlayTo, window->chkHostInternet})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_FALSE(window->roles.computer[0]->isEnabled());
+}
+
 TEST_F(PreGameWindows, ThePlayThruProgressNamesOneGameInItsCaptionAndItsText)
 {
     const qint32 first = addGame(QStringLiteral("05/01/1985"), visitors, home);

@@ -568,6 +568,8 @@ void frmPreSchedGame::returnFromEditor()
         showModeCaptions();
         listDay();
         SelRow = 0;
+        // The game picked before may have been changed or deleted in the editor.
+        waitForAGame();
         showCounter();
     });
     setEnabled(true);
