@@ -212,8 +212,12 @@ void frmMain::unloadMain()
         compact(CommonDbPath, CommonDbTempPath);
     }
     if (program_.season.SeasonDbOpen && CompactOnExit) {
+        // A season opened read-only was told so when it opened; its compacted copy could not
+        // take its place.
+        const bool readOnly = program_.season.SeasonDb && program_.season.SeasonDb->isReadOnly();
         program_.season.SeasonDb.reset();
-        compact(program_.season.SeasonDbPath, program_.season.SeasonDbTempPath);
+        if (!readOnly)
+            compact(program_.season.SeasonDbPath, program_.season.SeasonDbTempPath);
     }
     program_.season.SeasonDbOpen = false;
     instanceLock_.reset();

@@ -403,6 +403,30 @@ TEST_F(StartupTest, AFailedCompactionIsLoggedAndLeavesTheDatabaseWhole)
     EXPECT_TRUE(Database::open(folder.commonDbPath())->tableExists("Kept"));
 }
 
+// A season in a read-only folder opens read-only with its warning; the exit then tries no
+// compaction of it, which could only fail as a run-time error.
+TEST_F(StartupTest, TheExitLeavesASeasonOpenedReadOnlyAsItIsAndSaysNothing)
+{
+    const QString seasonPath = folder.addSeason("1985", true);
+    Database::open(seasonPath)->scalar("PRAGMA journal_mode = WAL");
+    const QByteArray content = [&] {
+        QFile file(seasonPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    Unwritable locked(QFileInfo(seasonPath).path());
+    if (!locked.made())
+        GTEST_SKIP() << "this file system cannot make a folder read-only";
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(program->season.SeasonDb && program->season.SeasonDb->isReadOnly());
+    const size_t told = messages().size();
+    window->close();
+    EXPECT_EQ(messages().size(), told) << messages().back().text.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.data08() + "/TarquelErrorLog.txt"));
+    QFile file(seasonPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), content);
+}
+
 TEST_F(StartupTest, TheWindowStateIsRecordedAndTheNormalWindowKeepsItsSize)
 {
     Database::open(folder.commonDbPath())->execute("UPDATE ScreenSettings SET MainS = 2");
