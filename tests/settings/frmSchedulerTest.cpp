@@ -21,6 +21,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QLocale>
 #include <QMimeData>
 #include <QPointer>
 #include <QRegularExpression>
@@ -290,6 +291,21 @@ TEST_F(SmallScreenScheduler, EveryMonthsNameStandsClearOfTheMenuArrow)
     const QStringList underArrow = monthsUnderMenuArrow(*window->Calendar);
     EXPECT_TRUE(underArrow.isEmpty()) << qPrintable(underArrow.join(QLatin1Char('\n')));
     EXPECT_TRUE(screenFitProblem(*window).isEmpty()) << qPrintable(screenFitProblem(*window));
+}
+
+// The short day names of Arabic and Persian are words wider than a day's column, and showed cut
+// over the days.
+TEST_F(SmallScreenScheduler, EveryTextReadsWholeInEachDesktopLanguage)
+{
+    for (const char* language : DesktopLanguages) {
+        SCOPED_TRACE(language);
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        open();
+        const QStringList unreadable = unreadableTexts(*window);
+        EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+        delete window.data();
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(SchedulerWindowTest, RemovesTheSelectedUnplayedGames)

@@ -20,6 +20,11 @@ class QWidget;
 // may take.
 inline constexpr QSize SmallScreenRoom{1024, 768 - 30};
 
+// Desktop languages the windows whose texts come from the locale (day and month names, digits) are
+// looked at under: a Latin script, one with dotted and dotless i, two right-to-left scripts with
+// whole words for short day names, and one with ideographs.
+inline constexpr const char* DesktopLanguages[] = {"en_US", "de_DE", "tr_TR", "ar_SA", "fa_IR", "ja_JP"};
+
 // "name: text" when the button's caption is wider (or, wrapped on a command button, taller) than
 // the room its style gives the text; empty when it fits.
 QString clippedCaption(const QAbstractButton& button);

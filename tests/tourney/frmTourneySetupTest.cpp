@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -453,4 +454,19 @@ TEST_F(TourneySetupWindow, ASeasonWithoutTeamsOpensOnAnEmptyList)
         ADD_FAILURE() << shown.text.toStdString();
     EXPECT_EQ(window->lstTeams->count(), 0);
     EXPECT_FALSE(window->chkFinish->isEnabled());
+}
+
+// The short day names of Arabic and Persian are words wider than a day's column, and showed cut
+// over the days.
+TEST_F(TourneySetupWindow, EveryTextReadsWholeInEachDesktopLanguage)
+{
+    for (const char* language : DesktopLanguages) {
+        SCOPED_TRACE(language);
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        open();
+        const QStringList unreadable = unreadableTexts(*window);
+        EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+        delete window.data();
+    }
+    QLocale::setDefault(QLocale::c());
 }

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <optional>
 
@@ -145,6 +146,9 @@ GameInstructions perGame(const CallgrindCounts& counts, int games)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
+    // Qt takes the C library's locale from the environment. The printed figures are read by scripts
+    // and compared across machines: a decimal point whatever the desktop's language.
+    std::setlocale(LC_NUMERIC, "C");
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Plays and posts a season's scheduled games unattended."));
     parser.addHelpOption();

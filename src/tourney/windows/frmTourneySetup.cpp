@@ -3,6 +3,7 @@
 #include "tourney/windows/frmTourneySetup.h"
 
 #include "data/roster/RosterLoading.h"
+#include "platform/forms/CalendarDayNames.h"
 #include "platform/forms/CalendarDays.h"
 #include "platform/forms/CalendarMonthRoom.h"
 #include "platform/forms/Colors.h"
@@ -219,6 +220,7 @@ void frmTourneySetup::layOut()
     Calendar->setGeometry(twipsRect(narrow(240), 6000, 4095, 2775));
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     giveMonthNamesRoom(*Calendar);
+    fitDayNamesToColumns(*Calendar);
     keepToGameDays(*Calendar);
     Label3->setGeometry(designRect(7200, 720, 1215, 690));
     Label3->setWordWrap(true);

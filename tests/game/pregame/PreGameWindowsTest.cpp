@@ -38,6 +38,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
@@ -649,6 +650,22 @@ TEST_F(PreGameWindows, EveryMonthsNameStandsClearOfTheCalendarsMenuArrow)
     frmPreSchedGame* window = openScheduled();
     const QStringList underArrow = monthsUnderMenuArrow(*window->Calendar);
     EXPECT_TRUE(underArrow.isEmpty()) << qPrintable(underArrow.join(QLatin1Char('\n')));
+}
+
+// The short day names of Arabic and Persian are words wider than a day's column, and showed cut
+// over the days.
+TEST_F(PreGameWindows, EveryTextReadsWholeInEachDesktopLanguage)
+{
+    addGame("05/11/1985", visitors, home);
+    for (const char* language : DesktopLanguages) {
+        SCOPED_TRACE(language);
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        frmPreSchedGame* window = openScheduled();
+        const QStringList unreadable = unreadableTexts(*window);
+        EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+        delete window;
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 // The grid always holds more rows than it shows: its scroll bar takes its room from the two

@@ -17,10 +17,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cerrno>
+#include <clocale>
 #include <system_error>
 
 #include <gtest/gtest.h>
@@ -51,6 +56,7 @@ protected:
     ToolRun run(const QStringList& more, const QStringList& wrapper = {})
     {
         QProcess tool;
+        tool.setProcessEnvironment(environment);
         QStringList arguments
             = QStringList{"--data-folder", folder.path(), "--season", "Tool Season", "--seed", "5"} + more;
         if (wrapper.isEmpty())
@@ -81,10 +87,29 @@ protected:
     QString resultsFolder() const { return folder.data08() + QStringLiteral("/Tool Season/Game Results"); }
 
     TestDataFolder folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     GameReadyTeam visitors;
     GameReadyTeam home;
     std::vector<qint32> games;
 };
+
+// The name of a locale that writes numbers with a decimal comma, installed or else built into
+// `built` (which the process must then find as LOCPATH); empty when there is none to be had.
+QString commaLocale(const QTemporaryDir& built)
+{
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "tr_TR.UTF-8"})
+        if (const locale_t installed = newlocale(LC_NUMERIC_MASK, name, locale_t(nullptr))) {
+            freelocale(installed);
+            return QString::fromLatin1(name);
+        }
+    if (built.isValid()
+        && QProcess::execute(QStringLiteral("localedef"),
+               {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                   built.filePath(QStringLiteral("de_DE.UTF-8"))})
+            == 0)
+        return QStringLiteral("de_DE.UTF-8");
+    return {};
+}
 
 } // namespace
 
@@ -420,4 +445,36 @@ TEST_F(QuickPlayTool, ADamagedErasFileIsToldAndNamedWhenAGameCannotStart)
         EXPECT_FALSE(stopped.output.contains("ZOLT Common.mdb")) << stopped.output.toStdString();
         EXPECT_EQ(playedGames(), 0);
     }
+}
+
+// Scripts read the printed figures and compare them across machines: under a desktop language
+// with a decimal comma they read "wall seconds: 0,207" and "4,19" for a league's R/G, which the
+// scripts do not take for numbers. They keep their point, and the JSON file reads as JSON.
+TEST_F(QuickPlayTool, PrintsItsFiguresWithADecimalPointUnderEveryDesktopLanguage)
+{
+    QTemporaryDir built;
+    const QString comma = commaLocale(built);
+    if (comma.isEmpty())
+        GTEST_SKIP() << "no locale with a decimal comma is installed or can be built";
+    if (QFileInfo::exists(built.filePath(comma)))
+        environment.insert(QStringLiteral("LOCPATH"), built.path());
+    environment.insert(QStringLiteral("LANG"), comma);
+    environment.insert(QStringLiteral("LC_ALL"), comma);
+    const QString json = folder.path() + QStringLiteral("/figures.json");
+    const ToolRun played = run({"--all", "--json", json});
+    ASSERT_EQ(played.exitCode, 0) << played.errors.toStdString();
+    EXPECT_FALSE(played.output.contains(QRegularExpression(QStringLiteral("\\d,\\d")))) << played.output.toStdString();
+    EXPECT_TRUE(played.output.contains(QRegularExpression(QStringLiteral("wall seconds: \\d+\\.\\d{3}\n"))))
+        << played.output.toStdString();
+    EXPECT_TRUE(played.output.contains(QRegularExpression(QStringLiteral("\nAL +\\d+ +\\d+\\.\\d\\d +0\\.\\d{3} "))))
+        << played.output.toStdString();
+    QFile file(json);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonParseError error;
+    const QJsonDocument figures = QJsonDocument::fromJson(file.readAll(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonObject league = figures[QStringLiteral("leagues")][0].toObject();
+    EXPECT_GT(league[QStringLiteral("G")].toInt(), 0);
+    EXPECT_GT(league[QStringLiteral("R/G")].toDouble(), 0);
+    EXPECT_TRUE(figures[QStringLiteral("wallSeconds")].isDouble());
 }

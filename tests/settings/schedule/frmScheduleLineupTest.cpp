@@ -7,12 +7,14 @@
 #include "settings/schedule/windows/frmScheduleLineup.h"
 #include "support/DatabaseDump.h"
 #include "support/SeasonBuilder.h"
+#include "support/WindowChecks.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStringEncoder>
@@ -95,6 +97,23 @@ TEST_F(ScheduleLineupWindowTest, TheGamesAndTheFirstLineupShow)
     emit w.cmbTeamLineups->activated(4);
     EXPECT_TRUE(w.optvsRight->isChecked());
     EXPECT_TRUE(w.txtLineupName->text().isEmpty());
+}
+
+// The dates read as in every other list of the program's games, whatever the desktop's language:
+// the short form of the desktop read "10.05.85" under German and "5/10/85" under American English.
+TEST_F(ScheduleLineupWindowTest, TheGamesDatesReadAsTheScheduleWritesThem)
+{
+    for (const char* language : {"C", "en_US", "de_DE", "ar_SA", "ja_JP"}) {
+        SCOPED_TRACE(language);
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        delete window.data();
+        open();
+        EXPECT_EQ(cell(1, 2), "05/10/1985");
+        EXPECT_EQ(cell(2, 2), "05/11/1985");
+        const QStringList unreadable = unreadableTexts(*window);
+        EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(ScheduleLineupWindowTest, ALineupIsScheduledForAGameAndRemovedWithDel)

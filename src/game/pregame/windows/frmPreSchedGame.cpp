@@ -11,6 +11,7 @@
 #include "game/pregame/windows/PreGameButtons.h"
 #include "game/seams/GameFiles.h"
 #include "game/season/SeasonRunner.h"
+#include "platform/forms/CalendarDayNames.h"
 #include "platform/forms/CalendarDays.h"
 #include "platform/forms/CalendarMonthRoom.h"
 #include "platform/forms/Colors.h"
@@ -45,6 +46,9 @@ namespace {
 
 constexpr int ScheduledGamesHeight = 2775;
 constexpr int RoleFramesTop = 3840;
+// The played-games note starts below the instruction line over it, which its first line touched.
+constexpr int InstructionLineHeight = 255;
+constexpr int ResultsMsgTop = InstructionLineHeight;
 
 const QString WindowCaption = QStringLiteral("Tarquel PC Baseball - Play Scheduled Game(s)");
 const QString ResultsText = QStringLiteral("Double click played game to view results");
@@ -107,15 +111,16 @@ void frmPreSchedGame::layOut()
     setAutoFillBackground(true);
     setWindowPicture(*this, QStringLiteral("bright_orange_background.jpg"));
 
-    lblLineupInfo->setGeometry(twipsRect(360, 0, 9720, 255));
+    lblLineupInfo->setGeometry(twipsRect(360, 0, 9720, InstructionLineHeight));
     lblLineupInfo->setFont(windowsFont(QStringLiteral("Arial"), 8.25, true));
-    lblResultsMsg->setGeometry(twipsRect(4620, 180, 5580, 420));
+    lblResultsMsg->setGeometry(twipsRect(4620, ResultsMsgTop, 5580, 420));
     lblResultsMsg->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Calendar->setObjectName(QStringLiteral("Calendar"));
     Calendar->setGeometry(twipsRect(360, 720, 4095, 2775));
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     giveMonthNamesRoom(*Calendar);
+    fitDayNamesToColumns(*Calendar);
     keepToGameDays(*Calendar);
 
     grdSched->setObjectName(QStringLiteral("grdSched"));
@@ -387,7 +392,7 @@ void frmPreSchedGame::showCounter()
     if (program_.rules.TourneyMode != 0)
         return;
     const PreGame& pregame = program_.pregame;
-    lblResultsMsg->setGeometry(twipsRect(4620, 210, 5580, 450));
+    lblResultsMsg->setGeometry(twipsRect(4620, ResultsMsgTop, 5580, 450));
     lblResultsMsg->setText(ResultsText
         + QStringLiteral("\n%1%2%3 scheduled")
               .arg(pregame.ListedPlayedCount)

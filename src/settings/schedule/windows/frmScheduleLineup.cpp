@@ -1,6 +1,7 @@
 // The scheduled lineups window.
 #include "settings/schedule/windows/frmScheduleLineup.h"
 
+#include "data/ScheduleDates.h"
 #include "data/SeasonActivation.h"
 #include "data/actual/ActualStats.h"
 #include "data/roster/RosterLoading.h"
@@ -34,7 +35,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -298,8 +298,7 @@ void frmScheduleLineup::ListTeamGames()
         grid.setText(row, GameIdCol, QString::number(game.GameID));
         const qint32 number = game.lineupNbr(teamIdx);
         grid.setText(row, LineupNbrCol, QString::number(number));
-        grid.setText(
-            row, DateCol, game.date.isValid() ? QLocale().toString(game.date, QLocale::ShortFormat) : game.GameDate);
+        grid.setText(row, DateCol, game.date.isValid() ? scheduleDateText(game.date) : game.GameDate);
         const TeamListEntry* opponent = findTeamByIndex(program_.roster.TeamList, game.opponent(teamIdx));
         const QString name = opponent ? opponent->fullName : QString();
         grid.setText(row, OpponentCol, game.visiting(teamIdx) ? QStringLiteral("@ ") + name : name);

@@ -4,6 +4,7 @@
 #include "data/SeasonCaption.h"
 #include "data/roster/RosterLoading.h"
 #include "league/seasons/PlayedGames.h"
+#include "platform/forms/CalendarDayNames.h"
 #include "platform/forms/CalendarDays.h"
 #include "platform/forms/CalendarMonthRoom.h"
 #include "platform/forms/Colors.h"
@@ -117,6 +118,7 @@ void frmScheduler::layOut()
     Calendar->setGeometry(twipsRect(240, 480, 3720, 3120));
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     giveMonthNamesRoom(*Calendar);
+    fitDayNamesToColumns(*Calendar);
     keepToGameDays(*Calendar);
 
     grdSched->setObjectName(QStringLiteral("grdSched"));
