@@ -177,11 +177,14 @@ void frmMain::showMainWindow()
 
 void frmMain::cmdExitClick()
 {
-    try {
-        SaveScreenSettings(program_);
-    } catch (const DbError& error) {
-        WriteErrorLog(
-            program_, windowErrorLocation(QStringLiteral("frmMain"), QStringLiteral("cmdExit_Click")), error.number());
+    // A common database moved while open takes no window states; the unload tells of it.
+    if (!(program_.CommonDb && program_.CommonDb->hasMoved())) {
+        try {
+            SaveScreenSettings(program_);
+        } catch (const DbError& error) {
+            WriteErrorLog(program_, windowErrorLocation(QStringLiteral("frmMain"), QStringLiteral("cmdExit_Click")),
+                error.number());
+        }
     }
     close();
 }

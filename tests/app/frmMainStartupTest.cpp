@@ -453,8 +453,8 @@ TEST(StartupExit, ADatabaseMovedWhileOpenIsLeftAsItIsAndTheExitSaysSo)
             ASSERT_TRUE(QFile::rename(path, movedTo));
         }
         const size_t told = rig.messages().size();
-        rig.window->close();
-        ASSERT_EQ(rig.messages().size(), told + 1);
+        QTest::mouseClick(rig.window->cmdExit, Qt::LeftButton);
+        ASSERT_EQ(rig.messages().size(), told + 1) << rig.messages().back().text.toStdString();
         const QString text = rig.messages().back().text;
         EXPECT_TRUE(text.startsWith(QStringLiteral("The database file \"%1\" was moved or deleted while the program "
                                                    "had it open")
