@@ -127,6 +127,7 @@ private:
     void openAbout();
     // The shutdown: compaction of the databases, once.
     void unloadMain();
+    void tellMovedAtExit(const QString& path);
     void compact(const QString& path, const QString& tempPath);
 
     Program& program_;

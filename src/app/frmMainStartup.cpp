@@ -8,7 +8,9 @@
 #include "data/SeasonActivation.h"
 #include "league/seasons/SeasonPaths.h"
 #include "platform/db/Compaction.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WriteAheadLog.h"
 #include "platform/forms/PictureFile.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
@@ -21,9 +23,25 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QUrl>
+
+namespace {
+
+// Whether the database's file was moved or deleted while it was open. Its log is then settled into
+// it first: closed, the log would stay behind under the old name, and the file, wherever it went,
+// would lack the latest changes.
+bool keepChangesOfMovedFile(Database& db)
+{
+    if (!db.hasMoved())
+        return false;
+    settleOpenWriteAheadLog(db);
+    return true;
+}
+
+} // namespace
 
 bool frmMain::startUp(QSize screenPixels)
 {
@@ -159,11 +177,14 @@ void frmMain::showMainWindow()
 
 void frmMain::cmdExitClick()
 {
-    try {
-        SaveScreenSettings(program_);
-    } catch (const DbError& error) {
-        WriteErrorLog(
-            program_, windowErrorLocation(QStringLiteral("frmMain"), QStringLiteral("cmdExit_Click")), error.number());
+    // A common database moved while open takes no window states; the unload tells of it.
+    if (!(program_.CommonDb && program_.CommonDb->hasMoved())) {
+        try {
+            SaveScreenSettings(program_);
+        } catch (const DbError& error) {
+            WriteErrorLog(program_, windowErrorLocation(QStringLiteral("frmMain"), QStringLiteral("cmdExit_Click")),
+                error.number());
+        }
     }
     close();
 }
@@ -208,19 +229,35 @@ void frmMain::unloadMain()
                 window->close();
     }
     if (CompactOnExit && !program_.app.StartupFailed && program_.CommonDb) {
+        const bool moved = keepChangesOfMovedFile(*program_.CommonDb);
         program_.CommonDb.reset();
-        compact(CommonDbPath, CommonDbTempPath);
+        if (moved)
+            tellMovedAtExit(CommonDbPath);
+        else
+            compact(CommonDbPath, CommonDbTempPath);
     }
     if (program_.season.SeasonDbOpen && CompactOnExit) {
         // A season opened read-only was told so when it opened; its compacted copy could not
         // take its place.
         const bool readOnly = program_.season.SeasonDb && program_.season.SeasonDb->isReadOnly();
+        const bool moved = program_.season.SeasonDb && keepChangesOfMovedFile(*program_.season.SeasonDb);
         program_.season.SeasonDb.reset();
-        if (!readOnly)
+        if (moved)
+            tellMovedAtExit(program_.season.SeasonDbPath);
+        else if (!readOnly)
             compact(program_.season.SeasonDbPath, program_.season.SeasonDbTempPath);
     }
     program_.season.SeasonDbOpen = false;
     instanceLock_.reset();
+}
+
+// A file moved or deleted while it was open is no fault of the program: wherever it went, it is
+// left there, and the exit says so.
+void frmMain::tellMovedAtExit(const QString& path)
+{
+    program_.messages().setDialogColors(DialogScheme::Warning);
+    program_.messages().msgBox(movedAtExitText(QDir::toNativeSeparators(path)), MsgButtons::OKOnly,
+        MsgIcon::Exclamation, QStringLiteral("Tarquel PC Baseball"));
 }
 
 void frmMain::compact(const QString& path, const QString& tempPath)

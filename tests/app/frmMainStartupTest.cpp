@@ -427,6 +427,51 @@ TEST_F(StartupTest, TheExitLeavesASeasonOpenedReadOnlyAsItIsAndSaysNothing)
     EXPECT_EQ(file.readAll(), content);
 }
 
+// A database moved or deleted while the program has it open (its file renamed, or the season's
+// folder) is left where it went at the exit with every change in it, and the exit names it and
+// says so: no compaction is tried, no run-time error is shown or logged, and nothing is made
+// where it was.
+TEST(StartupExit, ADatabaseMovedWhileOpenIsLeftAsItIsAndTheExitSaysSo)
+{
+    enum class Moved { SeasonFile, SeasonFolder, CommonFile };
+    for (Moved moved : {Moved::SeasonFile, Moved::SeasonFolder, Moved::CommonFile}) {
+        SCOPED_TRACE(int(moved));
+        StartupRig rig;
+        const QString seasonPath = rig.folder.addSeason("1985", true);
+        Database::open(seasonPath)->execute("CREATE TABLE Kept (Name Text(10))");
+        ASSERT_TRUE(rig.start());
+        // A change still in the season's log when its file goes.
+        seasonDatabase(*rig.program).execute("CREATE TABLE Later (Name Text(10))");
+        const QString path = moved == Moved::CommonFile ? rig.folder.commonDbPath() : seasonPath;
+        const QFileInfo file(path);
+        QString movedTo = path + ".moved";
+        if (moved == Moved::SeasonFolder) {
+            const QString seasonFolder = file.path() + " moved";
+            ASSERT_TRUE(QDir().rename(file.path(), seasonFolder));
+            movedTo = seasonFolder + "/" + file.fileName();
+        } else {
+            ASSERT_TRUE(QFile::rename(path, movedTo));
+        }
+        const size_t told = rig.messages().size();
+        QTest::mouseClick(rig.window->cmdExit, Qt::LeftButton);
+        ASSERT_EQ(rig.messages().size(), told + 1) << rig.messages().back().text.toStdString();
+        const QString text = rig.messages().back().text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The database file \"%1\" was moved or deleted while the program "
+                                                   "had it open")
+                                        .arg(QDir::toNativeSeparators(path))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("it was left where it is now, with every change made to it")) << text.toStdString();
+        EXPECT_FALSE(QFile::exists(rig.folder.data08() + "/TarquelErrorLog.txt"));
+        EXPECT_FALSE(QFile::exists(path));
+        // Read alone, without the log it had under its old name.
+        QFile::remove(path + "-wal");
+        auto kept = Database::open(movedTo);
+        EXPECT_EQ(kept->scalar("PRAGMA integrity_check").toText(), "ok");
+        if (moved != Moved::CommonFile)
+            EXPECT_TRUE(kept->tableExists("Kept") && kept->tableExists("Later"));
+    }
+}
+
 TEST_F(StartupTest, TheWindowStateIsRecordedAndTheNormalWindowKeepsItsSize)
 {
     Database::open(folder.commonDbPath())->execute("UPDATE ScreenSettings SET MainS = 2");

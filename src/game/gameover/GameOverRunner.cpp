@@ -30,6 +30,26 @@ GameOverOptions GameOverDefaults(const Program& program)
     return options;
 }
 
+QString gameOverProblemsText(const GameOverOutcome& outcome)
+{
+    QStringList lines;
+    const QStringList& files = outcome.filesNotWritten;
+    if (!files.isEmpty()) {
+        lines << (files.size() == 1
+                ? QStringLiteral("A result file of the game could not be written:")
+                : QStringLiteral("%1 result files of the game could not be written:").arg(files.size()));
+        lines << files;
+        if (outcome.posted())
+            lines << QStringLiteral("The game itself is posted, and nothing of it is lost; its schedule row names only "
+                                    "the result files that were written.");
+    }
+    QStringList others = outcome.problems;
+    for (const QString& file : files)
+        others.removeOne(file);
+    lines << others;
+    return lines.join(QLatin1Char('\n'));
+}
+
 GameOverRunner::GameOverRunner(Program& program, GameFiles& files, QDate today)
     : program_(program)
     , files_(files)

@@ -36,6 +36,11 @@ struct GameOverOutcome {
     bool posted() const { return status == Status::Posted; }
 };
 
+// What a person is told of a finished game's problems: every result file not written, in one
+// message, with whether the game itself was posted; then the other problems, one line each. Empty
+// when there were none.
+QString gameOverProblemsText(const GameOverOutcome& outcome);
+
 // The ids of the reasons a game is not posted though nothing failed.
 inline constexpr const char* StatsNotSaved = "StatsNotSaved";
 inline constexpr const char* ExhibitionNotPosted = "ExhibitionNotPosted";

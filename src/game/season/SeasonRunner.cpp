@@ -65,12 +65,15 @@ std::vector<LeaderBoard::WrittenRow> writtenBatterFigures(const Program& program
     return written;
 }
 
-// What a run that stops at a result file tells: the file, and what became of its game. A game
-// posted with a batch that then fails to commit is not posted after all; the batch's failure says so.
-Prompt filesNotWrittenPrompt(const QString& which, const QString& file, const QString& posting)
+// What a run that stops at its result files tells: every file not written, and what became of its
+// game. A game posted with a batch that then fails to commit is not posted after all; the batch's
+// failure says so.
+Prompt filesNotWrittenPrompt(const QString& which, const QStringList& files, const QString& posting)
 {
-    QString text
-        = QStringLiteral("A result file of %1 could not be written, and the run stopped there:\n%2").arg(which, file);
+    const QString what = files.size() == 1 ? QStringLiteral("A result file of %1").arg(which)
+                                           : QStringLiteral("%1 result files of %2").arg(files.size()).arg(which);
+    QString text = QStringLiteral("%1 could not be written, and the run stopped there:\n%2")
+                       .arg(what, files.join(QLatin1Char('\n')));
     if (!posting.isEmpty())
         text += QLatin1Char('\n') + posting;
     return refusalPrompt(QStringLiteral("ResultFileNotWritten"), text, QStringLiteral("Game Results"));
@@ -137,13 +140,13 @@ std::optional<PlayedGame> SeasonRunner::endRun(RunEnd why, std::optional<Prompt>
     const auto withEndMessage = [this](const QString& failure) {
         return message_ && !message_->text.isEmpty() ? message_->text + QLatin1Char('\n') + failure : failure;
     };
-    const std::optional<UnwrittenFile> unwritten = std::exchange(filesNotWritten_, std::nullopt);
+    const std::optional<UnwrittenFiles> unwritten = std::exchange(filesNotWritten_, std::nullopt);
     try {
         commitBatch();
     } catch (const DbError& error) {
         restoreProgram();
         if (why == RunEnd::FilesNotWritten && unwritten && unwritten->postedToBatch)
-            message_ = filesNotWrittenPrompt(unwritten->which, unwritten->file, QString());
+            message_ = filesNotWrittenPrompt(unwritten->which, unwritten->files, QString());
         throw withRunText(error, withEndMessage(error.message()));
     } catch (...) {
         restoreProgram();
@@ -497,11 +500,11 @@ void SeasonRunner::finishGame(PlayedGame& played)
     played.notes << outcome.problems;
     if (!outcome.filesNotWritten.isEmpty()) {
         const GameState& game = program_.game;
-        filesNotWritten_ = UnwrittenFile{
+        filesNotWritten_ = UnwrittenFiles{
             QStringLiteral("game %1 (%2 at %3, %4)")
                 .arg(program_.pregame.CurrentGameID)
                 .arg(game.Visitor.Team.teamID, game.Home.Team.teamID, scheduleDateText(program_.pregame.GameDate)),
-            outcome.filesNotWritten.first(),
+            outcome.filesNotWritten,
             outcome.posted()
                 ? QStringLiteral("The game is posted; its schedule row names only the result files that were written.")
                 : outcome.reason.text,
@@ -560,7 +563,7 @@ void SeasonRunner::afterGame(int k, const PlayedGame& played)
     }
     if (filesNotWritten_) {
         endRun(RunEnd::FilesNotWritten,
-            filesNotWrittenPrompt(filesNotWritten_->which, filesNotWritten_->file, filesNotWritten_->posting));
+            filesNotWrittenPrompt(filesNotWritten_->which, filesNotWritten_->files, filesNotWritten_->posting));
         return;
     }
     const ScheduleListEntry& entry = pregame.ScheduleList[size_t(k - 1)];

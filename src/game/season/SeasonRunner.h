@@ -153,12 +153,12 @@ private:
     int postedInBatch_ = 0; // games of the batch under way that were posted into it
     int postedCommitted_ = 0; // games of this run posted and in the season
     bool journalChecked_ = false;
-    // The first result file a game could not write; it ends the run once its game is counted.
-    struct UnwrittenFile {
+    // The result files a game could not write; they end the run once its game is counted.
+    struct UnwrittenFiles {
         QString which; // the game
-        QString file;
+        QStringList files; // "<path>: <why>" of each
         QString posting; // what became of the game
         bool postedToBatch = false; // posted with a batch still to be committed
     };
-    std::optional<UnwrittenFile> filesNotWritten_;
+    std::optional<UnwrittenFiles> filesNotWritten_;
 };

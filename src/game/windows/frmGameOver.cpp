@@ -258,10 +258,9 @@ void frmGameOver::chkFinished_Click()
         chkFinished->setEnabled(true);
         return;
     }
-    if (!outcome.problems.isEmpty()) {
+    if (const QString problems = gameOverProblemsText(outcome); !problems.isEmpty()) {
         program_.messages().setDialogColors(DialogScheme::Warning);
-        program_.messages().msgBox(outcome.problems.join(QLatin1Char('\n')), MsgButtons::OKOnly, MsgIcon::Exclamation,
-            QStringLiteral("Game Results"));
+        program_.messages().msgBox(problems, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Game Results"));
     }
 
     // Whatever a killed run left in the season's journal reaches its tables before anything that

@@ -318,3 +318,9 @@ bool Database::isReadOnly() const
 {
     return sqlite3_db_readonly(db_, "main") == 1;
 }
+
+bool Database::hasMoved() const
+{
+    int moved = 0;
+    return sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}

@@ -77,6 +77,8 @@ public:
     bool tableExists(const QString& table);
     // Whether the file was opened for reading only, as SQLite does when it cannot be written.
     bool isReadOnly() const;
+    // Whether the file was moved or deleted since it was opened.
+    bool hasMoved() const;
     // The stored definition; raises DbError(TableNotFound) for a missing table.
     TableDef tableDef(const QString& table);
     int fieldCount(const QString& table) { return tableDef(table).fieldCount(); }

@@ -62,9 +62,24 @@ QString inUseText(const QString& what, const QString& path)
     return QStringLiteral("%1 \"%2\" is in use by another program").arg(what, path);
 }
 
+namespace {
+
+QString movedWhileOpen(const QString& path)
+{
+    return QStringLiteral("The database file \"%1\" was moved or deleted while the program had it open").arg(path);
+}
+
+} // namespace
+
 QString movedFileText(const QString& path)
 {
-    return QStringLiteral("The database file \"%1\" was moved or deleted while the program had it open, so nothing "
-                          "was written to it: put it back where it was, then try again")
-        .arg(path);
+    return movedWhileOpen(path)
+        + QStringLiteral(", so nothing was written to it: put it back where it was, then try again");
+}
+
+QString movedAtExitText(const QString& path)
+{
+    return movedWhileOpen(path)
+        + QStringLiteral(", so it was not compacted as the program ended: it was left where it is now, with every "
+                         "change made to it.");
 }

@@ -50,3 +50,6 @@ private:
 QString inUseText(const QString& what, const QString& path);
 // How a file moved or deleted while the program had it open is told: nothing was written to it.
 QString movedFileText(const QString& path);
+// How the exit tells a file moved or deleted while the program had it open: it was left where it
+// went, with every change.
+QString movedAtExitText(const QString& path);

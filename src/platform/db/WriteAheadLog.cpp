@@ -97,6 +97,11 @@ WriteAheadLogUse useWriteAheadLog(Database& db)
     return use;
 }
 
+bool settleOpenWriteAheadLog(Database& db)
+{
+    return sqlite3_wal_checkpoint_v2(db.handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
 QString settleWriteAheadLog(const QString& path)
 {
     try {

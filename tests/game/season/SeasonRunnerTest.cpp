@@ -469,9 +469,9 @@ TEST_F(PlayToRun, ACrashedRunsJournalWritesTheRowsOfARunEndedAtItsLastCommit)
 }
 
 // A disk that fills during a run (the space it reports running out): the run stops at the first
-// result file it cannot write and says which and why. Its game is posted whole, its schedule row
-// naming no file, whether the run posts each game at once or in batches; the games before keep
-// their files, and no half-written file is left.
+// game whose result files it cannot write and names each with why. Its game is posted whole, its
+// schedule row naming no file, whether the run posts each game at once or in batches; the games
+// before keep their files, and no half-written file is left.
 TEST_F(PlayToRun, AResultFileThatCannotBeWrittenStopsTheRunAfterItsGame)
 {
     std::vector<qint32> games;
@@ -507,9 +507,14 @@ TEST_F(PlayToRun, AResultFileThatCannotBeWrittenStopsTheRunAfterItsGame)
         const QString told = runner.endMessage()->text;
         EXPECT_TRUE(told.contains(QStringLiteral("game %1 (VIS at HOM, 05/11/1985)").arg(games[1])))
             << told.toStdString();
-        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(results))) << told.toStdString();
         EXPECT_TRUE(told.contains(QString::fromStdString(std::generic_category().message(ENOSPC))))
             << told.toStdString();
+        // Neither file fits: both are named, in one message.
+        EXPECT_TRUE(told.contains(QStringLiteral("2 result files of game %1").arg(games[1]))) << told.toStdString();
+        for (const char* file : {"ScoreSheetVIS@HOM", "BoxScoreVIS@HOM"})
+            EXPECT_TRUE(told.contains(
+                QDir::toNativeSeparators(results + QStringLiteral("/%1%2.txt: ").arg(file).arg(games[1]))))
+                << told.toStdString();
         EXPECT_TRUE(told.contains("The game is posted")) << told.toStdString();
         EXPECT_FALSE(runner.playNext()) << "no game after it";
 

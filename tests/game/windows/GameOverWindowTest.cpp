@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -274,6 +275,27 @@ TEST_F(GameOverWindow, AFileThatCannotBeWrittenIsNamedAndTheGameStillEnds)
     ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
     EXPECT_TRUE(folder.fakes.messages->shown[0].text.contains("BoxScoreVIS@HOM1.txt"))
         << folder.fakes.messages->shown[0].text.toStdString();
+    EXPECT_EQ(left, 1);
+}
+
+// Neither file can be written: one box names both and says that the game itself is posted.
+TEST_F(GameOverWindow, FilesThatCannotBeWrittenAreAllNamedInOneBoxThatSaysTheGameIsPosted)
+{
+    const QString results = program->app.DataPath + QStringLiteral("/DATA08/Replay/Game Results/");
+    files.unwritable << results + "ScoreSheetVIS@HOM1.htm" << results + "BoxScoreVIS@HOM1.htm";
+    open();
+    choose(true, true, true, window->optHTML);
+    finish();
+
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(schedulePlayed());
+    EXPECT_TRUE(writtenNames().isEmpty()) << writtenNames().join(' ').toStdString();
+    ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
+    const QString told = folder.fakes.messages->shown[0].text;
+    EXPECT_TRUE(told.startsWith("2 result files of the game could not be written:\n")) << told.toStdString();
+    for (const char* file : {"ScoreSheetVIS@HOM1.htm: ", "BoxScoreVIS@HOM1.htm: "})
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(results) + file)) << told.toStdString();
+    EXPECT_TRUE(told.contains("The game itself is posted, and nothing of it is lost")) << told.toStdString();
     EXPECT_EQ(left, 1);
 }
 
