@@ -240,6 +240,32 @@ TEST_F(StatsPanelWindow, GenerateBuildsTheChartFromThePanel)
     EXPECT_EQ(dumpDatabase(*seasonDb()), stored);
 }
 
+// A league built by hand has no year effect: the one chosen for a player stays chosen, shown and
+// used, for the next player too.
+TEST_F(StatsPanelWindow, TheYearEffectChosenStaysInForceForTheNextPlayerOfALeagueWithoutOne)
+{
+    seasonDb()->execute("UPDATE Leagues SET EraID = 0");
+    const qint32 lynn = SeasonBuilder(*seasonDb()).addBatter("BAL", "Fred Lynn", {{"bats", 65280}, {"lgIdx", 1}});
+    openTeam();
+    auto* eras = control<QComboBox>("cmbEra1");
+    for (const QString& name : {QStringLiteral("Eddie Murray"), QStringLiteral("Fred Lynn")}) {
+        choosePlayer(name);
+        if (name == QStringLiteral("Eddie Murray")) {
+            const int entry = eras->findData(era);
+            eras->setCurrentIndex(entry);
+            emit eras->activated(entry);
+        }
+        EXPECT_EQ(eras->currentData().toInt(), era) << name.toStdString();
+        for (const auto& [at, count] : {std::pair{0, "150"}, {1, "40"}, {10, "350"}, {11, "100"}})
+            type(box(at), QString::fromLatin1(count));
+        answerNext(MsgAnswer::Yes);
+        window->chkGenerate->click();
+        EXPECT_TRUE(messages().back().text.startsWith("Player Chart has been Generated."))
+            << name.toStdString() << ": " << messages().back().text.toStdString();
+    }
+    EXPECT_GT(seasonDb()->scalar("SELECT vsLSinglesChance FROM ZOLTBatters WHERE playerID = ?", {lynn}).toDouble(), 0);
+}
+
 TEST_F(StatsPanelWindow, SplitsRewriteTheBoxesOnly)
 {
     openTeam();

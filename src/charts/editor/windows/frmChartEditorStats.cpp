@@ -259,15 +259,19 @@ void frmChartEditor::LoadYearEffectAverages(PlayerKind kind, int lgIdx)
     if (!season_)
         return;
     try {
+        qint32 eraID = SelectedEraID;
         if (!EraChosen) {
             const std::optional<qint32> era = leagueEraID(season_->db(), lgIdx);
             if (!era)
                 return;
-            SelectedEraID = *era;
+            eraID = *era;
         }
-        const std::optional<YearAverages> averages = loadYearAverages(*program_.CommonDb, SelectedEraID);
+        // A league given no year effect (a season built by hand) keeps the one in force, which
+        // the list still shows and Generate uses.
+        const std::optional<YearAverages> averages = loadYearAverages(*program_.CommonDb, eraID);
         if (!averages)
             return;
+        SelectedEraID = eraID;
         year_ = *averages;
     } catch (const DbError& error) {
         WriteErrorLog(program_, QStringLiteral("frmChartEditor,LoadYearEffectAverages,"), error);
