@@ -372,6 +372,9 @@ void frmMain::runCommand(MenuGrid which, int row)
     const MenuCommand* command = findMenuCommand(which, row);
     if (!command || !rowAvailable(which, row))
         return;
+    // While an internet session lasts its game's windows are up: nothing is started beside them.
+    if (program_.app.InternetHost || program_.app.InternetGuest)
+        return;
     if (!command->refusalTitle.isEmpty() && !program_.season.ActiveSeasonExists) {
         refuseWithoutSeason(command->refusalTitle);
         return;

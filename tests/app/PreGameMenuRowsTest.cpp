@@ -48,5 +48,32 @@ TEST(PreGameMenuRows, OpenTheirWindowsAndCancelGoesBack)
     }
 }
 
+// Whatever brings the menu back while an internet game is being set up or played, it starts
+// nothing beside that game's windows until the session is over.
+TEST(PreGameMenuRows, StartNothingWhileAnInternetSessionLasts)
+{
+    MainWindowRig rig;
+    rig.folder.addSeason("1985", true);
+    registerMainMenuWindows(*rig.window);
+    ASSERT_TRUE(rig.start());
+    for (const bool host : {false, true}) {
+        SCOPED_TRACE(host ? "host" : "guest");
+        (host ? rig.program->app.InternetHost : rig.program->app.InternetGuest) = true;
+        for (int row : {0, 1, 2}) {
+            rig.window->runCommand(MenuGrid::GamePlay, row);
+            EXPECT_FALSE(shownWindow(QStringLiteral("frmPreSchedGame")) || shownWindow(QStringLiteral("frmPreExGame"))
+                || shownWindow(QStringLiteral("frmInternetGuest")))
+                << row;
+            EXPECT_TRUE(rig.window->isVisible() && rig.window->isEnabled()) << row;
+        }
+        rig.program->app.InternetHost = rig.program->app.InternetGuest = false;
+    }
+    rig.window->runCommand(MenuGrid::GamePlay, 1);
+    QWidget* opened = shownWindow(QStringLiteral("frmPreExGame"));
+    ASSERT_TRUE(opened) << "once the session is over";
+    opened->findChild<CommandButton*>(QStringLiteral("cmdCancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 } // namespace pregame_menu_rows_tests

@@ -467,9 +467,12 @@ TEST(Session, QuitTellsTheOpponentOnceAndEnds)
     pair.guest->program.game.InGameLineupChange = true;
     pair.host->session.quit();
     pair.pumpNow();
-    EXPECT_TRUE(pair.host->ended.empty()); // the pause after QG
+    // Ended at once; the link closes behind the QG after its pause.
+    EXPECT_EQ(pair.host->ended, std::vector<SessionEnd>{SessionEnd::UserLeft});
+    EXPECT_TRUE(pair.guest->session.channel(NetChannel::Main).connected());
     pair.settle();
     EXPECT_EQ(pair.host->ended, std::vector<SessionEnd>{SessionEnd::UserLeft});
+    EXPECT_FALSE(pair.guest->session.channel(NetChannel::Main).connected());
     ASSERT_EQ(pair.guest->fakes.messages->shown.size(), 1u);
     const MessageBoxRequest& box = pair.guest->fakes.messages->last();
     EXPECT_EQ(box.text, opponentQuitText(true));

@@ -18,23 +18,31 @@ void Channel::attach(std::unique_ptr<Transport> transport)
     count_ = 1;
     queued_ = written_ = 0;
     endOffsets_.clear();
+    attachedNow_ = std::make_shared<bool>(true);
+    const std::weak_ptr<bool> now = attachedNow_;
+    const auto current = [now] { return !now.expired(); };
     Transport::Events events;
-    events.received = [this](const QByteArray& bytes) { bytesArrived(bytes); };
-    events.written = [this](qint64 total) {
+    events.received = [this, current](const QByteArray& bytes) {
+        if (current())
+            bytesArrived(bytes);
+    };
+    events.written = [this, current](qint64 total) {
+        if (!current())
+            return;
         written_ = total;
         if (progressed)
             progressed();
     };
-    events.connected = [this] {
-        if (connectedEvent)
+    events.connected = [this, current] {
+        if (current() && connectedEvent)
             connectedEvent();
     };
-    events.closed = [this] {
-        if (closed)
+    events.closed = [this, current] {
+        if (current() && closed)
             closed();
     };
-    events.failed = [this](const QString& why) {
-        if (failedEvent)
+    events.failed = [this, current](const QString& why) {
+        if (current() && failedEvent)
             failedEvent(why);
     };
     transport_->setEvents(std::move(events));
@@ -52,6 +60,15 @@ void Channel::close()
         // Kept until the channel goes: close() may run inside one of the transport's events.
         retired_.push_back(std::move(transport_));
     }
+}
+
+Transport* Channel::part()
+{
+    attachedNow_.reset();
+    Transport* parted = transport_.get();
+    if (transport_)
+        retired_.push_back(std::move(transport_));
+    return parted;
 }
 
 void Channel::takeWaiting()

@@ -21,6 +21,10 @@ public:
     bool attached() const { return transport_ != nullptr; }
     bool connected() const;
     void close();
+    // Gives the connection up without closing it: nothing more of it reaches this channel, which
+    // is left without one. The connection is kept, to be closed through the pointer, until the
+    // channel goes; none: nullptr.
+    Transport* part();
     QString peerAddress() const;
     // What has already arrived is handed on now (Transport::takeWaiting).
     void takeWaiting();
@@ -49,6 +53,8 @@ private:
 
     NetChannel kind_;
     std::unique_ptr<Transport> transport_;
+    // Cleared when the connection is given up: its events no longer reach the channel.
+    std::shared_ptr<bool> attachedNow_;
     std::vector<std::unique_ptr<Transport>> retired_;
     FrameSplitter splitter_;
     int count_ = 1;

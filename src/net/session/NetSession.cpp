@@ -206,11 +206,27 @@ void NetSession::sendHello()
 void NetSession::quit()
 {
     if (main_.connected() && !state_.OpponentQuit) {
-        send(TextMessageFields{MessageCode::QG, QStringLiteral("Opponent has quit session.")},
-            [this](bool) { endInternetSession(SessionEnd::UserLeft); });
-        return;
+        send(TextMessageFields{MessageCode::QG, QStringLiteral("Opponent has quit session.")});
+        partLink();
     }
     endInternetSession(SessionEnd::UserLeft);
+}
+
+void NetSession::partLink()
+{
+    // The link stays open for the pause after the QG, so that the other copy reads it before the
+    // close, but this copy has left: nothing of the link reaches it any more, and a session it
+    // starts meanwhile has a link of its own.
+    std::vector<Transport*> parted;
+    for (Channel* channel : {&main_, &side_})
+        if (Transport* transport = channel->part())
+            parted.push_back(transport);
+    timers_.start(timings_.noticePause, [parted, alive = std::weak_ptr<bool>(alive_)] {
+        if (const auto session = alive.lock(); !session || !*session)
+            return;
+        for (Transport* transport : parted)
+            transport->close();
+    });
 }
 
 NetSession::Operation* NetSession::operation(quint64 id)

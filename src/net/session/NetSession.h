@@ -113,7 +113,8 @@ public:
     void send(const Message& message, Done done = {});
     // The guest's first message, with the protocol version.
     void sendHello();
-    // Quit: QG while the main channel is connected and the opponent has not quit, then the end.
+    // Quit: QG while the main channel is connected and the opponent has not quit, then the end at
+    // once; the link closes after the QG's pause.
     void quit();
 
     // The message being handed to the game, once.
@@ -162,6 +163,7 @@ private:
     void endForProtocolError();
     void hostReceivedHello(const Message& message);
     void peerLost();
+    void partLink();
     // The other copy's Quit Game has arrived and waits for this copy's game to come to rest. The
     // link it closes behind its QG may fail a send or a wait of this copy first: that is no
     // connection fault, and the QG's own box tells the person once it is handed on.

@@ -169,6 +169,7 @@ void CopyRobot::tick()
     if (finished_)
         return;
     noteWindows();
+    noteMenuBeside();
     noteLostGame();
     if (answerBoxes() || answerChoice())
         return;
@@ -178,8 +179,8 @@ void CopyRobot::tick()
     if (acting_ || QApplication::activeModalWidget() || program_.game.EngineBusy)
         return;
     noteGame();
-    if (scoreSheetStep() || gameOverStep() || gameScreenStep() || lineupWindowStep() || hostWindowStep()
-        || joinWindowStep() || preGameStep() || mainMenuStep())
+    if (exhibitionStep() || scoreSheetStep() || gameOverStep() || gameScreenStep() || lineupWindowStep()
+        || hostWindowStep() || joinWindowStep() || preGameStep() || mainMenuStep())
         return;
     // Nothing to press for a while: what the person sees, for whoever reads the journal.
     const qint64 now = CopyJournal::monotonicMicros() / 1000;
@@ -277,7 +278,9 @@ QString CopyRobot::answerFor(QMessageBox& box)
         journal_.write(QStringLiteral("opponent-left"), text.section(QLatin1Char('\n'), 1, 1));
         opponentLeft_ = true;
     }
-    if (quitPressed_ && has("Yes")
+    if (exhibitionQuit_ && text.startsWith(QLatin1String("Do you want to save the game in progress?")))
+        return QStringLiteral("No");
+    if ((quitPressed_ || exhibitionQuit_) && has("Yes")
         && (text.startsWith(QLatin1String("Are you sure that you want to quit the game?"))
             || text.startsWith(QLatin1String("Do you want to save the game in progress?"))))
         return QStringLiteral("Yes");
@@ -456,6 +459,8 @@ bool CopyRobot::lineupWindowStep()
     if (!usable(window) || !ready(kWindowMs))
         return false;
     auto* lineupWindow = static_cast<frmGameLineups*>(window);
+    if (leaveLineupsStep(*lineupWindow))
+        return true;
     // The side's first saved lineup, as the person chooses it from the list.
     auto* lineups = window->findChild<QComboBox*>(QStringLiteral("cmbTeamLineups"));
     if (usable(lineups) && lineups->currentIndex() < 0 && lineups->count() > 0) {

@@ -55,6 +55,8 @@ struct CopyPlan {
     int gameId = 0; // else the first game the pre-game window lists
     QString lineupWord; // the saved lineup chosen: the first whose name holds it, else the first
     QString thenSeason; // after the game the person makes this season active and plays again
+    bool cancelLineups = false; // Cancel in the internet game's lineup window, as soon as it is looked at
+    bool exhibitionAfter = false; // out of the internet game, an exhibition from the menu at once
 };
 
 class CopyRobot : public QObject {
@@ -107,6 +109,14 @@ private:
     // A steal, bunt or intentional walk the screen offers, now and then.
     bool decisionStep(QWidget& screen);
     bool gameOverStep();
+    // Cancel in the internet game's lineup window before the game (CopyRobotExhibition.cpp).
+    bool leaveLineupsStep(frmGameLineups& window);
+    // The exhibition played from the menu once the internet game is left, and its lineup window.
+    bool exhibitionStep();
+    bool localLineupStep(frmGameLineups& window);
+    // Notes in the journal whenever the main menu answers while a game's window is up.
+    void noteMenuBeside();
+    QString sessionStateText() const;
     // The score sheet window the game-over window opens, and the box score window it opens.
     bool scoreSheetStep();
     // A window's picture and the text of its grids, beside the results.
@@ -166,4 +176,9 @@ private:
     bool lostGameOpen_ = false;
     QString seasonBefore_; // the copy's season before the game
     int gameNumber_ = 1; // of this copy's games
+    bool leftLineups_ = false; // Cancel pressed in the internet game's lineup window
+    bool exhibition_ = false;
+    bool exhibitionQuit_ = false;
+    int localSidesReady_ = 0; // the exhibition's sides whose lineups are chosen (1 visitors, 2 home)
+    QString menuBeside_; // the game windows up while the menu answered, last looked
 };

@@ -7,7 +7,7 @@
 //           [--reliever-limit OUTS] [--relieve-in INNING] [--pinch-in INNING] [--address A] [--quit-in INNING]
 //           [--chat-in INNING] [--decisions] [--steal-with-control]
 //           [--look-at-sheets] [--decline-once] [--game-date MM/DD/YYYY] [--game-id N]
-//           [--lineup WORD] [--then-season NAME]
+//           [--lineup WORD] [--then-season NAME] [--cancel-lineups] [--exhibition-after]
 //
 // The data folder is TARQUEL_DATA_DIR's, as for the program. The copy writes its journal and its
 // results into FOLDER and leaves through the main menu's exit once its game is over.
@@ -89,6 +89,10 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.lineupWord = QString::fromLocal8Bit(argv[++i]);
         } else if (is("--then-season") && valued) {
             plan.thenSeason = QString::fromLocal8Bit(argv[++i]);
+        } else if (is("--cancel-lineups")) {
+            plan.cancelLineups = true;
+        } else if (is("--exhibition-after")) {
+            plan.exhibitionAfter = true;
         } else if (is("--decisions")) {
             plan.decisions = true;
         } else if (is("--steal-with-control")) {
@@ -115,7 +119,9 @@ int main(int argc, char** argv)
             "[--injuries] [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F] [--reliever-limit "
             "OUTS] [--relieve-in INNING] [--pinch-in INNING] [--address A] [--quit-in INNING] [--chat-in INNING] "
             "[--decisions] [--steal-with-control] [--look-at-sheets] "
-            "[--decline-once] [--game-date MM/DD/YYYY] [--game-id N] [--lineup WORD] [--then-season NAME]\n");
+            "[--decline-once] [--game-date MM/DD/YYYY] [--game-id N] [--lineup WORD] [--then-season NAME] "
+            "[--cancel-lineups] "
+            "[--exhibition-after]\n");
         return 2;
     }
     QTemporaryDir runtime;
