@@ -97,7 +97,9 @@ bool CopyRobot::exhibitionStep()
         if (!ready(kLookMs))
             return true;
         const std::pair<const char*, int> clubs[] = {{"cmbVisitorTeam", 0}, {"cmbHomeTeam", 1}};
-        for (const auto& [name, index] : clubs) {
+        for (const auto& club : clubs) {
+            const char* name = club.first;
+            const int index = club.second;
             auto* list = pre->findChild<QComboBox*>(QLatin1String(name));
             if (!list || list->currentIndex() == index || list->count() <= index)
                 continue;
