@@ -34,15 +34,19 @@ public:
         : QObject(&calendar)
         , calendar_(calendar)
         , days_(days)
+        , watchedDays_(&days)
+        , watchedViewport_(days.viewport())
     {
         days.installEventFilter(this);
         days.viewport()->installEventFilter(this);
     }
 
+    // The watched objects are told apart by the addresses kept: the view's own events reach the
+    // filter while it is being destroyed, when it is no longer a view to ask.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((watched == days_.viewport() && event->type() == QEvent::Resize)
-            || (watched == &days_ && event->type() == QEvent::FontChange))
+        if ((event->type() == QEvent::Resize && watched == watchedViewport_)
+            || (event->type() == QEvent::FontChange && watched == watchedDays_))
             fit();
         return false;
     }
@@ -62,6 +66,8 @@ private:
 
     QCalendarWidget& calendar_;
     QTableView& days_;
+    const QObject* watchedDays_;
+    const QObject* watchedViewport_;
 };
 
 } // namespace
