@@ -297,15 +297,12 @@ TEST_F(SmallScreenScheduler, EveryMonthsNameStandsClearOfTheMenuArrow)
 // over the days.
 TEST_F(SmallScreenScheduler, EveryTextReadsWholeInEachDesktopLanguage)
 {
-    for (const char* language : DesktopLanguages) {
-        SCOPED_TRACE(language);
-        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+    inEachLanguage([&] {
         open();
         const QStringList unreadable = unreadableTexts(*window);
         EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
         delete window.data();
-    }
-    QLocale::setDefault(QLocale::c());
+    });
 }
 
 TEST_F(SchedulerWindowTest, RemovesTheSelectedUnplayedGames)

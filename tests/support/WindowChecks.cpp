@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -692,4 +693,16 @@ int drawnTextWidth(QTableView& view, const QModelIndex& cell)
             }
         }
     return std::max(0, right - left + 1);
+}
+
+void inEachLanguage(const std::function<void()>& look, std::span<const char* const> languages)
+{
+    struct CLocaleAgain {
+        ~CLocaleAgain() { QLocale::setDefault(QLocale::c()); }
+    } cLocaleAgain;
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        look();
+    }
 }

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <span>
+
 class QAbstractButton;
 class QApplication;
 class QCalendarWidget;
@@ -24,6 +27,10 @@ inline constexpr QSize SmallScreenRoom{1024, 768 - 30};
 // looked at under: a Latin script, one with dotted and dotless i, two right-to-left scripts with
 // whole words for short day names, and one with ideographs.
 inline constexpr const char* DesktopLanguages[] = {"en_US", "de_DE", "tr_TR", "ar_SA", "fa_IR", "ja_JP"};
+
+// Runs `look` under each language in turn as the default locale, traced by its name, and puts the
+// C locale back after the last, whatever `look` did.
+void inEachLanguage(const std::function<void()>& look, std::span<const char* const> languages = DesktopLanguages);
 
 // "name: text" when the button's caption is wider (or, wrapped on a command button, taller) than
 // the room its style gives the text; empty when it fits.

@@ -460,13 +460,10 @@ TEST_F(TourneySetupWindow, ASeasonWithoutTeamsOpensOnAnEmptyList)
 // over the days.
 TEST_F(TourneySetupWindow, EveryTextReadsWholeInEachDesktopLanguage)
 {
-    for (const char* language : DesktopLanguages) {
-        SCOPED_TRACE(language);
-        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+    inEachLanguage([&] {
         open();
         const QStringList unreadable = unreadableTexts(*window);
         EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
         delete window.data();
-    }
-    QLocale::setDefault(QLocale::c());
+    });
 }

@@ -657,15 +657,12 @@ TEST_F(PreGameWindows, EveryMonthsNameStandsClearOfTheCalendarsMenuArrow)
 TEST_F(PreGameWindows, EveryTextReadsWholeInEachDesktopLanguage)
 {
     addGame("05/11/1985", visitors, home);
-    for (const char* language : DesktopLanguages) {
-        SCOPED_TRACE(language);
-        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+    inEachLanguage([&] {
         frmPreSchedGame* window = openScheduled();
         const QStringList unreadable = unreadableTexts(*window);
         EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
         delete window;
-    }
-    QLocale::setDefault(QLocale::c());
+    });
 }
 
 // The grid always holds more rows than it shows: its scroll bar takes its room from the two

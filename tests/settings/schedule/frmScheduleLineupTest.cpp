@@ -103,17 +103,17 @@ TEST_F(ScheduleLineupWindowTest, TheGamesAndTheFirstLineupShow)
 // the short form of the desktop read "10.05.85" under German and "5/10/85" under American English.
 TEST_F(ScheduleLineupWindowTest, TheGamesDatesReadAsTheScheduleWritesThem)
 {
-    for (const char* language : {"C", "en_US", "de_DE", "ar_SA", "ja_JP"}) {
-        SCOPED_TRACE(language);
-        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
-        delete window.data();
-        open();
-        EXPECT_EQ(cell(1, 2), "05/10/1985");
-        EXPECT_EQ(cell(2, 2), "05/11/1985");
-        const QStringList unreadable = unreadableTexts(*window);
-        EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
-    }
-    QLocale::setDefault(QLocale::c());
+    constexpr const char* languages[] = {"C", "en_US", "de_DE", "ar_SA", "ja_JP"};
+    inEachLanguage(
+        [&] {
+            delete window.data();
+            open();
+            EXPECT_EQ(cell(1, 2), "05/10/1985");
+            EXPECT_EQ(cell(2, 2), "05/11/1985");
+            const QStringList unreadable = unreadableTexts(*window);
+            EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+        },
+        languages);
 }
 
 TEST_F(ScheduleLineupWindowTest, ALineupIsScheduledForAGameAndRemovedWithDel)
