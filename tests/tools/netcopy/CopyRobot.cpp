@@ -151,6 +151,18 @@ bool CopyRobot::press(QWidget* button, const QString& what)
     return true;
 }
 
+void CopyRobot::choose(QComboBox& list, int item, const QString& what)
+{
+    journal_.write(QStringLiteral("press"), what + QLatin1Char(' ') + list.itemText(item));
+    QPointer<QComboBox> chosen(&list);
+    act([chosen, item] {
+        if (!chosen)
+            return;
+        chosen->setCurrentIndex(item);
+        emit chosen->activated(item);
+    });
+}
+
 void CopyRobot::act(std::function<void()> action)
 {
     // Run from a turn of its own: a press that opens a box or pauses runs an event loop, and this
@@ -468,14 +480,7 @@ bool CopyRobot::lineupWindowStep()
         for (int i = lineups->count() - 1; i >= 0 && !plan_.lineupWord.isEmpty(); --i)
             if (lineups->itemText(i).contains(plan_.lineupWord))
                 item = i;
-        journal_.write(QStringLiteral("press"), QStringLiteral("frmGameLineups lineup ") + lineups->itemText(item));
-        QPointer<QComboBox> list(lineups);
-        act([list, item] {
-            if (!list)
-                return;
-            list->setCurrentIndex(item);
-            emit list->activated(item);
-        });
+        choose(*lineups, item, QStringLiteral("frmGameLineups lineup"));
         return true;
     }
     if (choosePitcher(*lineupWindow) || pinchHitterStep(*lineupWindow) || relieverStep(*lineupWindow)

@@ -21,6 +21,7 @@
 #include <functional>
 
 class NetSession;
+class QComboBox;
 class QMessageBox;
 class QWidget;
 class frmGameLineups;
@@ -122,6 +123,8 @@ private:
     // A window's picture and the text of its grids, beside the results.
     void writeGrids(QWidget& window, const QString& name);
     bool press(QWidget* button, const QString& what);
+    // The list's item chosen as a person chooses it, journalled as `what` and the item's text.
+    void choose(QComboBox& list, int item, const QString& what);
     void act(std::function<void()> action);
     void writeResults(QWidget& gameOver);
     QString prefix() const; // of the result files of this copy

@@ -103,15 +103,7 @@ bool CopyRobot::exhibitionStep()
             auto* list = pre->findChild<QComboBox*>(QLatin1String(name));
             if (!list || list->currentIndex() == index || list->count() <= index)
                 continue;
-            journal_.write(
-                QStringLiteral("press"), QStringLiteral("frmPreExGame %1 %2").arg(name, list->itemText(index)));
-            QPointer<QComboBox> chosen(list);
-            act([chosen, index] {
-                if (!chosen)
-                    return;
-                chosen->setCurrentIndex(index);
-                emit chosen->activated(index);
-            });
+            choose(*list, index, QStringLiteral("frmPreExGame ") + QLatin1String(name));
             return true;
         }
         return press(pre->findChild<QWidget*>(QStringLiteral("cmdNext")), QStringLiteral("frmPreExGame"));
@@ -137,14 +129,7 @@ bool CopyRobot::localLineupStep(frmGameLineups& window)
     if (!(localSidesReady_ & sideBit(side))) {
         auto* lineups = window.cmbTeamLineups;
         if (usable(lineups) && lineups->currentIndex() < 0 && lineups->count() > 0) {
-            journal_.write(QStringLiteral("press"), QStringLiteral("frmGameLineups lineup ") + lineups->itemText(0));
-            QPointer<QComboBox> list(lineups);
-            act([list] {
-                if (!list)
-                    return;
-                list->setCurrentIndex(0);
-                emit list->activated(0);
-            });
+            choose(*lineups, 0, QStringLiteral("frmGameLineups lineup"));
             return true;
         }
         if (window.grdLineups->grid().text(LineupPitcherRow, LineupNameCol).trimmed().isEmpty()) {
