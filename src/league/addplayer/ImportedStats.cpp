@@ -238,7 +238,9 @@ PitcherStatsResult ImportPitcherStats(Database& season, const ImportedStatsTarge
         {std::pair{"IPOuts", sum.IPOuts}, {"BFP", sum.BF}, {"BB", sum.OppBB}, {"SO", sum.OppSO}, {"H", sum.OppHits},
             {"HR", sum.OppHR}, {"CG", sum.CG}, {"G", sum.Games}, {"GS", sum.GS}, {"W", sum.W}, {"L", sum.L}})
         pitching.setField(QString::fromLatin1(field), value);
-    pitching.setField(QStringLiteral("ERA"), seasonCount > 0 ? eraSum / seasonCount : 0.0);
+    // The seasons' earned runs over their innings; lines without an out keep their own ERA.
+    const double era = sum.IPOuts > 0 ? sum.ER * 27.0 / sum.IPOuts : seasonCount > 0 ? eraSum / seasonCount : 0.0;
+    pitching.setField(QStringLiteral("ERA"), era);
     for (auto [field, value] : {std::pair{"SV", sum.SV}, {"SHO", sum.SHO}, {"R", sum.OppRuns}, {"ER", sum.ER}})
         pitching.setField(QString::fromLatin1(field), value);
     pitching.setField(QStringLiteral("EPC"), QString::number(seasonCount));

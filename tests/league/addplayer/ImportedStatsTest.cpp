@@ -137,7 +137,7 @@ TEST(ImportedStats, PositionTotalsSumTheSelectedLinesOwnYearAndStint)
     EXPECT_EQ(catcher[1].G, 0);
 }
 
-TEST(ImportedStats, PitcherRowsMeanEraPairedBattingAndAReliever)
+TEST(ImportedStats, PitcherRowsEraOfTheSummedInningsPairedBattingAndAReliever)
 {
     SeasonFile season;
     Database& db = *season.db;
@@ -147,11 +147,14 @@ TEST(ImportedStats, PitcherRowsMeanEraPairedBattingAndAReliever)
     a.yearID = 1984;
     a.Games = 30;
     a.GS = 15;
-    a.ERA = 2.0;
+    a.ERA = 1.8; // 20 earned runs in 100 innings
+    a.ER = 20;
     a.IPOuts = 300;
     PitchingSeasonLine b = a;
     b.yearID = 1985;
-    b.ERA = 4.0;
+    b.ERA = 5.4; // 30 in 50
+    b.ER = 30;
+    b.IPOuts = 150;
     seasons.pitching = {a, b};
     BattingSeasonLine bat1985;
     bat1985.yearID = 1985;
@@ -173,9 +176,10 @@ TEST(ImportedStats, PitcherRowsMeanEraPairedBattingAndAReliever)
         = ImportPitcherStats(db, target, seasons, {0, 1}, {first, "Vida Blue", 1, HandLeft, HandLeft}, totals);
     EXPECT_EQ(result.ImportPitcherType, u'B');
     ASSERT_NE(result.SecondPitcherID, 0);
+    // 50 earned runs in 150 innings, not the mean of the two lines' ERAs (3.60).
     EXPECT_DOUBLE_EQ(db.scalar("SELECT ERA FROM LahmanPitching WHERE playerID = 'bluevi01'").toDouble(), 3.0);
     EXPECT_EQ(db.scalar("SELECT EPC FROM LahmanPitching WHERE playerID = 'bluevi01'").toText(), "2");
-    EXPECT_EQ(count(db, "SELECT IPOuts FROM LahmanPitching WHERE playerID = 'bluevi01'"), 600);
+    EXPECT_EQ(count(db, "SELECT IPOuts FROM LahmanPitching WHERE playerID = 'bluevi01'"), 450);
     EXPECT_EQ(count(db, "SELECT G FROM LahmanBatting WHERE playerID = 'bluevi01'"), 60);
     EXPECT_EQ(count(db, "SELECT AB FROM LahmanBatting WHERE playerID = 'bluevi01'"), 40);
     EXPECT_EQ(db.scalar("SELECT pitcherType FROM ZOLTPitchers WHERE playerID = ?", {first}).toText(), "S");
