@@ -2,6 +2,7 @@
 #include "transfer/excel/ImportSheetPitchers.h"
 
 #include "platform/xlsx/XlsxWorkbook.h"
+#include "transfer/excel/ChartRowPrint.h"
 #include "transfer/excel/ChartSheetColumns.h"
 #include "transfer/excel/ChartTallies.h"
 #include "transfer/excel/DefenseText.h"
@@ -102,7 +103,9 @@ void readPitchingChart(ImportedRow& pitcher, const XlsxSheet& sheet, int row)
     setChance(pitcher, "RunnerAdvanceChance", counters.RunnerAdvance);
     setChance(pitcher, "OutChance", counters.Out);
     setChance(pitcher, "SOChance", counters.SO);
-    storeWrittenChances(pitcher, QString(), chartSheet::PitchingChances, sheet, row, chartSheet::PitchingChanceBase);
+    if (writtenChancesFitCells(sheet, row))
+        storeWrittenChances(
+            pitcher, QString(), chartSheet::PitchingChances, sheet, row, chartSheet::PitchingChanceBase);
 }
 
 void setNumeric(ImportedRow& row, const QString& field, const XlsxSheet& sheet, int sheetRow, int column)
@@ -191,8 +194,9 @@ void importBattingRow(ImportedRow& pitcher, const XlsxSheet& sheet, int row, con
         tallyChartCell(tallies, sheet.cell(row, column).text(), fill, chartNumberWeight(chartNumber));
     }
     storeChartChances(pitcher, QStringLiteral("Bat"), tallies);
-    storeWrittenChances(
-        pitcher, QStringLiteral("Bat"), chartSheet::BattingChances, sheet, row, chartSheet::BattingChanceBase);
+    if (writtenChancesFitCells(sheet, row))
+        storeWrittenChances(
+            pitcher, QStringLiteral("Bat"), chartSheet::BattingChances, sheet, row, chartSheet::BattingChanceBase);
 
     if (!writtenDefense)
         writeDefensePositions(pitcher, ParseDefenseText(defense.value_or(QStringLiteral("  "))), PitcherPositionSlots,
