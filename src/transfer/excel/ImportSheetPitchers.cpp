@@ -114,8 +114,24 @@ void setNumeric(ImportedRow& row, const QString& field, const XlsxSheet& sheet, 
         row.set(field, *value, {sheetRow, column});
 }
 
+// A batter's row of the chart workbook read as a pitcher's: its AG holds the walk or strikeout
+// mark where a pitcher's holds his tired rating. An uncoloured row among the batters ends their
+// block, and the batters below it would be stored as pitchers.
+void refuseBatterRow(const XlsxSheet& sheet, int row, const QString& type)
+{
+    const QString mark = sheet.cell(row, TiredColumn).text().trimmed();
+    if (mark != QLatin1String("BB") && mark != QLatin1String("SO"))
+        return;
+    throw cellRangeRefusal(sheet.name(), {row, TiredColumn},
+        QStringLiteral("\"%1\" marks a batter's row, yet the row is read as a %2's. A row without colour among "
+                       "the batters ends their rows: colour it or delete it, or correct the row boxes, and import "
+                       "again.")
+            .arg(mark, type == QLatin1String("S") ? QStringLiteral("starter") : QStringLiteral("reliever")));
+}
+
 ImportedRow importPitchingRow(const XlsxSheet& sheet, int row, const QString& teamID, const QString& type)
 {
+    refuseBatterRow(sheet, row, type);
     ImportedRow pitcher;
     pitcher.set(QStringLiteral("teamID"), teamID);
     pitcher.set(QStringLiteral("Throws"), qint64(greenNormalized(sheet.interiorColor(row, NameColumn))));
