@@ -132,6 +132,14 @@ TEST(EditedChartWorkbook, ARowWhoseCellsChangedHasItsChancesCountedFromThem)
     EXPECT_DOUBLE_EQ(chance(vsRight.batter, "vsLSinglesChance"), 20.0 / 216);
     EXPECT_DOUBLE_EQ(chance(vsRight.batter, "vsRDoublesChance"), 2.0 / 216);
 
+    // An out painted blue against right-handers, a strikeout now (the written sheet takes its
+    // colours as 0xRRGGBB).
+    const Imported painted = importedAfter([](XlsxOutSheet& sheet, const RowBlocks& rows, int) {
+        sheet.paint(rows.BatterStartRow + 1, Cell20, rows.BatterStartRow + 1, Cell20, 0x0000FF, 0xFFFFFF);
+    });
+    EXPECT_DOUBLE_EQ(chance(painted.batter, "vsRSOChance"), 4.0 / 216);
+    EXPECT_EQ(chance(painted.batter, "vsRDoublesChance"), -1); // none on the chart: left to the season
+
     // The pitcher's chart and his batting chart, each changed in one cell.
     const Imported pitcher = importedAfter([](XlsxOutSheet& sheet, const RowBlocks& rows, int battingRow) {
         sheet.setText(rows.StarterStartRow, Cell10, QStringLiteral("HR"));
