@@ -350,7 +350,15 @@ bool XlsxWorkbook::readSheet(const QString& partName, XlsxSheet& sheet, QString&
                 bool ok = false;
                 cell.number = valueText.trimmed().toDouble(&ok);
                 if (!ok) {
-                    error = QStringLiteral("its part %1 holds a number that is not one").arg(partName);
+                    const QString place = columnLetters(column) + QString::number(row);
+                    // A program that writes formulas without working them out leaves their values
+                    // empty; a spreadsheet program works them out when it saves the workbook.
+                    error = child(cellNode, "f") && valueText.trimmed().isEmpty()
+                        ? QStringLiteral("its cell %1 holds a formula whose value was not saved with it; open the "
+                                         "workbook in a spreadsheet program and save it again")
+                              .arg(place)
+                        : QStringLiteral("its part %1 holds \"%2\" as the number of cell %3")
+                              .arg(partName, valueText, place);
                     return false;
                 }
                 cell.kind = XlsxCell::Kind::Number;

@@ -14,6 +14,7 @@ inline constexpr int PowerColumn = 36; // AJ: a batter's power against left- (fi
 inline constexpr int StealColumn = 37; // AK: a batter's (second row) or pitcher's steal rating
 inline constexpr int FirstChanceColumn = 39; // AM: the row's chances, one a column, in the orders below
 inline constexpr int NameNumberColumn = 45; // AS: a batting row's pitcher, the n-th pitching row of his name
+inline constexpr int CellsPrintColumn = 47; // AU: the print of the row's chart cells as written (ChartRowPrint.h)
 
 // Chances are written as counts of the chart's base: a batting chart's in 216ths, a pitching
 // chart's in 210ths, as the chart editor and the chart generator count them.

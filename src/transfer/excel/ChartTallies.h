@@ -29,8 +29,9 @@ void tallyChartCell(ChartTallies& tallies, const QString& value, std::uint32_t f
 void storeChartChances(ImportedRow& row, const QString& prefix, const ChartTallies& tallies);
 
 // The chances the chart workbook writes right of a chart (ChartSheetColumns.h), as counts of
-// `base`: each that a cell gives as a number replaces the one counted from the chart. A count that
-// is not a whole number from 0 to `base`, a text, or counts that together pass `base`, raise
+// `base`: each that a cell gives as a number replaces the one counted from the chart (callers ask
+// `writtenChancesFitCells` first: a row changed after the export keeps its counted ones). A count
+// that is not a whole number from 0 to `base`, a text, or counts that together pass `base`, raise
 // SheetRefusal naming the worksheet, the row, the column and what is allowed.
 template <std::size_t N>
 void storeWrittenChances(ImportedRow& row, const QString& prefix, const std::array<const char*, N>& fields,

@@ -2,6 +2,7 @@
 #include "transfer/excel/ImportSheetBatters.h"
 
 #include "platform/xlsx/XlsxWorkbook.h"
+#include "transfer/excel/ChartRowPrint.h"
 #include "transfer/excel/ChartSheetColumns.h"
 #include "transfer/excel/ChartTallies.h"
 #include "transfer/excel/DefenseText.h"
@@ -71,7 +72,8 @@ void importChartSide(ImportedRow& batter, const QString& side, const XlsxSheet& 
         setRating(batter, QStringLiteral("vsRPowerRating"), sheet, ownPower ? row : firstRow, chartSheet::PowerColumn);
     }
     storeChartChances(batter, side, chart.tallies);
-    storeWrittenChances(batter, side, chartSheet::BattingChances, sheet, row, chartSheet::BattingChanceBase);
+    if (writtenChancesFitCells(sheet, row))
+        storeWrittenChances(batter, side, chartSheet::BattingChances, sheet, row, chartSheet::BattingChanceBase);
     OutQuotas quotas = outQuotas(chart.tallies, runRating);
     FillOutCells(chart.cells, chart.colors, quotas, roll216);
     storeChart(batter, side, chart, row);

@@ -2,6 +2,7 @@
 #include "transfer/excel/ImportSheetPitchers.h"
 
 #include "platform/xlsx/XlsxWorkbook.h"
+#include "transfer/excel/ChartRowPrint.h"
 #include "transfer/excel/ChartSheetColumns.h"
 #include "transfer/excel/ChartTallies.h"
 #include "transfer/excel/DefenseText.h"
@@ -102,7 +103,9 @@ void readPitchingChart(ImportedRow& pitcher, const XlsxSheet& sheet, int row)
     setChance(pitcher, "RunnerAdvanceChance", counters.RunnerAdvance);
     setChance(pitcher, "OutChance", counters.Out);
     setChance(pitcher, "SOChance", counters.SO);
-    storeWrittenChances(pitcher, QString(), chartSheet::PitchingChances, sheet, row, chartSheet::PitchingChanceBase);
+    if (writtenChancesFitCells(sheet, row))
+        storeWrittenChances(
+            pitcher, QString(), chartSheet::PitchingChances, sheet, row, chartSheet::PitchingChanceBase);
 }
 
 void setNumeric(ImportedRow& row, const QString& field, const XlsxSheet& sheet, int sheetRow, int column)
@@ -111,8 +114,24 @@ void setNumeric(ImportedRow& row, const QString& field, const XlsxSheet& sheet, 
         row.set(field, *value, {sheetRow, column});
 }
 
+// A batter's row of the chart workbook read as a pitcher's: its AG holds the walk or strikeout
+// mark where a pitcher's holds his tired rating. An uncoloured row among the batters ends their
+// block, and the batters below it would be stored as pitchers.
+void refuseBatterRow(const XlsxSheet& sheet, int row, const QString& type)
+{
+    const QString mark = sheet.cell(row, TiredColumn).text().trimmed();
+    if (mark != QLatin1String("BB") && mark != QLatin1String("SO"))
+        return;
+    throw cellRangeRefusal(sheet.name(), {row, TiredColumn},
+        QStringLiteral("\"%1\" marks a batter's row, yet the row is read as a %2's. A row without colour among "
+                       "the batters ends their rows: colour it or delete it, or correct the row boxes, and import "
+                       "again.")
+            .arg(mark, type == QLatin1String("S") ? QStringLiteral("starter") : QStringLiteral("reliever")));
+}
+
 ImportedRow importPitchingRow(const XlsxSheet& sheet, int row, const QString& teamID, const QString& type)
 {
+    refuseBatterRow(sheet, row, type);
     ImportedRow pitcher;
     pitcher.set(QStringLiteral("teamID"), teamID);
     pitcher.set(QStringLiteral("Throws"), qint64(greenNormalized(sheet.interiorColor(row, NameColumn))));
@@ -191,8 +210,9 @@ void importBattingRow(ImportedRow& pitcher, const XlsxSheet& sheet, int row, con
         tallyChartCell(tallies, sheet.cell(row, column).text(), fill, chartNumberWeight(chartNumber));
     }
     storeChartChances(pitcher, QStringLiteral("Bat"), tallies);
-    storeWrittenChances(
-        pitcher, QStringLiteral("Bat"), chartSheet::BattingChances, sheet, row, chartSheet::BattingChanceBase);
+    if (writtenChancesFitCells(sheet, row))
+        storeWrittenChances(
+            pitcher, QStringLiteral("Bat"), chartSheet::BattingChances, sheet, row, chartSheet::BattingChanceBase);
 
     if (!writtenDefense)
         writeDefensePositions(pitcher, ParseDefenseText(defense.value_or(QStringLiteral("  "))), PitcherPositionSlots,

@@ -2,6 +2,7 @@
 #include "transfer/excel/TeamChartBlocks.h"
 
 #include "platform/ui/Palette.h"
+#include "transfer/excel/ChartRowPrint.h"
 #include "transfer/excel/ChartSheetColumns.h"
 #include "transfer/excel/TeamChartsTemplate.h"
 #include "transfer/excel/WrittenDefenseText.h"
@@ -52,11 +53,14 @@ void copyMark(ChartSheetWriting& writing, int markRow, int column)
 void writeChart(ChartSheetWriting& writing, const std::array<QString, ChartCells>& cells,
     const std::array<qint32, ChartCells>& colors)
 {
+    std::array<std::uint32_t, ChartCells> fills{};
     for (int at = 0; at < ChartCells; ++at) {
         const int column = FirstChartColumn + at;
+        fills[std::size_t(at)] = std::uint32_t(colors[std::size_t(at)]);
         writing.sheet.setText(writing.ExportRow, column, cells[std::size_t(at)]);
-        writing.sheet.setFill(writing.ExportRow, column, std::uint32_t(colors[std::size_t(at)]));
+        writing.sheet.setFill(writing.ExportRow, column, fills[std::size_t(at)]);
     }
+    writing.sheet.setText(writing.ExportRow, chartSheet::CellsPrintColumn, chartRowPrint(cells, fills));
 }
 
 void writeName(ChartSheetWriting& writing, const QString& text, qint32 fill)

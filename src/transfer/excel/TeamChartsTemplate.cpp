@@ -53,6 +53,7 @@ template <std::size_t N> void dataCaptions(SheetSim& sheet, int row, const std::
 {
     for (std::size_t at = 0; at < N; ++at)
         sheet.setText(row, chartSheet::FirstChanceColumn + int(at), QLatin1String(chances[at]));
+    sheet.setText(row, chartSheet::CellsPrintColumn, QStringLiteral("Cells"));
 }
 
 void ratingCaptions(SheetSim& sheet, int row)

@@ -166,6 +166,25 @@ TEST_F(XlsxWorkbookTest, FilesThatAreNoUsableWorkbookAreRefusedWithAReason)
     ASSERT_TRUE(workbook) << error.toStdString();
     EXPECT_EQ(workbook->sheet(QStringLiteral("Data"), error), nullptr);
     EXPECT_EQ(error, "its part xl/worksheets/data.xml names a string it does not have");
+
+    // A number that is none, and a formula saved without its value by a program that does not work
+    // formulas out, name their cell.
+    const struct {
+        const char* cell;
+        const char* reason;
+    } numbers[] = {
+        {R"(<c r="B2"><v>1,5</v></c>)", R"(its part xl/worksheets/data.xml holds "1,5" as the number of cell B2)"},
+        {R"(<c r="C3"><f>1+1</f><v></v></c>)",
+            "its cell C3 holds a formula whose value was not saved with it; open the workbook in a spreadsheet "
+            "program and save it again"},
+    };
+    for (const auto& number : numbers) {
+        auto read = open(writePackage("number.xlsx",
+            minimalParts(QByteArray("<worksheet><sheetData><row>") + number.cell + "</row></sheetData></worksheet>")));
+        ASSERT_TRUE(read) << error.toStdString();
+        EXPECT_EQ(read->sheet(QStringLiteral("Data"), error), nullptr);
+        EXPECT_EQ(error.toStdString(), number.reason);
+    }
 }
 
 TEST(XlsxCellReference, LettersAndDigitsWithinTheSheet)

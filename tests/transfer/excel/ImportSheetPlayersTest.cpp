@@ -4,6 +4,7 @@
 #include "transfer/excel/ImportSheetPitchers.h"
 
 #include "ImportWorkbookFixture.h"
+#include "transfer/excel/FindRowBlocks.h"
 #include "transfer/excel/SheetColors.h"
 #include "transfer/excel/SheetSearch.h"
 
@@ -299,6 +300,30 @@ TEST(ImportSheetPitchers, ATooLongCellStopsTheStarters)
         ImportSheetPitchers(sheet, {0, 0, 20, 20, 0, 0}, "NEW");
     }),
         "Error with length of Excel cell value Row: 20 Column: 10\nCannot continue with Import");
+}
+
+// A row without colour put in among the batters ends their block, and the colours then find the
+// batters below it as the starters: the walk and strikeout marks of their rows stop the import.
+TEST(ImportSheetPitchers, BattersFoundAsPitchersAreRefused)
+{
+    ImportWorkbookFixture book;
+    for (const int first : {5, 8}) {
+        book.number(first, 1, 3);
+        book.text(first, 2, first == 5 ? QStringLiteral("Wade Boggs") : QStringLiteral("Jim Rice"));
+        book.text(first + 1, 2, QStringLiteral("3B+2"));
+        for (const int row : {first, first + 1}) {
+            book.fill(row, 2, Green);
+            book.text(row, 33, row == first ? QStringLiteral("BB") : QStringLiteral("SO"));
+            book.number(row, 34, 40);
+        }
+    }
+    const XlsxSheet& sheet = book.written();
+    const RowBlocks rows = FindRowBlocks(sheet);
+    ASSERT_EQ(rows, (RowBlocks{5, 6, 8, 9, 0, 0}));
+    EXPECT_EQ(refusalOf([&] { ImportSheetPitchers(sheet, rows, "NEW"); }),
+        "Error with value of Excel cell Row: 8 Column: 33 (AG) of worksheet \"Team\": \"BB\" marks a batter's row, "
+        "yet the row is read as a starter's. A row without colour among the batters ends their rows: colour it or "
+        "delete it, or correct the row boxes, and import again.\nCannot continue with Import");
 }
 
 TEST(ImportSheetPitchers, ABattingRowBelowRow150IsFound)
