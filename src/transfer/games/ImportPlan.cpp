@@ -272,6 +272,37 @@ QString statesMismatch(SeasonLookup& season, const std::vector<const PlayerState
     return {};
 }
 
+// The player of a team whose injury and rest the game carries for that team but not for him; the
+// export writes a team's players whole, so a file cut within a team would leave his behind.
+// Empty when every player with a line of such a team has his.
+QString statesGap(const GameParts& parts)
+{
+    QSet<QString> teams;
+    QSet<QString> players;
+    const auto key = [](const QString& type, std::int32_t playerId, const QString& teamId) {
+        return QStringLiteral("%1|%2|%3").arg(type).arg(playerId).arg(teamId);
+    };
+    for (const PlayerStateExportRecord* state : parts.states) {
+        teams.insert(state->TeamID);
+        players.insert(key(state->PlayerType, state->PlayerID, state->TeamID));
+    }
+    const auto lacks = [&](const char* type, std::int32_t playerId, const QString& teamId) {
+        return teams.contains(teamId) && !players.contains(key(QLatin1String(type), playerId, teamId));
+    };
+    const auto gap = [](const char* kind, std::int32_t playerId, const QString& teamId) {
+        return QStringLiteral("it carries the injuries and rest of %1 but not those of %2 %3")
+            .arg(teamId, QLatin1String(kind))
+            .arg(playerId);
+    };
+    for (const BatterExportRecord* line : parts.batters)
+        if (lacks("B", line->PlayerID, line->TeamID))
+            return gap("batter", line->PlayerID, line->TeamID);
+    for (const PitcherExportRecord* line : parts.pitchers)
+        if (lacks("P", line->PlayerID, line->TeamID))
+            return gap("pitcher", line->PlayerID, line->TeamID);
+    return {};
+}
+
 } // namespace
 
 bool acceptableResultFileName(const QString& name)
@@ -343,6 +374,8 @@ ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFil
             why = booksMismatch(own, game, *visitorID, *homeID);
             if (why.isEmpty())
                 why = statesMismatch(season, own.states, *visitorID, *homeID);
+            if (why.isEmpty())
+                why = statesGap(own);
             if (!why.isEmpty()) {
                 leaveOut(why, true);
                 continue;

@@ -316,6 +316,19 @@ QByteArray withItem(const QByteArray& bytes, int item, const QByteArray& value)
     return lines.join('\n');
 }
 
+// The player-state file cut at the line end before the first pitcher of its last team.
+QByteArray statesCutBeforeLastTeamsPitchers(const QByteArray& states)
+{
+    QList<QByteArray> lines = states.trimmed().split('\n');
+    const QList<QByteArray> last = lines.last().split(',');
+    const auto firstPitcher = std::find_if(lines.begin(), lines.end(), [&](const QByteArray& line) {
+        const QList<QByteArray> items = line.split(',');
+        return items[0] == last[0] && items[2] == last[2] && items[3] == "\"P\"";
+    });
+    lines.erase(firstPitcher, lines.end());
+    return lines.join('\n') + '\n';
+}
+
 } // namespace
 
 TEST_F(ImportTwinSeason, DamagedArchivesAreRefusedOrTheirGamesLeftOutWithWhy)
@@ -351,6 +364,8 @@ TEST_F(ImportTwinSeason, DamagedArchivesAreRefusedOrTheirGamesLeftOutWithWhy)
             {"it has no pitcher line of"}},
         {"a player's rest for a player of no team here", schedule, batters, pitchers, withItem(states, 5, "987654"),
             nullptr, {"987654"}},
+        {"the player-state file cut within its last team", schedule, batters, pitchers,
+            statesCutBeforeLastTeamsPitchers(states), nullptr, {"but not those of pitcher"}},
         {"a player state of no kind", schedule, batters, pitchers, withItem(states, 4, "\"X\""),
             "ZOLT Player State Export.txt, line 1, item 4 (PlayerType): \"B\" or \"P\" was expected, found \"X\"", {}},
     };
