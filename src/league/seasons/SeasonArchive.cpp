@@ -122,5 +122,6 @@ ArchiveOutcome writeSeasonArchive(
 int playedGamesOf(Program& program, const QString& seasonName)
 {
     auto season = Database::open(seasonDbFilePath(program.app.DataPath, seasonName));
-    return CountPlayedGames(*season, seasonTourneyMode(*season));
+    // A post season follows the regular season's played games, whatever its own count.
+    return CountPlayedGames(*season, false) + CountPlayedGames(*season, true);
 }
