@@ -10,3 +10,8 @@ int CountPlayedGames(Database& season, bool tourneyMode)
         return 0;
     return season.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Played <> 0").arg(table)).toLong();
 }
+
+int CountAllPlayedGames(Database& season)
+{
+    return CountPlayedGames(season, false) + CountPlayedGames(season, true);
+}

@@ -122,6 +122,5 @@ ArchiveOutcome writeSeasonArchive(
 int playedGamesOf(Program& program, const QString& seasonName)
 {
     auto season = Database::open(seasonDbFilePath(program.app.DataPath, seasonName));
-    // A post season follows the regular season's played games, whatever its own count.
-    return CountPlayedGames(*season, false) + CountPlayedGames(*season, true);
+    return CountAllPlayedGames(*season);
 }
