@@ -359,11 +359,11 @@ void frmLeagues::CheckForPlayedSchedGames()
 {
     applyModeCaptions();
     PlayedGameCount = CountPlayedGames(seasonDatabase(program_), program_.rules.TourneyMode != 0);
-    // Tournament games imported here count for the main menu's results row as well.
-    if (program_.rules.TourneyMode != 0)
-        SetTourneyMenus(program_);
     applyPlayedGameRules(states_, PlayedGameCount, program_.rules.TourneyMode);
     applyButtonStates();
+    // Tournament games imported here count for the main menu's results row as well.
+    if (program_.rules.TourneyMode != 0 && seasonDatabase(program_).tableExists(QStringLiteral("TourneySchedule")))
+        SetTourneyMenus(program_);
 }
 
 void frmLeagues::applyButtonStates()
