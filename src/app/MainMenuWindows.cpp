@@ -265,10 +265,11 @@ void registerTourneyWindow(frmMain& main, ReportWindows& reports)
     reports.setTourneyWindow([&reports](Program& program) {
         if (frmTourneySetup::showOpenWindow())
             return;
-        // Out of a report the main menu opened the window is the menu's results row: its Cancel
-        // closes that report and gives the menu back.
+        // Out of a report the main menu opened the window is the menu's results row, and gives
+        // the menu back. The season's reports make way for its links, which show the tournament's.
         ReturnFlags& flags = program.flags;
         if (!flags.ReportFromGame) {
+            reports.closeAll();
             flags.OpenedFromMainMenu = true;
             flags.OpenedFromLeagues = flags.OpenedFromPreSchedGame = false;
             flags.PostSeasonSetup = flags.TourneyFromPreGame = false;

@@ -79,8 +79,8 @@ TEST(TourneyMenuRow, TheResultsRowOpensTheTournamentWindowAndItsReportsComeBackT
 }
 
 // A report the main menu opened in a tournament season links to "Tournament Results": the
-// tournament window shows them, and its Cancel, which closes that report, gives the menu back
-// (the menu stayed hidden, with no window left on the screen).
+// tournament window shows them, its links the tournament's figures (not the season's report left
+// open), and its Cancel gives the menu back (the menu stayed hidden, with no window left).
 TEST(TourneyMenuRow, TheReportsTournamentResultsLinkComesBackToTheMenu)
 {
     MainWindowRig rig;
@@ -109,6 +109,12 @@ TEST(TourneyMenuRow, TheReportsTournamentResultsLinkComesBackToTheMenu)
         auto* tourney = shownWindow<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
         ASSERT_TRUE(tourney) << name;
         EXPECT_TRUE(tourney->resultsView()) << name;
+        // Its Team Stats are the tournament's, not the season's of the report left behind.
+        emit tourney->lblTeamStats->clicked();
+        QWidget* stats = shownWindow<QWidget>(QStringLiteral("frmTeamStats"));
+        ASSERT_TRUE(stats) << name;
+        EXPECT_TRUE(stats->windowTitle().endsWith("(Tournament)"))
+            << name << ": " << stats->windowTitle().toStdString();
 
         tourney->chkCancel->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
