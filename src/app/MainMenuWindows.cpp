@@ -263,8 +263,18 @@ void registerTourneyWindow(frmMain& main, ReportWindows& reports)
     main.setWindowFactory(QStringLiteral("frmTourneySetup"),
         [&reports](Program& program) { return new frmTourneySetup(program, tourneyWindowLinks(reports)); });
     reports.setTourneyWindow([&reports](Program& program) {
-        if (!frmTourneySetup::showOpenWindow())
-            (new frmTourneySetup(program, tourneyWindowLinks(reports)))->show();
+        if (frmTourneySetup::showOpenWindow())
+            return;
+        // Out of a report the main menu opened the window is the menu's results row, and gives
+        // the menu back. The season's reports make way for its links, which show the tournament's.
+        ReturnFlags& flags = program.flags;
+        if (!flags.ReportFromGame) {
+            reports.closeAll();
+            flags.OpenedFromMainMenu = true;
+            flags.OpenedFromLeagues = flags.OpenedFromPreSchedGame = false;
+            flags.PostSeasonSetup = flags.TourneyFromPreGame = false;
+        }
+        (new frmTourneySetup(program, tourneyWindowLinks(reports)))->show();
     });
 }
 

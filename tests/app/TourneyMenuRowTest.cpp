@@ -78,5 +78,52 @@ TEST(TourneyMenuRow, TheResultsRowOpensTheTournamentWindowAndItsReportsComeBackT
     EXPECT_TRUE(rig.window->isEnabled());
 }
 
+// A report the main menu opened in a tournament season links to "Tournament Results": the
+// tournament window shows them, its links the tournament's figures (not the season's report left
+// open), and its Cancel gives the menu back (the menu stayed hidden, with no window left).
+TEST(TourneyMenuRow, TheReportsTournamentResultsLinkComesBackToTheMenu)
+{
+    MainWindowRig rig;
+    {
+        auto season = Database::open(rig.folder.addSeason("1985", true));
+        SeasonBuilder builder(*season);
+        builder.fillSeason(4, 3, 2);
+        RebuildTeamVsTeam(*season);
+        builder.makePlayedOneGameTournament(QStringLiteral("T01"), QStringLiteral("T02"));
+    }
+    registerMainMenuWindows(*rig.window);
+    ASSERT_TRUE(rig.start());
+
+    for (const int row : {2, 3, 4, 5}) {
+        rig.window->runCommand(MenuGrid::Reports, row);
+        QWidget* report = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget != rig.window.get())
+                report = widget;
+        ASSERT_TRUE(report) << row;
+        const std::string name = report->objectName().toStdString();
+        auto* link = report->findChild<ReportLinkLabel*>(QStringLiteral("lblStandings"));
+        ASSERT_TRUE(link) << name;
+        ASSERT_EQ(link->text(), "Tournament Results");
+        emit link->clicked();
+        auto* tourney = shownWindow<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
+        ASSERT_TRUE(tourney) << name;
+        EXPECT_TRUE(tourney->resultsView()) << name;
+        // Its Team Stats are the tournament's, not the season's of the report left behind.
+        emit tourney->lblTeamStats->clicked();
+        QWidget* stats = shownWindow<QWidget>(QStringLiteral("frmTeamStats"));
+        ASSERT_TRUE(stats) << name;
+        EXPECT_TRUE(stats->windowTitle().endsWith("(Tournament)"))
+            << name << ": " << stats->windowTitle().toStdString();
+
+        tourney->chkCancel->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(shownWindow<frmTourneySetup>(QStringLiteral("frmTourneySetup"))) << name;
+        EXPECT_TRUE(rig.window->isVisible()) << name;
+        EXPECT_TRUE(rig.window->isEnabled()) << name;
+        rig.closeOtherWindows();
+    }
+}
+
 } // namespace
 } // namespace tourney_menu_row_tests

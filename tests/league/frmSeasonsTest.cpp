@@ -231,6 +231,26 @@ TEST_F(SeasonsWindowTest, ExportOfAPlayedSeasonIsRefused)
     EXPECT_TRUE(program->season.SeasonDbOpen);
 }
 
+// A post season, set up or restarted with none of its games played, follows a regular season whose
+// games were: their result files go only with a backup, so it is no season for an export either.
+TEST_F(SeasonsWindowTest, ExportOfAPostSeasonAfterAPlayedRegularSeasonIsRefused)
+{
+    folder.addSeason("Played", true);
+    auto season = seasonDb("Played");
+    season->execute("INSERT INTO Schedule (GameDate, Played) VALUES ('09/29/1985', 1)");
+    season->execute("UPDATE LeagueRules SET TourneyMode = -1, TourneyType = 'P'");
+    ASSERT_TRUE(season->tableExists("TourneySchedule"));
+    season->execute("INSERT INTO TourneySchedule (GameID, GameDate, Played) VALUES (2, '10/01/1985', 0)");
+    season.reset();
+    open();
+    click("Played");
+    press(window->chkExport);
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(lastMessage().text,
+        "Export is for Seasons with no played games. Please use Backup Season for seasons with played Games.");
+    EXPECT_TRUE(folder.fakes.files->asked.empty());
+}
+
 TEST_F(SeasonsWindowTest, BackupAsksBeforeReplacingAnArchive)
 {
     folder.addSeason("Saved", false);

@@ -122,5 +122,5 @@ ArchiveOutcome writeSeasonArchive(
 int playedGamesOf(Program& program, const QString& seasonName)
 {
     auto season = Database::open(seasonDbFilePath(program.app.DataPath, seasonName));
-    return CountPlayedGames(*season, seasonTourneyMode(*season));
+    return CountAllPlayedGames(*season);
 }

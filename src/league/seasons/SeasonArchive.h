@@ -27,6 +27,7 @@ struct ArchiveOutcome {
 ArchiveOutcome writeSeasonArchive(
     Program& program, const QString& seasonName, const QString& archivePath, ArchiveKind kind);
 
-// The played games of the season (in the season's own tournament mode). Raises DbError when its
-// database cannot be opened or read.
+// The played games of the season: its schedule's and its tournament's, so that a post season not
+// yet played still counts the regular season before it. Raises DbError when its database cannot
+// be opened or read.
 int playedGamesOf(Program& program, const QString& seasonName);

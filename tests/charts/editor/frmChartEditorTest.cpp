@@ -357,16 +357,27 @@ TEST_F(ChartEditorWindow, DeletingAPlayerAsksAndTakesHisRowsWithHim)
     EXPECT_FALSE(window->grdPlayerChart1->isVisible());
 }
 
+// A post season set up with none of its games played yet follows the season's played games.
 TEST_F(ChartEditorWindow, APlayedGameKeepsPlayersFromBeingDeleted)
 {
     {
         auto db = seasonDb();
         SeasonBuilder(*db).addScheduledGame("04/08/1985", 1, 2, {{"Played", true}});
     }
-    chooseSeason("1985");
-    chooseTeam("Baltimore Orioles (BAL)");
-    EXPECT_TRUE(window->chkDeletePlayer->isVisible());
-    EXPECT_FALSE(window->chkDeletePlayer->isEnabled());
+    for (const bool postSeason : {false, true}) {
+        if (postSeason) {
+            auto db = seasonDb();
+            db->execute("UPDATE LeagueRules SET TourneyMode = -1, TourneyType = 'P'");
+            ASSERT_TRUE(db->tableExists("TourneySchedule"));
+            db->execute("INSERT INTO TourneySchedule (GameID, GameDate, Played) VALUES (2, '10/01/1985', 0)");
+        }
+        if (postSeason)
+            chooseSeason("Other");
+        chooseSeason("1985");
+        chooseTeam("Baltimore Orioles (BAL)");
+        EXPECT_TRUE(window->chkDeletePlayer->isVisible()) << postSeason;
+        EXPECT_FALSE(window->chkDeletePlayer->isEnabled()) << postSeason;
+    }
 }
 
 // A saved game plays on with the roster it was saved with: a player deleted meanwhile would still

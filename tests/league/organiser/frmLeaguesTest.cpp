@@ -199,6 +199,26 @@ TEST_F(LeagueOrganiserWindow, InTournamentModeTheTournamentTeamsStandInTheFirstL
     EXPECT_EQ(caption(window->chkRestart), "&Restart League");
 }
 
+// Tournament games imported through the organiser are played games of the tournament: the main
+// menu the organiser goes back to offers their results, as after a game played.
+TEST_F(LeagueOrganiserWindow, ImportedTournamentGamesGiveTheMenuItsResultsRow)
+{
+    db->execute("UPDATE LeagueRules SET TourneyMode = 1, TourneyType = 'P'");
+    db->execute("INSERT INTO TourneySchedule (SeriesNbr, TourneyRound, GamesNeededToWin, GameID, GameDate, "
+                "VisitorTeamIndex, HomeTeamIndex, Played, LosersBracket) VALUES (1, 1, 1, 3, '10/01/1985', ?, ?, 0, 0)",
+        {bos, cal});
+    CheckActiveSeason(*program);
+    ASSERT_EQ(program->season.TourneyGamesPlayed, 0);
+    open();
+    const int shown = menu.seasonShown;
+
+    // What the import window does once it has posted the game.
+    db->execute("UPDATE TourneySchedule SET Played = 1, VisitorScore = 3 WHERE GameID = 3");
+    window->CheckForPlayedSchedGames();
+    EXPECT_EQ(program->season.TourneyGamesPlayed, 1);
+    EXPECT_GT(menu.seasonShown, shown);
+}
+
 TEST_F(LeagueOrganiserWindow, ATeamCreatedHereStandsInTheFirstDivision)
 {
     open();

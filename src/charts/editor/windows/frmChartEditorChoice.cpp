@@ -90,7 +90,7 @@ void frmChartEditor::openChosenSeason(const QString& name)
     }
     season_ = std::move(opening.context);
     try {
-        ChosenSeasonPlayedGames = CountPlayedGames(season_->db(), season_->tourneyMode());
+        ChosenSeasonPlayedGames = CountAllPlayedGames(season_->db());
         BuildListOfTeams();
     } catch (const DbError& error) {
         WriteErrorLog(program_, QStringLiteral("frmChartEditor,cmbSeason_Click,"), error);

@@ -2,6 +2,7 @@
 #include "league/organiser/windows/frmLeagues.h"
 
 #include "data/SeasonCaption.h"
+#include "data/TourneyMenus.h"
 #include "league/organiser/AlignmentLoading.h"
 #include "league/organiser/AlignmentSave.h"
 #include "league/organiser/windows/DivisionList.h"
@@ -360,6 +361,9 @@ void frmLeagues::CheckForPlayedSchedGames()
     PlayedGameCount = CountPlayedGames(seasonDatabase(program_), program_.rules.TourneyMode != 0);
     applyPlayedGameRules(states_, PlayedGameCount, program_.rules.TourneyMode);
     applyButtonStates();
+    // Tournament games imported here count for the main menu's results row as well.
+    if (program_.rules.TourneyMode != 0 && seasonDatabase(program_).tableExists(QStringLiteral("TourneySchedule")))
+        SetTourneyMenus(program_);
 }
 
 void frmLeagues::applyButtonStates()
