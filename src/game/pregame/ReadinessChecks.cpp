@@ -43,15 +43,25 @@ const LineupRecord* firstOfType(const std::vector<LineupRecord>& lineups, TextCo
     return found == lineups.end() ? nullptr : &*found;
 }
 
+// Batters and pitchers are numbered apart: a pitcher saved in the field may carry the number of a
+// batter beside him and is still another man.
 bool hasDuplicate(const LineupRecord& lineup, bool useDH)
 {
     const int slotCount = useDH ? 9 : 8;
-    for (int i = 0; i < slotCount; ++i)
-        for (int j = i + 1; j < slotCount; ++j)
-            if (lineup.playerID[std::size_t(i)] > 0
-                && lineup.playerID[std::size_t(i)] == lineup.playerID[std::size_t(j)])
+    for (std::size_t i = 0; i < std::size_t(slotCount); ++i)
+        for (std::size_t j = i + 1; j < std::size_t(slotCount); ++j)
+            if (lineup.playerID[i] > 0 && lineup.playerID[i] == lineup.playerID[j]
+                && lineup.PlayerType[i].trimmed() == lineup.PlayerType[j].trimmed())
                 return true;
     return false;
+}
+
+PreGameRefusal duplicateRefusal(PreGameWindow window, Side side, const QString& lineupName)
+{
+    const QString lead = sideName(side) + QStringLiteral(" team has duplicate player in saved lineup. ");
+    return refusal(window == PreGameWindow::Scheduled
+            ? lead.trimmed() + QStringLiteral(" (%1)\n").arg(lineupName) + GoSetLineups
+            : lead + GoSetLineups);
 }
 
 bool allPositionsFilled(const LineupRecord& lineup)
@@ -119,12 +129,8 @@ std::optional<PreGameRefusal> CheckCompLineups(PreGameWindow window, Side side,
             + GoSetLineups);
 
     for (const LineupRecord& lineup : standard)
-        if (hasDuplicate(lineup, useDH)) {
-            const QString lead = sideName(side) + QStringLiteral(" team has duplicate player in saved lineup. ");
-            return refusal(window == PreGameWindow::Scheduled
-                    ? lead.trimmed() + QStringLiteral(" (%1)\n").arg(lineup.LineupName) + GoSetLineups
-                    : lead + GoSetLineups);
-        }
+        if (hasDuplicate(lineup, useDH))
+            return duplicateRefusal(window, side, lineup.LineupName);
 
     const LineupRecord* starters = firstOfType(lineups, "S");
     if (starters == nullptr
@@ -148,6 +154,10 @@ std::optional<PreGameRefusal> CheckCompLineups(PreGameWindow window, Side side,
     if (window == PreGameWindow::Scheduled && scheduledLineupNbr != 0) {
         const auto scheduled = std::find_if(lineups.begin(), lineups.end(),
             [&](const LineupRecord& lineup) { return lineup.lineupID == scheduledLineupNbr; });
+        // The game plays the scheduled lineup as saved, and the lineup window does not check a side
+        // whose lineup and changes the computer makes.
+        if (scheduled != lineups.end() && hasDuplicate(*scheduled, useDH))
+            return duplicateRefusal(window, side, scheduled->LineupName);
         if (scheduled != lineups.end() && positionsFilledOrFillable(*scheduled, useDH))
             return std::nullopt;
         if (scheduled != lineups.end())

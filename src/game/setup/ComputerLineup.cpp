@@ -38,6 +38,24 @@ bool usable(const BatterRecord* batter)
     return batter && batter->InjuredDaysRemaining <= 0 && batter->Inactive == 0 && batter->NoLongerWithTeam == 0;
 }
 
+// A pitcher a person saved at a fielding position or as the designated hitter, who cannot take it
+// today: he starts the game (one man cannot pitch and field at once), or he is hurt, inactive or
+// gone from the club.
+bool fieldingPitcherOut(const GameSide& side, const LineupRecord& lineup, size_t slot, bool exhibition)
+{
+    const QString position = lineup.Position[slot].trimmed();
+    if (lineup.PlayerType[slot] != TextCode("P") || position.isEmpty() || position == TextCode("P"))
+        return false;
+    const std::int32_t id = lineup.playerID[slot];
+    if (id == side.StarterID)
+        return true;
+    for (const PitcherRecord& pitcher : side.Pitchers)
+        if (pitcher.playerID == id)
+            return (!exhibition && pitcher.InjuredDaysRemaining > 0) || pitcher.Inactive != 0
+                || pitcher.NoLongerWithTeam != 0;
+    return true;
+}
+
 // Whether the player stands in a slot of the lineup other than element `slot` (0..8; NoSlot
 // to look at all nine).
 constexpr size_t NoSlot = 9;
@@ -313,6 +331,16 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
             lineup.PlayerType[slot] = position == TextCode("P ") ? QStringLiteral("P") : QStringLiteral("B");
             if (lineup.PlayerType[slot] == TextCode("B"))
                 replace(side, lineup, slot, true, usageRule, subs);
+            continue;
+        }
+        if (fieldingPitcherOut(side, lineup, slot, exhibition)) {
+            // His place goes to a substitute as a regular's who is gone; with nobody to take it
+            // he keeps it.
+            const LineupRecord saved = lineup;
+            lineup.playerID[slot] = 0;
+            lineup.PlayerType[slot] = QStringLiteral("B");
+            if (!replace(side, lineup, slot, true, usageRule, subs))
+                lineup = saved;
             continue;
         }
         if (lineup.PlayerType[slot] != TextCode("B"))

@@ -103,6 +103,23 @@ TEST(ReadinessChecks, EachFailureNamesTheFirstProblem)
         {"duplicate, exhibition wording", [](auto& l) { l[1].playerID[0] = l[1].playerID[4]; },
             PreGameWindow::Exhibition, Side::Home, false, 0,
             "Home team has duplicate player in saved lineup. " + SetLineups, "Computer Manager Lineups"},
+        {"a pitcher in the field with a batter's number is no duplicate",
+            [](auto& l) {
+                l[0].PlayerType.fill("B");
+                l[0].PlayerType[2] = "P";
+                l[0].playerID[2] = l[0].playerID[4];
+            },
+            PreGameWindow::Scheduled, Side::Visitor, false, 0, "", ""},
+        {"the same batter twice",
+            [](auto& l) {
+                l[0].PlayerType.fill("B");
+                l[0].playerID[2] = l[0].playerID[4];
+            },
+            PreGameWindow::Scheduled, Side::Visitor, false, 0,
+            "Visitor team has duplicate player in saved lineup. (One)\n" + SetLineups, "Computer Manager Lineups"},
+        {"a scheduled lineup naming a player twice", [](auto& l) { l[4].playerID[1] = l[4].playerID[5]; },
+            PreGameWindow::Scheduled, Side::Home, false, 5,
+            "Home team has duplicate player in saved lineup. (Five)\n" + SetLineups, "Computer Manager Lineups"},
         {"two empty slots are no duplicate",
             [](auto& l) {
                 l[0].playerID[1] = 0;

@@ -140,6 +140,52 @@ TEST_F(ComputerLineupTest, UnfitRegularsAreReplacedFromTheirDepthChart)
     EXPECT_EQ(slotPlayer(2), visitors.batters["SS"]) << "an exhibition plays an injured regular";
 }
 
+// A person may save a pitcher at first base. On the day he starts, with or without the DH, or
+// while he is hurt, his place goes to the position's depth chart: the computer used to start him
+// and keep him there, so he pitched and played first base at once under the DH, and without it
+// the game was refused as naming him twice.
+TEST_F(ComputerLineupTest, APitcherSavedInTheFieldGivesHisPlaceToASubstituteWhenHeStartsOrIsHurt)
+{
+    const qint32 fielder = visitors.starters[1];
+    const auto savePitcherAtFirst = [&] {
+        for (size_t k : {size_t(0), size_t(2)}) {
+            LineupRecord& lineup = visitor().Lineups.edit()[k];
+            lineup.playerID[2] = fielder;
+            lineup.PlayerType[2] = "P";
+        }
+    };
+    const struct {
+        const char* name;
+        bool useDH;
+        bool starts;
+        int injuredDays;
+        bool replaced;
+    } cases[] = {
+        {"another pitcher starts", false, false, 0, false},
+        {"he starts, without the DH", false, true, 0, true},
+        {"he starts, under the DH", true, true, 0, true},
+        {"he is hurt", true, false, 4, true},
+    };
+    for (const auto& c : cases) {
+        updatePitcher(fielder, {{"InjuredDaysRemaining", c.injuredDays}});
+        readTeams();
+        savePitcherAtFirst();
+        pregame().UseDH = c.useDH;
+        visitor().LineupIdx = c.useDH ? 3 : 1;
+        visitor().StarterID = c.starts ? fielder : visitors.starters[0];
+        choose(c.useDH ? 8 : 7);
+        EXPECT_EQ(lineupInUse().Position[2], "1B") << c.name;
+        if (!c.replaced) {
+            EXPECT_EQ(slotPlayer(3), fielder) << c.name;
+            EXPECT_EQ(lineupInUse().PlayerType[2], "P") << c.name;
+            continue;
+        }
+        EXPECT_EQ(slotPlayer(3), visitors.batters["1B2"]) << c.name << ": the first basemen's depth chart";
+        EXPECT_EQ(lineupInUse().PlayerType[2], "B") << c.name;
+        EXPECT_EQ(lineupInUse().playerIDP, visitor().StarterID) << c.name;
+    }
+}
+
 TEST_F(ComputerLineupTest, AnInjuryIsCountedToTheGameDayWhateverDaysOffTheClubHad)
 {
     // The shortstop's row as his club's last posted game left it: injured `daysAgo` days before
