@@ -228,8 +228,7 @@ std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory)
         const std::optional<DefensiveEraData> read = memory ? std::nullopt : LoadDefensiveEra(*program.CommonDb, eraID);
         const DefensiveEraData* era = memory ? memory->defensiveEra(*program.CommonDb, eraID) : read ? &*read : nullptr;
         if (!era)
-            return refusalPrompt(
-                QStringLiteral("DefensiveEraNotFound"), DefensiveEraNotFound.text, DefensiveEraNotFound.title);
+            return unknownDefensiveEra();
         if (auto damaged = memory ? memory->damagedEra(eraID, *era) : damagedEraRefusal(*era))
             return damaged;
         static_cast<DefensiveEraData&>(program.gameData) = *era;

@@ -14,9 +14,14 @@ std::optional<Prompt> missingLeagueEra(const LeagueRules& rules, std::int16_t er
                            "click Choose Year Effects."),
             ChoosePitchersTitle);
     if (rules.DefChartEraID == 1)
-        return refusalPrompt(QStringLiteral("NoDefensiveEra"),
-            QStringLiteral("Must define Defensive Era for league. Go to Work with Leagues and Team Screen, then "
-                           "click Choose Defensive Era."),
-            ChoosePitchersTitle);
+        return unknownDefensiveEra();
     return std::nullopt;
+}
+
+Prompt unknownDefensiveEra()
+{
+    return refusalPrompt(QStringLiteral("NoDefensiveEra"),
+        QStringLiteral("Must define Defensive Era for league. Go to Work with Leagues and Team Screen, then "
+                       "click Choose Defensive Era."),
+        ChoosePitchersTitle);
 }

@@ -79,6 +79,26 @@ ShownRules showLeagueRules(const LeagueRules& rules, bool seasonHasActualStats)
     return shown;
 }
 
+namespace {
+
+enum class EraKind { None, YearEffects, DefensiveEras };
+
+EraKind eraKindOf(const LeagueRules& rules)
+{
+    if (rules.DefChartEraID == DefensiveErasInUse)
+        return EraKind::DefensiveEras;
+    return rules.UseYearEffects != 0 ? EraKind::YearEffects : EraKind::None;
+}
+
+} // namespace
+
+bool switchesEraKind(const LeagueRules& stored, const LeagueRules& saved)
+{
+    const EraKind before = eraKindOf(stored);
+    const EraKind after = eraKindOf(saved);
+    return before != EraKind::None && after != EraKind::None && before != after;
+}
+
 LeagueRules rulesFromForm(const LeagueRulesForm& form, const LeagueRules& stored)
 {
     LeagueRules rules = stored;

@@ -61,6 +61,11 @@ struct ShownRules {
 // stamina rule too; defensive eras untick year effects.
 ShownRules showLeagueRules(const LeagueRules& rules, bool seasonHasActualStats);
 
+// Whether saving `saved` over `stored` goes from one kind of era to the other (year effects to
+// defensive eras or back), however the boxes were clicked on the way: every league's era then
+// has to be chosen again, as its stored one is of the other kind.
+bool switchesEraKind(const LeagueRules& stored, const LeagueRules& saved);
+
 // The rules with the window's values in place of those it edits; every other field of `stored`
 // stays (tournament state, counters, the rules nothing edits, the rest rows' types).
 LeagueRules rulesFromForm(const LeagueRulesForm& form, const LeagueRules& stored);

@@ -236,6 +236,30 @@ TEST(ChartCellCheck, ThePitchingCellsOfTheDefensiveEraAreNotThePlayers)
         << refused->text.toStdString();
 }
 
+// A league whose era is no defensive era (the year effect it kept when the rules went over to
+// defensive eras: 7 is the 1998 NL's, and no era has it) is sent to choose one, as a league
+// without an era is, by Play Thru and by the run that keeps the eras alike.
+TEST_F(GameSetupTest, AHomeLeagueWhoseEraIsNoDefensiveEraIsSentToChooseOne)
+{
+    QFile::copy(programFolder() + "/datafolder/DATA08/DefensiveEras.txt", folder.data08() + "/DefensiveEras.txt");
+    ASSERT_EQ(CreateDefensiveErasTable(*program).outcome, ErasTableOutcome::Created);
+    SeasonBuilder(db()).addLeague(1, "Era League", "EL");
+    db().execute("UPDATE ZOLTTeams SET lgIdx = 1");
+    db().execute("UPDATE Leagues SET EraID = 7");
+    ASSERT_EQ(program->CommonDb->scalar("SELECT COUNT(*) FROM DefensiveEras WHERE EraID = 7").toInt64(), 0);
+    program->rules.DefChartEraID = 1;
+    RunMemory memory;
+    for (RunMemory* run : {static_cast<RunMemory*>(nullptr), &memory}) {
+        pregame().PlayToActive = true;
+        const UnattendedSetup setup = SetupUnattendedLineups(
+            *program, random, [] {}, run);
+        EXPECT_FALSE(setup.ready);
+        ASSERT_TRUE(setup.refusal);
+        EXPECT_TRUE(setup.refusal->text.startsWith("Must define Defensive Era for league. Go to Work with Leagues"))
+            << setup.refusal->text.toStdString();
+    }
+}
+
 // Under the defensive-era charts the era's cells for 10 to 15 are played as a pitching chart's: a
 // text that is no chart code, or a red cell that is neither "F" nor "G", refuses the game before
 // it starts, naming the era, the chart number and the band; so does the run that keeps the era.

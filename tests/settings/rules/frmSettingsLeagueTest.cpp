@@ -147,6 +147,44 @@ TEST_F(SettingsLeagueTest, StoredRulesWithBothEraKindsOpenAsASwitch)
     EXPECT_EQ(menu.returns, 1);
 }
 
+// A person who goes from one kind of era to the other by unticking the first box and then ticking
+// the other never clicks a box while the other is ticked; the leagues' eras, chosen for the first
+// kind, must still be chosen again (a year effect's number read as a defensive era's played the
+// 1998 AL under the 19th century's fielding and stopped the NL's games on a missing era).
+TEST_F(SettingsLeagueTest, UntickingOneEraKindThenTickingTheOtherSendsTheLeaguesToChooseAgain)
+{
+    const struct {
+        const char* stored;
+        const char* unticked;
+        const char* ticked; // nothing: only the first kind is left
+        int chooserOpened;
+        qint64 defChartEraID;
+        qint64 useYearEffects;
+    } cases[] = {
+        {"UseYearEffects = 1, DefChartEraID = -1", "chkYearEffects", "chkDefEra", 1, 1, 0},
+        {"UseYearEffects = 0, DefChartEraID = 1", "chkDefEra", "chkYearEffects", 1, -1, 1},
+        {"UseYearEffects = 1, DefChartEraID = -1", "chkYearEffects", nullptr, 0, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unticked) + " then " + (c.ticked ? c.ticked : "nothing"));
+        db().execute(QStringLiteral("UPDATE LeagueRules SET %1").arg(QLatin1String(c.stored)));
+        CheckActiveSeason(*program);
+        boxes().shown.clear();
+        setYearOpened = 0;
+        delete window.data();
+        open();
+        box(c.unticked)->click();
+        if (c.ticked)
+            box(c.ticked)->click();
+        press(window->cmdSave);
+        EXPECT_FALSE(stillOpen());
+        EXPECT_EQ(setYearOpened, c.chooserOpened);
+        EXPECT_EQ(storedRule("DefChartEraID").toInt64(), c.defChartEraID);
+        EXPECT_EQ(storedRule("UseYearEffects").toInt64(), c.useYearEffects);
+        program->flags.SetYearFromLeagueRules = false;
+    }
+}
+
 TEST_F(SettingsLeagueTest, SaveStoresTheRulesAndTheProgramPlaysByThem)
 {
     open();

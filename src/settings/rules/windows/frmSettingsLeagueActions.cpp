@@ -81,12 +81,16 @@ bool frmSettingsLeague::validateAndSave()
         return false;
     }
     try {
-        const ActionResult saved = saveActiveSeasonRules(program_, rulesFromForm(currentForm(), program_.rules));
+        const LeagueRules rules = rulesFromForm(currentForm(), program_.rules);
+        const bool eraKindSwitched = switchesEraKind(program_.rules, rules);
+        const ActionResult saved = saveActiveSeasonRules(program_, rules);
         if (!saved.ok()) {
             program_.messages().setDialogColors(DialogScheme::Warning);
             program_.messages().msgBox(saved.message, MsgButtons::OKOnly, MsgIcon::Exclamation, saved.title);
             return false;
         }
+        if (eraKindSwitched)
+            program_.flags.SetYearFromLeagueRules = true;
     } catch (const DbError& error) {
         WriteErrorLog(program_, windowErrorLocation(objectName(), QStringLiteral("SaveLeagueRules")), error);
         return false;
