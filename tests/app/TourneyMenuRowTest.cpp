@@ -23,16 +23,20 @@ template <typename T> T* shownWindow(const QString& name)
     return nullptr;
 }
 
+// A season in the rig's data folder whose one-game tournament is played.
+void addPlayedTournamentSeason(MainWindowRig& rig)
+{
+    auto season = Database::open(rig.folder.addSeason("1985", true));
+    SeasonBuilder builder(*season);
+    builder.fillSeason(4, 3, 2);
+    RebuildTeamVsTeam(*season);
+    builder.makePlayedOneGameTournament(QStringLiteral("T01"), QStringLiteral("T02"));
+}
+
 TEST(TourneyMenuRow, TheResultsRowOpensTheTournamentWindowAndItsReportsComeBackToIt)
 {
     MainWindowRig rig;
-    {
-        auto season = Database::open(rig.folder.addSeason("1985", true));
-        SeasonBuilder builder(*season);
-        builder.fillSeason(4, 3, 2);
-        RebuildTeamVsTeam(*season);
-        builder.makePlayedOneGameTournament(QStringLiteral("T01"), QStringLiteral("T02"));
-    }
+    addPlayedTournamentSeason(rig);
     registerMainMenuWindows(*rig.window);
     ASSERT_TRUE(rig.start());
 
@@ -84,13 +88,7 @@ TEST(TourneyMenuRow, TheResultsRowOpensTheTournamentWindowAndItsReportsComeBackT
 TEST(TourneyMenuRow, TheReportsTournamentResultsLinkComesBackToTheMenu)
 {
     MainWindowRig rig;
-    {
-        auto season = Database::open(rig.folder.addSeason("1985", true));
-        SeasonBuilder builder(*season);
-        builder.fillSeason(4, 3, 2);
-        RebuildTeamVsTeam(*season);
-        builder.makePlayedOneGameTournament(QStringLiteral("T01"), QStringLiteral("T02"));
-    }
+    addPlayedTournamentSeason(rig);
     registerMainMenuWindows(*rig.window);
     ASSERT_TRUE(rig.start());
 
