@@ -7,11 +7,15 @@
 
 namespace {
 
-bool oneMan(const LeaderEntry& a, const LeaderEntry& b)
+// One man's two rows for one club: his own row and his combined row, which shows his club. His
+// rows for two clubs are two lines of the board, even when they hold the same figure.
+bool oneMansRepeat(const LeaderEntry& a, const LeaderEntry& b)
 {
+    if (a.teamID != b.teamID)
+        return false;
     if (!a.LahmanPlayerID.trimmed().isEmpty() && !b.LahmanPlayerID.trimmed().isEmpty())
         return OnePlayer(a.LahmanPlayerID, a.playerName, b.LahmanPlayerID, b.playerName);
-    return a.playerName == b.playerName && a.teamID == b.teamID;
+    return a.playerName == b.playerName;
 }
 
 } // namespace
@@ -26,7 +30,7 @@ LeaderLists cutBoards(const LeaderLists& lists, int lgFilter, int rows)
                 break;
             if (lgFilter != 0 && entry.lgIdx != lgFilter)
                 continue;
-            if (!written.empty() && oneMan(written.back(), entry))
+            if (!written.empty() && oneMansRepeat(written.back(), entry))
                 continue;
             written.push_back(entry);
         }

@@ -129,6 +129,20 @@ TEST_F(LeaderLists_, TwoMenOfOneNameStandOneAfterTheOtherAndOneMansTwoRowsOnce)
         << "rows without a Lahman ID are told by their names and teams";
 }
 
+TEST_F(LeaderLists_, OneMansRowsForTwoClubsBothStandWithTheSameFigure)
+{
+    // A pitcher traded in the year the season was imported from has a row with each club.
+    season.addPitcher("CLE", "Bert Blyleven", {{"lgIdx", 1}, {"LahmanPlayerID", "blylebe01"}, {"W", 9}});
+    season.addPitcher("MIN", "Bert Blyleven", {{"lgIdx", 1}, {"LahmanPlayerID", "blylebe01"}, {"W", 9}});
+    season.addPitcher("MIN", "Other Man", {{"lgIdx", 1}, {"LahmanPlayerID", "otherma01"}, {"W", 8}});
+
+    const LeaderLists lists = loadLeaders(*db, Source::Season, LeaderKind::Pitching, {});
+    for (int rows : {3, AllLeaders})
+        EXPECT_EQ(shown(cutBoards(lists, 1, rows)[Wins]).join(", ").toStdString(),
+            "Bert Blyleven CLE 9 lg1, Bert Blyleven MIN 9 lg1, Other Man MIN 8 lg1")
+            << rows;
+}
+
 TEST_F(LeaderLists_, PitchingListsRankErasLowestFirstAndTestOutsAndDecisions)
 {
     // Minimums: 30 outs, 3 decisions.
