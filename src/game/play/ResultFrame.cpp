@@ -159,6 +159,8 @@ bool ClosePlay(GameEngine& engine, ClosingSteps steps)
     RecordPlay(engine);
     if (steps.markScoreSheet)
         MarkScoreSheet(game, engine.program().rules.SpecialErrorRule != 0);
+    else
+        WriteScoreSheetPitching(game);
     engine.seams().view->scoreboardChanged();
     if (steps.checkEndOfInning)
         CheckEndOfInning(engine);

@@ -95,6 +95,27 @@ void WriteInningsPitched(ScoreSheet& sheet, Side side, const GameSide& team, int
     putNumber(sheet.pitchers(side), number, 1, inningsText(team.UsedPitchers[std::size_t(number - 1)].IPOuts));
 }
 
+namespace {
+
+// Every pitcher's line of the side in the field: the one who settled the play may already have
+// been relieved, and runs of the play may be charged to an earlier one.
+void writePitchingLines(ScoreSheet& sheet, Side fieldingSide, const GameSide& fielding)
+{
+    GridModel& pitchers = sheet.pitchers(fieldingSide);
+    const int used = int(fielding.UsedPitchers.size());
+    for (int row = 1; row <= used; ++row) {
+        const UsedPitcherSlot& each = fielding.UsedPitchers[std::size_t(row - 1)];
+        WriteInningsPitched(sheet, fieldingSide, fielding, row);
+        putNumber(pitchers, row, 2, each.OppHits);
+        putNumber(pitchers, row, 3, each.OppBB);
+        putNumber(pitchers, row, 4, each.OppSO);
+        putNumber(pitchers, row, 5, each.OppRuns);
+        putNumber(pitchers, row, 6, each.ER);
+    }
+}
+
+} // namespace
+
 void MarkScoreSheet(GameState& game, bool specialErrorRule)
 {
     Play& play = game.play;
@@ -125,17 +146,13 @@ void MarkScoreSheet(GameState& game, bool specialErrorRule)
             AppendRunnerMark(sheet, battingSide, game.Inning, slot, batting.GameBatters[*line].PlayerID,
                 QString(rbi, QLatin1Char('#')));
     play.RbiForScoreSheet = 0;
+    writePitchingLines(sheet, fieldingSide, fielding);
+}
 
-    // Every pitcher's line: the one who settled the play may already have been relieved.
-    GridModel& pitchers = sheet.pitchers(fieldingSide);
-    const int used = int(fielding.UsedPitchers.size());
-    for (int row = 1; row <= used; ++row) {
-        const UsedPitcherSlot& each = fielding.UsedPitchers[std::size_t(row - 1)];
-        WriteInningsPitched(sheet, fieldingSide, fielding, row);
-        putNumber(pitchers, row, 2, each.OppHits);
-        putNumber(pitchers, row, 3, each.OppBB);
-        putNumber(pitchers, row, 4, each.OppSO);
-        putNumber(pitchers, row, 5, each.OppRuns);
-        putNumber(pitchers, row, 6, each.ER);
-    }
+void WriteScoreSheetPitching(GameState& game)
+{
+    if (game.GameIsOver || game.Modes.QuickPlayStopReached || !game.scoreSheet.kept)
+        return;
+    const Side fieldingSide = opposite(game.battingSide());
+    writePitchingLines(game.scoreSheet, fieldingSide, game.side(fieldingSide));
 }

@@ -21,6 +21,11 @@ struct Play;
 // its stop.
 void MarkScoreSheet(GameState& game, bool specialErrorRule);
 
+// Writes the fielding side's pitchers' figures alone, for a play between pitches that leaves no
+// mark (a steal, a balk): a run it scores is on the pitcher's line at once, even when it ends the
+// game. Does nothing when MarkScoreSheet would do nothing.
+void WriteScoreSheetPitching(GameState& game);
+
 // The mark of the settled play: its result code, "DP" for the squeeze double-up, and the error
 // chart's code for "E" under the special error rule.
 QString scoreSheetMark(const Play& play, bool specialErrorRule);

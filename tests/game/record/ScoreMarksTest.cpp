@@ -3,6 +3,7 @@
 // which nothing is recorded.
 #include "BoxFixture.h"
 
+#include "game/codes/ResultCodes.h"
 #include "game/lineup/InGameChange.h"
 #include "game/record/BoxScoreChanges.h"
 #include "game/record/ScoreMarks.h"
@@ -150,6 +151,29 @@ TEST_F(ScoreMarks, APitcherRelievedAsHisPlaySettlesKeepsItsOutOnTheSheet)
     for (int col = 0; col <= 6; ++col)
         starter << pitchers.text(1, col);
     EXPECT_EQ(starter, QStringList({"HOM Pitcher", "0.1", "0", "0", "1", "0", "0"}));
+}
+
+TEST_F(ScoreMarks, ARunScoredBetweenPitchesIsOnTheSheetAtOnce)
+{
+    // The starter's runner comes home on a balk after the reliever came in: a play that leaves no
+    // mark and, as a walk-off, no later mark to catch up with it.
+    playAndMark("1", 1);
+    LineupDetails& home = lineup(Side::Home);
+    home.PlayerID[9] = home.PitcherID = 260;
+    home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
+    RecordLineupChange(*engine, Side::Home, 9);
+    lineup(Side::Visitor).BatterUp = 2;
+    play().ResultCode = ResultCode::Balk;
+    scores({1}, 1, 0);
+    ClosePlay(*engine, {false, true, false});
+
+    const GridModel& pitchers = game().scoreSheet.HomePitchers;
+    QStringList starter;
+    for (int col = 0; col <= 6; ++col)
+        starter << pitchers.text(1, col);
+    EXPECT_EQ(pitcherSummary(homePitcher()), "H1 R1 ER1 BF1");
+    EXPECT_EQ(starter, QStringList({"HOM Pitcher", "0", "1", "0", "0", "1", "1"}));
+    EXPECT_EQ(cell(2), "") << "the balk is no plate appearance";
 }
 
 TEST_F(ScoreMarks, FiveOrMoreRunsBattedInWriteNoMarks)
