@@ -510,11 +510,16 @@ bool CopyRobot::choosePitcher(frmGameLineups& window)
         return false;
     const bool guestHome = program_.net.GuestTeamSide == QLatin1String("H");
     const Side own = guestHome == program_.app.InternetGuest ? Side::Home : Side::Visitor;
+    return dragRestedStarter(window, own);
+}
+
+bool CopyRobot::dragRestedStarter(frmGameLineups& window, Side side)
+{
     QString starter;
     // One whose rest is over: the window refuses a starter still resting.
-    for (const PitcherRecord& pitcher : program_.game.side(own).Pitchers)
+    for (const PitcherRecord& pitcher : program_.game.side(side).Pitchers)
         if (pitcher.pitcherType == QLatin1String("S")
-            && !RestingEntryOf(program_.game.side(own), pitcher.playerID, pitcher.playerName)) {
+            && !RestingEntryOf(program_.game.side(side), pitcher.playerID, pitcher.playerName)) {
             starter = pitcher.playerName;
             break;
         }

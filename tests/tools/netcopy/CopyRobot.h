@@ -9,6 +9,7 @@
 #pragma once
 
 #include "CopyJournal.h"
+#include "state/game/Side.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -84,6 +85,8 @@ private:
     bool joinWindowStep();
     bool lineupWindowStep();
     bool choosePitcher(frmGameLineups& window);
+    // Drags the side's first rested starter onto the lineup's pitcher's row; false when there is none.
+    bool dragRestedStarter(frmGameLineups& window, Side side);
     // One step of the change the game asks for during play (CopyRobotLineups.cpp); false when
     // only Play is left to press.
     bool changeStep(frmGameLineups& window);

@@ -7,13 +7,11 @@
 #include "app/MainMenuCommands.h"
 #include "app/frmMain.h"
 #include "game/lineup/LineupGrid.h"
-#include "game/setup/LineupValidation.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "program/Program.h"
-#include "support/LineupWindowDrag.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -132,24 +130,8 @@ bool CopyRobot::localLineupStep(frmGameLineups& window)
             choose(*lineups, 0, QStringLiteral("frmGameLineups lineup"));
             return true;
         }
-        if (window.grdLineups->grid().text(LineupPitcherRow, LineupNameCol).trimmed().isEmpty()) {
-            QString starter;
-            for (const PitcherRecord& pitcher : program_.game.side(side).Pitchers)
-                if (pitcher.pitcherType == QLatin1String("S")
-                    && !RestingEntryOf(program_.game.side(side), pitcher.playerID, pitcher.playerName)) {
-                    starter = pitcher.playerName;
-                    break;
-                }
-            if (starter.isEmpty() || rosterRow(rosterShown(window), starter) < 1)
-                return false;
-            journal_.write(QStringLiteral("press"), QStringLiteral("frmGameLineups starter ") + starter);
-            QPointer<frmGameLineups> shownWindow(&window);
-            act([shownWindow, starter] {
-                if (shownWindow)
-                    dragToLineup(*shownWindow, rosterShown(*shownWindow), starter, LineupPitcherRow);
-            });
-            return true;
-        }
+        if (window.grdLineups->grid().text(LineupPitcherRow, LineupNameCol).trimmed().isEmpty())
+            return dragRestedStarter(window, side);
         localSidesReady_ |= sideBit(side);
         journal_.write(QStringLiteral("exhibition"),
             QStringLiteral("lineup window '%1', stats toggle %2: ")
