@@ -30,7 +30,8 @@ std::vector<DupeRow> readDupeRows(Database& season, PlayerKind kind);
 // their team and combined-statistics rows ("998") take no part.
 std::vector<DupeRow> FindDupeBatters(const std::vector<DupeRow>& rows);
 // Pitchers whose name stands on a row of another team; each such row listed once: rows read as
-// a (X), b (Y), c (X) give b, a, c, and a (X), b (X), c (Y) give c, a, b.
+// a (X), b (Y), c (X) give b, a, c, and a (X), b (X), c (Y) give c, a, b. The same rows as for the
+// batters take no part.
 std::vector<DupeRow> FindDupePitchers(const std::vector<DupeRow>& rows);
 
 // The row a click chose: its kind, player and team go with it from tab to tab.
