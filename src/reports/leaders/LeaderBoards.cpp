@@ -8,8 +8,8 @@
 namespace {
 
 // One man's own row and his combined row, which holds it and shows his club. His rows for two
-// clubs, and his two rows for one club (a starter's and a reliever's, or a return after a trade),
-// are each a part of his season and a line of the board, even when they hold the same figure.
+// clubs, and his starter's and reliever's rows for one club, are each a part of his season and a
+// line of the board, even when they hold the same figure.
 bool oneMansRepeat(const LeaderEntry& a, const LeaderEntry& b)
 {
     if (a.combined == b.combined || a.teamID != b.teamID)
