@@ -8,11 +8,20 @@
 
 namespace {
 
+const QString CombinedStatsTeamID = QStringLiteral("998");
+
 QString rightTrimmed(QString text)
 {
     while (!text.isEmpty() && text.back().isSpace())
         text.chop(1);
     return text;
+}
+
+// A row of a man on a roster. A moved player's combined-statistics row holds his figures, not a
+// place on a team, so it is no second copy of him.
+bool onARoster(const DupeRow& row)
+{
+    return !row.NoLongerWithTeam && row.teamID != CombinedStatsTeamID;
 }
 
 // The search both lists share; `sameTeamMatches` is the batters' rule, and a pitcher who was
@@ -22,11 +31,11 @@ std::vector<DupeRow> findDupes(const std::vector<DupeRow>& rows, bool sameTeamMa
     std::vector<DupeRow> found;
     std::vector<bool> taken(rows.size(), false);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].NoLongerWithTeam)
+        if (!onARoster(rows[i]))
             continue;
         bool matched = false;
         for (std::size_t j = 0; j < rows.size(); ++j) {
-            if (j == i || taken[j] || rows[j].NoLongerWithTeam || rows[j].playerName != rows[i].playerName)
+            if (j == i || taken[j] || !onARoster(rows[j]) || rows[j].playerName != rows[i].playerName)
                 continue;
             if (!sameTeamMatches && rows[j].teamID == rows[i].teamID)
                 continue;

@@ -27,10 +27,11 @@ std::vector<DupeRow> readDupeRows(Database& season, PlayerKind kind);
 
 // Batters whose name (compared exactly) stands on more than one row, on any teams; each group
 // listed once, its later rows in read order and then its first. Rows of players no longer with
-// their team take no part.
+// their team and combined-statistics rows ("998") take no part.
 std::vector<DupeRow> FindDupeBatters(const std::vector<DupeRow>& rows);
 // Pitchers whose name stands on a row of another team; each such row listed once: rows read as
-// a (X), b (Y), c (X) give b, a, c, and a (X), b (X), c (Y) give c, a, b.
+// a (X), b (Y), c (X) give b, a, c, and a (X), b (X), c (Y) give c, a, b. The same rows as for the
+// batters take no part.
 std::vector<DupeRow> FindDupePitchers(const std::vector<DupeRow>& rows);
 
 // The row a click chose: its kind, player and team go with it from tab to tab.

@@ -7,11 +7,12 @@
 
 namespace {
 
-// One man's two rows for one club: his own row and his combined row, which shows his club. His
-// rows for two clubs are two lines of the board, even when they hold the same figure.
+// One man's own row and his combined row, which holds it and shows his club. His rows for two
+// clubs, and his starter's and reliever's rows for one club, are each a part of his season and a
+// line of the board, even when they hold the same figure.
 bool oneMansRepeat(const LeaderEntry& a, const LeaderEntry& b)
 {
-    if (a.teamID != b.teamID)
+    if (a.combined == b.combined || a.teamID != b.teamID)
         return false;
     if (!a.LahmanPlayerID.trimmed().isEmpty() && !b.LahmanPlayerID.trimmed().isEmpty())
         return OnePlayer(a.LahmanPlayerID, a.playerName, b.LahmanPlayerID, b.playerName);

@@ -84,6 +84,7 @@ LeaderList loadList(Database& season, Source source, const QString& table, const
         entry.teamID = rs["teamID"].toText();
         entry.lgIdx = int(rs["lgIdx"].toLong());
         if (entry.teamID.compare(CombinedTeam, Qt::CaseInsensitive) == 0) {
+            entry.combined = true;
             entry.teamID = rs["ActualTeamID"].toText();
             if (auto league = teamLeague(season, entry.teamID))
                 entry.lgIdx = *league;

@@ -18,6 +18,7 @@ struct LeaderEntry {
     QString statText;
     int lgIdx = 0; // a combined row counts for its actual team's league, when that team is known
     QString LahmanPlayerID; // empty where the row has none
+    bool combined = false; // a combined-statistics row: the sum of the man's rows
 };
 
 using LeaderList = std::vector<LeaderEntry>;

@@ -109,16 +109,26 @@ void addFielding(FieldingLine& line, const FieldingStatsRecord& f)
     line.FieldingPct = fieldingPercentage(line.PO, line.A, line.E, pct) ? pct : 0.0;
 }
 
-// The record a record pairs with: the first other one `samePlayer` takes for his. Nothing, or the
-// partner's index; a partner before `index` means the record is already part of that partner's
-// line.
-template <typename Records, typename SamePlayer>
-std::optional<std::size_t> partnerOf(const Records& records, std::size_t index, SamePlayer samePlayer)
+// The lines of the records `belongs` takes, in their order: each the index of a record followed by
+// every later one `samePlayer` takes for that man's, so a man of three or more records on the club
+// has one line of them all.
+template <typename Records, typename Belongs, typename SamePlayer>
+std::vector<std::vector<std::size_t>> oneLinePerMan(const Records& records, Belongs belongs, SamePlayer samePlayer)
 {
-    for (std::size_t other = 0; other < records.size(); ++other)
-        if (other != index && samePlayer(records[other], records[index]))
-            return other;
-    return std::nullopt;
+    std::vector<std::vector<std::size_t>> lines;
+    std::vector<bool> shown(records.size(), false);
+    for (std::size_t first = 0; first < records.size(); ++first) {
+        if (shown[first] || !belongs(records[first]))
+            continue;
+        std::vector<std::size_t> line{first};
+        for (std::size_t other = first + 1; other < records.size(); ++other)
+            if (!shown[other] && belongs(records[other]) && samePlayer(records[other], records[first])) {
+                line.push_back(other);
+                shown[other] = true;
+            }
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 const PitcherRecord* pitcherOf(const std::vector<PitcherRecord>& pitchers, const FieldingStatsRecord& row)
@@ -161,16 +171,14 @@ TeamStatsModel buildTeamStats(const std::vector<BatterRecord>& batters, const st
         model.vsLeft.push_back(splitLine(b, true));
         model.vsRight.push_back(splitLine(b, false));
     }
-    for (std::size_t p = 0; p < pitchers.size(); ++p) {
-        const auto partner
-            = partnerOf(pitchers, p, [](const PitcherRecord& a, const PitcherRecord& b) { return OnePitcher(a, b); });
-        if (partner && *partner < p)
-            continue;
-        BattingLine batting = pitcherBattingLine(pitchers[p]);
-        PitchingLine pitching = pitchingLine(pitchers[p]);
-        if (partner) {
-            addBatting(batting, pitchers[*partner]);
-            addPitching(pitching, pitchers[*partner]);
+    const auto anyPitcher = [](const PitcherRecord&) { return true; };
+    const auto onePitcher = [](const PitcherRecord& a, const PitcherRecord& b) { return OnePitcher(a, b); };
+    for (const std::vector<std::size_t>& records : oneLinePerMan(pitchers, anyPitcher, onePitcher)) {
+        BattingLine batting = pitcherBattingLine(pitchers[records.front()]);
+        PitchingLine pitching = pitchingLine(pitchers[records.front()]);
+        for (std::size_t more = 1; more < records.size(); ++more) {
+            addBatting(batting, pitchers[records[more]]);
+            addPitching(pitching, pitchers[records[more]]);
         }
         model.pitcherBatting.push_back(std::move(batting));
         model.pitchers.push_back(std::move(pitching));
@@ -179,19 +187,14 @@ TeamStatsModel buildTeamStats(const std::vector<BatterRecord>& batters, const st
     for (const Position& position : Positions) {
         FieldingGroup group{position.title, position.code, position.code == QLatin1String("C ")};
         const bool pitchersGroup = group.code == pitcherCode;
-        for (std::size_t f = 0; f < fielding.size(); ++f) {
-            if (fielding[f].Position != group.code)
-                continue;
-            std::optional<std::size_t> partner;
-            if (pitchersGroup)
-                partner = partnerOf(fielding, f, [&](const FieldingStatsRecord& r, const FieldingStatsRecord& own) {
-                    return r.Position == pitcherCode && samePitcher(pitchers, r, own);
-                });
-            if (partner && *partner < f)
-                continue;
-            FieldingLine line = fieldingLine(fielding[f]);
-            if (partner)
-                addFielding(line, fielding[*partner]);
+        const auto atPosition = [&](const FieldingStatsRecord& r) { return r.Position == group.code; };
+        const auto oneMan = [&](const FieldingStatsRecord& r, const FieldingStatsRecord& first) {
+            return pitchersGroup && samePitcher(pitchers, r, first);
+        };
+        for (const std::vector<std::size_t>& rows : oneLinePerMan(fielding, atPosition, oneMan)) {
+            FieldingLine line = fieldingLine(fielding[rows.front()]);
+            for (std::size_t more = 1; more < rows.size(); ++more)
+                addFielding(line, fielding[rows[more]]);
             group.lines.push_back(std::move(line));
         }
         model.fielding.push_back(std::move(group));

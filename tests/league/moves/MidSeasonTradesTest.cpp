@@ -1,13 +1,14 @@
 // Trades in the middle of the real 1985 season: a batter for a pitcher across the leagues, two
-// for one, a player traded twice and one traded back, with games played between the moves. Every
-// moved player's combined row is the sum of all his clubs' logs, and he never plays again for a
-// club he left.
+// for one, a player traded twice and one traded back twice, with games played between the moves.
+// Every moved player's combined row is the sum of all his clubs' logs, he never plays again for a
+// club he left, and no combined row is listed as a duplicate.
 #include "support/CheckedSeasonRun.h"
 #include "support/Real1985Season.h"
 #include "support/TestDataFolder.h"
 
 #include "data/roster/PlayerPictureFolder.h"
 #include "league/moves/PlayerMoves.h"
+#include "league/team/DupePlayers.h"
 #include "program/Program.h"
 #include "reports/teamstats/TeamStatsModel.h"
 
@@ -200,8 +201,16 @@ TEST(MidSeasonTrades, CombinedRowsAreTheSumOfEveryClubsLogs)
     ASSERT_NE(twiceRow, 0);
     ASSERT_NE(backRow, 0);
     trade(PlayerKind::Batter, twiceRow, "SLN", "CAL");
-    trade(PlayerKind::Pitcher, backRow, "BOS", "DET");
+    const qint32 returned = trade(PlayerKind::Pitcher, backRow, "BOS", "DET");
     play(120, 13);
+    // Away and back once more: Detroit holds three rows of him, each with games of his.
+    ASSERT_NE(returned, 0);
+    trade(PlayerKind::Pitcher, trade(PlayerKind::Pitcher, returned, "DET", "BOS"), "BOS", "DET");
+    play(120, 14);
+    ASSERT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ZOLTPitchers WHERE teamID = 'DET' AND LahmanPlayerID = ?"),
+                    {lahmanOf(db, PlayerKind::Pitcher, returned)})
+                  .toInt64(),
+        3);
 
     std::vector<PlayerRef> firstRows;
     for (const Moved& m : moved)
@@ -212,6 +221,12 @@ TEST(MidSeasonTrades, CombinedRowsAreTheSumOfEveryClubsLogs)
     EXPECT_EQ(logLines(db, PlayerKind::Batter, inactive), inactiveLines);
     EXPECT_EQ(SeasonBookFaults(db, played).join('\n').toStdString(), "");
     EXPECT_EQ(teamStatsFaults(db, program->app.DataPath).join('\n').toStdString(), "");
+    for (PlayerKind kind : {PlayerKind::Batter, PlayerKind::Pitcher}) {
+        const std::vector<DupeRow> rows = readDupeRows(db, kind);
+        const std::vector<DupeRow> dupes = kind == PlayerKind::Batter ? FindDupeBatters(rows) : FindDupePitchers(rows);
+        for (const DupeRow& dupe : dupes)
+            EXPECT_NE(dupe.teamID, "998") << "a combined row listed as a duplicate: " << dupe.playerName.toStdString();
+    }
     EXPECT_GT(
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM ZOLTBatters WHERE teamID = '998' AND AB > 0")).toInt64(), 0);
     EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toText(), "ok");

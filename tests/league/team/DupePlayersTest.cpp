@@ -42,6 +42,9 @@ TEST(DupePlayers, OrderOfTheListedRows)
         {"one team", {row(1, "A", "Sam"), row(2, "A", "Sam")}, {2, 1}, {}},
         {"case differs", {row(1, "A", "Sam"), row(2, "B", "sam")}, {}, {}},
         {"departed rows", {row(1, "A", "Sam", true), row(2, "B", "Sam", true), row(3, "C", "Sam")}, {}, {}},
+        // A traded man: the row he left, his combined row and his row with the new club.
+        {"a combined row", {row(1, "A", "Sam", true), row(2, "998", "Sam"), row(3, "B", "Sam")}, {}, {}},
+        {"a released man", {row(1, "A", "Sam", true), row(2, "998", "Sam"), row(3, "999", "Sam")}, {}, {}},
         {"two groups", {row(1, "A", "Sam"), row(2, "A", "Lou"), row(3, "B", "Lou"), row(4, "B", "Sam")}, {4, 1, 3, 2},
             {4, 1, 3, 2}},
     };

@@ -72,3 +72,19 @@ TEST_F(frmDupePlayerTest, ListsTheDuplicatesAndSwitchesTheChosenRow)
     EXPECT_FALSE(shownWindow("frmDupePlayer"));
     EXPECT_TRUE(window->isEnabled());
 }
+
+TEST_F(frmDupePlayerTest, ATabChosenFromTheKeyboardShowsItsList)
+{
+    season.addBatter("BOS", "Rod Carew");
+    season.addPitcher("ATL", "Mike Witt", {{"pitcherType", "R"}});
+    frmDupePlayer& report = openReport();
+    report.tabDupePlayer->setFocus();
+    QTest::keyClick(report.tabDupePlayer, Qt::Key_Right);
+    ASSERT_EQ(report.tabDupePlayer->currentIndex(), 1);
+    ASSERT_EQ(report.grdPlayers->grid().cols(), 6);
+    EXPECT_EQ(cell(report, 1, 2), "Mike Witt");
+    QTest::keyClick(report.tabDupePlayer, Qt::Key_Left);
+    ASSERT_EQ(report.tabDupePlayer->currentIndex(), 0);
+    EXPECT_EQ(cell(report, 1, 2), "Rod Carew");
+    report.chkCancel->click();
+}

@@ -10,7 +10,7 @@
 namespace {
 
 enum Batting { Hits = 0, HR = 3, Average = 5, StolenBases = 10, Walks = 11 };
-enum Pitching { Wins = 0, WLPct = 1, ERA = 2, Innings = 6 };
+enum Pitching { Wins = 0, WLPct = 1, ERA = 2, Innings = 6, Saves = 9 };
 
 // "name team value" per entry, for readable failures.
 QStringList shown(const LeaderList& list)
@@ -71,14 +71,17 @@ TEST_F(LeaderLists_, BattingListsKeepQualifiersInStoredOrderForTies)
 
 TEST_F(LeaderLists_, BoardsCutByLeagueAndLengthAndSkipARepeatedName)
 {
-    const auto entry = [](const char* name, int lgIdx, const char* team = "AAA") {
-        return LeaderEntry{name, team, "1", lgIdx};
+    const auto entry = [](const char* name, int lgIdx, const char* team = "AAA", bool combined = false) {
+        return LeaderEntry{name, team, "1", lgIdx, {}, combined};
     };
     LeaderLists lists;
-    lists[HR] = {entry("Ann", 1), entry("Bob", 2), entry("Bob", 2), entry("Cid", 1), entry("Dan", 1), entry("Eve", 1)};
-    lists[Average] = {entry("Ann", 1), entry("Bob", 2), entry("Ann", 1)};
-    // Two players of one name on two clubs, next to each other: both lead.
-    lists[Walks] = {entry("Al Gray", 1), entry("Al Gray", 1, "CCC"), entry("Al Gray", 1, "CCC")};
+    // Bob's own row and his combined row.
+    lists[HR] = {entry("Ann", 1), entry("Bob", 2), entry("Bob", 2, "AAA", true), entry("Cid", 1), entry("Dan", 1),
+        entry("Eve", 1)};
+    lists[Average] = {entry("Ann", 1), entry("Bob", 2), entry("Ann", 1, "AAA", true)};
+    // Two players of one name on two clubs, next to each other: both lead; the second's combined
+    // row repeats him.
+    lists[Walks] = {entry("Al Gray", 1), entry("Al Gray", 1, "CCC"), entry("Al Gray", 1, "CCC", true)};
 
     const auto names = [](const LeaderList& board) {
         QStringList list;
@@ -141,6 +144,23 @@ TEST_F(LeaderLists_, OneMansRowsForTwoClubsBothStandWithTheSameFigure)
         EXPECT_EQ(shown(cutBoards(lists, 1, rows)[Wins]).join(", ").toStdString(),
             "Bert Blyleven CLE 9 lg1, Bert Blyleven MIN 9 lg1, Other Man MIN 8 lg1")
             << rows;
+}
+
+TEST_F(LeaderLists_, OneMansTwoRowsForOneClubBothStandAndHisCombinedRowRepeatsNone)
+{
+    // A pitcher who starts and relieves has a row for each, and a trade makes him a combined row.
+    season.addPitcher("AAA", "Jason Dickson", {{"lgIdx", 1}, {"LahmanPlayerID", "dicksja01"}, {"W", 4}, {"SV", 2}});
+    season.addPitcher("AAA", "Jason Dickson",
+        {{"lgIdx", 1}, {"LahmanPlayerID", "dicksja01"}, {"pitcherType", "R"}, {"W", 4}, {"SV", 2}});
+    season.addPitcher("BBB", "Traded Man", {{"lgIdx", 2}, {"LahmanPlayerID", "tradema01"}, {"W", 3}, {"SV", 1}});
+    season.addPitcher("998", "Traded Man",
+        {{"lgIdx", 1}, {"ActualTeamID", "BBB"}, {"LahmanPlayerID", "tradema01"}, {"W", 3}, {"SV", 1}});
+
+    const LeaderLists boards = cutBoards(loadLeaders(*db, Source::Season, LeaderKind::Pitching, {}), 0, AllLeaders);
+    EXPECT_EQ(shown(boards[Wins]).join(", ").toStdString(),
+        "Jason Dickson AAA 4 lg1, Jason Dickson AAA 4 lg1, Traded Man BBB 3 lg2");
+    EXPECT_EQ(shown(boards[Saves]).join(", ").toStdString(),
+        "Jason Dickson AAA 2 lg1, Jason Dickson AAA 2 lg1, Traded Man BBB 1 lg2");
 }
 
 TEST_F(LeaderLists_, PitchingListsRankErasLowestFirstAndTestOutsAndDecisions)

@@ -95,7 +95,7 @@ TEST(TeamStatsPairing, APitcherOnTwoRecordsIsOneLineWithRatesFromTheSums)
     }
 }
 
-TEST(TeamStatsPairing, OnlyTheFirstTwoRecordsOfANameCombineAndLetterCaseKeepsThemApart)
+TEST(TeamStatsPairing, EveryRecordOfANameCombinesAndLetterCaseKeepsThemApart)
 {
     PitcherRecord first = pitcher("Cole", 3, 1);
     first.NoLongerWithTeam = -1;
@@ -106,7 +106,9 @@ TEST(TeamStatsPairing, OnlyTheFirstTwoRecordsOfANameCombineAndLetterCaseKeepsThe
     const TeamStatsModel model
         = buildTeamStats({}, {first, lone, pitcher("Cole", 3, 0), pitcher("Cole", 300, 100)}, {}, {});
     ASSERT_EQ(namesOf(model.pitchers), QStringList({"Cole", "cole"}));
-    EXPECT_EQ(model.pitchers[0].IPOuts, 6); // the third record adds nothing
+    // A starter's and a reliever's record and a third from a trade back: one line of all three.
+    EXPECT_EQ(model.pitchers[0].IPOuts, 306);
+    EXPECT_EQ(model.pitchers[0].ER, 101);
     EXPECT_TRUE(model.pitchers[0].noLongerWithTeam); // the first record decides the mark
     // A pitcher of one record keeps his stored rates.
     EXPECT_EQ(model.pitchers[1].Pct, 0.75);
@@ -173,7 +175,7 @@ TEST(TeamStatsFielding, NineGroupsAndPitchersPairOnlyWithPitchers)
     const std::vector<FieldingStatsRecord> lines{
         fielding("Rivers", "RF", 40, 60, 2, 1), fielding("Rivers", "P ", 10, 3, 5, 1),
         fielding("Ames", "P ", 10, 3, 5, 1, 0), fielding("Cole", "C ", 90, 500, 40, 5),
-        fielding("Ames", "P ", 12, 4, 6, 0, 1), fielding("Ames", "P ", 99, 99, 99, 99), // a third line adds nothing
+        fielding("Ames", "P ", 12, 4, 6, 0, 1), fielding("Ames", "P ", 1, 1, 1, 1), // a third line adds its own
         fielding("Bare", "P", 1, 1, 1, 1), // no trailing blank: no group
         fielding("Hitter", "DH", 1, 1, 1, 1), fielding("Rivers", "RF", 2, 1, 0, 0), // other positions never pair
     };
@@ -190,12 +192,12 @@ TEST(TeamStatsFielding, NineGroupsAndPitchersPairOnlyWithPitchers)
     EXPECT_EQ(model.fielding[0].lines[0].G, 10);
     EXPECT_EQ(model.fielding[0].lines[0].FieldingPct, 0.5);
     const FieldingLine& ames = model.fielding[0].lines[1];
-    EXPECT_EQ(ames.G, 22);
-    EXPECT_EQ(ames.PO, 7);
-    EXPECT_EQ(ames.A, 11);
-    EXPECT_EQ(ames.E, 1);
+    EXPECT_EQ(ames.G, 23);
+    EXPECT_EQ(ames.PO, 8);
+    EXPECT_EQ(ames.A, 12);
+    EXPECT_EQ(ames.E, 2);
     EXPECT_EQ(ames.GDP, 1);
-    EXPECT_EQ(maskedText(ames.FieldingPct, Mask::Rate), ".947");
+    EXPECT_EQ(maskedText(ames.FieldingPct, Mask::Rate), ".909");
     EXPECT_EQ(namesOf(model.fielding[8].lines), QStringList({"Rivers", "Rivers"}));
     EXPECT_EQ(model.fielding[1].lines.size(), 1u);
 

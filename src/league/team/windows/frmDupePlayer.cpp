@@ -59,7 +59,8 @@ frmDupePlayer::frmDupePlayer(Program& program, std::function<void()> returnToOpe
     tabDupePlayer->addTab(QStringLiteral("Batters"));
     tabDupePlayer->addTab(QStringLiteral("Pitchers"));
     tabDupePlayer->move(twipsRect(GridLeft, 840, 100, 240).topLeft());
-    connect(tabDupePlayer, &QTabBar::tabBarClicked, this, &frmDupePlayer::tabClicked);
+    // A tab chosen by the keyboard as well as by a click shows its list.
+    connect(tabDupePlayer, &QTabBar::currentChanged, this, &frmDupePlayer::tabClicked);
 
     grdPlayers->setObjectName(QStringLiteral("grdPlayers"));
     // A team name such as "Los Angeles Dodgers" is wider than its column in many fonts.
