@@ -38,6 +38,7 @@ protected:
 
 private:
     void buildGrid();
+    void sizeColumns();
     void fitGridToRoom();
     void teamChosen(int index);
     void cellClicked(int row, int col);
