@@ -124,6 +124,7 @@ void frmGameResults::buildGrid()
 // texts leave spare.
 void frmGameResults::sizeColumns()
 {
+    sizedWidth_ = grdResults->width();
     grdResults->setColumnFit(GridView::ColumnFit::AtLeastText);
     const int cols = table->grid().cols();
     const auto total = [&] {
@@ -150,6 +151,14 @@ void frmGameResults::sizeColumns()
     for (int col = 0; col < cols; ++col)
         if (!grdResults->isColumnHidden(col))
             grdResults->setColumnWidth(col, widths[std::size_t(col)]);
+}
+
+void frmGameResults::laidOut()
+{
+    // The grid grows with a maximised window, which gives the columns more room.
+    if (grdResults->width() != sizedWidth_)
+        sizeColumns();
+    fitGridToRoom();
 }
 
 // The games end on a whole row, as far down as the progress line under them allows.

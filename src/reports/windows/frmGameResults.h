@@ -34,7 +34,7 @@ public:
     CommandButton* chkPrint;
 
 protected:
-    void laidOut() override { fitGridToRoom(); }
+    void laidOut() override;
 
 private:
     void buildGrid();
@@ -47,5 +47,6 @@ private:
 
     GameResultsModel games_;
     qint32 FilterTeamIdx = 0;
+    int sizedWidth_ = -1; // the grid's width its columns were last sized for
     QString FilterTeamName;
 };
