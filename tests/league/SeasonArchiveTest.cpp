@@ -176,20 +176,26 @@ TEST_F(ArchiveTest, RestoreReplacesTheSeasonAndItsResults)
     const QString archive = archivePath("backup.zip");
     const QByteArray backedUp = contents(folder.seasonDbPath("Kept"));
     makeArchive(archive,
-        {{"ZOLT Kept.mdb", backedUp}, {"Game7.htm", "seven"}, {"Box7.XLS", "sheet"}, {"Notes.doc", "no"},
-            {BallparkExportFileName, ""}, {YearEffectExportFileName, ""}});
-    // Since the backup the season changed; old results stay beside the restored ones.
+        {{"ZOLT Kept.mdb", backedUp}, {"Game7.htm", "seven"}, {"Box7.XLS", "sheet"},
+            {"GameResultsA@B7.xlsx", "workbook seven"}, {"Notes.doc", "no"}, {BallparkExportFileName, ""},
+            {YearEffectExportFileName, ""}});
+    // Since the backup the season changed: game 1 was played, and game 7 played again. The
+    // results of games the backup has not played go; the logos stay.
     program->season.SeasonDb->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NEW', 'New')");
     QDir().mkpath(folder.data08() + "/Kept/Game Results");
     QDir().mkpath(folder.data08() + "/Kept/Temp");
-    writeFile(folder.data08() + "/Kept/Game Results/Game1.htm", "one");
+    for (const char* stale : {"Game1.htm", "Game1.txt", "Box1.xls", "GameResultsA@B1.xlsx"})
+        writeFile(folder.data08() + "/Kept/Game Results/" + stale, "one");
+    writeFile(folder.data08() + "/Kept/Game Results/GameResultsA@B7.xlsx", "workbook of another game seven");
+    writeFile(folder.data08() + "/Kept/Game Results/TarquelBaseballLogo15b.jpg", "logo");
 
     SeasonArchiveIntake intake(*program);
     ASSERT_TRUE(intake.unpack(archive).valid);
     ASSERT_TRUE(intake.restoreOnto("Kept").ok());
     EXPECT_EQ(contents(folder.seasonDbPath("Kept")), backedUp);
     const QStringList results = QDir(folder.data08() + "/Kept/Game Results").entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(results, (QStringList{"Box7.XLS", "Game1.htm", "Game7.htm"}));
+    EXPECT_EQ(results, (QStringList{"Box7.XLS", "Game7.htm", "GameResultsA@B7.xlsx", "TarquelBaseballLogo15b.jpg"}));
+    EXPECT_EQ(contents(folder.data08() + "/Kept/Game Results/GameResultsA@B7.xlsx"), "workbook seven");
     EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Kept/Temp"));
     EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Import"));
     EXPECT_EQ(program->season.ActiveSeasonName, "Kept");

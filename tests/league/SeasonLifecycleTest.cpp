@@ -168,6 +168,42 @@ TEST_F(LifecycleTest, ActivationMovesTheMarkAndOpensTheSeason)
     EXPECT_EQ(common().scalar("SELECT COUNT(*) FROM SeasonsDB WHERE Active <> 0").toLong(), 1);
 }
 
+// A season damaged on disk or by hand is told as one that cannot be opened, and the season open
+// before it stays the active one instead of leaving none.
+TEST_F(LifecycleTest, ActivatingADamagedSeasonKeepsTheOneOpenBefore)
+{
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> damage;
+    } cases[] = {
+        {"Cut short",
+            [](const QString& path) {
+                QFile file(path);
+                ASSERT_TRUE(file.resize(1000));
+            }},
+        {"Other bytes", [](const QString& path) { writeFile(path, QByteArray(4096, 'x')); }},
+        {"Table dropped", [](const QString& path) { Database::open(path)->execute("DROP TABLE LeagueRules"); }},
+    };
+    folder.addSeason("Played", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    for (const auto& c : cases) {
+        c.damage(folder.addSeason(c.name, false));
+        folder.fakes.messages->shown.clear();
+        EXPECT_NE(ActivateSeason(*program, leagueId(c.name)), ActivationOutcome::Opened) << c.name;
+        EXPECT_FALSE(messages().empty()) << c.name << ": the damage is told";
+        EXPECT_TRUE(isActive("Played")) << c.name;
+        EXPECT_FALSE(isActive(c.name)) << c.name;
+        EXPECT_EQ(program->season.ActiveSeasonName, "Played") << c.name;
+        ASSERT_TRUE(program->season.SeasonDbOpen) << c.name;
+        EXPECT_EQ(QFileInfo(program->season.SeasonDb->path()).fileName(), "ZOLT Played.mdb") << c.name;
+    }
+    // With no season open before, none is active afterwards.
+    ASSERT_TRUE(RemoveSeason(*program, leagueId("Played"), "Played").ok());
+    EXPECT_NE(ActivateSeason(*program, leagueId("Other bytes")), ActivationOutcome::Opened);
+    EXPECT_TRUE(program->season.ActiveSeasonName.isEmpty());
+    EXPECT_FALSE(program->season.SeasonDbOpen);
+}
+
 TEST_F(LifecycleTest, CopyTakesDatabaseResultsAndFlags)
 {
     folder.addSeason("Source", false);
@@ -233,6 +269,21 @@ TEST_F(LifecycleTest, FailedCopyAddsNoRowAndReopensTheActiveSeason)
     EXPECT_FALSE(copySeason(*program, "Active", "Copy").ok());
     EXPECT_EQ(seasonRows(), 1);
     EXPECT_TRUE(program->season.SeasonDbOpen);
+}
+
+// A copy refused because its source cannot be read leaves no folder under the new name; one made
+// into a folder that was there keeps it.
+TEST_F(LifecycleTest, ACopyOfADamagedSeasonLeavesNoFolderBehind)
+{
+    writeFile(folder.addSeason("Damaged", false), QByteArray(4096, 'x'));
+    EXPECT_FALSE(copySeason(*program, "Damaged", "From Damaged").ok());
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/From Damaged"));
+    EXPECT_EQ(seasonRows(), 1);
+
+    QDir().mkpath(folder.data08() + "/Was There");
+    writeFile(folder.data08() + "/Was There/notes.txt", "mine");
+    EXPECT_FALSE(copySeason(*program, "Damaged", "Was There").ok());
+    EXPECT_EQ(contents(folder.data08() + "/Was There/notes.txt"), "mine");
 }
 
 TEST_F(LifecycleTest, DeleteRemovesRowAndFolderWithReadOnlyContents)

@@ -15,11 +15,13 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -441,6 +443,51 @@ TEST_F(TourneySetupWindow, OpenedFromTheGameScreenItShowsTheStatisticsLinksAndGo
     press(window->chkCancel);
     EXPECT_EQ(backToGame, 1);
     EXPECT_EQ(returned, 0);
+}
+
+// On the smallest screen (ctest's "tourney_windows_on_a_small_screen"): a post season of two
+// leagues of three divisions lists each club with its league, division and record whole, the
+// longest club of 1998 among them, without the list scrolling across.
+using SmallScreenTourneySetup = TourneySetupWindow;
+
+TEST_F(SmallScreenTourneySetup, APostSeasonListsEveryClubsRecordWhole)
+{
+    if (QGuiApplication::primaryScreen()->size() != QSize(1024, 768))
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    db().execute("DELETE FROM Divisions");
+    db().execute("DELETE FROM Leagues");
+    SeasonBuilder builder(db());
+    builder.addLeague(1, "American League", "AL");
+    builder.addLeague(2, "National League", "NL");
+    const char* const divisions[] = {"East", "Central", "West"};
+    for (int d = 0; d < 6; ++d)
+        builder.addDivision(d + 1, divisions[d % 3], d / 3 + 1);
+    const char* const clubs[]
+        = {"Tampa Bay Devil Rays", "St. Louis Cardinals", "San Francisco Giants", "Arizona Diamondbacks",
+            "Los Angeles Dodgers", "Philadelphia Phillies", "Milwaukee Brewers", "Toronto Blue Jays"};
+    for (int n = 1; n <= 8; ++n)
+        builder.update("ZOLTTeams", "teamID", QStringLiteral("T0%1").arg(n),
+            {{"fullName", clubs[n - 1]}, {"lgIdx", (n - 1) % 6 / 3 + 1}, {"divIdx", (n - 1) % 6 + 1}, {"W", 100 + n},
+                {"L", 100 - n}, {"Pct", (100.0 + n) / 200}});
+    program->flags.PostSeasonSetup = true;
+    program->flags.OpenedFromMainMenu = true;
+    open();
+    for (int teams = 0; teams < window->cmbNbrTeams->count(); ++teams) {
+        window->cmbNbrTeams->setCurrentIndex(teams);
+        QApplication::processEvents();
+        ASSERT_EQ(window->lstTeams->item(7)->text(), "Tampa Bay Devil Rays (T01  AL-East  W101-L99)");
+        const QFontMetrics metrics(window->lstTeams->font());
+        for (int row = 0; row < window->lstTeams->count(); ++row) {
+            const QListWidgetItem* item = window->lstTeams->item(row);
+            EXPECT_LE(window->lstTeams->visualItemRect(item).right(), window->lstTeams->viewport()->width())
+                << item->text().toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(item->text()), window->lstTeams->viewport()->width())
+                << item->text().toStdString();
+        }
+        EXPECT_EQ(window->lstTeams->horizontalScrollBar()->maximum(), 0) << teams;
+        const QStringList unreadable = unreadableTexts(*window);
+        EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+    }
 }
 
 } // namespace

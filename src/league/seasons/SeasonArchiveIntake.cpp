@@ -167,16 +167,24 @@ SeasonResult SeasonArchiveIntake::copyGameResults(const QString& seasonName)
     const QString results = gameResultsPath(program_.app.DataPath, seasonName);
     if (!QDir().mkpath(results))
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(results));
-    const QStringList files
-        = filesEndingIn(importFolder_, {QStringLiteral(".htm"), QStringLiteral(".txt"), QStringLiteral(".xls")});
-    for (const QString& name : files) {
+    // The game's workbook is written as .xlsx.
+    const QStringList endings
+        = {QStringLiteral(".htm"), QStringLiteral(".txt"), QStringLiteral(".xls"), QStringLiteral(".xlsx")};
+    QStringList restored;
+    for (const QString& name : filesEndingIn(importFolder_, endings)) {
         if (name == QLatin1String(BallparkExportFileName) || name == QLatin1String(YearEffectExportFileName))
             continue;
         if (SeasonResult copied
             = copyFileWhole(importFolder_ + QLatin1Char('/') + name, results + QLatin1Char('/') + name);
             !copied.ok())
             return copied;
+        restored << name;
     }
+    // The result files of games the restored season has not played go: a game played again under
+    // the same name would otherwise find another game's box score or workbook beside its own.
+    for (const QString& name : filesEndingIn(results, endings))
+        if (!restored.contains(name))
+            QFile::remove(results + QLatin1Char('/') + name);
     return SeasonResult::success();
 }
 

@@ -20,12 +20,16 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
     if (sourceDb.isEmpty() || targetFolder.isEmpty())
         return SeasonResult::failure(
             QStringLiteral("%1 cannot be a season's folder name.").arg(targetFolder.isEmpty() ? target : source));
+    const bool folderWasThere = QFileInfo::exists(targetFolder);
     if (!QDir().mkpath(targetFolder))
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(targetFolder));
     ActiveSeasonHold hold(program, source);
-    if (const QString unsettled = settleWriteAheadLog(sourceDb); !unsettled.isEmpty())
-        return SeasonResult::failure(unsettled);
-    const SeasonResult copied = copyFileWhole(sourceDb, seasonDbFilePath(dataPath, target));
+    const QString unsettled = settleWriteAheadLog(sourceDb);
+    const SeasonResult copied = unsettled.isEmpty() ? copyFileWhole(sourceDb, seasonDbFilePath(dataPath, target))
+                                                    : SeasonResult::failure(unsettled);
+    // A copy refused leaves no empty season folder behind under the new name.
+    if (!copied.ok() && !folderWasThere)
+        removeSeasonFolder(dataPath, target);
     if (copied.ok() && QFileInfo(gameResultsPath(dataPath, source)).isDir())
         copyFolderTree(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));
     const QString sources = QDir(seasonFolderPath(dataPath, source)).filePath(QLatin1String(DataSourcesFileName));

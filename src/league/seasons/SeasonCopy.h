@@ -11,7 +11,8 @@ struct Program;
 // sources.txt" into the target season's folder, made when missing. The active season, when it is
 // the source, is closed for the copy and opened again afterwards, also when the copy fails. A
 // failure to copy the game results or the sources note is passed over: the copy then has its
-// database without them, or part of the results.
+// database without them, or part of the results. When the database cannot be copied, the target's
+// folder is removed again if the copy made it.
 SeasonResult CopySeasonFiles(Program& program, const QString& source, const QString& target);
 
 // A copy as the seasons window makes it: the files, then a new inactive SeasonsDB row with the

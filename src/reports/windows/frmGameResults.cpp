@@ -22,6 +22,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QStyle>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -111,7 +115,49 @@ GameResultsModel frmGameResults::shownGames() const
 void frmGameResults::buildGrid()
 {
     table->show(gameResultsGrid(shownGames(), gridColours()));
-    grdResults->applySizes();
+    sizeColumns();
+    fitGridToRoom();
+}
+
+// The columns take at least their texts' widths. A post season's file names are longer than the
+// file columns: before the grid scrolls across, the club and date columns give up the room their
+// texts leave spare.
+void frmGameResults::sizeColumns()
+{
+    sizedWidth_ = grdResults->width();
+    grdResults->setColumnFit(GridView::ColumnFit::AtLeastText);
+    const int cols = table->grid().cols();
+    const auto total = [&] {
+        int sum = 0;
+        for (int col = 0; col < cols; ++col)
+            sum += grdResults->isColumnHidden(col) ? 0 : grdResults->columnWidth(col);
+        return sum;
+    };
+    const int room = grdResults->width() - 2 * grdResults->frameWidth()
+        - grdResults->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdResults);
+    int excess = total() - room;
+    if (excess <= 0)
+        return;
+    std::vector<int> widths;
+    for (int col = 0; col < cols; ++col)
+        widths.push_back(grdResults->columnWidth(col));
+    grdResults->setColumnFit(GridView::ColumnFit::Text);
+    for (const int col : {2, 1, 0}) {
+        const int spare = std::max(0, widths[std::size_t(col)] - grdResults->columnWidth(col));
+        const int given = std::min(spare, excess);
+        widths[std::size_t(col)] -= given;
+        excess -= given;
+    }
+    for (int col = 0; col < cols; ++col)
+        if (!grdResults->isColumnHidden(col))
+            grdResults->setColumnWidth(col, widths[std::size_t(col)]);
+}
+
+void frmGameResults::laidOut()
+{
+    // The grid grows with a maximised window, which gives the columns more room.
+    if (grdResults->width() != sizedWidth_)
+        sizeColumns();
     fitGridToRoom();
 }
 
@@ -194,6 +240,6 @@ void frmGameResults::print()
     if (collapse) {
         grid.setColWidth(GameResultsFile1Col, GameResultsFileWidth);
         grid.setColWidth(GameResultsFile2Col, GameResultsFileWidth);
-        grdResults->applySizes();
+        sizeColumns();
     }
 }

@@ -34,10 +34,11 @@ public:
     CommandButton* chkPrint;
 
 protected:
-    void laidOut() override { fitGridToRoom(); }
+    void laidOut() override;
 
 private:
     void buildGrid();
+    void sizeColumns();
     void fitGridToRoom();
     void teamChosen(int index);
     void cellClicked(int row, int col);
@@ -46,5 +47,6 @@ private:
 
     GameResultsModel games_;
     qint32 FilterTeamIdx = 0;
+    int sizedWidth_ = -1; // the grid's width its columns were last sized for
     QString FilterTeamName;
 };

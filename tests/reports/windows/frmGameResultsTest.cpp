@@ -12,13 +12,17 @@
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -237,6 +241,35 @@ TEST_F(GameResultsWindow, PrintsPortraitWithTheFileColumnsCollapsed)
     EXPECT_TRUE(printer.printed[0].visibleControls.contains("chkUseGameSettingsReportColors"));
     EXPECT_EQ(window->table->grid().colWidth(GameResultsFile1Col), GameResultsFileWidth);
     EXPECT_TRUE(window->cmbTeams->isVisible());
+}
+
+// On the smallest screen (ctest's "report_windows_on_a_small_screen"): a post season's games,
+// whose file names are the longest the program writes, with the longest clubs and scores of a
+// whole season played, read whole without the grid scrolling across.
+using SmallScreenGameResults = GameResultsWindow;
+
+TEST_F(SmallScreenGameResults, APostSeasonsLongestFileNamesReadWholeBesideTheClubs)
+{
+    if (QGuiApplication::primaryScreen()->size() != QSize(1024, 768))
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    SeasonBuilder builder(*program->season.SeasonDb);
+    const qint32 visitors = builder.addTeam("TBA", "Tampa Bay Devil Rays");
+    const qint32 home = builder.addTeam("SLN", "St. Louis Cardinals");
+    for (int game = 0; game < 40; ++game)
+        program->season.SeasonDb->execute(
+            "INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, VisitorScore, HomeScore, "
+            "Innings, Played, ResultsFile1, ResultsFile2) VALUES (?, '10/22/1998', ?, ?, 10, 8, 16, 1, ?, ?)",
+            {2433 + game, visitors, home, QStringLiteral("PostSeasonBoxScoreTBA@SLN%1.htm").arg(2433 + game),
+                QStringLiteral("PostSeasonScoreSheetTBA@SLN%1.htm").arg(2433 + game)});
+    program->flags.ReportFromTourney = true;
+    program->rules.TourneyMode = -1;
+    program->rules.TourneyType = "P";
+    frmGameResults* window = open();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->table->grid().text(1, 1), "Tampa Bay Devil Rays 10 (16 inn)");
+    EXPECT_EQ(window->grdResults->horizontalScrollBar()->maximum(), 0);
+    const QStringList unreadable = unreadableTexts(*window);
+    EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
 }
 
 } // namespace
