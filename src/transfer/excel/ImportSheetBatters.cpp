@@ -79,6 +79,21 @@ void importChartSide(ImportedRow& batter, const QString& side, const XlsxSheet& 
     storeChart(batter, side, chart, row);
 }
 
+// The run rating of a batter's first row. Where that cell holds the bunt mark the chart workbook
+// writes in a batter's second row, the rows are out of step: a row among the batters was deleted
+// or put in, and the bare cell refusal would not tell the person so.
+int runRatingOf(const XlsxSheet& sheet, int firstRow)
+{
+    if (const auto mark = writtenBuntMark(sheet, firstRow, RunColumn))
+        throw cellRangeRefusal(sheet.name(), {firstRow, RunColumn},
+            QStringLiteral("\"%1\" is the bunt mark of a batter's second row, where his first row's run rating "
+                           "belongs. Each batter has two rows, so a row above it among the batters was deleted or "
+                           "put in: put it back as it was, or delete or put in both rows of a batter, and import "
+                           "again.")
+                .arg(*mark));
+    return byteCell(sheet, firstRow, RunColumn);
+}
+
 ImportedRow importBatter(
     const XlsxSheet& sheet, int firstRow, const QString& teamID, const std::function<int()>& roll216)
 {
@@ -86,7 +101,7 @@ ImportedRow importBatter(
     ImportedRow batter;
     batter.set(QStringLiteral("teamID"), teamID);
     batter.set(QStringLiteral("bats"), qint64(NormalizeSheetColor(sheet.interiorColor(firstRow, NameColumn))));
-    const int runRating = byteCell(sheet, firstRow, RunColumn);
+    const int runRating = runRatingOf(sheet, firstRow);
     // The chart workbook marks the bunt rating in the second row's first cell; a sheet made by
     // hand by the colours of the run cell.
     const auto buntMark = writtenBuntMark(sheet, secondRow, RunColumn);
