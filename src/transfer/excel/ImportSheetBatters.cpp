@@ -52,7 +52,7 @@ void storeChart(ImportedRow& batter, const QString& side, const ChartRow& chart,
 
 void setRating(ImportedRow& batter, const QString& field, const XlsxSheet& sheet, int row, int column)
 {
-    if (auto value = numericCell(sheet, row, column))
+    if (auto value = ratingCell(batter, sheet, row, column))
         batter.set(field, *value, {row, column});
 }
 
@@ -68,7 +68,7 @@ void importChartSide(ImportedRow& batter, const QString& side, const XlsxSheet& 
         setRating(batter, QStringLiteral("SORating"), sheet, row, RatingColumn);
         // The chart workbook writes the power against right-handers in the second row; a sheet
         // made by hand gives one power rating, in the first.
-        const bool ownPower = numericCell(sheet, row, chartSheet::PowerColumn).has_value();
+        const bool ownPower = ratingCell(batter, sheet, row, chartSheet::PowerColumn).has_value();
         setRating(batter, QStringLiteral("vsRPowerRating"), sheet, ownPower ? row : firstRow, chartSheet::PowerColumn);
     }
     storeChartChances(batter, side, chart.tallies);
