@@ -123,7 +123,7 @@ OrganiserLinks organiserLinks(ReportWindows& reports)
     links.windows[QStringLiteral("frmExportGames")]
         = [](Program& program, LeagueOrganiser& organiser) { return new frmExportGames(program, organiser); };
     links.windows[QStringLiteral("frmImportGames")]
-        = [](Program& program, LeagueOrganiser& organiser) { return new frmImportGames(program, organiser); };
+        = [](Program& program, LeagueOrganiser& organiser) { return frmImportGames::openOn(program, organiser); };
     links.windows[QStringLiteral("frmTeam")] = [](Program& program, LeagueOrganiser& organiser) {
         TeamScreenLinks links = teamScreenLinks();
         links.returnToOpener = [&organiser] { organiser.returnToOrganiser(); };

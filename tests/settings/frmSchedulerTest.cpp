@@ -226,6 +226,35 @@ TEST_F(SchedulerWindowTest, AScheduleSavedAsUtf16IsRefusedByNameAndOneWithTheUtf
     EXPECT_EQ(games(), QStringList{"04/08/1985 TEX@BAL"});
 }
 
+// A schedule file, like a game log, is of the season's year when its teams all carry one, as a
+// Lahman import leaves them: the 1986 schedule picked for the 1985 season would have replaced it.
+TEST_F(SchedulerWindowTest, AScheduleFileOfAnotherYearThanTheSeasonsIsRefusedWithItsLine)
+{
+    addGame("05/01/1985", "BOS", "NYA", false);
+    db().execute("UPDATE ZOLTTeams SET yearID = 1985");
+    const QString file = files.filePath("1986SKED.TXT");
+    writeFile(file,
+        "\"19860407\",\"0\",\"Mon\",\"TEX\",\"AL\",1,\"BAL\",\"AL\",1,\"D\",\"\",\"\"\r\n"
+        "\"19860408\",\"0\",\"Tue\",\"BOS\",\"AL\",1,\"NYA\",\"AL\",1,\"D\",\"\",\"\"\r\n");
+    open();
+    dialogs().choices.push_back(file);
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkImport);
+    EXPECT_EQ(
+        lastMessage().text, "Import file date 04/07/1986 is not in 1985, the season's year - Line 1 - Import Aborted");
+    EXPECT_EQ(lastMessage().colors, schemeColors(DialogScheme::Warning));
+    EXPECT_EQ(games(), QStringList{"05/01/1985 BOS@NYA"});
+
+    // A club imported from another season leaves the season without one year: the file's own
+    // year holds.
+    db().execute("UPDATE ZOLTTeams SET yearID = 1998 WHERE teamID = 'SEA'");
+    dialogs().choices.push_back(file);
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkImport);
+    EXPECT_EQ(lastMessage().text, "Schedule has been successfully imported.");
+    EXPECT_EQ(games(), (QStringList{"04/07/1986 TEX@BAL", "04/08/1986 BOS@NYA"}));
+}
+
 TEST_F(SchedulerWindowTest, TeamsDraggedOntoVisitorsAndHomeAddGamesOnConsecutiveDays)
 {
     open();

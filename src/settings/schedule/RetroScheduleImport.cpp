@@ -2,6 +2,7 @@
 #include "settings/schedule/RetroScheduleImport.h"
 
 #include "data/roster/TeamList.h"
+#include "platform/db/Database.h"
 #include "platform/sys/TextFiles.h"
 
 #include <QDate>
@@ -45,15 +46,15 @@ RetroScheduleCheck checkRetroGames(
         const QString date = retroDateText(game.date);
         if (date.isEmpty())
             return abort(QStringLiteral("Import file date is not valid"), game.line);
-        if (kind == RetroFileKind::GameLog) {
+        {
             const int gameYear = game.date.left(4).toInt();
             const QDate gameDate = QDate::fromString(game.date, QStringLiteral("yyyyMMdd"));
             if (year == 0) {
                 year = gameYear;
                 firstGame = gameDate;
             }
-            // Without a season's year the log's own season, as a winter league's, may run on into the
-            // next year, up to a year from its first game.
+            // Without a season's year the file's own season, as a winter league's, may run on into
+            // the next year, up to a year from its first game.
             const bool seasonGoesOn = firstGame.isValid() && gameDate > firstGame && gameDate < firstGame.addYears(1);
             if (gameYear != year && !seasonGoesOn)
                 return abort(QStringLiteral("Import file date ") + date + QStringLiteral(" is not in ")
@@ -113,9 +114,24 @@ ScheduleImportResult importRetroFile(
     return result;
 }
 
-ScheduleImportResult ImportRetroSchedule(Database& season, const std::vector<TeamListEntry>& teams, const QString& path)
+ScheduleImportResult ImportRetroSchedule(
+    Database& season, const std::vector<TeamListEntry>& teams, const QString& path, int year)
 {
-    return importRetroFile(season, teams, path, RetroFileKind::Schedule);
+    return importRetroFile(season, teams, path, RetroFileKind::Schedule, year);
+}
+
+int seasonYearOfTeams(Database& season)
+{
+    auto rs = season.openRecordset(QStringLiteral("SELECT DISTINCT yearID FROM ZOLTTeams"));
+    int year = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const Value& held = rs["yearID"];
+        const int teamYear = held.isNull() ? 0 : int(held.toInteger());
+        if (teamYear <= 0 || (year != 0 && teamYear != year))
+            return 0;
+        year = teamYear;
+    }
+    return year;
 }
 
 ScheduleImportResult ImportRetroGameLogSchedule(

@@ -19,8 +19,8 @@ struct ScheduleImportResult {
 
 // The new schedule of the records, each team found by its teamID (letter case included), or the
 // abort message of the first record that fails, in this order: its visitor, its home team, one
-// club on both sides, its date, for a game log a date outside the season's year (`year`; 0: the
-// first game's, since a game log holds one season, which may run on into the next year up to a
+// club on both sides, its date, a date outside the season's year (`year`; 0: the first game's,
+// since a schedule or game log holds one season, which may run on into the next year up to a
 // year from its first game), a game already read (same date, game number
 // and clubs; a schedule this program exported leaves the number empty, and its doubleheaders
 // are two games). Then a line with the wrong number of items (the last one cut short: the file
@@ -44,6 +44,11 @@ ScheduleImportResult importRetroFile(
     Database& season, const std::vector<TeamListEntry>& teams, const QString& path, RetroFileKind kind, int year = 0);
 // The schedule file (12 items a game) and the game log (161 items a game).
 ScheduleImportResult ImportRetroSchedule(
-    Database& season, const std::vector<TeamListEntry>& teams, const QString& path);
+    Database& season, const std::vector<TeamListEntry>& teams, const QString& path, int year = 0);
 ScheduleImportResult ImportRetroGameLogSchedule(
     Database& season, const std::vector<TeamListEntry>& teams, const QString& path, int year = 0);
+
+// The year every team of the season carries (ZOLTTeams.yearID), as a Lahman import leaves it; 0
+// when the season has no teams, a team has no year, or its teams are of two years (one imported
+// from another season). Raises DbError.
+int seasonYearOfTeams(Database& season);

@@ -169,12 +169,18 @@ SheetImportOutcome ExcelSeasonImport::ImportTeamSheet(
     }
     Database& db = season_ ? season_->db() : aside.db();
     const NewTeamEntry team{entries.TeamID, entries.TeamShortName, entries.TeamFullName};
+    QString passedOver; // the rating cells not read, for the person to be told
     try {
         if (auto refused = validateNewTeam(db, team))
             return {teamRefusal(*refused), {}};
         const std::vector<ImportedRow> batters
             = ImportSheetBatters(sheet, rows.BatterStartRow, rows.BatterEndRow, team.teamID, roll216);
         const std::vector<ImportedRow> pitchers = ImportSheetPitchers(sheet, rows, team.teamID);
+        std::vector<const ImportedRow*> players;
+        for (const auto* group : {&batters, &pitchers})
+            for (const ImportedRow& player : *group)
+                players.push_back(&player);
+        passedOver = passedOverRatingsNotice(sheet.name(), players);
         Transaction transaction(db);
         writeRows(db, QStringLiteral("ZOLTBatters"), batters);
         writeRows(db, QStringLiteral("ZOLTPitchers"), pitchers);
@@ -207,5 +213,5 @@ SheetImportOutcome ExcelSeasonImport::ImportTeamSheet(
     }
     return {std::nullopt,
         entries.TeamShortName + QStringLiteral(" have been imported to ") + SelectedSeasonName
-            + QStringLiteral(" season.")};
+            + QStringLiteral(" season.") + (passedOver.isEmpty() ? QString() : QStringLiteral("\n\n") + passedOver)};
 }

@@ -52,7 +52,7 @@ void storeChart(ImportedRow& batter, const QString& side, const ChartRow& chart,
 
 void setRating(ImportedRow& batter, const QString& field, const XlsxSheet& sheet, int row, int column)
 {
-    if (auto value = numericCell(sheet, row, column))
+    if (auto value = ratingCell(batter, sheet, row, column))
         batter.set(field, *value, {row, column});
 }
 
@@ -68,7 +68,7 @@ void importChartSide(ImportedRow& batter, const QString& side, const XlsxSheet& 
         setRating(batter, QStringLiteral("SORating"), sheet, row, RatingColumn);
         // The chart workbook writes the power against right-handers in the second row; a sheet
         // made by hand gives one power rating, in the first.
-        const bool ownPower = numericCell(sheet, row, chartSheet::PowerColumn).has_value();
+        const bool ownPower = ratingCell(batter, sheet, row, chartSheet::PowerColumn).has_value();
         setRating(batter, QStringLiteral("vsRPowerRating"), sheet, ownPower ? row : firstRow, chartSheet::PowerColumn);
     }
     storeChartChances(batter, side, chart.tallies);
@@ -79,6 +79,21 @@ void importChartSide(ImportedRow& batter, const QString& side, const XlsxSheet& 
     storeChart(batter, side, chart, row);
 }
 
+// The run rating of a batter's first row. Where that cell holds the bunt mark the chart workbook
+// writes in a batter's second row, the rows are out of step: a row among the batters was deleted
+// or put in, and the bare cell refusal would not tell the person so.
+int runRatingOf(const XlsxSheet& sheet, int firstRow)
+{
+    if (const auto mark = writtenBuntMark(sheet, firstRow, RunColumn))
+        throw cellRangeRefusal(sheet.name(), {firstRow, RunColumn},
+            QStringLiteral("\"%1\" is the bunt mark of a batter's second row, where his first row's run rating "
+                           "belongs. Each batter has two rows, so a row above it among the batters was deleted or "
+                           "put in: put it back as it was, or delete or put in both rows of a batter, and import "
+                           "again.")
+                .arg(*mark));
+    return byteCell(sheet, firstRow, RunColumn);
+}
+
 ImportedRow importBatter(
     const XlsxSheet& sheet, int firstRow, const QString& teamID, const std::function<int()>& roll216)
 {
@@ -86,7 +101,7 @@ ImportedRow importBatter(
     ImportedRow batter;
     batter.set(QStringLiteral("teamID"), teamID);
     batter.set(QStringLiteral("bats"), qint64(NormalizeSheetColor(sheet.interiorColor(firstRow, NameColumn))));
-    const int runRating = byteCell(sheet, firstRow, RunColumn);
+    const int runRating = runRatingOf(sheet, firstRow);
     // The chart workbook marks the bunt rating in the second row's first cell; a sheet made by
     // hand by the colours of the run cell.
     const auto buntMark = writtenBuntMark(sheet, secondRow, RunColumn);

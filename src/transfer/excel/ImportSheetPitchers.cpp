@@ -110,7 +110,7 @@ void readPitchingChart(ImportedRow& pitcher, const XlsxSheet& sheet, int row)
 
 void setNumeric(ImportedRow& row, const QString& field, const XlsxSheet& sheet, int sheetRow, int column)
 {
-    if (auto value = numericCell(sheet, sheetRow, column))
+    if (auto value = ratingCell(row, sheet, sheetRow, column))
         row.set(field, *value, {sheetRow, column});
 }
 
@@ -195,7 +195,7 @@ void importBattingRow(ImportedRow& pitcher, const XlsxSheet& sheet, int row, con
                                        sheet.interiorColor(row, BattingStealColumn), PaleGreenFonts::DoNotCount)
                                     || sheet.cell(row, BattingStealColumn).text() == QLatin1String("A"));
     pitcher.set(QStringLiteral("BuntRating"), buntA ? QStringLiteral("A") : QStringLiteral("B"));
-    const auto power = numericCell(sheet, row, BattingPowerColumn);
+    const auto power = ratingCell(pitcher, sheet, row, BattingPowerColumn);
     pitcher.set(QStringLiteral("PowerRating"), power.value_or(Value(0)), {row, BattingPowerColumn});
     setNumeric(pitcher, QStringLiteral("BBRating"), sheet, row, BattingWalkColumn);
     setNumeric(pitcher, QStringLiteral("SORating"), sheet, row, BattingStrikeoutColumn);

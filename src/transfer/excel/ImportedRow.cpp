@@ -5,6 +5,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/xlsx/XlsxCell.h"
 
+#include <QSet>
+#include <QStringList>
+
 namespace {
 
 const QString CannotContinue = QStringLiteral("\nCannot continue with Import");
@@ -53,6 +56,29 @@ SheetRefusal cellsRangeRefusal(const QString& sheet, int row, int first, int las
             .arg(last)
             .arg(columnLetters(first), columnLetters(last), sheet, what)
         + CannotContinue);
+}
+
+QString passedOverRatingsNotice(const QString& sheet, const std::vector<const ImportedRow*>& rows)
+{
+    QStringList named;
+    QSet<QString> seen;
+    for (const ImportedRow* row : rows)
+        for (const ImportedRow::PassedOver& cell : row->passedOver()) {
+            const QString name = QStringLiteral("Row %1 Column %2 (%3): \"%4\"")
+                                     .arg(cell.cell.row)
+                                     .arg(cell.cell.column)
+                                     .arg(columnLetters(cell.cell.column), cell.text);
+            if (!seen.contains(name)) {
+                seen.insert(name);
+                named << name;
+            }
+        }
+    if (named.isEmpty())
+        return {};
+    return QStringLiteral("These rating cells of worksheet \"%1\" hold no number, so they were not read and "
+                          "their players keep a new player's rating there:\n")
+               .arg(sheet)
+        + named.join(u'\n');
 }
 
 void ImportedRow::set(const QString& field, const Value& value, SheetCell cell)

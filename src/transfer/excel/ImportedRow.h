@@ -57,6 +57,15 @@ public:
     const Value* find(const QString& field) const;
     bool has(const QString& field) const { return find(field) != nullptr; }
 
+    // A rating cell that holds a text which is no number: it is not read, so its field keeps the
+    // new row's value, and the person is told of it after the import.
+    void passOver(SheetCell cell, const QString& text) { passedOver_.push_back({cell, text}); }
+    struct PassedOver {
+        SheetCell cell;
+        QString text;
+    };
+    const std::vector<PassedOver>& passedOver() const { return passedOver_; }
+
     // Adds the row to the table the recordset is open on. A value the field refuses raises
     // SheetRefusal naming its cell (a value of no cell passes the database's error on).
     void addTo(Recordset& table) const;
@@ -69,4 +78,9 @@ private:
     };
     std::vector<Field> fields_;
     QHash<QString, int> index_;
+    std::vector<PassedOver> passedOver_;
 };
+
+// The rating cells of the rows passed over, each once in the order of the rows ("Row 4 Column 36
+// (AJ): "2,5""), for the import's success message; nothing when none was.
+QString passedOverRatingsNotice(const QString& sheet, const std::vector<const ImportedRow*>& rows);

@@ -72,6 +72,17 @@ std::optional<Value> numericCell(const XlsxSheet& sheet, int row, int column)
     return Value(*number);
 }
 
+std::optional<Value> ratingCell(ImportedRow& row, const XlsxSheet& sheet, int sheetRow, int column)
+{
+    auto value = numericCell(sheet, sheetRow, column);
+    if (!value) {
+        const XlsxCell cell = sheetValue(sheet, sheetRow, column);
+        if (cell.kind == XlsxCell::Kind::Text && !cell.text().trimmed().isEmpty())
+            row.passOver({sheetRow, column}, cell.text());
+    }
+    return value;
+}
+
 int byteCell(const XlsxSheet& sheet, int row, int column)
 {
     const XlsxCell cell = sheetValue(sheet, row, column);

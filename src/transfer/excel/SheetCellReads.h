@@ -47,6 +47,10 @@ std::optional<QString> writtenBuntMark(const XlsxSheet& sheet, int row, int colu
 // A rating cell's value when it is a number (and not empty); nothing otherwise.
 std::optional<Value> numericCell(const XlsxSheet& sheet, int row, int column);
 
+// The same for a rating cell of `row`: a text in it that is no number is passed over on `row`
+// (ImportedRow::passOver), so the person learns that its rating was not read.
+std::optional<Value> ratingCell(ImportedRow& row, const XlsxSheet& sheet, int sheetRow, int column);
+
 // A whole number from 0 to 255 (a fraction rounded, a half to the even neighbour; an empty cell
 // 0). A text that is no number, or a number outside that range, raises cellValueRefusal.
 int byteCell(const XlsxSheet& sheet, int row, int column);

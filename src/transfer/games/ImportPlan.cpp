@@ -403,6 +403,14 @@ QString leftOutNotice(const ImportPlan& plan)
         .arg(plan.leftOut.size());
 }
 
+QString leftOutReasons(const ImportPlan& plan)
+{
+    QStringList lines;
+    for (const LeftOutGame& game : plan.leftOut)
+        lines << QStringLiteral("Game %1 of %2: %3").arg(game.GameID).arg(game.date, game.reason);
+    return lines.join(u'\n');
+}
+
 QString damagedGamesNotice(const ImportPlan& plan)
 {
     constexpr int MostNamed = 12;

@@ -62,6 +62,10 @@ bool acceptableResultFileName(const QString& name);
 // nothing when no game was left out.
 QString leftOutNotice(const ImportPlan& plan);
 
+// Each game left out, a line each in the archive's order: "Game 12 of 04/08/1985: already played
+// in this season".
+QString leftOutReasons(const ImportPlan& plan);
+
 // The games left out because their parts do not agree, each named with why ("Game 12 of
 // 04/08/1985: ..."), for the user to be told; nothing when there is none.
 QString damagedGamesNotice(const ImportPlan& plan);

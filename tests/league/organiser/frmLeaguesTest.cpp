@@ -443,4 +443,32 @@ TEST_F(LeagueOrganiserWindow, AGameArchiveWithoutItsFilesIsRefused)
     EXPECT_TRUE(opened.isEmpty());
 }
 
+// An archive whose files the import window cannot read is refused there (it gives no window): the
+// organiser is back at once, as after the refusals above.
+TEST_F(LeagueOrganiserWindow, AGameArchiveTheImportWindowRefusesGivesTheOrganiserBack)
+{
+    OrganiserLinks links;
+    bool asked = false;
+    links.windows["frmImportGames"] = [&](Program&, LeagueOrganiser&) -> QWidget* {
+        asked = true;
+        return nullptr;
+    };
+    open(std::move(links));
+    CGZipFiles zip;
+    zip.ZipFileName = folder.path() + "/games.zip";
+    for (const char* name : {"ZOLT Schedule Export.txt", "ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt"}) {
+        QFile file(folder.path() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a word\r\n");
+        file.close();
+        zip.AddFile(file.fileName());
+    }
+    ASSERT_EQ(zip.MakeZipFile(), 0);
+    folder.fakes.files->choices.push_back(zip.ZipFileName);
+    window->chkImport->click();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+}
+
 } // namespace

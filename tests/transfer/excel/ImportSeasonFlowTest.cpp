@@ -141,6 +141,33 @@ TEST_F(ExcelImportFlow, ANewSeasonIsMadeWithItsFirstTeam)
     EXPECT_EQ(count(*program->CommonDb, "SELECT COUNT(*) FROM SeasonsDB WHERE LeagueName = 'Teams1977'"), 1);
 }
 
+// A rating typed as a text that is no number ("2,5", a decimal comma) is not read, as the rules
+// have it, and the person is told which cells: they were kept without a word.
+TEST_F(ExcelImportFlow, RatingsThatAreNoNumberAreNotReadAndNamed)
+{
+    book.text(4, 36, QStringLiteral("2,5")); // Smith's power
+    book.text(6, 36, QStringLiteral("3")); // Herr's, a number typed as text, is read
+    book.text(10, 33, QStringLiteral("7,5")); // Tudor's tired rating
+    const XlsxSheet& sheet = book.written();
+    const SheetImportOutcome outcome
+        = import.ImportTeamSheet(sheet, entriesFor(FindRowBlocks(sheet), "STL", "1985 Season"), lowThrow);
+    ASSERT_TRUE(outcome.ok()) << outcome.refusal->message.toStdString();
+    EXPECT_EQ(outcome.message,
+        "Cardinals have been imported to 1985 Season season.\n\nThese rating cells of worksheet \"Team\" hold no "
+        "number, so they were not read and their players keep a new player's rating there:\nRow 4 Column 36 (AJ): "
+        "\"2,5\"\nRow 10 Column 33 (AG): \"7,5\"");
+    auto season = Database::open(folder.seasonDbPath(QStringLiteral("1985 Season")));
+    EXPECT_EQ(season->scalar("SELECT vsLPowerRating FROM ZOLTBatters WHERE playerName = 'Smith Ozzie'").toLong(), 0);
+    EXPECT_EQ(season->scalar("SELECT vsLPowerRating FROM ZOLTBatters WHERE playerName = 'Herr Tom'").toLong(), 3);
+
+    // A sheet whose ratings all read says only the rules' words.
+    book.text(4, 36, QStringLiteral("2"));
+    book.text(10, 33, QStringLiteral("7"));
+    const XlsxSheet& mended = book.written();
+    EXPECT_EQ(import.ImportTeamSheet(mended, entriesFor(FindRowBlocks(mended), "STX", "1985 Season"), lowThrow).message,
+        "Cardinals have been imported to 1985 Season season.");
+}
+
 TEST_F(ExcelImportFlow, TheTypedSeasonWinsOverTheOneHeld)
 {
     EXPECT_TRUE(import.chooseSeason(QStringLiteral("1998 Season")).isEmpty());

@@ -171,6 +171,12 @@ TEST(ImportSheetBatters, CellsItCannotTakeAreRefusedWithTheirPlace)
         {11, 1, "x", 0, "Error with value of Excel cell Row: 11 Column: 1\nCannot continue with Import"},
         {11, 1, nullptr, 256, "Error with value of Excel cell Row: 11 Column: 1\nCannot continue with Import"},
         {11, 1, nullptr, -1, "Error with value of Excel cell Row: 11 Column: 1\nCannot continue with Import"},
+        // A second row's bunt mark where a first row begins: a row among the batters was deleted.
+        {11, 1, "B", 0,
+            "Error with value of Excel cell Row: 11 Column: 1 (A) of worksheet \"Team\": \"B\" is the bunt mark of a "
+            "batter's second row, where his first row's run rating belongs. Each batter has two rows, so a row above "
+            "it among the batters was deleted or put in: put it back as it was, or delete or put in both rows of a "
+            "batter, and import again.\nCannot continue with Import"},
     };
     for (const auto& c : cases) {
         ImportWorkbookFixture book;

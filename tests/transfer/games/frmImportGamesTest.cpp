@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 namespace import_window_tests {
@@ -140,7 +141,8 @@ TEST_F(ImportWindowTest, AGameWhoseLinesDoNotAddUpIsLeftOutAndNamed)
         QStringLiteral("These games of the archive do not add up and are left out:\nGame %1 of 04/08/1985: the lines "
                        "of BOS hold 5 runs, the game 0.")
             .arg(first));
-    EXPECT_TRUE(window->lblLeftOut->toolTip().contains(QStringLiteral("Game %1: the lines of BOS").arg(first)));
+    EXPECT_TRUE(window->txtLeftOut->toPlainText().contains(
+        QStringLiteral("Game %1 of 04/08/1985: the lines of BOS").arg(first)));
     EXPECT_FALSE(played(first));
 }
 
@@ -151,11 +153,16 @@ TEST_F(ImportWindowTest, AGameSavedHereInTheMiddleOfPlayIsLeftOutUntilItIsFinish
     writeFile(saved, "a game in progress");
     open();
     EXPECT_EQ(listed(), QStringList{"04/09/1985 Boston Red Sox 5, California Angels 0"});
+    // Why is in the window, not behind a hover: the person has something to do before importing it.
     EXPECT_TRUE(window->lblLeftOut->isVisible());
-    EXPECT_TRUE(window->lblLeftOut->toolTip().contains(
-        QStringLiteral("Game %1: it is saved here in the middle of play; finish it, or quit it without saving, to "
-                       "import it")
-            .arg(first)));
+    EXPECT_TRUE(window->txtLeftOut->isVisible());
+    EXPECT_EQ(window->txtLeftOut->toPlainText(),
+        QStringLiteral("Game %1 of 04/08/1985: it is saved here in the middle of play; finish it, or quit it without "
+                       "saving, to import it")
+            .arg(first));
+    for (QWidget* below : {static_cast<QWidget*>(window->lblLeftOut), static_cast<QWidget*>(window->txtLeftOut)})
+        EXPECT_LE(window->lstGames->geometry().bottom(), below->geometry().top()) << below->objectName().toStdString();
+    EXPECT_LE(window->txtLeftOut->geometry().bottom(), window->chkImportGames->geometry().top());
     window->chkSelectAll->click();
     window->chkImportGames->click();
     EXPECT_FALSE(played(first));
@@ -175,7 +182,7 @@ TEST_F(ImportWindowTest, ImportsTheChosenGamesThenTheRestAndCloses)
     EXPECT_TRUE(window->lblLeftOut->isVisible());
     EXPECT_EQ(window->lblLeftOut->text(),
         "Games left out (not in this season's schedule, already played, or not matching it): 1");
-    EXPECT_TRUE(window->lblLeftOut->toolTip().contains("999"));
+    EXPECT_EQ(window->txtLeftOut->toPlainText(), "Game 999 of 04/10/1985: not in this season's schedule");
 
     window->chkImportGames->click();
     EXPECT_EQ(lastMessage().text, "There are no games selected for Import");
@@ -217,6 +224,31 @@ TEST_F(ImportWindowTest, TournamentGamesInASeasonOutsideTournamentModeAreRefused
     EXPECT_EQ(organiser.returns, 1);
     EXPECT_FALSE(played(first));
     EXPECT_TRUE(QDir(temp()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// An archive whose files cannot be read is not valid, as one that lacks a file: the person is told
+// why and stays in the organiser, with no window left on an empty list.
+TEST_F(ImportWindowTest, AnArchiveWhoseFilesCannotBeReadIsToldAndOpensNoWindow)
+{
+    unpacked({game(first, "04/08/1985"), game(second, "04/09/1985")});
+    QByteArray cut = exportLine(game(first, "04/08/1985")).toUtf8();
+    cut.chop(cut.size() / 2);
+    writeFile(temp() + "/ZOLT Schedule Export.txt", cut);
+    EXPECT_EQ(frmImportGames::openOn(*program, organiser), nullptr);
+    EXPECT_TRUE(lastMessage().text.startsWith("Import file is not valid.\n")) << lastMessage().text.toStdString();
+    EXPECT_GT(lastMessage().text.size(), QStringLiteral("Import file is not valid.\n").size());
+    EXPECT_EQ(lastMessage().title, "Tarquel PC Baseball Import Games");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        EXPECT_NE(shown->objectName(), "frmImportGames");
+    EXPECT_TRUE(QDir(temp()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(played(first));
+
+    unpacked({game(first, "04/08/1985")});
+    QPointer<frmImportGames> sound = frmImportGames::openOn(*program, organiser);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->lstGames->count(), 1);
+    delete sound.data();
 }
 
 TEST_F(ImportWindowTest, AResultFileTheArchiveLacksIsToldAndNotNamed)

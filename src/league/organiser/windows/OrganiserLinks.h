@@ -10,7 +10,8 @@ class LeagueOrganiser;
 class QWidget;
 struct Program;
 
-// Makes a window the organiser opens; the window returns to the organiser through it.
+// Makes a window the organiser opens; the window returns to the organiser through it. A window
+// that cannot open (it has told the person why) gives nullptr, and the organiser is back at once.
 using OrganiserWindowFactory = std::function<QWidget*(Program& program, LeagueOrganiser& organiser)>;
 
 // A button whose window or routine is missing here stays disabled and does nothing.

@@ -28,12 +28,21 @@ void frmLeagues::openWindow(const QString& name, WhileOpen whileOpen)
     const auto factory = links_.windows.find(name);
     if (factory == links_.windows.end())
         return;
+    QWidget* menu = program_.mainMenu ? program_.mainMenu->mainWindow() : nullptr;
+    const bool menuShown = menu && menu->isVisible();
     setEnabled(false);
     if (whileOpen == WhileOpen::Hidden)
         hide();
     else if (whileOpen == WhileOpen::MenuHidden)
         hideMainMenu();
-    factory->second(program_, *this)->show();
+    QWidget* opened = factory->second(program_, *this);
+    if (!opened) {
+        if (menuShown)
+            menu->show();
+        returnToOrganiser();
+        return;
+    }
+    opened->show();
 }
 
 void frmLeagues::hideMainMenu()

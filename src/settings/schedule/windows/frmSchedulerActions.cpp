@@ -178,7 +178,8 @@ void frmScheduler::importClicked(RetroFileKind kind)
     {
         WaitCursor wait;
         showProgress(QStringLiteral("Importing Schedule - Please Wait ..."));
-        imported = importRetroFile(seasonDatabase(program_), program_.roster.TeamList, *chosen, kind);
+        Database& season = seasonDatabase(program_);
+        imported = importRetroFile(season, program_.roster.TeamList, *chosen, kind, seasonYearOfTeams(season));
         hideProgress();
     }
     if (imported.succeeded) {

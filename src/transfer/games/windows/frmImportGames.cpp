@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 #include <memory>
 
@@ -38,7 +39,8 @@ frmImportGames::frmImportGames(Program& program, LeagueOrganiser& organiser, QWi
           twipsRect(240, 180, 6855, 300), GameTransferLook::Green, this))
     , lstGames(new QListWidget(this))
     , lblLeftOut(transferLabel(
-          QStringLiteral("lblLeftOut"), QString(), twipsRect(240, 4500, 6855, 285), GameTransferLook::Background, this))
+          QStringLiteral("lblLeftOut"), QString(), twipsRect(240, 3300, 6855, 285), GameTransferLook::Background, this))
+    , txtLeftOut(new QPlainTextEdit(this))
     , chkSelectAll(transferButton(
           QStringLiteral("chkSelectAll"), QStringLiteral("Select &All Games"), twipsRect(240, 4920, 2175, 435), this))
     , chkUnSelectAll(transferButton(QStringLiteral("chkUnSelectAll"), QStringLiteral("&Unselect All Games"),
@@ -62,7 +64,6 @@ frmImportGames::frmImportGames(Program& program, LeagueOrganiser& organiser, QWi
     setBackColor(*this, GameTransferLook::Background);
 
     lstGames->setObjectName(QStringLiteral("lstGames"));
-    lstGames->setGeometry(twipsRect(240, 540, 6855, 3900));
     lstGames->setSelectionMode(QAbstractItemView::MultiSelection);
     lstGames->setFont(windowsFont(QStringLiteral("Arial"), 9));
     setBackColor(*lstGames, GameTransferLook::Green);
@@ -71,6 +72,14 @@ frmImportGames::frmImportGames(Program& program, LeagueOrganiser& organiser, QWi
     lblLeftOut->setFont(windowsFont(QStringLiteral("Arial"), 8));
     lblLeftOut->setWordWrap(true);
     lblLeftOut->hide();
+    txtLeftOut->setObjectName(QStringLiteral("txtLeftOut"));
+    txtLeftOut->setGeometry(twipsRect(240, 3600, 6855, 1200));
+    txtLeftOut->setReadOnly(true);
+    txtLeftOut->setFont(windowsFont(QStringLiteral("Arial"), 8));
+    setBackColor(*txtLeftOut, GameTransferLook::Green);
+    setForeColor(*txtLeftOut,
+        readableTextColor(GameTransferLook::Green, GameTransferLook::Text, GameTransferLook::MinimumContrast));
+    txtLeftOut->hide();
     lblProgress->hide();
     cmdCancel->setCancelRole();
 
@@ -84,6 +93,15 @@ frmImportGames::frmImportGames(Program& program, LeagueOrganiser& organiser, QWi
     loadArchive();
 }
 
+frmImportGames* frmImportGames::openOn(Program& program, LeagueOrganiser& organiser)
+{
+    auto window = std::make_unique<frmImportGames>(program, organiser);
+    if (!window->notValid_)
+        return window.release();
+    emptyGameImportFolder(window->tempFolder_);
+    return nullptr;
+}
+
 void frmImportGames::loadArchive()
 {
     const bool tourney = program_.rules.TourneyMode != 0;
@@ -91,7 +109,10 @@ void frmImportGames::loadArchive()
     const QString title = QLatin1String(GameImportTitle);
     if (files_.fault) {
         refused_ = true;
-        exportWarning(program_, QStringLiteral("Import file is not valid.\n") + files_.fault->describe(), title);
+        notValid_ = true;
+        // Told as the organiser tells an archive without its files.
+        exportWarning(program_, QStringLiteral("Import file is not valid.\n") + files_.fault->describe(),
+            QStringLiteral("Tarquel PC Baseball Import Games"));
         return;
     }
     if (files_.TourneyGameOutsideTourneyMode) {
@@ -145,13 +166,18 @@ void frmImportGames::BuildImportGameList()
         auto* item = new QListWidgetItem(game.text, lstGames);
         item->setData(Qt::UserRole, game.GameID);
     }
+    showLeftOut();
+}
+
+// The games left out, each with why, under the list, which gives them room.
+void frmImportGames::showLeftOut()
+{
     const QString notice = leftOutNotice(plan_);
     lblLeftOut->setText(notice);
-    QStringList reasons;
-    for (const LeftOutGame& game : plan_.leftOut)
-        reasons << QStringLiteral("Game %1: %2").arg(game.GameID).arg(game.reason);
-    lblLeftOut->setToolTip(reasons.join(QLatin1Char('\n')));
+    txtLeftOut->setPlainText(leftOutReasons(plan_));
     lblLeftOut->setVisible(!notice.isEmpty());
+    txtLeftOut->setVisible(!notice.isEmpty());
+    lstGames->setGeometry(twipsRect(240, 540, 6855, notice.isEmpty() ? 3900 : 2700));
 }
 
 void frmImportGames::setAllSelected(bool selected)

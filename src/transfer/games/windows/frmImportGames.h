@@ -12,6 +12,7 @@ class CommandButton;
 class LeagueOrganiser;
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 struct Program;
 
 // Opened by the league organiser once an archive is unpacked into the season's "Temp" folder; the
@@ -22,9 +23,15 @@ class frmImportGames : public QWidget {
 public:
     frmImportGames(Program& program, LeagueOrganiser& organiser, QWidget* parent = nullptr);
 
+    // The window over the archive unpacked in "Temp", or nullptr when the archive's files cannot be
+    // read (they have been refused as "Import file is not valid." with why, and "Temp" emptied):
+    // the organiser then stays as it was, as for an archive that lacks a file.
+    static frmImportGames* openOn(Program& program, LeagueOrganiser& organiser);
+
     QLabel* const Label2;
     QListWidget* const lstGames; // each entry's UserRole data is its GameID
-    QLabel* const lblLeftOut; // "Games left out (...): N", the reasons in its tooltip; hidden when none
+    QLabel* const lblLeftOut; // "Games left out (...): N"; hidden when none
+    QPlainTextEdit* const txtLeftOut; // below it, each game left out with why, read-only
     CommandButton* const chkSelectAll;
     CommandButton* const chkUnSelectAll;
     CommandButton* const chkImportGames;
@@ -34,6 +41,7 @@ public:
 private:
     void loadArchive();
     void BuildImportGameList();
+    void showLeftOut();
     void setAllSelected(bool selected);
     void importClicked();
     void ImportSelectedGames(const std::vector<ImportGameEntry>& games);
@@ -44,6 +52,7 @@ private:
     QString tempFolder_;
     ImportedGameFiles files_;
     bool refused_ = false; // the archive does not fit the season: nothing can be imported
+    bool notValid_ = false; // its files could not be read
     ImportPlan plan_;
     bool running_ = false;
 };
