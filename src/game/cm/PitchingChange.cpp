@@ -142,9 +142,10 @@ PitchingDecision DecidePitchingChange(GameEngine& engine, Side side)
     const int lead = team.Runs - opponent.Runs;
     if (saveSituation(game, lead)) {
         // With actual usage the club's saves follow its real ones: from the 9th the closer comes
-        // in while they are below their pace.
-        if (game.Inning >= SaveByPaceInning && !team.CloserIn && ActualUsageInForce(game, program.rules)
-            && BelowSavesPace(team))
+        // in while they are below their pace. The call is made once: a pitcher who came in on it
+        // when no closer could is left to the save rule, not changed again at every batter.
+        if (game.Inning >= SaveByPaceInning && !team.CloserIn && !team.CloserSituation
+            && ActualUsageInForce(game, program.rules) && BelowSavesPace(team))
             return PitchingDecision::ChangeForSave;
         const bool clean = pitcher->OppRuns == 0 && pitcher->OppHits == 0;
         if (team.CloserIn && clean)

@@ -141,8 +141,9 @@ TEST_F(PitchingChangeRules, RealOutingWithActualUsage)
 }
 
 // With actual usage, from the 9th a save situation brings the closer in while the club's saves are
-// below their real pace, whatever the roll; at the pace, or in the 8th, the save rule's roll
-// decides. The club made 45 saves in its 162 real games and has played 80.
+// below their real pace, whatever the roll; at the pace, in the 8th, or once a pitcher called for
+// the save is in (nobody of the closers could come), the save rule's roll decides. The club made 45
+// saves in its 162 real games and has played 80.
 TEST_F(PitchingChangeRules, TheClubsSavesFollowTheirRealPace)
 {
     struct Case {
@@ -150,14 +151,16 @@ TEST_F(PitchingChangeRules, TheClubsSavesFollowTheirRealPace)
         int inning;
         int clubSaves;
         bool closerIn;
+        bool calledForSave; // the pitcher in came in on a save call
         PitchingDecision expected;
     };
     const Case cases[] = {
-        {"the 9th, below the pace (22 of 22.5)", 9, 22, false, PitchingDecision::ChangeForSave},
-        {"the 9th, at the pace", 9, 23, false, PitchingDecision::Keep},
-        {"the 10th, below it", 10, 22, false, PitchingDecision::ChangeForSave},
-        {"the 8th, below it", 8, 22, false, PitchingDecision::Keep},
-        {"the closer in", 9, 22, true, PitchingDecision::Keep},
+        {"the 9th, below the pace (22 of 22.5)", 9, 22, false, false, PitchingDecision::ChangeForSave},
+        {"the 9th, at the pace", 9, 23, false, false, PitchingDecision::Keep},
+        {"the 10th, below it", 10, 22, false, false, PitchingDecision::ChangeForSave},
+        {"the 8th, below it", 8, 22, false, false, PitchingDecision::Keep},
+        {"the closer in", 9, 22, true, true, PitchingDecision::Keep},
+        {"a reliever called for the save, no closer", 9, 22, false, true, PitchingDecision::Keep},
     };
     GameSide& home = game().Home;
     game().ActualTeamAB = 5000;
@@ -177,6 +180,7 @@ TEST_F(PitchingChangeRules, TheClubsSavesFollowTheirRealPace)
         addReliever(Side::Home, home.Pitchers.back().playerID);
         pitcher(Side::Home, 2, 0, 0, 3);
         home.CloserIn = c.closerIn;
+        home.CloserSituation = c.calledForSave;
         for (PitcherRecord& p : home.Pitchers)
             p.SV = 0;
         home.Pitchers.front().SV = std::int16_t(c.clubSaves);
@@ -186,7 +190,7 @@ TEST_F(PitchingChangeRules, TheClubsSavesFollowTheirRealPace)
         EXPECT_EQ(DecidePitchingChange(*engine, Side::Home), c.expected);
     }
     program->rules.FactorActualUsage = 0;
-    home.CloserIn = false;
+    home.CloserIn = home.CloserSituation = false;
     fakes.random->script.clear();
     fakes.random->then(100, 1);
     EXPECT_EQ(DecidePitchingChange(*engine, Side::Home), PitchingDecision::Keep) << "without actual usage";
