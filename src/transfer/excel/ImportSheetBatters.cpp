@@ -94,6 +94,23 @@ int runRatingOf(const XlsxSheet& sheet, int firstRow)
     return byteCell(sheet, firstRow, RunColumn);
 }
 
+// A last row of the block left without its pair and holding a name: a row among the batters was
+// deleted or put in, and passing over it would lose its batter (or keep the one above it read
+// with the wrong second row) under the message that all went well.
+void refuseUnpairedLastRow(const XlsxSheet& sheet, int row)
+{
+    if (isChartHeadingRow(sheet, row))
+        return;
+    const QString name = sheetValue(sheet, row, NameColumn).text();
+    if (name.trimmed().isEmpty())
+        return;
+    throw cellRangeRefusal(sheet.name(), {row, NameColumn},
+        QStringLiteral("\"%1\" stands alone in the last row of the batters. Each batter has two rows, so a row among "
+                       "the batters was deleted or put in, or their last row is not the one given: put it back as it "
+                       "was, or correct the batter rows, and import again.")
+            .arg(cellTextOnOneLine(name)));
+}
+
 ImportedRow importBatter(
     const XlsxSheet& sheet, int firstRow, const QString& teamID, const std::function<int()>& roll216)
 {
@@ -162,5 +179,7 @@ std::vector<ImportedRow> ImportSheetBatters(
         batters.push_back(importBatter(sheet, row, teamID, roll216));
         row += 2;
     }
+    if (row == endRow)
+        refuseUnpairedLastRow(sheet, row);
     return batters;
 }

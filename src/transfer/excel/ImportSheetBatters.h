@@ -15,7 +15,8 @@ class XlsxSheet;
 // empty name cell in a batter's first row ends the block there, and a row repeating the chart
 // heading (a printed page's top) is passed over. `roll216` throws 1..216 for the out cells.
 // A chart cell longer than four characters, a run cell that is no whole number from 0 to 255, or
-// a cell holding an error value raises SheetRefusal.
+// a cell holding an error value, or a last row left without its pair that holds a name, raises
+// SheetRefusal.
 std::vector<ImportedRow> ImportSheetBatters(
     const XlsxSheet& sheet, int startRow, int endRow, const QString& teamID, const std::function<int()>& roll216);
 

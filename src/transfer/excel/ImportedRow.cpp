@@ -75,6 +75,14 @@ QString passedOverRatingsNotice(const QString& sheet, const std::vector<const Im
         }
     if (named.isEmpty())
         return {};
+    // Enough to find the fault by; a list of every cell would push the message box's button off the
+    // screen.
+    constexpr qsizetype MostNamed = 12;
+    const qsizetype more = named.size() - MostNamed;
+    if (more > 0) {
+        named.resize(MostNamed);
+        named << QStringLiteral("... and %1 more.").arg(more);
+    }
     return QStringLiteral("These rating cells of worksheet \"%1\" hold no number, so they were not read and "
                           "their players keep a new player's rating there:\n")
                .arg(sheet)

@@ -82,5 +82,6 @@ private:
 };
 
 // The rating cells of the rows passed over, each once in the order of the rows ("Row 4 Column 36
-// (AJ): "2,5""), for the import's success message; nothing when none was.
+// (AJ): "2,5""), the first twelve and "... and n more." for the rest, for the import's success
+// message; nothing when none was.
 QString passedOverRatingsNotice(const QString& sheet, const std::vector<const ImportedRow*>& rows);

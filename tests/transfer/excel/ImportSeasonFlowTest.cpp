@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <functional>
 
@@ -166,6 +167,33 @@ TEST_F(ExcelImportFlow, RatingsThatAreNoNumberAreNotReadAndNamed)
     const XlsxSheet& mended = book.written();
     EXPECT_EQ(import.ImportTeamSheet(mended, entriesFor(FindRowBlocks(mended), "STX", "1985 Season"), lowThrow).message,
         "Cardinals have been imported to 1985 Season season.");
+}
+
+// A sheet whose ratings were all typed so names the first twelve cells: the message box must keep
+// its OK button on the screen.
+TEST_F(ExcelImportFlow, ManyRatingsThatAreNoNumberAreNamedUpToTwelve)
+{
+    QStringList named;
+    for (const auto& [row, columns] : {std::pair{4, std::array{34, 36}}, std::pair{5, std::array{34, 36}},
+             std::pair{6, std::array{34, 36}}, std::pair{7, std::array{34, 36}}, std::pair{10, std::array{33, 34}},
+             std::pair{11, std::array{33, 34}}, std::pair{13, std::array{33, 34}}})
+        for (const int column : columns) {
+            book.text(row, column, QStringLiteral("2,5"));
+            named << QStringLiteral("Row %1 Column %2 (%3): \"2,5\"")
+                         .arg(row)
+                         .arg(column)
+                         .arg(column == 33      ? QStringLiteral("AG")
+                                 : column == 34 ? QStringLiteral("AH")
+                                                : QStringLiteral("AJ"));
+        }
+    const XlsxSheet& sheet = book.written();
+    const SheetImportOutcome outcome
+        = import.ImportTeamSheet(sheet, entriesFor(FindRowBlocks(sheet), "STL", "1985 Season"), lowThrow);
+    ASSERT_TRUE(outcome.ok()) << outcome.refusal->message.toStdString();
+    EXPECT_EQ(outcome.message,
+        "Cardinals have been imported to 1985 Season season.\n\nThese rating cells of worksheet \"Team\" hold no "
+        "number, so they were not read and their players keep a new player's rating there:\n"
+            + named.mid(0, 12).join(u'\n') + "\n... and 2 more.");
 }
 
 TEST_F(ExcelImportFlow, TheTypedSeasonWinsOverTheOneHeld)

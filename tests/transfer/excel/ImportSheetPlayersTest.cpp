@@ -130,12 +130,53 @@ TEST(ImportSheetBatters, PairsAndBlockEnds)
         book.text(row, 2, QStringLiteral("Batter %1").arg(row));
     const XlsxSheet& sheet = book.written();
     EXPECT_EQ(ImportSheetBatters(sheet, 5, 14, "NEW", alwaysLow).size(), 5u);
-    EXPECT_EQ(ImportSheetBatters(sheet, 5, 13, "NEW", alwaysLow).size(), 4u) << "an unpaired last row is not read";
+    EXPECT_EQ(ImportSheetBatters(sheet, 5, 15, "NEW", alwaysLow).size(), 5u)
+        << "an unpaired last row without a name is not read";
     const auto batters = ImportSheetBatters(sheet, 5, 14, "NEW", alwaysLow);
     EXPECT_EQ(text(batters[1], "playerName"), "Batter 7");
     EXPECT_EQ(text(batters[1], "DefText"), "Batter 8");
     EXPECT_EQ(text(batters[1], "BuntRating"), "B");
     EXPECT_EQ(text(batters[1], "runRating"), "0");
+}
+
+// A row deleted or put in near the foot of the batters leaves their last row alone: the batter it
+// belongs to (or the batter above, read with the wrong second row) is not imported without a word.
+TEST(ImportSheetBatters, AnUnpairedLastRowWithANameIsRefused)
+{
+    const auto lastRowAlone = [](int row, const char* cell) {
+        return QStringLiteral("Error with value of Excel cell Row: %1 Column: 2 (B) of worksheet \"Team\": \"%2\" "
+                              "stands alone in the last row of the batters. Each batter has two rows, so a row among "
+                              "the batters was deleted or put in, or their last row is not the one given: put it back "
+                              "as it was, or correct the batter rows, and import again.\nCannot continue with Import")
+            .arg(row)
+            .arg(QLatin1String(cell));
+    };
+    // Smith on rows 11 and 12, Herr on 13 and 14, each second row with its bunt mark.
+    const std::vector<std::pair<int, const char*>> full{
+        {11, "Smith, Ozzie"}, {12, "SS+3"}, {13, "Herr, Tom"}, {14, "2B"}};
+    const struct {
+        int deleted; // 0: none
+        const char* message; // nullptr: both batters are imported
+    } cases[] = {{0, nullptr}, {14, "Herr, Tom"}, {13, "2B"}, {12, "2B"}};
+    for (const auto& c : cases) {
+        ImportWorkbookFixture book;
+        int row = 11;
+        for (const auto& [from, name] : full) {
+            if (from == c.deleted)
+                continue;
+            book.text(row, 2, QString::fromLatin1(name));
+            if (from % 2 == 0)
+                book.text(row, 1, QStringLiteral("A"));
+            ++row;
+        }
+        const XlsxSheet& sheet = book.written();
+        if (!c.message) {
+            EXPECT_EQ(ImportSheetBatters(sheet, 11, 14, "NEW", alwaysLow).size(), 2u);
+            continue;
+        }
+        EXPECT_EQ(refusalOf([&] { ImportSheetBatters(sheet, 11, 13, "NEW", alwaysLow); }), lastRowAlone(13, c.message))
+            << "row " << c.deleted << " deleted";
+    }
 }
 
 TEST(ImportSheetBatters, ARepeatedHeadingIsPassedOver)

@@ -8,6 +8,7 @@
 #include "league/organiser/GameArchiveCheck.h"
 #include "league/organiser/LeagueOrganiser.h"
 #include "platform/forms/CommandButton.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -264,6 +265,38 @@ TEST_F(ImportWindowTest, AResultFileTheArchiveLacksIsToldAndNotNamed)
             .arg(first));
     EXPECT_TRUE(played(first));
     EXPECT_EQ(db().scalar("SELECT ResultsFile1 FROM Schedule WHERE GameID = ?", {first}).toText(), QString());
+}
+
+using SmallScreenImportWindow = ImportWindowTest;
+
+// However many games are left out, and however long why, the count, the list of why and the
+// buttons read whole below the games the person can pick.
+TEST_F(SmallScreenImportWindow, TheGamesLeftOutReadWholeBelowTheList)
+{
+    SeasonBuilder season(db());
+    std::vector<ScheduleExportRecord> games{game(first, "04/08/1985"), game(second, "04/09/1985")};
+    for (int at = 0; at < 200; ++at) {
+        const QString date = QStringLiteral("05/%1/1985").arg(at % 28 + 1, 2, 10, QLatin1Char('0'));
+        const qint32 id = at % 2 ? season.addScheduledGame(date, bos, cal) : 5000 + at;
+        if (at % 2)
+            writeFile(seasonFolder() + QStringLiteral("/SaveGame%1.txt").arg(id), "a game in progress");
+        games.push_back(game(id, date));
+    }
+    for (const int leftOut : {1, 6, 200}) {
+        SCOPED_TRACE(leftOut);
+        unpacked({games.begin(), games.begin() + 2 + leftOut});
+        open();
+        ASSERT_EQ(window->lstGames->count(), 2);
+        ASSERT_EQ(window->txtLeftOut->toPlainText().count(u'\n') + 1, leftOut);
+        const QStringList unreadable = unreadableTexts(*window);
+        EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+        EXPECT_EQ(screenFitProblem(*window), QString());
+        for (QWidget* below : {static_cast<QWidget*>(window->lblLeftOut), static_cast<QWidget*>(window->txtLeftOut)})
+            EXPECT_LE(window->lstGames->geometry().bottom(), below->geometry().top());
+        EXPECT_LE(window->lblLeftOut->geometry().bottom(), window->txtLeftOut->geometry().top());
+        EXPECT_LE(window->txtLeftOut->geometry().bottom(), window->chkSelectAll->geometry().top());
+        delete window.data();
+    }
 }
 
 } // namespace
