@@ -1,6 +1,7 @@
 // Unpacking, checking, importing and restoring season archives.
 #include "league/seasons/SeasonArchiveIntake.h"
 
+#include "data/StatsReset.h"
 #include "league/seasons/ActiveSeasonHold.h"
 #include "league/seasons/ArchiveSchema.h"
 #include "league/seasons/ExportFiles.h"
@@ -22,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -41,6 +43,18 @@ QStringList filesEndingIn(const QString& folder, const QStringList& endings)
                 break;
             }
     return found;
+}
+
+// A name the games give their result files in any mode: the season's, the tournament's or the
+// post season's workbook, score sheet or box score.
+bool isGameResultFileName(const QString& name)
+{
+    for (const auto& [tourneyMode, tourneyType] :
+        {std::pair{false, QString()}, std::pair{true, QStringLiteral("T")}, std::pair{true, QStringLiteral("P")}})
+        for (const QString& prefix : resultFilePrefixes(tourneyMode, tourneyType))
+            if (name.startsWith(prefix, Qt::CaseInsensitive))
+                return true;
+    return false;
 }
 
 SeasonResult renameOver(const QString& from, const QString& to)
@@ -181,9 +195,10 @@ SeasonResult SeasonArchiveIntake::copyGameResults(const QString& seasonName)
         restored << name;
     }
     // The result files of games the restored season has not played go: a game played again under
-    // the same name would otherwise find another game's box score or workbook beside its own.
+    // the same name would otherwise find another game's box score or workbook beside its own. A
+    // file of a name the games do not write is someone's own and stays.
     for (const QString& name : filesEndingIn(results, endings))
-        if (!restored.contains(name))
+        if (!restored.contains(name) && isGameResultFileName(name))
             QFile::remove(results + QLatin1Char('/') + name);
     return SeasonResult::success();
 }

@@ -40,10 +40,10 @@ public:
     // After a valid unpack: replaces the season's database with the archive's (kept until the new
     // one, with its remaps applied, is in place), merges the ballparks and year effects, copies
     // the archive's ".htm", ".txt", ".xls" and ".xlsx" files but the two export files into "Game
-    // Results", removes the result files of those endings that the archive does not hold (other
-    // files, such as the logos, stay), and removes the import folder and the season's "Temp"
-    // folder. The active season, when it is this one, is closed meanwhile and opened again at the
-    // end, also after a failure.
+    // Results", removes the games' result files of those endings that the archive does not hold
+    // (other files, such as the logos and a person's own, stay), and removes the import folder and
+    // the season's "Temp" folder. The active season, when it is this one, is closed meanwhile and
+    // opened again at the end, also after a failure.
     SeasonResult restoreOnto(const QString& seasonName);
 
     const IdRemaps& remaps() const { return remaps_; }
