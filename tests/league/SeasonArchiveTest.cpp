@@ -61,6 +61,25 @@ TEST_F(ArchiveTest, ASeasonsDataSourcesTravelWithItsArchives)
         EXPECT_TRUE(archiveEntries(archive).count(DataSourcesFileName));
     }
     EXPECT_TRUE(QFileInfo::exists(folder.data08() + "/Sourced/" + DataSourcesFileName)) << "the season keeps its copy";
+
+    // An import and a restore put it beside the season's database again, not among its results.
+    const QString exported = archivePath(defaultArchiveName(ArchiveKind::Export, "Sourced"));
+    const QString backedUp = archivePath(defaultArchiveName(ArchiveKind::Backup, "Sourced"));
+    folder.addSeason("Restored", false);
+    const struct {
+        QString archive;
+        QString season;
+        bool restore;
+    } cases[] = {{exported, "Imported", false}, {backedUp, "Restored", true}};
+    for (const auto& [archive, season, restore] : cases) {
+        SeasonArchiveIntake intake(*program);
+        ASSERT_TRUE(intake.unpack(archive).valid) << season.toStdString();
+        ASSERT_TRUE((restore ? intake.restoreOnto(season) : intake.importAs(season)).ok()) << season.toStdString();
+        EXPECT_EQ(contents(folder.data08() + "/" + season + "/" + DataSourcesFileName), "Lahman, Retrosheet")
+            << season.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/" + season + "/Game Results/" + DataSourcesFileName))
+            << season.toStdString();
+    }
 }
 
 TEST_F(ArchiveTest, ExportThenImportBringsTheSeasonWithItsParksAndEras)

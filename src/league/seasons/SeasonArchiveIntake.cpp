@@ -151,6 +151,15 @@ SeasonResult SeasonArchiveIntake::placeDatabase(const QString& targetDb)
     return placed;
 }
 
+void SeasonArchiveIntake::placeDataSources(const QString& seasonFolder)
+{
+    const QString note = QDir(importFolder_).filePath(QLatin1String(DataSourcesFileName));
+    // An archive without the note leaves the season's own as it is; a note that cannot be copied is
+    // passed over, as by a copy of the season.
+    if (QFileInfo(note).isFile())
+        copyFileWhole(note, QDir(seasonFolder).filePath(QLatin1String(DataSourcesFileName)));
+}
+
 SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
 {
     const QString folder = seasonFolderPath(program_.app.DataPath, seasonName);
@@ -164,6 +173,7 @@ SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
     yieldToEvents();
     if (SeasonResult placed = placeDatabase(seasonDbFilePath(program_.app.DataPath, seasonName)); !placed.ok())
         return placed;
+    placeDataSources(folder);
     try {
         AddSeasonRecord(*program_.CommonDb, seasonName);
     } catch (const DbError& error) {
@@ -186,7 +196,8 @@ SeasonResult SeasonArchiveIntake::copyGameResults(const QString& seasonName)
         = {QStringLiteral(".htm"), QStringLiteral(".txt"), QStringLiteral(".xls"), QStringLiteral(".xlsx")};
     QStringList restored;
     for (const QString& name : filesEndingIn(importFolder_, endings)) {
-        if (name == QLatin1String(BallparkExportFileName) || name == QLatin1String(YearEffectExportFileName))
+        if (name == QLatin1String(BallparkExportFileName) || name == QLatin1String(YearEffectExportFileName)
+            || name == QLatin1String(DataSourcesFileName))
             continue;
         if (SeasonResult copied
             = copyFileWhole(importFolder_ + QLatin1Char('/') + name, results + QLatin1Char('/') + name);
@@ -218,6 +229,7 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
         return placed;
     if (SeasonResult copied = copyGameResults(seasonName); !copied.ok())
         return copied;
+    placeDataSources(folder);
     removeFolderTree(importFolder_);
     removeFolderTree(folder + QStringLiteral("/Temp"));
     yieldToEvents();
