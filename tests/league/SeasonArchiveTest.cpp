@@ -61,6 +61,25 @@ TEST_F(ArchiveTest, ASeasonsDataSourcesTravelWithItsArchives)
         EXPECT_TRUE(archiveEntries(archive).count(DataSourcesFileName));
     }
     EXPECT_TRUE(QFileInfo::exists(folder.data08() + "/Sourced/" + DataSourcesFileName)) << "the season keeps its copy";
+
+    // An import and a restore put it beside the season's database again, not among its results.
+    const QString exported = archivePath(defaultArchiveName(ArchiveKind::Export, "Sourced"));
+    const QString backedUp = archivePath(defaultArchiveName(ArchiveKind::Backup, "Sourced"));
+    folder.addSeason("Restored", false);
+    const struct {
+        QString archive;
+        QString season;
+        bool restore;
+    } cases[] = {{exported, "Imported", false}, {backedUp, "Restored", true}};
+    for (const auto& [archive, season, restore] : cases) {
+        SeasonArchiveIntake intake(*program);
+        ASSERT_TRUE(intake.unpack(archive).valid) << season.toStdString();
+        ASSERT_TRUE((restore ? intake.restoreOnto(season) : intake.importAs(season)).ok()) << season.toStdString();
+        EXPECT_EQ(contents(folder.data08() + "/" + season + "/" + DataSourcesFileName), "Lahman, Retrosheet")
+            << season.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/" + season + "/Game Results/" + DataSourcesFileName))
+            << season.toStdString();
+    }
 }
 
 TEST_F(ArchiveTest, ExportThenImportBringsTheSeasonWithItsParksAndEras)
@@ -180,21 +199,27 @@ TEST_F(ArchiveTest, RestoreReplacesTheSeasonAndItsResults)
             {"GameResultsA@B7.xlsx", "workbook seven"}, {"Notes.doc", "no"}, {BallparkExportFileName, ""},
             {YearEffectExportFileName, ""}});
     // Since the backup the season changed: game 1 was played, and game 7 played again. The
-    // results of games the backup has not played go; the logos stay.
+    // results of games the backup has not played go; the logos and the files a person put there
+    // stay.
     program->season.SeasonDb->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NEW', 'New')");
     QDir().mkpath(folder.data08() + "/Kept/Game Results");
     QDir().mkpath(folder.data08() + "/Kept/Temp");
-    for (const char* stale : {"Game1.htm", "Game1.txt", "Box1.xls", "GameResultsA@B1.xlsx"})
+    for (const char* stale : {"ScoreSheetA@B1.htm", "boxscoreA@B1.txt", "PostSeasonBoxScoreA@B1.htm",
+             "TourneyScoreSheetA@B1.txt", "GameResultsA@B1.xls", "GameResultsA@B1.xlsx"})
         writeFile(folder.data08() + "/Kept/Game Results/" + stale, "one");
     writeFile(folder.data08() + "/Kept/Game Results/GameResultsA@B7.xlsx", "workbook of another game seven");
     writeFile(folder.data08() + "/Kept/Game Results/TarquelBaseballLogo15b.jpg", "logo");
+    writeFile(folder.data08() + "/Kept/Game Results/My notes.txt", "a note");
+    writeFile(folder.data08() + "/Kept/Game Results/Standings June.htm", "a page");
 
     SeasonArchiveIntake intake(*program);
     ASSERT_TRUE(intake.unpack(archive).valid);
     ASSERT_TRUE(intake.restoreOnto("Kept").ok());
     EXPECT_EQ(contents(folder.seasonDbPath("Kept")), backedUp);
     const QStringList results = QDir(folder.data08() + "/Kept/Game Results").entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(results, (QStringList{"Box7.XLS", "Game7.htm", "GameResultsA@B7.xlsx", "TarquelBaseballLogo15b.jpg"}));
+    EXPECT_EQ(results,
+        (QStringList{"Box7.XLS", "Game7.htm", "GameResultsA@B7.xlsx", "My notes.txt", "Standings June.htm",
+            "TarquelBaseballLogo15b.jpg"}));
     EXPECT_EQ(contents(folder.data08() + "/Kept/Game Results/GameResultsA@B7.xlsx"), "workbook seven");
     EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Kept/Temp"));
     EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Import"));

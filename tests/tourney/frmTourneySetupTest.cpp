@@ -465,17 +465,23 @@ TEST_F(SmallScreenTourneySetup, APostSeasonListsEveryClubsRecordWhole)
     const char* const clubs[]
         = {"Tampa Bay Devil Rays", "St. Louis Cardinals", "San Francisco Giants", "Arizona Diamondbacks",
             "Los Angeles Dodgers", "Philadelphia Phillies", "Milwaukee Brewers", "Toronto Blue Jays"};
-    for (int n = 1; n <= 8; ++n)
-        builder.update("ZOLTTeams", "teamID", QStringLiteral("T0%1").arg(n),
-            {{"fullName", clubs[n - 1]}, {"lgIdx", (n - 1) % 6 / 3 + 1}, {"divIdx", (n - 1) % 6 + 1}, {"W", 100 + n},
-                {"L", 100 - n}, {"Pct", (100.0 + n) / 200}});
+    // A real season has more clubs than the list shows at once: its scroll bar takes room too.
+    for (int n = 1; n <= 16; ++n) {
+        const QString teamID = QStringLiteral("T%1").arg(n, 2, 10, QLatin1Char('0'));
+        if (n > 8)
+            builder.addTeam(teamID, clubs[n - 9]);
+        builder.update("ZOLTTeams", "teamID", teamID,
+            {{"fullName", clubs[(n - 1) % 8]}, {"lgIdx", (n - 1) % 6 / 3 + 1}, {"divIdx", (n - 1) % 6 + 1},
+                {"W", 100 + n}, {"L", 100 - n}, {"Pct", (100.0 + n) / 200}});
+    }
     program->flags.PostSeasonSetup = true;
     program->flags.OpenedFromMainMenu = true;
     open();
     for (int teams = 0; teams < window->cmbNbrTeams->count(); ++teams) {
         window->cmbNbrTeams->setCurrentIndex(teams);
         QApplication::processEvents();
-        ASSERT_EQ(window->lstTeams->item(7)->text(), "Tampa Bay Devil Rays (T01  AL-East  W101-L99)");
+        ASSERT_EQ(window->lstTeams->count(), 16);
+        ASSERT_EQ(window->lstTeams->item(15)->text(), "Tampa Bay Devil Rays (T01  AL-East  W101-L99)");
         const QFontMetrics metrics(window->lstTeams->font());
         for (int row = 0; row < window->lstTeams->count(); ++row) {
             const QListWidgetItem* item = window->lstTeams->item(row);

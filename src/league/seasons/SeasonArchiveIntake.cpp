@@ -1,6 +1,7 @@
 // Unpacking, checking, importing and restoring season archives.
 #include "league/seasons/SeasonArchiveIntake.h"
 
+#include "data/StatsReset.h"
 #include "league/seasons/ActiveSeasonHold.h"
 #include "league/seasons/ArchiveSchema.h"
 #include "league/seasons/ExportFiles.h"
@@ -22,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -41,6 +43,18 @@ QStringList filesEndingIn(const QString& folder, const QStringList& endings)
                 break;
             }
     return found;
+}
+
+// A name the games give their result files in any mode: the season's, the tournament's or the
+// post season's workbook, score sheet or box score.
+bool isGameResultFileName(const QString& name)
+{
+    for (const auto& [tourneyMode, tourneyType] :
+        {std::pair{false, QString()}, std::pair{true, QStringLiteral("T")}, std::pair{true, QStringLiteral("P")}})
+        for (const QString& prefix : resultFilePrefixes(tourneyMode, tourneyType))
+            if (name.startsWith(prefix, Qt::CaseInsensitive))
+                return true;
+    return false;
 }
 
 SeasonResult renameOver(const QString& from, const QString& to)
@@ -137,6 +151,15 @@ SeasonResult SeasonArchiveIntake::placeDatabase(const QString& targetDb)
     return placed;
 }
 
+void SeasonArchiveIntake::placeDataSources(const QString& seasonFolder)
+{
+    const QString note = QDir(importFolder_).filePath(QLatin1String(DataSourcesFileName));
+    // An archive without the note leaves the season's own as it is; a note that cannot be copied is
+    // passed over, as by a copy of the season.
+    if (QFileInfo(note).isFile())
+        copyFileWhole(note, QDir(seasonFolder).filePath(QLatin1String(DataSourcesFileName)));
+}
+
 SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
 {
     const QString folder = seasonFolderPath(program_.app.DataPath, seasonName);
@@ -150,6 +173,7 @@ SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
     yieldToEvents();
     if (SeasonResult placed = placeDatabase(seasonDbFilePath(program_.app.DataPath, seasonName)); !placed.ok())
         return placed;
+    placeDataSources(folder);
     try {
         AddSeasonRecord(*program_.CommonDb, seasonName);
     } catch (const DbError& error) {
@@ -172,7 +196,8 @@ SeasonResult SeasonArchiveIntake::copyGameResults(const QString& seasonName)
         = {QStringLiteral(".htm"), QStringLiteral(".txt"), QStringLiteral(".xls"), QStringLiteral(".xlsx")};
     QStringList restored;
     for (const QString& name : filesEndingIn(importFolder_, endings)) {
-        if (name == QLatin1String(BallparkExportFileName) || name == QLatin1String(YearEffectExportFileName))
+        if (name == QLatin1String(BallparkExportFileName) || name == QLatin1String(YearEffectExportFileName)
+            || name == QLatin1String(DataSourcesFileName))
             continue;
         if (SeasonResult copied
             = copyFileWhole(importFolder_ + QLatin1Char('/') + name, results + QLatin1Char('/') + name);
@@ -181,9 +206,10 @@ SeasonResult SeasonArchiveIntake::copyGameResults(const QString& seasonName)
         restored << name;
     }
     // The result files of games the restored season has not played go: a game played again under
-    // the same name would otherwise find another game's box score or workbook beside its own.
+    // the same name would otherwise find another game's box score or workbook beside its own. A
+    // file of a name the games do not write is someone's own and stays.
     for (const QString& name : filesEndingIn(results, endings))
-        if (!restored.contains(name))
+        if (!restored.contains(name) && isGameResultFileName(name))
             QFile::remove(results + QLatin1Char('/') + name);
     return SeasonResult::success();
 }
@@ -203,6 +229,7 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
         return placed;
     if (SeasonResult copied = copyGameResults(seasonName); !copied.ok())
         return copied;
+    placeDataSources(folder);
     removeFolderTree(importFolder_);
     removeFolderTree(folder + QStringLiteral("/Temp"));
     yieldToEvents();

@@ -32,16 +32,18 @@ public:
 
     // After a valid unpack: copies the database into the new season's folder (made when missing),
     // merges the ballparks and year effects, points the copy's teams and leagues at them, puts
-    // the copy in place whole, adds the season's SeasonsDB row and empties the import folder,
-    // with the two pauses of 1.333 seconds. The game results of the archive are not taken. A
-    // failed step stops the rest and is described; no row is added then.
+    // the copy in place whole, puts the archive's "Data sources.txt" beside it, adds the season's
+    // SeasonsDB row and empties the import folder, with the two pauses of 1.333 seconds. The game
+    // results of the archive are not taken. A failed step stops the rest and is described; no row
+    // is added then.
     SeasonResult importAs(const QString& seasonName);
 
     // After a valid unpack: replaces the season's database with the archive's (kept until the new
     // one, with its remaps applied, is in place), merges the ballparks and year effects, copies
-    // the archive's ".htm", ".txt", ".xls" and ".xlsx" files but the two export files into "Game
-    // Results", removes the result files of those endings that the archive does not hold (other
-    // files, such as the logos, stay), and removes the import folder and the season's "Temp"
+    // the archive's ".htm", ".txt", ".xls" and ".xlsx" files but the two export files and "Data
+    // sources.txt" into "Game Results" (the note goes beside the database), removes the games'
+    // result files of those endings that the archive does not hold (other files, such as the
+    // logos and a person's own, stay), and removes the import folder and the season's "Temp"
     // folder. The active season, when it is this one, is closed meanwhile and opened again at the
     // end, also after a failure.
     SeasonResult restoreOnto(const QString& seasonName);
@@ -54,6 +56,8 @@ private:
     // it over the target.
     SeasonResult placeDatabase(const QString& targetDb);
     SeasonResult copyGameResults(const QString& seasonName);
+    // The archive's "Data sources.txt", when it holds one, into the season's folder.
+    void placeDataSources(const QString& seasonFolder);
 
     Program& program_;
     QString importFolder_;

@@ -206,9 +206,10 @@ void frmTourneySetup::layOut()
     lblDragDropMsg->setGeometry(designRect(2880, 1680, 2235, 855));
     lblDragDropMsg->setWordWrap(true);
     lstTeams->setObjectName(QStringLiteral("lstTeams"));
-    // A post season's line holds the club's league, division and record: in the window's own font
-    // and reaching to the pairings, the list shows them whole for the longest real clubs.
-    lstTeams->setGeometry(designRect(2280, 2400, 4200, 2220));
+    // A post season's line holds the club's league, division and record: in the window's own font,
+    // reaching from the rounds' labels to the pairings, the list shows them whole for the longest
+    // real clubs beside the scroll bar that a season's every club needs.
+    lstTeams->setGeometry(designRect(2100, 2400, 4380, 2220));
     lstTeams->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
     lstTeams->setAcceptDrops(true);
     lstTeams->viewport()->setAcceptDrops(true);
