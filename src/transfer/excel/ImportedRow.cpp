@@ -64,10 +64,12 @@ QString passedOverRatingsNotice(const QString& sheet, const std::vector<const Im
     QSet<QString> seen;
     for (const ImportedRow* row : rows)
         for (const ImportedRow::PassedOver& cell : row->passedOver()) {
-            const QString name = QStringLiteral("Row %1 Column %2 (%3): \"%4\"")
-                                     .arg(cell.cell.row)
-                                     .arg(cell.cell.column)
-                                     .arg(columnLetters(cell.cell.column), cell.text);
+            QString name = QStringLiteral("Row %1 Column %2 (%3): \"%4\"")
+                               .arg(cell.cell.row)
+                               .arg(cell.cell.column)
+                               .arg(columnLetters(cell.cell.column), cell.text);
+            if (!cell.instead.isEmpty())
+                name += QStringLiteral(" (%1)").arg(cell.instead);
             if (!seen.contains(name)) {
                 seen.insert(name);
                 named << name;

@@ -58,11 +58,16 @@ public:
     bool has(const QString& field) const { return find(field) != nullptr; }
 
     // A rating cell that holds a text which is no number: it is not read, so its field keeps the
-    // new row's value, and the person is told of it after the import.
-    void passOver(SheetCell cell, const QString& text) { passedOver_.push_back({cell, text}); }
+    // new row's value (or `instead`, where another cell's rating takes its place), and the person
+    // is told of it after the import.
+    void passOver(SheetCell cell, const QString& text, const QString& instead = {})
+    {
+        passedOver_.push_back({cell, text, instead});
+    }
     struct PassedOver {
         SheetCell cell;
         QString text;
+        QString instead; // what is read in its place, told beside it; empty for a new player's rating
     };
     const std::vector<PassedOver>& passedOver() const { return passedOver_; }
 

@@ -148,6 +148,7 @@ TEST_F(ExcelImportFlow, RatingsThatAreNoNumberAreNotReadAndNamed)
 {
     book.text(4, 36, QStringLiteral("2,5")); // Smith's power
     book.text(6, 36, QStringLiteral("3")); // Herr's, a number typed as text, is read
+    book.text(7, 36, QStringLiteral("2,5")); // his power against right-handers: the row above's is read
     book.text(10, 33, QStringLiteral("7,5")); // Tudor's tired rating
     const XlsxSheet& sheet = book.written();
     const SheetImportOutcome outcome
@@ -156,13 +157,16 @@ TEST_F(ExcelImportFlow, RatingsThatAreNoNumberAreNotReadAndNamed)
     EXPECT_EQ(outcome.message,
         "Cardinals have been imported to 1985 Season season.\n\nThese rating cells of worksheet \"Team\" hold no "
         "number, so they were not read and their players keep a new player's rating there:\nRow 4 Column 36 (AJ): "
-        "\"2,5\"\nRow 10 Column 33 (AG): \"7,5\"");
+        "\"2,5\"\nRow 7 Column 36 (AJ): \"2,5\" (the power of the row above is read against right-handers)\n"
+        "Row 10 Column 33 (AG): \"7,5\"");
     auto season = Database::open(folder.seasonDbPath(QStringLiteral("1985 Season")));
     EXPECT_EQ(season->scalar("SELECT vsLPowerRating FROM ZOLTBatters WHERE playerName = 'Smith Ozzie'").toLong(), 0);
     EXPECT_EQ(season->scalar("SELECT vsLPowerRating FROM ZOLTBatters WHERE playerName = 'Herr Tom'").toLong(), 3);
+    EXPECT_EQ(season->scalar("SELECT vsRPowerRating FROM ZOLTBatters WHERE playerName = 'Herr Tom'").toLong(), 3);
 
     // A sheet whose ratings all read says only the rules' words.
     book.text(4, 36, QStringLiteral("2"));
+    book.text(7, 36, QStringLiteral("2"));
     book.text(10, 33, QStringLiteral("7"));
     const XlsxSheet& mended = book.written();
     EXPECT_EQ(import.ImportTeamSheet(mended, entriesFor(FindRowBlocks(mended), "STX", "1985 Season"), lowThrow).message,
@@ -185,6 +189,8 @@ TEST_F(ExcelImportFlow, ManyRatingsThatAreNoNumberAreNamedUpToTwelve)
                          .arg(column == 33      ? QStringLiteral("AG")
                                  : column == 34 ? QStringLiteral("AH")
                                                 : QStringLiteral("AJ"));
+            if (column == 36 && (row == 5 || row == 7))
+                named.back() += QStringLiteral(" (the power of the row above is read against right-handers)");
         }
     const XlsxSheet& sheet = book.written();
     const SheetImportOutcome outcome
