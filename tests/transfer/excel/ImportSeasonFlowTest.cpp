@@ -142,6 +142,12 @@ TEST_F(ExcelImportFlow, ANewSeasonIsMadeWithItsFirstTeam)
     EXPECT_EQ(count(*program->CommonDb, "SELECT COUNT(*) FROM SeasonsDB WHERE LeagueName = 'Teams1977'"), 1);
 }
 
+// The success message of the sheet below ahead of the cells it names.
+const QString CardinalsWithCellsNamed
+    = QStringLiteral("Cardinals have been imported to 1985 Season season.\n\nThese rating cells of worksheet "
+                     "\"Team\" hold no number, so they were not read and their players keep a new player's "
+                     "rating there:\n");
+
 // A rating typed as a text that is no number ("2,5", a decimal comma) is not read, as the rules
 // have it, and the person is told which cells: they were kept without a word.
 TEST_F(ExcelImportFlow, RatingsThatAreNoNumberAreNotReadAndNamed)
@@ -155,10 +161,9 @@ TEST_F(ExcelImportFlow, RatingsThatAreNoNumberAreNotReadAndNamed)
         = import.ImportTeamSheet(sheet, entriesFor(FindRowBlocks(sheet), "STL", "1985 Season"), lowThrow);
     ASSERT_TRUE(outcome.ok()) << outcome.refusal->message.toStdString();
     EXPECT_EQ(outcome.message,
-        "Cardinals have been imported to 1985 Season season.\n\nThese rating cells of worksheet \"Team\" hold no "
-        "number, so they were not read and their players keep a new player's rating there:\nRow 4 Column 36 (AJ): "
-        "\"2,5\"\nRow 7 Column 36 (AJ): \"2,5\" (the power of the row above is read against right-handers)\n"
-        "Row 10 Column 33 (AG): \"7,5\"");
+        CardinalsWithCellsNamed
+            + "Row 4 Column 36 (AJ): \"2,5\"\nRow 7 Column 36 (AJ): \"2,5\" (the power of the row above is read "
+              "against right-handers)\nRow 10 Column 33 (AG): \"7,5\"");
     auto season = Database::open(folder.seasonDbPath(QStringLiteral("1985 Season")));
     EXPECT_EQ(season->scalar("SELECT vsLPowerRating FROM ZOLTBatters WHERE playerName = 'Smith Ozzie'").toLong(), 0);
     EXPECT_EQ(season->scalar("SELECT vsLPowerRating FROM ZOLTBatters WHERE playerName = 'Herr Tom'").toLong(), 3);
@@ -196,10 +201,7 @@ TEST_F(ExcelImportFlow, ManyRatingsThatAreNoNumberAreNamedUpToTwelve)
     const SheetImportOutcome outcome
         = import.ImportTeamSheet(sheet, entriesFor(FindRowBlocks(sheet), "STL", "1985 Season"), lowThrow);
     ASSERT_TRUE(outcome.ok()) << outcome.refusal->message.toStdString();
-    EXPECT_EQ(outcome.message,
-        "Cardinals have been imported to 1985 Season season.\n\nThese rating cells of worksheet \"Team\" hold no "
-        "number, so they were not read and their players keep a new player's rating there:\n"
-            + named.mid(0, 12).join(u'\n') + "\n... and 2 more.");
+    EXPECT_EQ(outcome.message, CardinalsWithCellsNamed + named.mid(0, 12).join(u'\n') + "\n... and 2 more.");
 }
 
 TEST_F(ExcelImportFlow, TheTypedSeasonWinsOverTheOneHeld)
