@@ -296,10 +296,74 @@ TEST_F(SeasonsWindowTest, ImportAddsTheSeasonAndRestoreRefusesAnInvalidArchive)
     press(window->chkRestore);
     EXPECT_EQ(messages()[messages().size() - 2].title, "Restore a Season");
     EXPECT_EQ(lastMessage().text,
-        "Selected restore file is not valid for Tarquel PC Baseball.  Table is missing or invalid.\n"
-        "Please select a valid data file.");
+        "Selected restore file is not valid for Tarquel PC Baseball. Its season database ZOLT Source.mdb cannot be "
+        "read.\nPlease select a valid data file.");
     EXPECT_EQ(contents(folder.seasonDbPath("Source")), before);
     EXPECT_FALSE(window->lblProgress->isVisible());
+}
+
+// An archive that is no season is told by one reason, the ZIP reader's when it cannot be unpacked
+// (not followed by a warning with a blank table name), and changes nothing.
+TEST_F(SeasonsWindowTest, AnArchiveThatIsNoSeasonIsToldByItsOneReason)
+{
+    folder.addSeason("Kept", true);
+    const QString good = outside.filePath("good.zip");
+    ASSERT_TRUE(writeSeasonArchive(*program, "Kept", good, ArchiveKind::Backup).ok());
+    const QByteArray whole = contents(good);
+    writeFile(outside.filePath("empty.zip"), {});
+    writeFile(outside.filePath("note.zip"), "A note, not an archive.\n");
+    writeFile(outside.filePath("cut.zip"), whole.left(whole.size() / 2));
+    makeArchive(outside.filePath("nodb.zip"), {{"readme.txt", "hello"}});
+    makeArchive(outside.filePath("damaged.zip"), {{"ZOLT Kept.mdb", "not a database"}});
+    const QString noDivisions = outside.filePath("ZOLT Kept.mdb");
+    ASSERT_TRUE(QFile::copy(folder.data08() + "/ZOLT Base.mdb", noDivisions));
+    Database::open(noDivisions)->execute("DROP TABLE Divisions");
+    makeArchive(outside.filePath("nodiv.zip"), {{"ZOLT Kept.mdb", contents(noDivisions)}});
+    open();
+    const QByteArray before = contents(folder.seasonDbPath("Kept"));
+    const QString notValid
+        = "Selected %1 file is not valid for Tarquel PC Baseball. %2\nPlease select a valid data file.";
+    const struct {
+        const char* file;
+        QString reason; // the ZIP reader's message begins so, or the check's reason
+        bool unpacks;
+    } cases[] = {
+        {"moved.zip", "unzip error: " + outside.filePath("moved.zip") + ": No such file", false},
+        {"empty.zip", "unzip error: " + outside.filePath("empty.zip") + ": Not a zip archive", false},
+        {"note.zip", "unzip error: " + outside.filePath("note.zip") + ": Not a zip archive", false},
+        {"cut.zip", "unzip error: " + outside.filePath("cut.zip") + ": Not a zip archive", false},
+        {"nodb.zip", "It holds no season database.", true},
+        {"damaged.zip", "Its season database ZOLT Kept.mdb cannot be read.", true},
+        {"nodiv.zip", "Divisions Table is missing or invalid.", true},
+    };
+    for (const auto& c : cases) {
+        for (const bool restore : {true, false}) {
+            const QString kind = restore ? "restore" : "import";
+            const QString title = restore ? "Restore a Season" : "Import a Season";
+            const size_t shown = messages().size();
+            folder.fakes.files->choices.push_back(outside.filePath(c.file));
+            if (restore) {
+                click("Kept");
+                press(window->chkRestore);
+            } else {
+                window->txtOrgName->setText("Imported");
+                press(window->chkImport);
+            }
+            const size_t told = messages().size() - shown - (restore ? 1 : 0); // after the restore's question
+            EXPECT_EQ(told, 1u) << c.file << " " << qPrintable(kind);
+            if (c.unpacks) {
+                EXPECT_EQ(lastMessage().text, notValid.arg(kind, c.reason)) << c.file;
+                EXPECT_EQ(lastMessage().title, title);
+            } else {
+                EXPECT_TRUE(lastMessage().text.startsWith(c.reason)) << qPrintable(lastMessage().text);
+            }
+            EXPECT_EQ(contents(folder.seasonDbPath("Kept")), before) << c.file;
+            EXPECT_EQ(seasonRows(), 1) << c.file;
+            EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Imported")) << c.file;
+            EXPECT_FALSE(window->lblProgress->isVisible()) << c.file;
+        }
+    }
+    EXPECT_EQ(program->season.ActiveSeasonName, "Kept");
 }
 
 TEST(SeasonsFromTheMenu, WorkWithSeasonsOpensTheWindowAndCancelReturns)

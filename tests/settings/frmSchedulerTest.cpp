@@ -334,6 +334,32 @@ TEST_F(SmallScreenScheduler, EveryTextReadsWholeInEachDesktopLanguage)
     });
 }
 
+// A day of more than ten games scrolls in the grid's room, which held twelve rows and 14 of the
+// next row's 16 pixels: the grid ends on its last whole row then, and takes its room again for a
+// day that does not scroll.
+TEST_F(SmallScreenScheduler, ADayThatScrollsEndsOnAWholeRow)
+{
+    for (int game = 0; game < 13; ++game)
+        addGame("07/24/1985", Retro1985Teams[2 * game], Retro1985Teams[2 * game + 1]);
+    addGame("07/25/1985", "TEX", "BAL");
+    open();
+    GridView* grid = window->grdSched;
+    showDay(QDate(1985, 7, 24));
+    ASSERT_EQ(window->listedGameCount(), 13);
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(rowsCutAtGridFoot(*window).isEmpty()) << qPrintable(rowsCutAtGridFoot(*window).join('\n'));
+    const int lastShown = grid->rowAt(grid->viewport()->height() - 1);
+    EXPECT_GE(lastShown, 11); // the header and eleven games, as on a day that does not scroll
+    EXPECT_EQ(grid->rowViewportPosition(lastShown) + grid->rowHeight(lastShown), grid->viewport()->height());
+    const int scrollingHeight = grid->height();
+
+    showDay(QDate(1985, 7, 25));
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+    EXPECT_GT(grid->height(), scrollingHeight);
+    EXPECT_LE(grid->rowViewportPosition(11) + grid->rowHeight(11), grid->viewport()->height());
+    EXPECT_TRUE(rowsCutAtGridFoot(*window).isEmpty()) << qPrintable(rowsCutAtGridFoot(*window).join('\n'));
+}
+
 TEST_F(SchedulerWindowTest, RemovesTheSelectedUnplayedGames)
 {
     for (const char* visitor : {"TEX", "NYA", "CAL", "SEA"})

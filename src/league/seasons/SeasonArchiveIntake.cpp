@@ -97,6 +97,7 @@ UnpackOutcome SeasonArchiveIntake::unpack(const QString& archivePath)
     const QStringList databases = filesEndingIn(importFolder_, {QStringLiteral(".mdb")});
     if (databases.isEmpty())
         return outcome;
+    outcome.database = databases.first();
     unpackedDb_ = importFolder_ + QLatin1Char('/') + databases.first();
     const SeasonDatabaseCheck check = ValidateSeasonDatabase(unpackedDb_);
     outcome.valid = check.valid;

@@ -14,6 +14,7 @@ struct Program;
 struct UnpackOutcome {
     bool valid = false;
     QString unzipMessage; // the ZIP reader's message when the archive could not be unpacked
+    QString database; // the file name of the database unpacked and checked; empty when there was none
     QString failedTable; // the table the check found missing; empty when there was no database
     QString error; // the import folder could not be emptied
 };

@@ -125,8 +125,8 @@ void frmSeasons::exportClicked()
         seasonSuccess(program_, QStringLiteral("Selected Season Export Successful."), title);
 }
 
-// Shows the ZIP reader's message and the invalid-archive warning when the unpacked archive is no
-// season; returns whether it was refused.
+// Tells why the unpacked archive is no season: the ZIP reader's message when it could not be
+// unpacked, else what the check found; returns whether it was refused.
 bool frmSeasons::reportInvalidArchive(const UnpackOutcome& outcome, const QString& kind, const QString& title)
 {
     if (outcome.valid)
@@ -135,12 +135,21 @@ bool frmSeasons::reportInvalidArchive(const UnpackOutcome& outcome, const QStrin
         seasonFailure(program_, QStringLiteral("The archive could not be unpacked."), outcome.error, title);
         return true;
     }
-    if (!outcome.unzipMessage.isEmpty())
+    if (!outcome.unzipMessage.isEmpty()) {
         plainMessage(program_, outcome.unzipMessage);
+        return true;
+    }
+    QString reason;
+    if (outcome.database.isEmpty())
+        reason = QStringLiteral("It holds no season database.");
+    else if (outcome.failedTable.isEmpty())
+        reason = QStringLiteral("Its season database %1 cannot be read.").arg(outcome.database);
+    else
+        reason = QStringLiteral("%1 Table is missing or invalid.").arg(outcome.failedTable);
     seasonWarning(program_,
-        QStringLiteral("Selected %1 file is not valid for Tarquel PC Baseball. %2 Table is missing or invalid.\n"
+        QStringLiteral("Selected %1 file is not valid for Tarquel PC Baseball. %2\n"
                        "Please select a valid data file.")
-            .arg(kind, outcome.failedTable),
+            .arg(kind, reason),
         title);
     return true;
 }

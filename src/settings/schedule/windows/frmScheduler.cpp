@@ -307,8 +307,11 @@ void frmScheduler::ListGamesForDate()
         = ::ListGamesForDate(grdSched->grid(), ScheduleList, program_.roster.TeamList, Calendar->selectedDate());
     const bool scrolling = ListedGameCount > SchedGamesWithoutScrolling;
     grdSched->setVerticalScrollBarPolicy(scrolling ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    grdSched->resize(twipsToPixels(scrolling ? ScrollingGridWidth : GridWidth), grdSched->height());
     grdSched->applySizes();
+    // A day that scrolls ends on its last whole row; the grid never scrolls across.
+    const int room = twipsToPixels(GridHeight);
+    grdSched->resize(
+        twipsToPixels(scrolling ? ScrollingGridWidth : GridWidth), scrolling ? grdSched->wholeRowsHeight(room) : room);
     grdSched->clearSelection();
     grdSched->setRedraw(true);
     SelFirstRow = 0;
