@@ -22,6 +22,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -45,16 +46,21 @@ QStringList filesEndingIn(const QString& folder, const QStringList& endings)
     return found;
 }
 
-// A name the games give their result files in any mode: the season's, the tournament's or the
-// post season's workbook, score sheet or box score.
-bool isGameResultFileName(const QString& name)
+// The beginnings of the names the games give their result files in any mode: the season's, the
+// tournament's or the post season's workbook, score sheet or box score.
+QStringList gameResultFilePrefixes()
 {
+    QStringList prefixes;
     for (const auto& [tourneyMode, tourneyType] :
         {std::pair{false, QString()}, std::pair{true, QStringLiteral("T")}, std::pair{true, QStringLiteral("P")}})
-        for (const QString& prefix : resultFilePrefixes(tourneyMode, tourneyType))
-            if (name.startsWith(prefix, Qt::CaseInsensitive))
-                return true;
-    return false;
+        prefixes << resultFilePrefixes(tourneyMode, tourneyType);
+    return prefixes;
+}
+
+bool startsWithAny(const QString& name, const QStringList& prefixes)
+{
+    return std::any_of(prefixes.begin(), prefixes.end(),
+        [&](const QString& prefix) { return name.startsWith(prefix, Qt::CaseInsensitive); });
 }
 
 SeasonResult renameOver(const QString& from, const QString& to)
@@ -209,8 +215,9 @@ SeasonResult SeasonArchiveIntake::copyGameResults(const QString& seasonName)
     // The result files of games the restored season has not played go: a game played again under
     // the same name would otherwise find another game's box score or workbook beside its own. A
     // file of a name the games do not write is someone's own and stays.
+    const QStringList gameNames = gameResultFilePrefixes();
     for (const QString& name : filesEndingIn(results, endings))
-        if (!restored.contains(name) && isGameResultFileName(name))
+        if (!restored.contains(name) && startsWithAny(name, gameNames))
             QFile::remove(results + QLatin1Char('/') + name);
     return SeasonResult::success();
 }

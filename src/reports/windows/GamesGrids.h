@@ -9,6 +9,10 @@
 
 #include <memory>
 
+// The game results' columns of the game's date and clubs.
+inline constexpr int GameResultsDateCol = 0;
+inline constexpr int GameResultsVisitorsCol = 1;
+inline constexpr int GameResultsHomeCol = 2;
 // The game results' link columns, hidden, each before the column of its file's name.
 inline constexpr int GameResultsLink1Col = 3;
 inline constexpr int GameResultsFile1Col = 4;

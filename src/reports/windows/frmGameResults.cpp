@@ -142,7 +142,7 @@ void frmGameResults::sizeColumns()
     for (int col = 0; col < cols; ++col)
         widths.push_back(grdResults->columnWidth(col));
     grdResults->setColumnFit(GridView::ColumnFit::Text);
-    for (const int col : {2, 1, 0}) {
+    for (const int col : {GameResultsHomeCol, GameResultsVisitorsCol, GameResultsDateCol}) {
         const int spare = std::max(0, widths[std::size_t(col)] - grdResults->columnWidth(col));
         const int given = std::min(spare, excess);
         widths[std::size_t(col)] -= given;

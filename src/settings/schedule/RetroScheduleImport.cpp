@@ -28,7 +28,7 @@ RetroScheduleCheck checkRetroGames(
     };
     // A game already read, by date, number and clubs: the line it was on.
     QHash<QString, int> gamesRead;
-    QDate firstGame; // of a game log without a season's year
+    QDate firstGame; // of a file without a season's year
     for (const RetroGame& game : read.games) {
         const TeamListEntry* visitor = findTeamByID(teams, game.visitor);
         if (!visitor)
@@ -46,21 +46,19 @@ RetroScheduleCheck checkRetroGames(
         const QString date = retroDateText(game.date);
         if (date.isEmpty())
             return abort(QStringLiteral("Import file date is not valid"), game.line);
-        {
-            const int gameYear = game.date.left(4).toInt();
-            const QDate gameDate = QDate::fromString(game.date, QStringLiteral("yyyyMMdd"));
-            if (year == 0) {
-                year = gameYear;
-                firstGame = gameDate;
-            }
-            // Without a season's year the file's own season, as a winter league's, may run on into
-            // the next year, up to a year from its first game.
-            const bool seasonGoesOn = firstGame.isValid() && gameDate > firstGame && gameDate < firstGame.addYears(1);
-            if (gameYear != year && !seasonGoesOn)
-                return abort(QStringLiteral("Import file date ") + date + QStringLiteral(" is not in ")
-                        + QString::number(year) + QStringLiteral(", the season's year"),
-                    game.line);
+        const int gameYear = game.date.left(4).toInt();
+        const QDate gameDate = QDate::fromString(game.date, QStringLiteral("yyyyMMdd"));
+        if (year == 0) {
+            year = gameYear;
+            firstGame = gameDate;
         }
+        // Without a season's year the file's own season, as a winter league's, may run on into
+        // the next year, up to a year from its first game.
+        const bool seasonGoesOn = firstGame.isValid() && gameDate > firstGame && gameDate < firstGame.addYears(1);
+        if (gameYear != year && !seasonGoesOn)
+            return abort(QStringLiteral("Import file date ") + date + QStringLiteral(" is not in ")
+                    + QString::number(year) + QStringLiteral(", the season's year"),
+                game.line);
         if (!game.number.isEmpty()) {
             const QString key = game.date + QLatin1Char(',') + game.number + QLatin1Char(',') + visitor->teamID
                 + QLatin1Char(',') + home->teamID;

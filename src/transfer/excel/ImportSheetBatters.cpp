@@ -69,9 +69,8 @@ void importChartSide(ImportedRow& batter, const QString& side, const XlsxSheet& 
         // The chart workbook writes the power against right-handers in the second row; a sheet
         // made by hand gives one power rating, in the first.
         const bool ownPower = numericCell(sheet, row, chartSheet::PowerColumn).has_value();
-        if (const XlsxCell cell = sheetValue(sheet, row, chartSheet::PowerColumn);
-            !ownPower && cell.kind == XlsxCell::Kind::Text && !cell.text().trimmed().isEmpty())
-            batter.passOver({row, chartSheet::PowerColumn}, cell.text(),
+        if (const auto text = textThatIsNoNumber(sheet, row, chartSheet::PowerColumn))
+            batter.passOver({row, chartSheet::PowerColumn}, *text,
                 QStringLiteral("the power of the row above is read against right-handers"));
         setRating(batter, QStringLiteral("vsRPowerRating"), sheet, ownPower ? row : firstRow, chartSheet::PowerColumn);
     }

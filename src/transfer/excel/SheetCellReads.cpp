@@ -72,14 +72,22 @@ std::optional<Value> numericCell(const XlsxSheet& sheet, int row, int column)
     return Value(*number);
 }
 
+std::optional<QString> textThatIsNoNumber(const XlsxSheet& sheet, int row, int column)
+{
+    if (numericCell(sheet, row, column))
+        return std::nullopt;
+    const XlsxCell cell = sheetValue(sheet, row, column);
+    if (cell.kind != XlsxCell::Kind::Text || cell.text().trimmed().isEmpty())
+        return std::nullopt;
+    return cell.text();
+}
+
 std::optional<Value> ratingCell(ImportedRow& row, const XlsxSheet& sheet, int sheetRow, int column)
 {
     auto value = numericCell(sheet, sheetRow, column);
-    if (!value) {
-        const XlsxCell cell = sheetValue(sheet, sheetRow, column);
-        if (cell.kind == XlsxCell::Kind::Text && !cell.text().trimmed().isEmpty())
-            row.passOver({sheetRow, column}, cell.text());
-    }
+    if (!value)
+        if (const auto text = textThatIsNoNumber(sheet, sheetRow, column))
+            row.passOver({sheetRow, column}, *text);
     return value;
 }
 

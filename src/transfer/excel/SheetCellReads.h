@@ -47,6 +47,9 @@ std::optional<QString> writtenBuntMark(const XlsxSheet& sheet, int row, int colu
 // A rating cell's value when it is a number (and not empty); nothing otherwise.
 std::optional<Value> numericCell(const XlsxSheet& sheet, int row, int column);
 
+// The text of a cell that holds one but no number ("2,5"); nothing for a number or an empty cell.
+std::optional<QString> textThatIsNoNumber(const XlsxSheet& sheet, int row, int column);
+
 // The same for a rating cell of `row`: a text in it that is no number is passed over on `row`
 // (ImportedRow::passOver), so the person learns that its rating was not read.
 std::optional<Value> ratingCell(ImportedRow& row, const XlsxSheet& sheet, int sheetRow, int column);
