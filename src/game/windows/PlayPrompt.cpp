@@ -86,15 +86,30 @@ PlayPrompt batterPrompt(const GameState& game, const GameSettings& settings, Pla
     return prompt;
 }
 
+// The injury chart's prompt names the throw it waits for: who is hurt, then for how long.
+QString injuryChartBanner(const Play& play, bool computer)
+{
+    if (!play.InjuryCheckPending)
+        return computer ? QStringLiteral("Click Computer Result or Press ALT+R for Yellow-X/Injury Chart result.")
+                        : QStringLiteral("Click Play Result or Press ALT+R for Yellow-X/Injury Chart result.");
+    if (play.InjuredRole.isEmpty())
+        return computer ? QStringLiteral("Click Computer Result or Press ALT+R to determine possible Injured Position.")
+                        : QStringLiteral("Click Play Result or Press ALT+R to determine possible Injured Position.");
+    return computer ? QStringLiteral("Computer Result or Press ALT+R to determine Injury Duration.")
+                    : QStringLiteral("Click Play Result or Press ALT+R to determine Injury Duration.");
+}
+
 PlayPrompt yellowXPrompt(const GameState& game)
 {
     PlayPrompt prompt;
-    prompt.caption = QStringLiteral("Play &Result YellowX");
-    prompt.banner = QStringLiteral("Click Play Result or Press ALT+R for Yellow-X Chart result.");
-    if (computerDecides(game, game.fieldingSide())) {
-        prompt.caption = ComputerCaption;
-        prompt.banner = ComputerPlayBanner;
-    }
+    const bool computer = computerDecides(game, game.fieldingSide());
+    const bool injuryChart = game.play.SheetCode == ChartSheet::YellowXInjury;
+    prompt.caption = computer ? ComputerCaption : QStringLiteral("Play &Result YellowX");
+    if (injuryChart)
+        prompt.banner = injuryChartBanner(game.play, computer);
+    else
+        prompt.banner = computer ? ComputerPlayBanner
+                                 : QStringLiteral("Click Play Result or Press ALT+R for Yellow-X Chart result.");
     prompt.previousPlay = game.play.PreviousPlayAvailable;
     return prompt;
 }

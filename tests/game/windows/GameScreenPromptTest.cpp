@@ -28,6 +28,8 @@ TEST(GameScreenPrompt, CaptionAndPromptFollowTheSheetAndWhoDecides)
         bool oneClick, computerPitches, computerBats;
         const char* caption; // "" unchanged
         const char* banner; // "" unchanged
+        bool injuryPending = false;
+        const char* injuredRole = "";
     } cases[] = {
         {"pitcher, person against person", "P", "", false, false, false, "Play &Result Pitcher", ""},
         {"pitcher, the computer pitches", "P", "", false, true, false, "Computer &Result",
@@ -48,8 +50,20 @@ TEST(GameScreenPrompt, CaptionAndPromptFollowTheSheetAndWhoDecides)
             "Click Computer Result or Press ALT+R for SO Result."},
         {"Yellow X", "X", "", false, false, false, "Play &Result YellowX",
             "Click Play Result or Press ALT+R for Yellow-X Chart result."},
-        {"Yellow X, the computer fields", "XI", "", false, true, false, "Computer &Result",
+        {"Yellow X, the computer fields", "X", "", false, true, false, "Computer &Result",
             "Click Computer Result or Press ALT+R for game play, click other buttons as needed."},
+        {"injury chart", "XI", "", false, false, false, "Play &Result YellowX",
+            "Click Play Result or Press ALT+R for Yellow-X/Injury Chart result."},
+        {"injury chart, who is hurt", "XI", "", false, false, false, "Play &Result YellowX",
+            "Click Play Result or Press ALT+R to determine possible Injured Position.", true, ""},
+        {"injury chart, for how long", "XI", "", false, false, false, "Play &Result YellowX",
+            "Click Play Result or Press ALT+R to determine Injury Duration.", true, "SS"},
+        {"injury chart, the computer fields", "XI", "", false, true, false, "Computer &Result",
+            "Click Computer Result or Press ALT+R for Yellow-X/Injury Chart result."},
+        {"injury chart, the computer asks who is hurt", "XI", "", false, true, false, "Computer &Result",
+            "Click Computer Result or Press ALT+R to determine possible Injured Position.", true, ""},
+        {"injury chart, the computer asks how long", "XI", "", false, true, false, "Computer &Result",
+            "Computer Result or Press ALT+R to determine Injury Duration.", true, "Batter"},
         {"steal", "S", "", false, false, false, "Play &Result SB", ""},
         {"extra-base attempt, person", "M", "", false, false, false, "Play &Result MD",
             "Click Play Result or Press ALT+R for Manager Decison result."},
@@ -62,6 +76,8 @@ TEST(GameScreenPrompt, CaptionAndPromptFollowTheSheetAndWhoDecides)
         game.HalfInning = Side::Visitor;
         game.play.SheetCode = chartSheetOfCode(QLatin1String(c.sheet)).value();
         game.play.PitcherModifier = QLatin1String(c.modifier);
+        game.play.InjuryCheckPending = c.injuryPending;
+        game.play.InjuredRole = QLatin1String(c.injuredRole);
         game.Roles.Home.Game = c.computerPitches;
         game.Roles.Visitor.Game = c.computerBats;
         GameSettings settings;
