@@ -114,19 +114,35 @@ PlayPrompt yellowXPrompt(const GameState& game)
     return prompt;
 }
 
+struct RunnersChartTexts {
+    QString caption;
+    QString banner;
+    QString computerBanner;
+};
+
+// The bunt, steal and extra-base charts: a throw the batting side's computer manager waits for says so.
+PlayPrompt runnersChartPrompt(
+    const GameState& game, const GameSettings& settings, PlayStanding standing, const RunnersChartTexts& texts)
+{
+    PlayPrompt prompt;
+    prompt.caption = texts.caption;
+    prompt.banner = texts.banner;
+    const bool atOnce = settings.ComputerMgrAutoClick != 0 && (!standing.internet || standing.holdsControl);
+    if (!atOnce && !game.Modes.QuickPlayActive && computerDecides(game, game.battingSide())) {
+        prompt.caption = ComputerCaption;
+        prompt.banner = texts.computerBanner;
+    }
+    return prompt;
+}
+
 // The throw of an extra-base attempt: the person's, or the computer manager's when it sent the
 // runner and the throw is not made at once.
 PlayPrompt mgrDecisionPrompt(const GameState& game, const GameSettings& settings, PlayStanding standing)
 {
-    PlayPrompt prompt;
-    prompt.caption = QStringLiteral("Play &Result MD");
-    prompt.banner = QStringLiteral("Click Play Result or Press ALT+R for Manager Decison result.");
-    const bool atOnce = settings.ComputerMgrAutoClick != 0 && (!standing.internet || standing.holdsControl);
-    if (!atOnce && !game.Modes.QuickPlayActive && computerDecides(game, game.battingSide())) {
-        prompt.caption = ComputerCaption;
-        prompt.banner
-            = QStringLiteral("Computer Mgr attempting extra base, Click Computer Result or Press ALT+R for result.");
-    }
+    PlayPrompt prompt = runnersChartPrompt(game, settings, standing,
+        {QStringLiteral("Play &Result MD"),
+            QStringLiteral("Click Play Result or Press ALT+R for Manager Decison result."),
+            QStringLiteral("Computer Mgr attempting extra base, Click Computer Result or Press ALT+R for result.")});
     prompt.previousPlay = true;
     return prompt;
 }
@@ -146,13 +162,16 @@ PlayPrompt sheetPrompt(const GameState& game, const GameSettings& settings, Play
         return yellowXPrompt(game);
     if (sheet == ChartSheet::MgrDecision)
         return mgrDecisionPrompt(game, settings, standing);
-    // The bunt and steal charts.
-    PlayPrompt prompt;
     if (sheet == ChartSheet::Bunt)
-        prompt.caption = QStringLiteral("Play &Result Bunt");
-    else if (sheet == ChartSheet::Steal)
-        prompt.caption = QStringLiteral("Play &Result SB");
-    return prompt;
+        return runnersChartPrompt(game, settings, standing,
+            {QStringLiteral("Play &Result Bunt"), QStringLiteral("Click Play Result or Press ALT+R for Bunt result."),
+                QStringLiteral("Computer Manager attempting Bunt, Click Computer Result or Press ALT+R for result.")});
+    if (sheet == ChartSheet::Steal)
+        return runnersChartPrompt(game, settings, standing,
+            {QStringLiteral("Play &Result SB"),
+                QStringLiteral("Click Play Result or Press ALT+R for Stolen Base result."),
+                QStringLiteral("Computer Manager attempting SB, Click Computer Result or Press ALT+R for result.")});
+    return {};
 }
 
 bool stealPossible(const GameState& game)
