@@ -16,6 +16,7 @@ namespace {
 const char* const dataFolders[] = {Data08Folder, "Sound Files", "Ballpark Images", "Player Images", "Team Images"};
 // The program's own start-up sound, among the sounds it ships.
 constexpr char ShippedIntroSound[] = "Intro.wav";
+constexpr char FirstSeasonPendingMark[] = "~first season not yet built.txt";
 
 bool copyTree(const QString& from, const QString& to, QString& error)
 {
@@ -34,6 +35,22 @@ bool copyTree(const QString& from, const QString& to, QString& error)
 }
 
 } // namespace
+
+QString firstSeasonPendingPath(const QString& dataPath)
+{
+    return QDir(dataPath).filePath(
+        QLatin1String(Data08Folder) + QLatin1Char('/') + QLatin1String(FirstSeasonPendingMark));
+}
+
+bool isFirstSeasonPending(const QString& dataPath)
+{
+    return QFileInfo::exists(firstSeasonPendingPath(dataPath));
+}
+
+void clearFirstSeasonPending(const QString& dataPath)
+{
+    QFile::remove(firstSeasonPendingPath(dataPath));
+}
 
 DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const QString& programFolder)
 {
@@ -66,6 +83,10 @@ DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const Q
     } catch (const DbError& dbError) {
         return fail(dbError.message());
     }
+    QFile mark(firstSeasonPendingPath(partial));
+    if (!mark.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("Cannot write %1").arg(mark.fileName()));
+    mark.close();
     if (emptyFolder && !QDir().rmdir(dataPath))
         return fail(QStringLiteral("Cannot create the data folder %1").arg(dataPath));
     if (!QDir().mkpath(QFileInfo(dataPath).absolutePath()) || !QDir().rename(partial, dataPath))

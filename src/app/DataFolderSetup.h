@@ -12,7 +12,15 @@ struct DataFolderSetupResult {
     QString error; // empty on success
 };
 
-// When the data folder does not exist, builds it whole: DATA08 with a new common database (its
+// The mark a new data folder carries in DATA08 until its first start has built its season or told
+// why not: a start killed during that build leaves it, and the next start builds the season again
+// instead of starting without one. A folder without it (an older one, or one whose seasons the
+// person deleted) gets no season built.
+QString firstSeasonPendingPath(const QString& dataPath);
+bool isFirstSeasonPending(const QString& dataPath);
+void clearFirstSeasonPending(const QString& dataPath);
+
+// When the data folder does not exist, builds it whole, with the mark above: DATA08 with a new common database (its
 // settings rows, no season) and the season template, the picture and sound folders, and the
 // files shipped under programFolder's "datafolder" (the game's sounds among them; when the shipped
 // "Sound Files" hold the intro, the settings name it as the start-up sound). It is built beside

@@ -1,7 +1,9 @@
-// The leagues window's Restart League and Restart Tourney, once the statistics are reset.
+// The leagues window's Restart League and Restart Tourney.
 #include "app/LeaguesWindowRestart.h"
 
 #include "app/ScheduleSavedGameFiles.h"
+#include "data/ScheduleResultsReset.h"
+#include "data/StatsReset.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBoxes.h"
@@ -9,27 +11,35 @@
 #include "tourney/TourneyMode.h"
 #include "tourney/TourneyService.h"
 
-bool ResetLeaguesWindowSchedule(Program& program)
+bool RestartLeague(Program& program)
 {
-    if (!ResetScheduleResultsAndSavedGames(program))
-        return false;
-    if (program.rules.TourneyMode == 0 || program.rules.TourneyType != TourneyKind::PostSeason)
-        return true;
-    // The statistics' reset cleared every injury of the post season's men and left the pitchers'
-    // rest as its games left it.
+    const bool tourneyMode = program.rules.TourneyMode != 0;
+    bool scheduled = false;
+    QStringList saved;
     try {
+        // Gathered first: they are the saved games of the games still marked played.
+        saved = ActiveScheduleSavedGames(program);
         Database& season = seasonDatabase(program);
         Transaction transaction(season);
-        CopyPostSeasonPlayersAgain(season);
+        resetLeagueStatistics(season, tourneyMode, program.rules.TourneyType);
+        scheduled = resetScheduleResults(season, tourneyMode);
+        // The statistics' reset cleared every injury of the post season's men and left the
+        // pitchers' rest as its games left it.
+        if (scheduled && tourneyMode && program.rules.TourneyType == TourneyKind::PostSeason)
+            CopyPostSeasonPlayersAgain(season);
         transaction.commit();
     } catch (const DbError& error) {
-        MessageBoxes& boxes = program.messages();
-        boxes.setDialogColors(DialogScheme::Warning);
-        boxes.msgBox(QStringLiteral("The post season's players could not be copied again from the season; their "
-                                    "injuries and rest are as the reset left them.\n%1")
-                         .arg(error.message()),
-            MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Reset League Stats"));
+        warnLeagueStatsResetFailed(program, error);
         return false;
     }
+    finishLeagueStatsReset(program);
+    if (!scheduled) {
+        MessageBoxes& boxes = program.messages();
+        boxes.setDialogColors(DialogScheme::Warning);
+        boxes.msgBox(QStringLiteral("Schedule data error - contact Tarquel"), MsgButtons::OKOnly, MsgIcon::Exclamation,
+            QStringLiteral("Reset League Stats"));
+        return false;
+    }
+    RemoveRestartedSavedGames(program, saved);
     return true;
 }

@@ -158,8 +158,7 @@ OrganiserLinks organiserLinks(ReportWindows& reports)
     };
     links.windows[QStringLiteral("frmImportTeam")]
         = [](Program& program, LeagueOrganiser& organiser) { return new frmImportTeam(program, organiser); };
-    links.ResetLeagueStats = ResetLeagueStats;
-    links.ResetScheduleResults = ResetLeaguesWindowSchedule;
+    links.RestartLeague = RestartLeague;
     links.ReduceRestAndInjuries = ReduceRestAndInjuries;
     return links;
 }

@@ -9,7 +9,9 @@ struct Program;
 // The saved-game files of the tournament's games, on disk. Raises DbError.
 QStringList ActiveTourneySavedGames(Program& program);
 
-// The leagues window's reset of the schedule's results; the saved games of the games it sets back
-// to unplayed (the season's, or in tournament mode the tournament's) are removed once it is done,
-// and any that stays is told. False when nothing was reset.
-bool ResetScheduleResultsAndSavedGames(Program& program);
+// The saved-game files of the games a restart sets back to unplayed: the season's, or in
+// tournament mode the tournament's. Raises DbError.
+QStringList ActiveScheduleSavedGames(Program& program);
+
+// Removes those files once the restart is done; any that stays is told.
+void RemoveRestartedSavedGames(Program& program, const QStringList& saved);

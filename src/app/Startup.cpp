@@ -9,6 +9,7 @@
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "transfer/excel/ImportSeasonFlow.h"
 #include "transfer/lahman/import/SeasonBuild.h"
 
 #include <QDir>
@@ -95,6 +96,7 @@ bool CreateDataFolder(Program& program, bool* created)
     }
     // A season import that a crash interrupted leaves its temporary file behind.
     removeAbandonedSeasonBuilds(program.app.DataPath);
+    removeAbandonedWorkbookImport(program.app.DataPath);
     return true;
 }
 

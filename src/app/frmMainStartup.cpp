@@ -1,6 +1,7 @@
 // The main window's start-up, from the data folder to the menu shown, and its exit.
 #include "app/frmMain.h"
 
+#include "app/DataFolderSetup.h"
 #include "app/GameSettingsLoader.h"
 #include "app/ScreenSettingsStore.h"
 #include "app/Startup.h"
@@ -90,10 +91,11 @@ bool frmMain::startUp(QSize screenPixels)
     loadPictures();
     // A first start keeps one splash up from the season's build to the menu.
     std::unique_ptr<frmSplash> splash;
-    if (folderCreated) {
+    if (folderCreated || isFirstSeasonPending(program_.app.DataPath)) {
         splash = std::make_unique<frmSplash>(program_.app.ScreenWidth, program_.app.ScreenHeight);
         splash->show();
         buildSeasonOnFirstStart(program_, firstStartBuilder_, *splash);
+        clearFirstSeasonPending(program_.app.DataPath);
     }
     if (CheckActiveSeason(program_) == ActivationOutcome::Fatal)
         program_.app.StartupFailed = true;

@@ -97,14 +97,6 @@ void deleteLogRows(Database& season, const QString& log, bool tourneyMode)
         season.execute(QStringLiteral("DELETE FROM %1").arg(log));
 }
 
-void warnResetFailed(Program& program, const DbError& error)
-{
-    MessageBoxes& boxes = program.messages();
-    boxes.setDialogColors(DialogScheme::Warning);
-    boxes.msgBox(QStringLiteral("League stats could not be reset; nothing was changed.\n%1").arg(error.message()),
-        MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Organize Teams and Leagues"));
-}
-
 } // namespace
 
 void resetLeagueStatistics(Database& season, bool tourneyMode, const QString& tourneyType)
@@ -150,15 +142,17 @@ void deleteResultFiles(const QString& folder, const QStringList& prefixes)
     }
 }
 
-bool ResetLeagueStats(Program& program)
+void warnLeagueStatsResetFailed(Program& program, const DbError& error)
+{
+    MessageBoxes& boxes = program.messages();
+    boxes.setDialogColors(DialogScheme::Warning);
+    boxes.msgBox(QStringLiteral("League stats could not be reset; nothing was changed.\n%1").arg(error.message()),
+        MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Organize Teams and Leagues"));
+}
+
+void finishLeagueStatsReset(Program& program)
 {
     const bool tourneyMode = program.rules.TourneyMode != 0;
-    try {
-        resetLeagueStatistics(seasonDatabase(program), tourneyMode, program.rules.TourneyType);
-    } catch (const DbError& error) {
-        warnResetFailed(program, error);
-        return false;
-    }
     // The season's name is a folder of DATA08: one that would climb out of it names no folder.
     const QString season = program.season.ActiveSeasonName;
     if (!season.isEmpty() && !season.contains(u'/') && !season.contains(u'\\') && season != QLatin1String(".")
@@ -169,5 +163,16 @@ bool ResetLeagueStats(Program& program)
     boxes.setDialogColors(DialogScheme::Success);
     boxes.msgBox(QStringLiteral("League stats have been reset"), MsgButtons::OKOnly, MsgIcon::None,
         QStringLiteral("Organize Teams and Leagues"));
+}
+
+bool ResetLeagueStats(Program& program)
+{
+    try {
+        resetLeagueStatistics(seasonDatabase(program), program.rules.TourneyMode != 0, program.rules.TourneyType);
+    } catch (const DbError& error) {
+        warnLeagueStatsResetFailed(program, error);
+        return false;
+    }
+    finishLeagueStatsReset(program);
     return true;
 }

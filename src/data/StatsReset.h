@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class Database;
+class DbError;
 struct Program;
 
 // In one transaction, in the mode's tables: every team's totals, record, rates, and (season) last
@@ -27,3 +28,8 @@ void deleteResultFiles(const QString& folder, const QStringList& prefixes);
 // have been reset". Returns false, after a warning saying why and with nothing changed, when the
 // database fails.
 bool ResetLeagueStats(Program& program);
+
+// ResetLeagueStats in two halves around a caller's own transaction: the warning of a reset that
+// failed with nothing changed, and what follows a committed reset (the result files, the message).
+void warnLeagueStatsResetFailed(Program& program, const DbError& error);
+void finishLeagueStatsReset(Program& program);

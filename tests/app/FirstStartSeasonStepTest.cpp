@@ -1,7 +1,8 @@
-// The season a first start builds: on the splash, active on the menu, and a failure that is told
-// once without stopping the start.
+// The season a first start builds: on the splash, active on the menu, a failure that is told once
+// without stopping the start, and a build the program was killed during made again at the next.
 #include "MainWindowRig.h"
 #include "app/frmSplash.h"
+#include "league/seasons/SeasonFiles.h"
 #include "program/ErrorLog.h"
 
 #include <QApplication>
@@ -117,6 +118,47 @@ TEST(FirstStartSeasonStep, OnlyTheStartThatCreatesTheDataFolderBuildsIt)
     EXPECT_EQ(builds, 0);
     EXPECT_TRUE(rig.messages().empty());
     rig.window->close();
+}
+
+// A first start killed during its build leaves a data folder that lists no season: the next start
+// builds the season, where it started without one and never built it.
+TEST(FirstStartSeasonStep, ABuildTheProgramWasKilledDuringIsMadeAtTheNextStart)
+{
+    QTemporaryDir killed;
+    const QString left = killed.filePath("Tarquel Baseball Files");
+    {
+        FirstStartRig rig;
+        const FirstStartBuilder standard = standardFirstStartBuilder();
+        rig.window->setFirstStartBuilder([&](Program& program, const SeasonRoadProgress& progress) {
+            // The folder as a kill once the build has begun leaves it.
+            EXPECT_TRUE(copyFolderTree(rig.data, left).ok());
+            return standard(program, progress);
+        });
+        ASSERT_TRUE(rig.window->startUp(QSize(1280, 1024)));
+    }
+    ASSERT_TRUE(QFileInfo::exists(left + "/DATA08/ZOLT Common.mdb"));
+    {
+        auto common = Database::open(left + "/DATA08/ZOLT Common.mdb");
+        ASSERT_EQ(common->scalar("SELECT count(*) FROM SeasonsDB").toInt64(), 0);
+    }
+
+    FakeServices fakes;
+    Program program(FakeServices::make(fakes));
+    qputenv("TARQUEL_DATA_DIR", left.toUtf8());
+    frmMain window(program);
+    int builds = 0;
+    const FirstStartBuilder standard = standardFirstStartBuilder();
+    window.setFirstStartBuilder([&](Program& started, const SeasonRoadProgress& progress) {
+        ++builds;
+        return standard(started, progress);
+    });
+    ASSERT_TRUE(window.startUp(QSize(1280, 1024)));
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(fakes.messages->shown.empty()) << fakes.messages->shown[0].text.toStdString();
+    EXPECT_EQ(window.lblActiveSeason->text(), "Active Season: 1985 Season");
+    ASSERT_TRUE(program.season.SeasonDb);
+    EXPECT_EQ(program.season.SeasonDb->scalar("SELECT count(*) FROM Schedule").toInt64(), 2103);
+    window.close();
 }
 
 } // namespace firststartstep

@@ -1,6 +1,6 @@
 // The leagues window's Restart Tourney over a post season starts its players as the season left
 // them, as the tournament window's Restart does: the men it left hurt hurt again, the pitchers'
-// rest the season's.
+// rest the season's. A restart killed at any instant leaves the season as it was or restarted.
 #include "MainWindowRig.h"
 
 #include "app/MainMenuWindows.h"
@@ -9,6 +9,9 @@
 #include "platform/forms/CommandButton.h"
 #include "support/SeasonBuilder.h"
 #include "tourney/TourneyService.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace leagues_window_restart_tests {
 namespace {
@@ -85,6 +88,51 @@ TEST_F(LeaguesWindowRestart, APostSeasonsPlayersStartAgainAsTheSeasonLeftThem)
     Database& db = *rig.program->season.SeasonDb;
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TourneySchedule WHERE Played <> 0").toInt64(), 0);
     EXPECT_EQ(rowsOf(db).toStdString(), asSetUp.toStdString());
+}
+
+// The season file as the program killed while the person reads "League stats have been reset"
+// leaves it: its log copied with it, as a power cut leaves both on the disk.
+TEST(LeaguesWindowRestartKilled, LeavesTheSeasonWhollyRestartedOnceThePersonIsToldSo)
+{
+    MainWindowRig rig;
+    const QString seasonFile = rig.folder.addSeason("1985", true);
+    {
+        auto season = Database::open(seasonFile);
+        SeasonBuilder builder(*season);
+        builder.fillSeason(2, 3, 2);
+        const qint32 first = season->scalar("SELECT MIN(TeamIdx) FROM ZOLTTeams").toLong();
+        const qint32 second = season->scalar("SELECT MAX(TeamIdx) FROM ZOLTTeams").toLong();
+        builder.addScheduledGame("04/08/1985", first, second, {{"Played", 1}, {"VisitorScore", 3}});
+        builder.addScheduledGame("04/09/1985", second, first, {{"Played", 1}, {"HomeScore", 2}});
+        season->execute("UPDATE ZOLTTeams SET W = 1, L = 1");
+    }
+    registerMainMenuWindows(*rig.window);
+    ASSERT_TRUE(rig.start());
+    rig.window->runCommand(MenuGrid::Leagues, 1);
+    auto* organiser = shownTopLevel<frmLeagues>(QStringLiteral("frmLeagues"));
+    ASSERT_TRUE(organiser);
+    ASSERT_TRUE(organiser->chkRestart->isEnabled());
+
+    QTemporaryDir killed;
+    const QString left = killed.filePath(QStringLiteral("season.mdb"));
+    rig.fakes.messages->whileShown = [&](const MessageBoxRequest& box) {
+        if (box.text != QLatin1String("League stats have been reset"))
+            return;
+        for (const QString& suffix : {QString(), QStringLiteral("-wal")})
+            if (QFile::exists(seasonFile + suffix))
+                ASSERT_TRUE(QFile::copy(seasonFile + suffix, left + suffix));
+    };
+    rig.fakes.messages->answerNext(MsgAnswer::Yes);
+    organiser->chkRestart->click();
+    rig.fakes.messages->whileShown = nullptr;
+    ASSERT_TRUE(QFile::exists(left));
+
+    auto kept = Database::open(left);
+    EXPECT_EQ(kept->scalar("SELECT SUM(W) FROM ZOLTTeams").toLong(), 0);
+    EXPECT_EQ(kept->scalar("SELECT COUNT(*) FROM Schedule WHERE Played <> 0").toLong(), 0)
+        << "the statistics are reset and the games still marked played";
+    EXPECT_EQ(rig.program->season.SeasonDb->scalar("SELECT COUNT(*) FROM Schedule WHERE Played <> 0").toLong(), 0);
+    rig.closeOtherWindows();
 }
 
 } // namespace

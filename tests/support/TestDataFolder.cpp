@@ -14,6 +14,8 @@ TestDataFolder::TestDataFolder()
     const auto result = createDataFolderIfMissing(path_, dir_.path() + QStringLiteral("/no-assets"));
     if (!result.created)
         throw std::runtime_error(("test data folder: " + result.error).toStdString());
+    // A folder some start made before: its first season was built, or told as not.
+    clearFirstSeasonPending(path_);
 }
 
 QString TestDataFolder::seasonDbPath(const QString& season) const

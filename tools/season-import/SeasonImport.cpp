@@ -169,8 +169,11 @@ int run(const QCommandLineParser& options)
         fail(setup.error);
         return 1;
     }
-    if (setup.created)
+    if (setup.created) {
+        // The folder gets the season asked for, not the program's first season.
+        clearFirstSeasonPending(dataFolder);
         print(QStringLiteral("Created the data folder %1").arg(dataFolder));
+    }
 
     // What an import that was killed left behind; no other copy can be importing now.
     removeAbandonedSeasonBuilds(dataFolder);

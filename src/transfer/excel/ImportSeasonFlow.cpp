@@ -122,6 +122,13 @@ void writeRows(Database& db, const QString& table, const std::vector<ImportedRow
 
 } // namespace
 
+void removeAbandonedWorkbookImport(const QString& dataPath)
+{
+    const QString path = QDir(data08Path(dataPath)).filePath(AsideName);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
 ExcelSeasonImport::ExcelSeasonImport(Program& program)
     : program_(program)
 {

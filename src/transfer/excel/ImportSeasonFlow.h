@@ -19,6 +19,10 @@ struct SheetImportOutcome {
     bool ok() const { return !refusal.has_value(); }
 };
 
+// Takes away the new season's database an import killed while it wrote the first team left
+// beside the seasons. For the start-up, before any window can import.
+void removeAbandonedWorkbookImport(const QString& dataPath);
+
 // The season the import window works on. It may hold one season open (chosen in the list or
 // imported into); the program's active season is never changed.
 class ExcelSeasonImport {

@@ -310,13 +310,10 @@ TEST_F(LeagueOrganiserWindow, RestartingResetsTheSeasonAndCountsItsGamesAgain)
     OrganiserLinks links;
     links.windows["frmExportGames"] = recordingWindow("frmExportGames");
     links.windows["frmImportTeam"] = recordingWindow("frmImportTeam");
-    links.ResetLeagueStats = [&](Program&) {
-        calls << "stats";
-        return true;
-    };
-    links.ResetScheduleResults = [&](Program& program) {
-        calls << "schedule";
+    links.RestartLeague = [&](Program& program) {
+        calls << "restart";
         seasonDatabase(program).execute("UPDATE Schedule SET Played = 0");
+        return true;
     };
     open(std::move(links));
     EXPECT_EQ(window->playedGameCount(), 1);
@@ -332,7 +329,7 @@ TEST_F(LeagueOrganiserWindow, RestartingResetsTheSeasonAndCountsItsGamesAgain)
         "This will reset all computer stats and set all scheduled games to unplayed  for Active Season Test 1985.\n"
         "Click Yes to Restart season Test 1985.\n"
         "Click No to retain league stats and current schedule status.");
-    EXPECT_EQ(calls, QStringList({"stats", "schedule"}));
+    EXPECT_EQ(calls, QStringList({"restart"}));
     EXPECT_EQ(window->playedGameCount(), 0);
     EXPECT_FALSE(window->chkRestart->isEnabled());
     EXPECT_FALSE(window->chkExport->isEnabled());
@@ -341,22 +338,21 @@ TEST_F(LeagueOrganiserWindow, RestartingResetsTheSeasonAndCountsItsGamesAgain)
     EXPECT_TRUE(window->lblProgress->isHidden());
 }
 
-TEST_F(LeagueOrganiserWindow, AFailedStatisticsResetLeavesTheGamesPlayed)
+TEST_F(LeagueOrganiserWindow, AFailedRestartLeavesTheGamesPlayed)
 {
     db->execute("INSERT INTO Schedule (VisitorTeamIndex, HomeTeamIndex, Played) VALUES (?, ?, 1)", {bos, cal});
     QStringList calls;
     OrganiserLinks links;
-    links.ResetLeagueStats = [&](Program&) {
-        calls << "stats";
+    links.RestartLeague = [&](Program&) {
+        calls << "restart";
         return false;
     };
-    links.ResetScheduleResults = [&](Program&) { calls << "schedule"; };
     open(std::move(links));
 
     folder.fakes.messages->answerNext(MsgAnswer::Yes);
     window->chkRestart->click();
 
-    EXPECT_EQ(calls, QStringList({"stats"}));
+    EXPECT_EQ(calls, QStringList({"restart"}));
     EXPECT_EQ(window->playedGameCount(), 1);
     EXPECT_TRUE(window->chkRestart->isEnabled());
 }

@@ -447,6 +447,24 @@ TEST_F(ExcelImportFlow, AWorkbookWhoseColoursCannotBeReadIsRefusedWithWhy)
     EXPECT_TRUE(rowBlocksProblem(whole, FindRowBlocks(whole)).isEmpty());
 }
 
+// The new season's database an import killed while writing the first team left beside the
+// seasons (with its journal, as a kill inside the transaction leaves it) goes at the next start;
+// it stayed in the data folder for good, as big as a season, unless another new season was made.
+TEST_F(ExcelImportFlow, TheNewSeasonsDatabaseAKilledImportLeftGoesAtTheNextStart)
+{
+    const QString aside = folder.data08() + QStringLiteral("/~Excel import.mdb");
+    ASSERT_TRUE(QFile::copy(folder.data08() + QStringLiteral("/ZOLT Base.mdb"), aside));
+    QFile journal(aside + QStringLiteral("-journal"));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write("a journal cut short");
+    journal.close();
+
+    ASSERT_TRUE(CreateDataFolder(*program));
+    EXPECT_FALSE(QFileInfo::exists(aside));
+    EXPECT_FALSE(QFileInfo::exists(aside + QStringLiteral("-journal")));
+    EXPECT_TRUE(QFileInfo::exists(folder.data08() + QStringLiteral("/ZOLT Base.mdb")));
+}
+
 // An import killed between putting its new season in place and listing it (here a fork of the
 // test, held at the listing by a read of the seasons list and killed once the season's file is
 // there): the next start takes the season's folder away, and the sheet imports again.

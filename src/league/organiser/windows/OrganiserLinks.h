@@ -19,8 +19,8 @@ struct OrganiserLinks {
     // By window name: frmTeam, frmTeamInfo, frmDupePlayer, frmSetYear, frmScheduler,
     // frmTourneySetup, frmExportGames, frmImportTeam, frmImportGames.
     std::map<QString, OrganiserWindowFactory> windows;
-    // The season statistics maintenance of the restart and of the daily reduction.
-    std::function<bool(Program&)> ResetLeagueStats; // false when nothing was reset
-    std::function<void(Program&)> ResetScheduleResults;
+    // The season statistics maintenance of the restart (statistics and schedule results at once)
+    // and of the daily reduction.
+    std::function<bool(Program&)> RestartLeague;
     std::function<void(Program&)> ReduceRestAndInjuries;
 };

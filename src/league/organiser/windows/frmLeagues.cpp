@@ -390,7 +390,7 @@ bool frmLeagues::hasWindow(const QString& name) const
 
 bool frmLeagues::restartAvailable() const
 {
-    return links_.ResetLeagueStats && links_.ResetScheduleResults;
+    return bool(links_.RestartLeague);
 }
 
 QString frmLeagues::scheduleWindow() const

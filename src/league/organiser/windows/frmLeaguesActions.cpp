@@ -158,9 +158,7 @@ void frmLeagues::restartClicked()
 void frmLeagues::restartSeason()
 {
     showProgress(QStringLiteral("Clearing league stats - Please Wait ..."));
-    // Games marked unplayed with their statistics kept would be posted twice.
-    if (links_.ResetLeagueStats(program_))
-        links_.ResetScheduleResults(program_);
+    links_.RestartLeague(program_);
     CheckForPlayedSchedGames();
     hideProgress();
 }
