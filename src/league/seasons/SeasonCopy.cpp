@@ -25,16 +25,17 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(targetFolder));
     ActiveSeasonHold hold(program, source);
     const QString unsettled = settleWriteAheadLog(sourceDb);
-    const SeasonResult copied = unsettled.isEmpty() ? copyFileWhole(sourceDb, seasonDbFilePath(dataPath, target))
-                                                    : SeasonResult::failure(unsettled);
-    // A copy refused leaves no empty season folder behind under the new name.
-    if (!copied.ok() && !folderWasThere)
-        removeSeasonFolder(dataPath, target);
+    SeasonResult copied = unsettled.isEmpty() ? copyFileWhole(sourceDb, seasonDbFilePath(dataPath, target))
+                                              : SeasonResult::failure(unsettled);
+    // The result files and the sources are the season's too: a copy without them is no copy.
     if (copied.ok() && QFileInfo(gameResultsPath(dataPath, source)).isDir())
-        copyFolderTree(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));
+        copied = copyFolderTree(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));
     const QString sources = QDir(seasonFolderPath(dataPath, source)).filePath(QLatin1String(DataSourcesFileName));
     if (copied.ok() && QFileInfo(sources).isFile())
-        copyFileWhole(sources, QDir(targetFolder).filePath(QLatin1String(DataSourcesFileName)));
+        copied = copyFileWhole(sources, QDir(targetFolder).filePath(QLatin1String(DataSourcesFileName)));
+    // A copy refused leaves no season folder behind under the new name.
+    if (!copied.ok() && !folderWasThere)
+        removeSeasonFolder(dataPath, target);
     hold.reopen();
     return copied;
 }
