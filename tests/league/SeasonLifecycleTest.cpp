@@ -307,6 +307,20 @@ TEST_F(LifecycleTest, ACopyWhoseResultFilesCannotAllBeCopiedIsRefusedWhole)
     EXPECT_EQ(seasonRows(), 1);
 }
 
+// A copy whose row cannot be added (the common database refusing the write) was left on the disk
+// under the new name, listed nowhere and told as a bare run-time error: it goes again, and the
+// copy is refused with the database's reason.
+TEST_F(LifecycleTest, ACopyThatCannotBeListedLeavesNoFolderAndSaysWhy)
+{
+    folder.addSeason("Source", false);
+    common().execute("CREATE TRIGGER Refused BEFORE INSERT ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    const SeasonResult copied = copySeason(*program, "Source", "Copy");
+    EXPECT_FALSE(copied.ok());
+    EXPECT_TRUE(copied.error.contains("no room")) << copied.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Copy"));
+    EXPECT_EQ(seasonRows(), 1);
+}
+
 TEST_F(LifecycleTest, DeleteRemovesRowAndFolderWithReadOnlyContents)
 {
     folder.addSeason("Keep", true);

@@ -6,6 +6,7 @@
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
+#include "platform/db/DbError.h"
 #include "platform/db/WriteAheadLog.h"
 #include "program/Program.h"
 
@@ -42,8 +43,17 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
 
 SeasonResult copySeason(Program& program, const QString& source, const QString& target)
 {
+    const bool folderWasThere = QFileInfo::exists(seasonFolderPath(program.app.DataPath, target));
     const SeasonResult copied = CopySeasonFiles(program, source, target);
-    if (copied.ok())
+    if (!copied.ok())
+        return copied;
+    try {
         AddSeasonRecord(*program.CommonDb, target, seasonFlagsOf(*program.CommonDb, source));
+    } catch (const DbError& error) {
+        // A copy that cannot be listed would stay on the disk under a name no list shows.
+        if (!folderWasThere)
+            removeSeasonFolder(program.app.DataPath, target);
+        return SeasonResult::failure(error.message());
+    }
     return copied;
 }
