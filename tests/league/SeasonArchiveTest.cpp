@@ -6,6 +6,7 @@
 #include "data/schema/DatabaseFiles.h"
 #include "league/seasons/ExportFiles.h"
 #include "league/seasons/SeasonArchiveIntake.h"
+#include "support/FileSizeLimit.h"
 #include "support/SeasonBuilder.h"
 
 #include <QDir>
@@ -226,6 +227,34 @@ TEST_F(ArchiveTest, RestoreReplacesTheSeasonAndItsResults)
     EXPECT_EQ(program->season.ActiveSeasonName, "Kept");
     EXPECT_EQ(program->season.SeasonDb->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 0);
     EXPECT_EQ(seasonRows(), 1);
+}
+
+// The database goes in before the result files; a disk that fails between them leaves the season
+// restored without all its box scores. The failure said "Unable to restore" with the file alone,
+// as if the season were as it was: it now says that the database was restored.
+TEST_F(ArchiveTest, ARestoreWhoseResultFilesCannotAllBeWrittenSaysTheDatabaseWasRestored)
+{
+    folder.addSeason("Kept", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    const QByteArray backedUp = seasonBytes({"INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('BAK', 'Backed up')"});
+    const qint64 room = std::max(qint64(backedUp.size()), QFileInfo(folder.commonDbPath()).size()) + 64 * 1024;
+    const QString archive = archivePath("backup.zip");
+    makeArchive(archive,
+        {{"ZOLT Kept.mdb", backedUp}, {"ScoreSheetA@B7.htm", QByteArray(room + 4096, 'x')},
+            {BallparkExportFileName, ""}, {YearEffectExportFileName, ""}});
+    SeasonArchiveIntake intake(*program);
+    ASSERT_TRUE(intake.unpack(archive).valid);
+    SeasonResult restored;
+    {
+        const FileSizeLimit limit(room);
+        restored = intake.restoreOnto("Kept");
+    }
+    EXPECT_FALSE(restored.ok());
+    EXPECT_TRUE(restored.error.startsWith("The season's database was restored from the archive, but its result "
+                                          "files could not all be restored: "))
+        << restored.error.toStdString();
+    EXPECT_TRUE(restored.error.contains("ScoreSheetA@B7.htm")) << restored.error.toStdString();
+    EXPECT_EQ(program->season.SeasonDb->scalar("SELECT FullName FROM ZOLTTeams").toText(), "Backed up");
 }
 
 TEST_F(ArchiveTest, ARestoreOverASeasonAKilledRunLeftItsLogBesideIsTheBackupAlone)

@@ -10,6 +10,7 @@
 #include "league/seasons/SeasonRecords.h"
 #include "league/seasons/SeasonRemoval.h"
 #include "platform/db/Database.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -284,6 +285,40 @@ TEST_F(LifecycleTest, ACopyOfADamagedSeasonLeavesNoFolderBehind)
     writeFile(folder.data08() + "/Was There/notes.txt", "mine");
     EXPECT_FALSE(copySeason(*program, "Damaged", "Was There").ok());
     EXPECT_EQ(contents(folder.data08() + "/Was There/notes.txt"), "mine");
+}
+
+// A copy is the season whole: one whose result files or sources could not all be copied (the disk
+// filled on the way) was called successful, its schedule naming box scores the copy lacked. It is
+// refused with the file that failed, and leaves no row and no folder under the new name.
+TEST_F(LifecycleTest, ACopyWhoseResultFilesCannotAllBeCopiedIsRefusedWhole)
+{
+    const qint64 databaseSize = QFileInfo(folder.addSeason("Source", false)).size();
+    QDir().mkpath(folder.data08() + "/Source/Game Results");
+    writeFile(folder.data08() + "/Source/Game Results/BoxScoreNYA@BOS1.htm", QByteArray(databaseSize + 4096, 'x'));
+    writeFile(folder.data08() + "/Source/Data sources.txt", "Lahman, Retrosheet");
+    SeasonResult copied;
+    {
+        const FileSizeLimit limit(databaseSize + 1024);
+        copied = copySeason(*program, "Source", "Copy");
+    }
+    EXPECT_FALSE(copied.ok());
+    EXPECT_TRUE(copied.error.contains("BoxScoreNYA@BOS1.htm")) << copied.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Copy"));
+    EXPECT_EQ(seasonRows(), 1);
+}
+
+// A copy whose row cannot be added (the common database refusing the write) was left on the disk
+// under the new name, listed nowhere and told as a bare run-time error: it goes again, and the
+// copy is refused with the database's reason.
+TEST_F(LifecycleTest, ACopyThatCannotBeListedLeavesNoFolderAndSaysWhy)
+{
+    folder.addSeason("Source", false);
+    common().execute("CREATE TRIGGER Refused BEFORE INSERT ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    const SeasonResult copied = copySeason(*program, "Source", "Copy");
+    EXPECT_FALSE(copied.ok());
+    EXPECT_TRUE(copied.error.contains("no room")) << copied.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Copy"));
+    EXPECT_EQ(seasonRows(), 1);
 }
 
 TEST_F(LifecycleTest, DeleteRemovesRowAndFolderWithReadOnlyContents)

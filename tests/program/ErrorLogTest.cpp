@@ -3,6 +3,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestDataFolder.h"
 #include "support/Unwritable.h"
 
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -148,6 +151,34 @@ TEST(ErrorLog, AWriteToAFullDiskOrAReadOnlyFileNamesTheFile)
                 .arg(c.number, c.why)
                 .toStdString());
     }
+}
+
+// A save whose write the disk refuses outright (a failing disk, a file system gone away; here a
+// file that may not grow) names the file and the system's reason, where the report showed
+// "Runtime Error:  3146" alone; nothing of the change is kept.
+TEST(ErrorLog, AWriteTheDiskRefusesNamesTheFileAndTheSystemsReason)
+{
+    TestDataFolder folder;
+    auto program = folder.makeProgram();
+    const QString path = folder.data08() + "/Refused.mdb";
+    Database::create(path)->execute("CREATE TABLE Lines (Line TEXT)");
+    auto db = Database::open(path);
+    try {
+        const FileSizeLimit nothingMore(0);
+        db->execute("INSERT INTO Lines VALUES ('a')");
+        ADD_FAILURE() << "the write was taken";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.number(), 3146);
+        EXPECT_TRUE(WriteErrorLog(*program, windowErrorLocation("frmTradePlayer", "cmdTradePlayer_Click"), error));
+    }
+    EXPECT_EQ(folder.fakes.messages->last().text.toStdString(),
+        QString("Run Time Error Occurred - Contact Tarquel\nfrmTradePlayer,cmdTradePlayer_Click,Runtime Error:  3146\n"
+                "The database file \"%1\" or its journal could not be read or written (%2): check the disk, then try "
+                "again\n\n")
+            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(EFBIG)))
+            .toStdString());
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Lines").toInt64(), 0);
+    EXPECT_EQ(db->scalar("PRAGMA integrity_check").toText(), "ok");
 }
 
 // A season edited by hand with a column or a table dropped: whether a query reads every field

@@ -3,6 +3,7 @@
 
 #include "platform/db/FreeDiskSpace.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/SaveFileCommit.h"
 #include "platform/sys/WriteFailure.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ bool DiskGameFiles::write(const QString& path, const QByteArray& bytes)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commitWhole(file);
 }
 
 FileWrite GameFiles::writeRemakeable(const QString& path, const QByteArray& bytes)

@@ -6,6 +6,7 @@
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
+#include "platform/db/DbError.h"
 #include "platform/db/WriteAheadLog.h"
 #include "program/Program.h"
 
@@ -25,24 +26,34 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(targetFolder));
     ActiveSeasonHold hold(program, source);
     const QString unsettled = settleWriteAheadLog(sourceDb);
-    const SeasonResult copied = unsettled.isEmpty() ? copyFileWhole(sourceDb, seasonDbFilePath(dataPath, target))
-                                                    : SeasonResult::failure(unsettled);
-    // A copy refused leaves no empty season folder behind under the new name.
-    if (!copied.ok() && !folderWasThere)
-        removeSeasonFolder(dataPath, target);
+    SeasonResult copied = unsettled.isEmpty() ? copyFileWhole(sourceDb, seasonDbFilePath(dataPath, target))
+                                              : SeasonResult::failure(unsettled);
+    // The result files and the sources are the season's too: a copy without them is no copy.
     if (copied.ok() && QFileInfo(gameResultsPath(dataPath, source)).isDir())
-        copyFolderTree(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));
+        copied = copyFolderTree(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));
     const QString sources = QDir(seasonFolderPath(dataPath, source)).filePath(QLatin1String(DataSourcesFileName));
     if (copied.ok() && QFileInfo(sources).isFile())
-        copyFileWhole(sources, QDir(targetFolder).filePath(QLatin1String(DataSourcesFileName)));
+        copied = copyFileWhole(sources, QDir(targetFolder).filePath(QLatin1String(DataSourcesFileName)));
+    // A copy refused leaves no season folder behind under the new name.
+    if (!copied.ok() && !folderWasThere)
+        removeSeasonFolder(dataPath, target);
     hold.reopen();
     return copied;
 }
 
 SeasonResult copySeason(Program& program, const QString& source, const QString& target)
 {
+    const bool folderWasThere = QFileInfo::exists(seasonFolderPath(program.app.DataPath, target));
     const SeasonResult copied = CopySeasonFiles(program, source, target);
-    if (copied.ok())
+    if (!copied.ok())
+        return copied;
+    try {
         AddSeasonRecord(*program.CommonDb, target, seasonFlagsOf(*program.CommonDb, source));
+    } catch (const DbError& error) {
+        // A copy that cannot be listed would stay on the disk under a name no list shows.
+        if (!folderWasThere)
+            removeSeasonFolder(program.app.DataPath, target);
+        return SeasonResult::failure(error.message());
+    }
     return copied;
 }

@@ -2,6 +2,7 @@
 #include "league/seasons/SeasonFiles.h"
 
 #include "league/seasons/SeasonPaths.h"
+#include "platform/sys/SaveFileCommit.h"
 #include "platform/sys/WriteFailure.h"
 
 #include <QDir>
@@ -49,7 +50,7 @@ SeasonResult copyFileWhole(const QString& source, const QString& target)
         return SeasonResult::failure(QStringLiteral("%1 could not be copied to %2: %3").arg(source, target, why));
     }
     errno = 0;
-    if (!out.commit())
+    if (!commitWhole(out))
         return SeasonResult::failure(
             QStringLiteral("%1 cannot be written: %2").arg(target, writeFailureReason(out, errno)));
     return SeasonResult::success();

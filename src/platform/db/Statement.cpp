@@ -54,6 +54,22 @@ DbError readOnlyError(sqlite3* db, int code, const QString& text)
             .arg(path, openedReadOnly ? QStringLiteral("start the program again") : QStringLiteral("try again")));
 }
 
+// A read or write the disk refused (a failing disk or its cable, a file system gone away) is named
+// with the file and the system's reason: "disk I/O error" alone told the user nothing.
+DbError diskError(sqlite3* db, const QString& text)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file)
+        return DbError(DbErrorCode::General, text);
+    const int systemError = sqlite3_system_errno(db);
+    const QString why
+        = systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError)) : QString::fromUtf8(sqlite3_errmsg(db));
+    return DbError::naming(DbErrorCode::General,
+        QStringLiteral("The database file \"%1\" or its journal could not be read or written (%2): check the disk, "
+                       "then try again")
+            .arg(QDir::toNativeSeparators(QString::fromUtf8(file)), why));
+}
+
 // Outside a transaction a write commits by itself, so it is checked as the outermost commit is.
 void refuseWriteIfMoved(sqlite3* db, sqlite3_stmt* stmt)
 {
@@ -134,6 +150,8 @@ void raiseSqliteError(sqlite3* db, const QString& context)
         throw DbError(DbErrorCode::CannotOpen, text);
     if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
         throw inUseError(db, message, text);
+    if ((code & 0xff) == SQLITE_IOERR)
+        throw diskError(db, text);
     throw DbError(DbErrorCode::General, text);
 }
 

@@ -1,6 +1,8 @@
 // Text files in UTF-8 or Windows-1252.
 #include "platform/sys/TextFiles.h"
 
+#include "platform/sys/SaveFileCommit.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -123,5 +125,5 @@ bool writeTextFile(const QString& path, const QString& text, bool crlf)
     const QByteArray bytes = body.toUtf8();
     if (file.write(bytes) != bytes.size())
         return false;
-    return file.commit();
+    return commitWhole(file);
 }

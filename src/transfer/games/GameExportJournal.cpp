@@ -2,6 +2,7 @@
 #include "transfer/games/GameExportJournal.h"
 
 #include "platform/db/Database.h"
+#include "platform/sys/SaveFileCommit.h"
 #include "platform/sys/WriteFailure.h"
 
 #include <QDir>
@@ -84,7 +85,7 @@ bool writeGameExportJournal(const QString& seasonFolder, const PendingGameExport
                                 .toUtf8();
     QSaveFile file(gameExportJournalPath(seasonFolder));
     errno = 0;
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && commitWhole(file))
         return true;
     error = QStringLiteral("%1 cannot be written: %2")
                 .arg(QDir::toNativeSeparators(gameExportJournalPath(seasonFolder)), writeFailureReason(file, errno));

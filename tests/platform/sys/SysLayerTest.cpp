@@ -3,6 +3,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "platform/sys/TextFiles.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -183,6 +184,27 @@ TEST(SysLayer, TextFilesReadUtf8OrWindows1252AndWriteCrlf)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "a\r\nb\r\n");
     EXPECT_FALSE(writeTextFile(dir.filePath("no/such/folder/x.txt"), "a", false));
+}
+
+// A text whose bytes the disk refuses on their way out (they sat in the file's buffer until the
+// end) is no file: the one there stays as it was and the write says it failed, where an empty or
+// cut file replaced it and was called written (the ballparks of a season export went so).
+TEST(SysLayer, ATextFileTheDiskRefusesLeavesTheOldFileAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("ZOLT Ballpark Export.txt");
+    ASSERT_TRUE(writeTextFile(out, "old\n", false));
+    for (const qint64 room : {0, 100}) {
+        SCOPED_TRACE(room);
+        {
+            const FileSizeLimit limit(room);
+            EXPECT_FALSE(writeTextFile(out, QString(2000, QChar('x')), true));
+        }
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "old\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ZOLT Ballpark Export.txt"});
+    }
 }
 
 TEST(SysLayer, OnlyOneCopyHoldsTheLock)

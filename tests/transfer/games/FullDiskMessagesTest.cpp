@@ -44,6 +44,14 @@ TEST(FullDiskMessages, EachWriterNamesTheFileAndTheSystemsReason)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(big);
     }
+    // One whole buffer over the room the disk has: its last bytes wait in the copy's buffer until
+    // the end, where a refusal went unseen and a cut season file was called copied.
+    const QString tail = dir.filePath("tail.bin");
+    {
+        QFile file(tail);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(big.left(64 * 1024 + 1000));
+    }
     const QString archive = dir.filePath("games.zip");
     ZipWriter games;
     games.addData(QStringLiteral("ZOLT Schedule Export.txt"), big);
@@ -75,6 +83,9 @@ TEST(FullDiskMessages, EachWriterNamesTheFileAndTheSystemsReason)
             QStringLiteral("ZOLT Schedule Export.txt cannot be written into %1").arg(dir.filePath("Temp"))},
         {"a season's file copied whole", [&] { return copyFileWhole(source, dir.filePath("ZOLT League1.mdb")).error; },
             dir.filePath("ZOLT League1.mdb")},
+        {"a season's file whose last bytes the disk refuses",
+            [&] { return copyFileWhole(tail, dir.filePath("ZOLT League2.mdb")).error; },
+            dir.filePath("ZOLT League2.mdb")},
         {"the template a season import starts from",
             [&] {
                 try {
@@ -98,7 +109,8 @@ TEST(FullDiskMessages, EachWriterNamesTheFileAndTheSystemsReason)
         EXPECT_FALSE(message.contains("Unknown error")) << message.toStdString();
     }
     // Nothing half written is left.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"games.zip", "source.bin"}));
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"games.zip", "source.bin", "tail.bin"}));
     EXPECT_TRUE(QDir(dir.filePath("Temp")).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(QDir(dataFolder.data08()).entryList(QDir::Files | QDir::Hidden),
         (QStringList{"ZOLT Base.mdb", "ZOLT Common.mdb"}));
