@@ -6,6 +6,7 @@
 #include "game/cm/PitcherPace.h"
 #include "game/cm/PlayerAvailability.h"
 #include "game/cm/PositionCheck.h"
+#include "game/cm/ReliefSearchMemo.h"
 #include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
 #include "game/lineup/PlayerLookup.h"
@@ -14,7 +15,6 @@
 #include "program/Program.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -27,33 +27,6 @@ constexpr int MiddleInning = 5;
 constexpr int VisitorsLongReliefInning = 6;
 constexpr int StartersKeptForRotation = 5;
 constexpr int ListEntries = 5;
-
-struct Candidate {
-    std::int32_t playerID = 0;
-    bool starter = false; // of type "S"
-    bool reliever = false; // of type "R"
-    double outScore = 0;
-    double hrReduce = 0;
-};
-
-// As the ranking table shows them: three decimals.
-double shown(double value)
-{
-    return std::round(value * 1000) / 1000;
-}
-
-std::vector<Candidate> rankedPitchers(const GameSide& side)
-{
-    std::vector<Candidate> table;
-    table.reserve(side.Pitchers.size());
-    for (const PitcherRecord& p : side.Pitchers)
-        table.push_back({p.playerID, p.pitcherType == TextCode("S"), p.pitcherType == TextCode("R"),
-            shown(p.OutChance + p.SOChance + p.GreenKChance), shown(p.HRReduceChance)});
-    std::stable_sort(table.begin(), table.end(), [](const Candidate& a, const Candidate& b) {
-        return a.outScore != b.outScore ? a.outScore > b.outScore : a.hrReduce > b.hrReduce;
-    });
-    return table;
-}
 
 bool onList(const LineupRecord* list, std::int32_t playerID)
 {
@@ -82,7 +55,9 @@ public:
         , closers_(lists_.closers)
         , relievers_(lists_.relievers)
         , actualUsage_(ActualUsageInForce(engine.game(), engine.program().rules))
+        , memo_(engine.reliefSearchMemo(side))
     {
+        memo_.keepFor(team_);
     }
 
     std::int32_t run()
@@ -100,7 +75,7 @@ public:
         if (request_.need == ReliefNeed::Missing) {
             test_ = AvailabilityTest::Relaxed;
             closersSpared_ = false;
-            tryRows([](const Candidate&, int) { return true; });
+            tryRows([](const RankedPitcher&, int) { return true; });
         }
         return chosen_;
     }
@@ -116,19 +91,20 @@ private:
         if (team_.CloserSituation) {
             const bool drawn = tryOne(request_.drawnCloser, true);
             if (!drawn && !tryList(closers_, true))
-                tryRows([](const Candidate& c, int) { return c.reliever; });
+                tryRows([](const RankedPitcher& c, int) { return c.reliever; });
         } else if (closeAndLate) {
             // The second closer is the setup man, below his pace of relief games.
             const bool setUp = actualUsage_ && closers_ && tryOne(closers_->playerID[1], false);
             if (!setUp && !tryList(relievers_, false))
-                tryRows([](const Candidate& c, int) { return c.reliever; });
+                tryRows([](const RankedPitcher& c, int) { return c.reliever; });
         } else if (starterIn && spareStarters && early()) {
-            tryRows(
-                [](const Candidate& c, int starterRank) { return c.starter && starterRank > StartersKeptForRotation; });
+            tryRows([](const RankedPitcher& c, int starterRank) {
+                return c.starter && starterRank > StartersKeptForRotation;
+            });
         } else if (game.Inning >= MiddleInning || !starterIn) {
             bool firstRelieverSeen = false;
             if (!tryList(relievers_, false))
-                tryRows([&](const Candidate& c, int starterRank) {
+                tryRows([&](const RankedPitcher& c, int starterRank) {
                     if (c.reliever && !firstRelieverSeen) {
                         firstRelieverSeen = true;
                         return false;
@@ -138,7 +114,7 @@ private:
         }
         if (chosen_ == 0) {
             closersSpared_ = closersSpared_ && (request_.need == ReliefNeed::Wanted || usage_ != Usage::Anyone);
-            tryRows([&](const Candidate& c, int) { return !c.starter || spareStarters; });
+            tryRows([&](const RankedPitcher& c, int) { return !c.starter || spareStarters; });
         }
         return chosen_;
     }
@@ -195,7 +171,8 @@ private:
         if (paces_.empty())
             paces_.reserve(team_.Pitchers.size());
         const bool closer = onList(closers_, playerID);
-        paces_.push_back({playerID, ReliefPaceOf(team_, *pitcher), closer, closer || onList(relievers_, playerID)});
+        paces_.push_back({playerID, memo_.paceOf(team_, std::size_t(pitcher - team_.Pitchers.data())), closer,
+            closer || onList(relievers_, playerID)});
         return &paces_.back();
     }
 
@@ -224,11 +201,9 @@ private:
     // among the starters (0 for others).
     template <typename Wanted> bool tryRows(Wanted wanted)
     {
-        // Ranked the first time the search reaches the table: most searches end on a list.
-        if (!table_)
-            table_ = rankedPitchers(team_);
+        // Ranked the first time a search of the game reaches the table: most end on a list.
         int starterRank = 0;
-        for (const Candidate& c : *table_) {
+        for (const RankedPitcher& c : memo_.ranking(team_)) {
             if (c.starter)
                 ++starterRank;
             if (wanted(c, c.starter ? starterRank : 0) && tryOne(c.playerID, false))
@@ -240,12 +215,12 @@ private:
     GameEngine& engine_;
     const Side side_;
     GameSide& team_;
-    std::optional<std::vector<Candidate>> table_;
     const ReliefRequest request_;
     const PitcherLists lists_;
     const LineupRecord* const closers_;
     const LineupRecord* const relievers_;
     const bool actualUsage_;
+    ReliefSearchMemo& memo_;
     Usage usage_ = Usage::Anyone;
     AvailabilityTest test_ = AvailabilityTest::Strict;
     // With actual usage the closers at their pace are kept for save situations: outside one they

@@ -2,6 +2,7 @@
 // and makes the automatic throws that sheets ask for one after another, without nesting.
 #pragma once
 
+#include "game/cm/ReliefSearchMemo.h"
 #include "game/engine/PlayControl.h"
 #include "game/engine/Sheet.h"
 #include "game/seams/GameSeams.h"
@@ -9,6 +10,7 @@
 
 #include <QString>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -107,6 +109,8 @@ public:
     long throwsMade() const { return throwsMade_; }
     // The throw being settled is the other machine's: its play dice are in place already.
     bool throwFromPeer() const { return throwFromPeer_; }
+    // What the computer manager's relief searches of the game keep about the side's pitchers.
+    ReliefSearchMemo& reliefSearchMemo(Side side) { return reliefSearchMemos_[side == Side::Home ? 1 : 0]; }
 
 private:
     void run(std::optional<PlayControl> input);
@@ -134,4 +138,5 @@ private:
     int settleDepth_ = 0;
     long throwsMade_ = 0;
     bool throwFromPeer_ = false;
+    std::array<ReliefSearchMemo, 2> reliefSearchMemos_;
 };

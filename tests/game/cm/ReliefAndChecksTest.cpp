@@ -73,6 +73,22 @@ TEST_F(ReliefChoice, TheGeneralCasePassesOverTheBestRankedRelieverUnlessNobodyEl
     EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[3]) << "the fallback takes him";
 }
 
+// The searches of one game share the ranking: a pitcher whose chances changed since is ranked anew.
+TEST_F(ReliefChoice, ALaterSearchOfTheGameRanksThePitchersAsTheyStandThen)
+{
+    game().Inning = 6;
+    GameSide& side = game().Home;
+    side.AvailableStarters = 2;
+    for (LineupRecord& lineup : side.Lineups.edit())
+        if (lineup.LineupType == "R")
+            lineup.playerID.fill(0);
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[2]);
+    for (PitcherRecord& p : side.Pitchers)
+        if (p.playerID == home.relievers[0])
+            p.OutChance = 0.6;
+    EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[3]) << "relievers[0] ranks first now";
+}
+
 // With actual usage, the club 80 games into its 162 real ones: the closer list holds relievers 2
 // and 1 with 30 and 10 real saves in 60 relief games (30 and 50 without a save); the relief list is
 // empty, so that the ranking decides.
