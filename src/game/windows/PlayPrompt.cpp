@@ -127,6 +127,8 @@ PlayPrompt runnersChartPrompt(
     PlayPrompt prompt;
     prompt.caption = texts.caption;
     prompt.banner = texts.banner;
+    // Put in force from the pitcher's chart, they leave its Previous Play as it was.
+    prompt.previousPlay = game.play.PreviousPlayAvailable;
     const bool atOnce = settings.ComputerMgrAutoClick != 0 && (!standing.internet || standing.holdsControl);
     if (!atOnce && !game.Modes.QuickPlayActive && computerDecides(game, game.battingSide())) {
         prompt.caption = ComputerCaption;

@@ -134,6 +134,26 @@ TEST(GameScreenPrompt, ButtonsOfThePitchersChart)
     }
 }
 
+TEST(GameScreenPrompt, PreviousPlayFollowsTheSheetOnceAPlayIsKept)
+{
+    const struct {
+        const char* sheet;
+        bool offered; // with a play kept
+    } cases[] = {{"P", true}, {"PS", false}, {"B", true}, {"BBSO", false}, {"X", true}, {"XI", true}, {"Bt", true},
+        {"S", true}, {"M", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        GameState game;
+        game.HalfInning = Side::Home;
+        game.Home.LineupDetails.RunnerOnFirst = 1;
+        game.play.SheetCode = chartSheetOfCode(QLatin1String(c.sheet)).value();
+        game.play.PreviousPlayAvailable = true;
+        const GameSettings settings;
+        EXPECT_EQ(sheetPrompt(game, settings, {}).previousPlay, c.offered);
+        EXPECT_EQ(sheetPrompt(game, settings, {true, true}).previousPlay, c.offered) << "in internet play";
+    }
+}
+
 TEST(GameScreenPrompt, LineupButtonWaitsForANewPitcherToFaceABatter)
 {
     GameState game;
