@@ -27,9 +27,11 @@ PlayPrompt pitcherPrompt(const GameState& game, const GameSettings& settings, Pl
     const bool auxAuto = settings.AuxChartsAutoClick != 0;
     const bool pitchingComputer = computerDecides(game, game.fieldingSide());
     if (oneClick) {
+        // Between two copies the pitcher's throw waits for its Play Result Pitcher.
         prompt.caption = standing.internet ? QStringLiteral("Play &Result Pitcher") : QStringLiteral("1-Click &Result");
-        prompt.banner
-            = QStringLiteral("Click 1-Click Result or Press ALT+R for game play, click other buttons as needed.");
+        prompt.banner = standing.internet
+            ? AfterPressBanner
+            : QStringLiteral("Click 1-Click Result or Press ALT+R for game play, click other buttons as needed.");
         prompt.manualRoll = false;
     } else if (pitchingComputer) {
         prompt.caption = ComputerCaption;

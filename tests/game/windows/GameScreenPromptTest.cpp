@@ -30,12 +30,15 @@ TEST(GameScreenPrompt, CaptionAndPromptFollowTheSheetAndWhoDecides)
         const char* banner; // "" unchanged
         bool injuryPending = false;
         const char* injuredRole = "";
+        bool internet = false;
     } cases[] = {
         {"pitcher, person against person", "P", "", false, false, false, "Play &Result Pitcher", ""},
         {"pitcher, the computer pitches", "P", "", false, true, false, "Computer &Result",
             "Click Computer Result or Press ALT+R for game play, click other buttons as needed."},
         {"pitcher, one click", "P", "", true, true, false, "1-Click &Result",
             "Click 1-Click Result or Press ALT+R for game play, click other buttons as needed."},
+        {"pitcher, one click, internet", "P", "", true, false, false, "Play &Result Pitcher",
+            "Click Play Result or Press ALT+R for game play, click other buttons as needed.", false, "", true},
         {"stamina, person", "PS", "", false, false, false, "Play &Result Stamina",
             "Click Play Result or Press ALT+R to check Pitcher Stamina"},
         {"stamina, the computer pitches", "PS", "", false, true, false, "Computer &Result",
@@ -91,7 +94,7 @@ TEST(GameScreenPrompt, CaptionAndPromptFollowTheSheetAndWhoDecides)
         game.Roles.Visitor.Game = c.computerBats;
         GameSettings settings;
         settings.ComputerMgrAutoClick = c.oneClick ? -1 : 0;
-        const PlayPrompt prompt = sheetPrompt(game, settings, {});
+        const PlayPrompt prompt = sheetPrompt(game, settings, {c.internet, true});
         EXPECT_EQ(prompt.caption.value_or(QString()), QLatin1String(c.caption));
         EXPECT_EQ(prompt.banner.value_or(QString()), QLatin1String(c.banner));
     }
