@@ -137,13 +137,16 @@ TEST(GameScreenPrompt, ButtonsOfThePitchersChart)
     }
 }
 
-TEST(GameScreenPrompt, PreviousPlayFollowsTheSheetOnceAPlayIsKept)
+// Between two copies too: the holder of a pitcher's-class chart other than the pitcher's own
+// (the stamina check, the Yellow X charts) cannot walk the batter in the middle of its throws.
+TEST(GameScreenPrompt, PreviousPlayAndTheIntentionalWalkFollowTheSheet)
 {
     const struct {
         const char* sheet;
-        bool offered; // with a play kept
-    } cases[] = {{"P", true}, {"PS", false}, {"B", true}, {"BBSO", false}, {"X", true}, {"XI", true}, {"Bt", true},
-        {"S", true}, {"M", true}};
+        bool previous; // with a play kept
+        bool walk;
+    } cases[] = {{"P", true, true}, {"PS", false, false}, {"B", true, false}, {"BBSO", false, false},
+        {"X", true, false}, {"XI", true, false}, {"Bt", true, false}, {"S", true, false}, {"M", true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sheet);
         GameState game;
@@ -152,8 +155,12 @@ TEST(GameScreenPrompt, PreviousPlayFollowsTheSheetOnceAPlayIsKept)
         game.play.SheetCode = chartSheetOfCode(QLatin1String(c.sheet)).value();
         game.play.PreviousPlayAvailable = true;
         const GameSettings settings;
-        EXPECT_EQ(sheetPrompt(game, settings, {}).previousPlay, c.offered);
-        EXPECT_EQ(sheetPrompt(game, settings, {true, true}).previousPlay, c.offered) << "in internet play";
+        for (const PlayStanding standing : {PlayStanding{}, PlayStanding{true, true}}) {
+            SCOPED_TRACE(standing.internet ? "internet" : "one machine");
+            const PlayPrompt prompt = sheetPrompt(game, settings, standing);
+            EXPECT_EQ(prompt.previousPlay, c.previous);
+            EXPECT_EQ(prompt.intentionalWalk, c.walk);
+        }
     }
 }
 

@@ -414,6 +414,14 @@ TEST_F(GameScreen, PreviousPlayShowsTheKeptChartAndComesBack)
     EXPECT_TRUE(screen->cmdPlay->isEnabled());
 }
 
+TEST_F(GameScreen, TheFirstPromptNamesThePlayButtonAPersonPitchingPresses)
+{
+    screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->cmdPlay->text(), "Play &Result Pitcher");
+    EXPECT_EQ(screen->lblBanner->text(), AfterPressBanner);
+}
+
 TEST_F(GameScreen, PreviousPlayFromTheStealChartComesBackToIt)
 {
     open();
