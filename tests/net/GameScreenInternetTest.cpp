@@ -2,6 +2,7 @@
 // pipes: the control light, the request and return button, the countdown, the wait labels and the
 // Synchronize menu follow who holds control, and the game ends the same on both.
 #include "ManualTimers.h"
+#include "settings/QStringPrinting.h"
 
 #include "game/windows/frmGame.h"
 #include "net/ingame/InternetChat.h"
@@ -218,6 +219,34 @@ TEST(GameScreenInternet, OnlyTheHolderIsLitAndPlaysAndTheGameEndsTheSameOnBoth)
             copy->screen->close();
         }
     }
+}
+
+// With one-click results the play button of the pitcher's chart reads "Play Result Pitcher" in an
+// internet game; the prompt names that button on both copies, plate appearance after plate appearance.
+TEST(GameScreenInternet, WithOneClickResultsThePitchersChartPromptNamesItsPlayButton)
+{
+    TwoScreens copies{QStringLiteral("V")};
+    for (ScreenCopy* copy : {&copies.host, &copies.guest})
+        copy->program().settings.ComputerMgrAutoClick = -1;
+    copies.settle();
+    int pitchersCharts = 0;
+    for (int moves = 0; moves < 60 && !finished(copies.host); ++moves) {
+        for (ScreenCopy* copy : {&copies.host, &copies.guest}) {
+            if (copy->game().play.SheetCode != ChartSheet::Pitcher)
+                continue;
+            ++pitchersCharts;
+            EXPECT_EQ(copy->screen->cmdPlay->text(), "Play &Result Pitcher") << "after move " << moves;
+            EXPECT_EQ(copy->screen->lblBanner->text(), AfterPressBanner)
+                << (copy->host ? "host" : "guest") << ", after move " << moves;
+        }
+        ScreenCopy* holder = copies.onlyPlayable();
+        ASSERT_NE(holder, nullptr) << "after move " << moves;
+        holder->screen->cmdPlay->click();
+        copies.settle();
+    }
+    EXPECT_GT(pitchersCharts, 0);
+    for (ScreenCopy* copy : {&copies.host, &copies.guest})
+        copy->screen->close();
 }
 
 TEST(GameScreenInternet, WhileAPlayResultIsOnItsWayTheHolderWaitsForTheOpponent)

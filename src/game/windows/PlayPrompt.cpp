@@ -27,9 +27,11 @@ PlayPrompt pitcherPrompt(const GameState& game, const GameSettings& settings, Pl
     const bool auxAuto = settings.AuxChartsAutoClick != 0;
     const bool pitchingComputer = computerDecides(game, game.fieldingSide());
     if (oneClick) {
+        // Between two copies the pitcher's throw waits for its Play Result Pitcher.
         prompt.caption = standing.internet ? QStringLiteral("Play &Result Pitcher") : QStringLiteral("1-Click &Result");
-        prompt.banner
-            = QStringLiteral("Click 1-Click Result or Press ALT+R for game play, click other buttons as needed.");
+        prompt.banner = standing.internet
+            ? AfterPressBanner
+            : QStringLiteral("Click 1-Click Result or Press ALT+R for game play, click other buttons as needed.");
         prompt.manualRoll = false;
     } else if (pitchingComputer) {
         prompt.caption = ComputerCaption;
@@ -127,6 +129,8 @@ PlayPrompt runnersChartPrompt(
     PlayPrompt prompt;
     prompt.caption = texts.caption;
     prompt.banner = texts.banner;
+    // Put in force from the pitcher's chart, they leave its Previous Play as it was.
+    prompt.previousPlay = game.play.PreviousPlayAvailable;
     const bool atOnce = settings.ComputerMgrAutoClick != 0 && (!standing.internet || standing.holdsControl);
     if (!atOnce && !game.Modes.QuickPlayActive && computerDecides(game, game.battingSide())) {
         prompt.caption = ComputerCaption;

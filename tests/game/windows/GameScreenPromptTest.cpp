@@ -30,12 +30,15 @@ TEST(GameScreenPrompt, CaptionAndPromptFollowTheSheetAndWhoDecides)
         const char* banner; // "" unchanged
         bool injuryPending = false;
         const char* injuredRole = "";
+        bool internet = false;
     } cases[] = {
         {"pitcher, person against person", "P", "", false, false, false, "Play &Result Pitcher", ""},
         {"pitcher, the computer pitches", "P", "", false, true, false, "Computer &Result",
             "Click Computer Result or Press ALT+R for game play, click other buttons as needed."},
         {"pitcher, one click", "P", "", true, true, false, "1-Click &Result",
             "Click 1-Click Result or Press ALT+R for game play, click other buttons as needed."},
+        {"pitcher, one click, internet", "P", "", true, false, false, "Play &Result Pitcher",
+            "Click Play Result or Press ALT+R for game play, click other buttons as needed.", false, "", true},
         {"stamina, person", "PS", "", false, false, false, "Play &Result Stamina",
             "Click Play Result or Press ALT+R to check Pitcher Stamina"},
         {"stamina, the computer pitches", "PS", "", false, true, false, "Computer &Result",
@@ -91,7 +94,7 @@ TEST(GameScreenPrompt, CaptionAndPromptFollowTheSheetAndWhoDecides)
         game.Roles.Visitor.Game = c.computerBats;
         GameSettings settings;
         settings.ComputerMgrAutoClick = c.oneClick ? -1 : 0;
-        const PlayPrompt prompt = sheetPrompt(game, settings, {});
+        const PlayPrompt prompt = sheetPrompt(game, settings, {c.internet, true});
         EXPECT_EQ(prompt.caption.value_or(QString()), QLatin1String(c.caption));
         EXPECT_EQ(prompt.banner.value_or(QString()), QLatin1String(c.banner));
     }
@@ -131,6 +134,33 @@ TEST(GameScreenPrompt, ButtonsOfThePitchersChart)
         EXPECT_EQ(prompt.previousPlay, c.previous);
         EXPECT_TRUE(prompt.quickPlay);
         EXPECT_FALSE(sheetPrompt(game, settings, {true, true}).quickPlay) << "no quick play in internet games";
+    }
+}
+
+// Between two copies too: the holder of a pitcher's-class chart other than the pitcher's own
+// (the stamina check, the Yellow X charts) cannot walk the batter in the middle of its throws.
+TEST(GameScreenPrompt, PreviousPlayAndTheIntentionalWalkFollowTheSheet)
+{
+    const struct {
+        const char* sheet;
+        bool previous; // with a play kept
+        bool walk;
+    } cases[] = {{"P", true, true}, {"PS", false, false}, {"B", true, false}, {"BBSO", false, false},
+        {"X", true, false}, {"XI", true, false}, {"Bt", true, false}, {"S", true, false}, {"M", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        GameState game;
+        game.HalfInning = Side::Home;
+        game.Home.LineupDetails.RunnerOnFirst = 1;
+        game.play.SheetCode = chartSheetOfCode(QLatin1String(c.sheet)).value();
+        game.play.PreviousPlayAvailable = true;
+        const GameSettings settings;
+        for (const PlayStanding standing : {PlayStanding{}, PlayStanding{true, true}}) {
+            SCOPED_TRACE(standing.internet ? "internet" : "one machine");
+            const PlayPrompt prompt = sheetPrompt(game, settings, standing);
+            EXPECT_EQ(prompt.previousPlay, c.previous);
+            EXPECT_EQ(prompt.intentionalWalk, c.walk);
+        }
     }
 }
 

@@ -414,6 +414,34 @@ TEST_F(GameScreen, PreviousPlayShowsTheKeptChartAndComesBack)
     EXPECT_TRUE(screen->cmdPlay->isEnabled());
 }
 
+TEST_F(GameScreen, TheFirstPromptNamesThePlayButtonAPersonPitchingPresses)
+{
+    screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->cmdPlay->text(), "Play &Result Pitcher");
+    EXPECT_EQ(screen->lblBanner->text(), AfterPressBanner);
+}
+
+TEST_F(GameScreen, PreviousPlayFromTheStealChartComesBackToIt)
+{
+    open();
+    script(PitcherWalk);
+    press();
+    ASSERT_TRUE(screen->chkSteal->isEnabled());
+    fakes.prompter->answers = {PromptAnswer::Yes};
+    screen->chkSteal->click();
+    ASSERT_EQ(game().play.SheetCode, ChartSheet::Steal);
+    ASSERT_TRUE(screen->chkcurrPrev->isEnabled()) << "the steal chart keeps the pitcher's chart as the previous play";
+    screen->chkcurrPrev->click();
+    EXPECT_EQ(chartText(1, 0), "HOM Starter 1 (S)");
+    EXPECT_FALSE(screen->cmdPlay->isEnabled());
+    screen->chkcurrPrev->click();
+    EXPECT_EQ(chartText(1, 0), "Steal of 2B Chart");
+    EXPECT_EQ(screen->cmdPlay->text(), "Play &Result SB");
+    EXPECT_EQ(screen->lblBanner->text(), "Click Play Result or Press ALT+R for Stolen Base result.");
+    EXPECT_TRUE(screen->cmdPlay->isEnabled());
+}
+
 TEST_F(GameScreen, EscapeLeavesWithoutSavingAndGivesTheRolesBack)
 {
     RecordingMainMenu menu;

@@ -8,6 +8,7 @@
 #include "support/WindowChecks.h"
 
 #include "game/lineup/LineupGrid.h"
+#include "game/windows/PlayPrompt.h"
 #include "game/windows/frmBoxScore.h"
 #include "game/windows/frmGame.h"
 #include "game/windows/frmGameLineups.h"
@@ -23,6 +24,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+
+#include <set>
 
 #include <utility>
 
@@ -200,6 +203,57 @@ TEST(SmallScreen, TheGameScreenAndItsScoreWindowsAreMaximisedWithEveryControlIns
     ASSERT_TRUE(sheet);
     sheet->cmdBoxScore->click();
     expectMaximisedAndWhole(sheet->boxScore());
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
+}
+
+// Every prompt line and play caption the sheets put up, by who decides, one-click results and
+// the injury chart's three throws, read whole where the screen shows them.
+TEST(SmallScreen, EveryPromptAndPlayCaptionReadsWholeOnTheGameScreen)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    std::set<QString> banners{FirstBanner, AfterPressBanner};
+    std::set<QString> captions{FirstPlayCaption, GameOverCaption};
+    for (const char* sheet : {"P", "PS", "B", "BBSO", "X", "XI", "Bt", "S", "M"})
+        for (int ways = 0; ways < 64; ++ways) {
+            GameState game;
+            game.HalfInning = Side::Visitor;
+            game.play.SheetCode = chartSheetOfCode(QLatin1String(sheet)).value();
+            game.play.PitcherModifier = ways & 1 ? QStringLiteral("SO") : QStringLiteral("BB");
+            game.Roles.Home.Game = ways & 2;
+            game.Roles.Visitor.Game = ways & 4;
+            game.play.InjuryCheckPending = ways & 8;
+            game.play.InjuredRole = ways & 16 ? QStringLiteral("SS") : QString();
+            GameSettings settings;
+            settings.ComputerMgrAutoClick = ways & 32 ? -1 : 0;
+            for (const PlayStanding standing : {PlayStanding{}, PlayStanding{true, true}, PlayStanding{true, false}}) {
+                const PlayPrompt prompt = sheetPrompt(game, settings, standing);
+                if (prompt.banner)
+                    banners.insert(*prompt.banner);
+                if (prompt.caption)
+                    captions.insert(*prompt.caption);
+            }
+        }
+    FixtureGame fixture;
+    fixture.program().settings.ShowBanner = -1; // as a new data folder has it
+    FakeGameSeams fakes;
+    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes));
+    ASSERT_TRUE(screen);
+    settle();
+    ASSERT_TRUE(screen->lblBanner->isVisible());
+    const QRegularExpression playControls(QStringLiteral("^(lblBanner|cmdPlay)"));
+    for (const QString& banner : banners) {
+        screen->lblBanner->setText(banner);
+        const QStringList cut = unreadableTexts(*screen).filter(playControls);
+        EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join('\n'));
+    }
+    for (const QString& caption : captions) {
+        screen->cmdPlay->setText(caption);
+        const QString cut = clippedCaption(*screen->cmdPlay);
+        EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut);
+    }
+    EXPECT_GE(banners.size(), 20u) << "the prompts of every sheet";
     screen->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
