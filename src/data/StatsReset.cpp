@@ -125,11 +125,12 @@ QStringList resultFilePrefixes(bool tourneyMode, const QString& tourneyType)
         mode + QStringLiteral("GameResults"), mode + QStringLiteral("ScoreSheet"), mode + QStringLiteral("BoxScore")};
 }
 
-void deleteResultFiles(const QString& folder, const QStringList& prefixes)
+QStringList deleteResultFiles(const QString& folder, const QStringList& prefixes)
 {
+    QStringList kept;
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
-        return;
+        return kept;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         bool matches = false;
         for (const QString& prefix : prefixes)
@@ -138,8 +139,10 @@ void deleteResultFiles(const QString& folder, const QStringList& prefixes)
             continue;
         QFile file(dir.filePath(name));
         file.setPermissions(file.permissions() | QFile::WriteOwner);
-        file.remove();
+        if (!file.remove())
+            kept << QDir::toNativeSeparators(file.fileName());
     }
+    return kept;
 }
 
 void warnLeagueStatsResetFailed(Program& program, const DbError& error)
@@ -155,14 +158,28 @@ void finishLeagueStatsReset(Program& program)
     const bool tourneyMode = program.rules.TourneyMode != 0;
     // The season's name is a folder of DATA08: one that would climb out of it names no folder.
     const QString season = program.season.ActiveSeasonName;
+    QStringList kept;
     if (!season.isEmpty() && !season.contains(u'/') && !season.contains(u'\\') && season != QLatin1String(".")
         && season != QLatin1String(".."))
-        deleteResultFiles(joinPath(program.app.DataPath, QStringLiteral("\\DATA08\\%1\\Game Results").arg(season)),
+        kept = deleteResultFiles(
+            joinPath(program.app.DataPath, QStringLiteral("\\DATA08\\%1\\Game Results").arg(season)),
             resultFilePrefixes(tourneyMode, program.rules.TourneyType));
     MessageBoxes& boxes = program.messages();
     boxes.setDialogColors(DialogScheme::Success);
     boxes.msgBox(QStringLiteral("League stats have been reset"), MsgButtons::OKOnly, MsgIcon::None,
         QStringLiteral("Organize Teams and Leagues"));
+    if (kept.isEmpty())
+        return;
+    // A folder that cannot be written keeps a whole season's files: the first few say where.
+    constexpr qsizetype Named = 5;
+    QString list = kept.mid(0, Named).join(QLatin1Char('\n'));
+    if (kept.size() > Named)
+        list += QStringLiteral("\nand %1 more").arg(kept.size() - Named);
+    boxes.setDialogColors(DialogScheme::Warning);
+    boxes.msgBox(QStringLiteral("These game result files could not be removed:\n%1\nRemove them before playing the "
+                                "games again.")
+                     .arg(list),
+        MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Reset League Stats"));
 }
 
 bool ResetLeagueStats(Program& program)

@@ -21,12 +21,12 @@ void resetLeagueStatistics(Database& season, bool tourneyMode, const QString& to
 QStringList resultFilePrefixes(bool tourneyMode, const QString& tourneyType);
 
 // Deletes the files of the folder whose names begin with one of the prefixes, in any case;
-// subfolders and other files stay. A file that cannot be deleted is passed over.
-void deleteResultFiles(const QString& folder, const QStringList& prefixes);
+// subfolders and other files stay. Answers the files that could not be deleted.
+QStringList deleteResultFiles(const QString& folder, const QStringList& prefixes);
 
 // The reset of the active season, then its result files in "Game Results", then "League stats
-// have been reset". Returns false, after a warning saying why and with nothing changed, when the
-// database fails.
+// have been reset" and a warning naming the result files that stay. Returns false, after a
+// warning saying why and with nothing changed, when the database fails.
 bool ResetLeagueStats(Program& program);
 
 // ResetLeagueStats in two halves around a caller's own transaction: the warning of a reset that

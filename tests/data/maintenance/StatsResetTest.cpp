@@ -6,6 +6,7 @@
 #include "data/StatsReset.h"
 #include "data/TeamFieldingStats.h"
 #include "platform/sys/Paths.h"
+#include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,43 @@ TEST_F(StatsResetTest, ADatabaseFailureChangesNothingAndSaysSo)
     EXPECT_EQ(QDir(resultsFolder()).entryList(QDir::Files).size(), 1);
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_TRUE(shown().back().text.startsWith("League stats could not be reset; nothing was changed."));
+}
+
+// A box score left from before the reset would stand where the replayed game writes its own.
+TEST_F(StatsResetTest, AResultFileThatCannotBeRemovedIsNamedAfterTheReset)
+{
+    touch("BoxScoreAAA@BBB1.htm");
+    touch("ScoreSheetAAA@BBB1.htm");
+    const QString held = resultsFolder() + "/BoxScoreAAA@BBB1.htm";
+    Unwritable locked(held);
+    if (!locked.made())
+        GTEST_SKIP() << "this file system cannot keep a file from being removed";
+
+    ASSERT_TRUE(ResetLeagueStats(*program));
+
+    EXPECT_EQ(QDir(resultsFolder()).entryList(QDir::Files), QStringList{"BoxScoreAAA@BBB1.htm"});
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0].text, "League stats have been reset");
+    EXPECT_EQ(shown()[1].text,
+        "These game result files could not be removed:\n" + QDir::toNativeSeparators(held)
+            + "\nRemove them before playing the games again.");
+    EXPECT_EQ(shown()[1].title, "Reset League Stats");
+}
+
+TEST_F(StatsResetTest, AResultsFolderThatCannotBeWrittenIsToldByItsFirstFiles)
+{
+    for (int game = 1; game <= 7; ++game)
+        touch(QStringLiteral("BoxScoreAAA@BBB%1.htm").arg(game));
+    Unwritable locked(resultsFolder());
+    if (!locked.made())
+        GTEST_SKIP() << "this file system cannot keep a folder from being written";
+
+    ASSERT_TRUE(ResetLeagueStats(*program));
+
+    ASSERT_EQ(shown().size(), 2u);
+    const QStringList lines = shown()[1].text.split('\n');
+    ASSERT_EQ(lines.size(), 8) << shown()[1].text.toStdString();
+    EXPECT_EQ(lines[6], "and 2 more");
 }
 
 TEST_F(StatsResetTest, TheScheduleGoesBackToUnplayedKeepingItsGamesAndImportedFigures)
