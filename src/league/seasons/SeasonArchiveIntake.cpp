@@ -235,12 +235,13 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
     yieldToEvents();
     if (SeasonResult placed = placeDatabase(seasonDbFilePath(program_.app.DataPath, seasonName)); !placed.ok())
         return placed;
+    // The note tells the sources of the database just put in place, whatever befalls the results.
+    placeDataSources(folder);
     // The database is in place by now: a failure from here on is no season left as it was.
     if (SeasonResult copied = copyGameResults(seasonName); !copied.ok())
         return SeasonResult::failure(QStringLiteral(
             "The season's database was restored from the archive, but its result files could not all be restored: %1")
                                          .arg(copied.error));
-    placeDataSources(folder);
     removeFolderTree(importFolder_);
     removeFolderTree(folder + QStringLiteral("/Temp"));
     yieldToEvents();
