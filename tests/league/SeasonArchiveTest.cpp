@@ -358,6 +358,28 @@ TEST_F(ArchiveTest, FailedRestoreKeepsTheOldDatabase)
     EXPECT_EQ(QDir(folder.data08() + "/Kept").entryList(QDir::Files), QStringList{"ZOLT Kept.mdb"});
 }
 
+// An import whose row the common database refuses (its journal or file could not be written) left
+// the season on the disk under a name no list shows: its folder goes again when the import made
+// it, and one that was there stays with the person's files.
+TEST_F(ArchiveTest, AnImportThatCannotBeListedLeavesNoFolderBehind)
+{
+    makeArchive(archivePath("arriving.zip"),
+        {{"ZOLT Arriving.mdb", seasonBytes({})}, {BallparkExportFileName, ""}, {YearEffectExportFileName, ""}});
+    common().execute("CREATE TRIGGER Refused BEFORE INSERT ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    QDir().mkpath(folder.data08() + "/Was There");
+    writeFile(folder.data08() + "/Was There/notes.txt", "mine");
+    for (const QString season : {"Arriving", "Was There"}) {
+        SeasonArchiveIntake intake(*program);
+        ASSERT_TRUE(intake.unpack(archivePath("arriving.zip")).valid);
+        const SeasonResult imported = intake.importAs(season);
+        EXPECT_FALSE(imported.ok()) << season.toStdString();
+        EXPECT_TRUE(imported.error.contains("no room")) << imported.error.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Arriving"));
+    EXPECT_EQ(contents(folder.data08() + "/Was There/notes.txt"), "mine");
+    EXPECT_EQ(seasonRows(), 0);
+}
+
 TEST_F(ArchiveTest, AnArchivedSeasonKeepsOnlyTheTablesAndIndexesTheProgramKnows)
 {
     // A season whose maker left code in it: triggers that empty the rosters when the import points

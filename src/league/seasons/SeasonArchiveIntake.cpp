@@ -172,19 +172,26 @@ SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
     const QString folder = seasonFolderPath(program_.app.DataPath, seasonName);
     if (folder.isEmpty())
         return SeasonResult::failure(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName));
+    const bool folderWasThere = QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
     program_.waits().wait(ImportPauseSeconds, false);
     yieldToEvents();
     ImportBallparksAndYearEffects(*program_.CommonDb, importFolder_, remaps_);
     yieldToEvents();
+    // A season that cannot be listed would stay on the disk under a name no list shows.
+    const auto refused = [&](const QString& why) {
+        if (!folderWasThere)
+            removeSeasonFolder(program_.app.DataPath, seasonName);
+        return SeasonResult::failure(why);
+    };
     if (SeasonResult placed = placeDatabase(seasonDbFilePath(program_.app.DataPath, seasonName)); !placed.ok())
-        return placed;
+        return refused(placed.error);
     placeDataSources(folder);
     try {
         AddSeasonRecord(*program_.CommonDb, seasonName);
     } catch (const DbError& error) {
-        return SeasonResult::failure(error.message());
+        return refused(error.message());
     }
     yieldToEvents();
     removeFolderTree(importFolder_);
