@@ -231,17 +231,19 @@ TEST_F(ArchiveTest, RestoreReplacesTheSeasonAndItsResults)
 
 // The database goes in before the result files; a disk that fails between them leaves the season
 // restored without all its box scores. The failure said "Unable to restore" with the file alone,
-// as if the season were as it was: it now says that the database was restored.
+// as if the season were as it was: it now says that the database was restored. The sources note
+// goes in with the database, not the old season's left beside the backup's data.
 TEST_F(ArchiveTest, ARestoreWhoseResultFilesCannotAllBeWrittenSaysTheDatabaseWasRestored)
 {
     folder.addSeason("Kept", true);
+    writeFile(folder.data08() + "/Kept/" + DataSourcesFileName, "Old season's sources");
     ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
     const QByteArray backedUp = seasonBytes({"INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('BAK', 'Backed up')"});
     const qint64 room = std::max(qint64(backedUp.size()), QFileInfo(folder.commonDbPath()).size()) + 64 * 1024;
     const QString archive = archivePath("backup.zip");
     makeArchive(archive,
         {{"ZOLT Kept.mdb", backedUp}, {"ScoreSheetA@B7.htm", QByteArray(room + 4096, 'x')},
-            {BallparkExportFileName, ""}, {YearEffectExportFileName, ""}});
+            {BallparkExportFileName, ""}, {YearEffectExportFileName, ""}, {DataSourcesFileName, "Backup's sources"}});
     SeasonArchiveIntake intake(*program);
     ASSERT_TRUE(intake.unpack(archive).valid);
     SeasonResult restored;
@@ -255,6 +257,7 @@ TEST_F(ArchiveTest, ARestoreWhoseResultFilesCannotAllBeWrittenSaysTheDatabaseWas
         << restored.error.toStdString();
     EXPECT_TRUE(restored.error.contains("ScoreSheetA@B7.htm")) << restored.error.toStdString();
     EXPECT_EQ(program->season.SeasonDb->scalar("SELECT FullName FROM ZOLTTeams").toText(), "Backed up");
+    EXPECT_EQ(contents(folder.data08() + "/Kept/" + DataSourcesFileName), "Backup's sources");
 }
 
 TEST_F(ArchiveTest, ARestoreOverASeasonAKilledRunLeftItsLogBesideIsTheBackupAlone)
@@ -353,6 +356,28 @@ TEST_F(ArchiveTest, FailedRestoreKeepsTheOldDatabase)
     EXPECT_TRUE(program->season.SeasonDbOpen);
     program->season.SeasonDb.reset(); // the open season's log goes with its connection
     EXPECT_EQ(QDir(folder.data08() + "/Kept").entryList(QDir::Files), QStringList{"ZOLT Kept.mdb"});
+}
+
+// An import whose row the common database refuses (its journal or file could not be written) left
+// the season on the disk under a name no list shows: its folder goes again when the import made
+// it, and one that was there stays with the person's files.
+TEST_F(ArchiveTest, AnImportThatCannotBeListedLeavesNoFolderBehind)
+{
+    makeArchive(archivePath("arriving.zip"),
+        {{"ZOLT Arriving.mdb", seasonBytes({})}, {BallparkExportFileName, ""}, {YearEffectExportFileName, ""}});
+    common().execute("CREATE TRIGGER Refused BEFORE INSERT ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    QDir().mkpath(folder.data08() + "/Was There");
+    writeFile(folder.data08() + "/Was There/notes.txt", "mine");
+    for (const QString season : {"Arriving", "Was There"}) {
+        SeasonArchiveIntake intake(*program);
+        ASSERT_TRUE(intake.unpack(archivePath("arriving.zip")).valid);
+        const SeasonResult imported = intake.importAs(season);
+        EXPECT_FALSE(imported.ok()) << season.toStdString();
+        EXPECT_TRUE(imported.error.contains("no room")) << imported.error.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Arriving"));
+    EXPECT_EQ(contents(folder.data08() + "/Was There/notes.txt"), "mine");
+    EXPECT_EQ(seasonRows(), 0);
 }
 
 TEST_F(ArchiveTest, AnArchivedSeasonKeepsOnlyTheTablesAndIndexesTheProgramKnows)

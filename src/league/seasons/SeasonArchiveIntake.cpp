@@ -172,19 +172,26 @@ SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
     const QString folder = seasonFolderPath(program_.app.DataPath, seasonName);
     if (folder.isEmpty())
         return SeasonResult::failure(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName));
+    const bool folderWasThere = QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
     program_.waits().wait(ImportPauseSeconds, false);
     yieldToEvents();
     ImportBallparksAndYearEffects(*program_.CommonDb, importFolder_, remaps_);
     yieldToEvents();
+    // A season that cannot be listed would stay on the disk under a name no list shows.
+    const auto refused = [&](const QString& why) {
+        if (!folderWasThere)
+            removeSeasonFolder(program_.app.DataPath, seasonName);
+        return SeasonResult::failure(why);
+    };
     if (SeasonResult placed = placeDatabase(seasonDbFilePath(program_.app.DataPath, seasonName)); !placed.ok())
-        return placed;
+        return refused(placed.error);
     placeDataSources(folder);
     try {
         AddSeasonRecord(*program_.CommonDb, seasonName);
     } catch (const DbError& error) {
-        return SeasonResult::failure(error.message());
+        return refused(error.message());
     }
     yieldToEvents();
     removeFolderTree(importFolder_);
@@ -235,12 +242,13 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
     yieldToEvents();
     if (SeasonResult placed = placeDatabase(seasonDbFilePath(program_.app.DataPath, seasonName)); !placed.ok())
         return placed;
+    // The note tells the sources of the database just put in place, whatever befalls the results.
+    placeDataSources(folder);
     // The database is in place by now: a failure from here on is no season left as it was.
     if (SeasonResult copied = copyGameResults(seasonName); !copied.ok())
         return SeasonResult::failure(QStringLiteral(
             "The season's database was restored from the archive, but its result files could not all be restored: %1")
                                          .arg(copied.error));
-    placeDataSources(folder);
     removeFolderTree(importFolder_);
     removeFolderTree(folder + QStringLiteral("/Temp"));
     yieldToEvents();
