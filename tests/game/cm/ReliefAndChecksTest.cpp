@@ -30,6 +30,18 @@ protected:
             if (p.playerID == id)
                 p.PitcherRestDays = 1;
     }
+    // The 6th with two starters left and the relief list empty (it is tried first), so that the
+    // ranking decides.
+    GameSide& rankingDecidesInTheSixth()
+    {
+        game().Inning = 6;
+        GameSide& side = game().Home;
+        side.AvailableStarters = 2;
+        for (LineupRecord& lineup : side.Lineups.edit())
+            if (lineup.LineupType == "R")
+                lineup.playerID.fill(0);
+        return side;
+    }
     // The bottom of the 7th, the visitors in the field after a pinch hitter batted for their
     // pitcher: the lineup in use, for the caller's further changes before GetLineupDetails.
     LineupRecord& pitcherPinchHitForInTheSeventh()
@@ -60,13 +72,7 @@ TEST_F(ReliefChoice, TheSaveSituationWantsTheCloserThenTheBestRankedReliever)
 
 TEST_F(ReliefChoice, TheGeneralCasePassesOverTheBestRankedRelieverUnlessNobodyElseIsLeft)
 {
-    game().Inning = 6;
-    GameSide& side = game().Home;
-    side.AvailableStarters = 2;
-    // The relief list is tried first: empty it, so that the ranking decides.
-    for (LineupRecord& lineup : side.Lineups.edit())
-        if (lineup.LineupType == "R")
-            lineup.playerID.fill(0);
+    rankingDecidesInTheSixth();
     EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[2]);
     for (std::size_t k = 0; k < 3; ++k)
         rest(home.relievers[k]);
@@ -76,12 +82,7 @@ TEST_F(ReliefChoice, TheGeneralCasePassesOverTheBestRankedRelieverUnlessNobodyEl
 // The searches of one game share the ranking: a pitcher whose chances changed since is ranked anew.
 TEST_F(ReliefChoice, ALaterSearchOfTheGameRanksThePitchersAsTheyStandThen)
 {
-    game().Inning = 6;
-    GameSide& side = game().Home;
-    side.AvailableStarters = 2;
-    for (LineupRecord& lineup : side.Lineups.edit())
-        if (lineup.LineupType == "R")
-            lineup.playerID.fill(0);
+    GameSide& side = rankingDecidesInTheSixth();
     EXPECT_EQ(ChooseReliever(*engine, Side::Home), home.relievers[2]);
     for (PitcherRecord& p : side.Pitchers)
         if (p.playerID == home.relievers[0])
