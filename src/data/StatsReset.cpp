@@ -145,6 +145,23 @@ QStringList deleteResultFiles(const QString& folder, const QStringList& prefixes
     return kept;
 }
 
+void warnResultFilesKept(Program& program, const QStringList& kept, const QString& title)
+{
+    if (kept.isEmpty())
+        return;
+    // A folder that cannot be written keeps a whole season's files: the first few say where.
+    constexpr qsizetype Named = 5;
+    QString list = kept.mid(0, Named).join(QLatin1Char('\n'));
+    if (kept.size() > Named)
+        list += QStringLiteral("\nand %1 more").arg(kept.size() - Named);
+    MessageBoxes& boxes = program.messages();
+    boxes.setDialogColors(DialogScheme::Warning);
+    boxes.msgBox(QStringLiteral("These game result files could not be removed:\n%1\nRemove them before playing the "
+                                "games again.")
+                     .arg(list),
+        MsgButtons::OKOnly, MsgIcon::Exclamation, title);
+}
+
 void warnLeagueStatsResetFailed(Program& program, const DbError& error)
 {
     MessageBoxes& boxes = program.messages();
@@ -168,18 +185,7 @@ void finishLeagueStatsReset(Program& program)
     boxes.setDialogColors(DialogScheme::Success);
     boxes.msgBox(QStringLiteral("League stats have been reset"), MsgButtons::OKOnly, MsgIcon::None,
         QStringLiteral("Organize Teams and Leagues"));
-    if (kept.isEmpty())
-        return;
-    // A folder that cannot be written keeps a whole season's files: the first few say where.
-    constexpr qsizetype Named = 5;
-    QString list = kept.mid(0, Named).join(QLatin1Char('\n'));
-    if (kept.size() > Named)
-        list += QStringLiteral("\nand %1 more").arg(kept.size() - Named);
-    boxes.setDialogColors(DialogScheme::Warning);
-    boxes.msgBox(QStringLiteral("These game result files could not be removed:\n%1\nRemove them before playing the "
-                                "games again.")
-                     .arg(list),
-        MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Reset League Stats"));
+    warnResultFilesKept(program, kept, QStringLiteral("Reset League Stats"));
 }
 
 bool ResetLeagueStats(Program& program)

@@ -24,6 +24,10 @@ QStringList resultFilePrefixes(bool tourneyMode, const QString& tourneyType);
 // subfolders and other files stay. Answers the files that could not be deleted.
 QStringList deleteResultFiles(const QString& folder, const QStringList& prefixes);
 
+// After a reset's own message: a warning under `title` naming the result files that stay (the
+// first five and how many more), none when every one went.
+void warnResultFilesKept(Program& program, const QStringList& kept, const QString& title);
+
 // The reset of the active season, then its result files in "Game Results", then "League stats
 // have been reset" and a warning naming the result files that stay. Returns false, after a
 // warning saying why and with nothing changed, when the database fails.

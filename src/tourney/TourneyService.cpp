@@ -81,7 +81,7 @@ TourneyOutcome TourneyService::restart()
     });
     if (outcome.done) {
         rules_.NextResultsFile = 1;
-        deleteResultFiles(resultsFolder_, resultFilePrefixes(true, kind));
+        outcome.keptResultFiles = deleteResultFiles(resultsFolder_, resultFilePrefixes(true, kind));
     }
     return outcome;
 }
@@ -97,7 +97,7 @@ TourneyOutcome TourneyService::remove()
         rules_.TourneyMode = 0;
         rules_.TourneyType = TourneyKind::None;
         rules_.NextResultsFile = 1;
-        deleteResultFiles(resultsFolder_, resultFilePrefixes(true, kind));
+        outcome.keptResultFiles = deleteResultFiles(resultsFolder_, resultFilePrefixes(true, kind));
     }
     return outcome;
 }

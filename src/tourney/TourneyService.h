@@ -4,6 +4,7 @@
 #include "tourney/FinishChoices.h"
 
 #include <QString>
+#include <QStringList>
 
 class Database;
 struct LeagueRules;
@@ -13,6 +14,7 @@ struct LeagueRules;
 struct TourneyOutcome {
     bool done = false;
     QString cause;
+    QStringList keptResultFiles; // the result files a restart or removal could not delete
 };
 
 class TourneyService {

@@ -6,6 +6,7 @@
 #include "support/DatabaseDump.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -234,6 +235,31 @@ TEST_F(TourneyServiceTest, RemoveGivesBackTheSeasonAsItWasBeforeTheSetUp)
     EXPECT_EQ(rules.TourneyType, " ");
     EXPECT_FALSE(QFile::exists(results + "/TourneyBoxScore1.htm"));
     EXPECT_TRUE(QFile::exists(results + "/BoxScore1.htm"));
+}
+
+// A result file that cannot be deleted is answered, so that the window can name it.
+TEST_F(TourneyServiceTest, ARestartOrRemoveAnswersTheResultFilesItCouldNotDelete)
+{
+    const std::function<TourneyOutcome(TourneyService&)> steps[]
+        = {[](TourneyService& s) { return s.restart(); }, [](TourneyService& s) { return s.remove(); }};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(service.finish(eightDouble()).done);
+        playSomeGames();
+        const QString held = results + "/TourneyBoxScore1.htm";
+        TourneyOutcome outcome;
+        {
+            Unwritable locked(held);
+            if (!locked.made())
+                GTEST_SKIP() << "this file system cannot keep a file from being removed";
+            outcome = step(service);
+        }
+        EXPECT_TRUE(outcome.done);
+        EXPECT_EQ(outcome.keptResultFiles, QStringList{QDir::toNativeSeparators(held)});
+        EXPECT_FALSE(QFile::exists(results + "/TourneyGameResults1.txt"));
+        QFile::remove(held);
+        if (rules.TourneyMode != 0)
+            ASSERT_TRUE(service.remove().done);
+    }
 }
 
 TEST_F(TourneyServiceTest, ARemoveThatFailsLeavesTheTournamentAndItsMode)

@@ -2,6 +2,7 @@
 // and the report links, and the way back to the window that opened it.
 #include "tourney/windows/frmTourneySetup.h"
 
+#include "data/StatsReset.h"
 #include "data/TourneyMenus.h"
 #include "data/roster/RosterLoading.h"
 #include "league/seasons/SeasonPaths.h"
@@ -180,6 +181,7 @@ void frmTourneySetup::chkRestart_Click()
     program_.season.TourneyGamesPlayed = 0;
     boxes.setDialogColors(DialogScheme::Success);
     boxes.msgBox(QStringLiteral("League stats have been reset"), MsgButtons::OKOnly, MsgIcon::None, SetupTitle);
+    warnResultFilesKept(program_, outcome.keptResultFiles, SetupTitle);
     removeSavedGames(*savedGames);
     FillingControls = true;
     ClearTourneyTeamList(list_);
@@ -219,6 +221,7 @@ void frmTourneySetup::chkRemoveAll_Click()
         return;
     }
     program_.season.TourneyGamesPlayed = 0;
+    warnResultFilesKept(program_, outcome.keptResultFiles, SetupTitle);
     setupType_ = program_.rules.TourneyType;
     modifying_ = false;
     BracketTeams = 0;
@@ -244,6 +247,7 @@ void frmTourneySetup::chkRemoveAll_Click()
     FillingControls = false;
     boxes.setDialogColors(DialogScheme::Success);
     boxes.msgBox(QStringLiteral("League stats have been reset"), MsgButtons::OKOnly, MsgIcon::None, SetupTitle);
+    warnResultFilesKept(program_, outcome.keptResultFiles, SetupTitle);
     removeSavedGames(*savedGames);
 }
 
