@@ -64,9 +64,14 @@ FileWrite writeThroughTemporary(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return {false, writeFailureReason(file, errno)};
     errno = 0;
-    const bool whole = file.write(bytes) == bytes.size() && file.flush();
+    bool whole = file.write(bytes) == bytes.size() && file.flush();
     QString why = whole ? QString() : writeFailureReason(file, errno);
+    // A folder on the network may tell of a write it could not make only as the file is closed.
     file.close();
+    if (whole && file.error() != QFileDevice::NoError) {
+        whole = false;
+        why = writeFailureReason(file, errno);
+    }
     if (whole) {
         errno = 0;
         if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0)
