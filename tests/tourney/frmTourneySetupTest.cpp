@@ -3,11 +3,13 @@
 #include "tourney/windows/frmTourneySetup.h"
 
 #include "data/TourneyMenus.h"
+#include "league/seasons/SeasonPaths.h"
 #include "platform/forms/CommandButton.h"
 #include "reports/windows/ReportLinkLabel.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "support/Unwritable.h"
 #include "support/WindowChecks.h"
 #include "tourney/TourneyService.h"
 
@@ -15,6 +17,8 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -421,6 +425,40 @@ TEST_F(TourneySetupWindow, ARestartOrRemovalLeavesTheMenuNoPlayedTournamentGames
         press(window->chkCancel);
         EXPECT_EQ(program->season.TourneyGamesPlayed, 0) << removal;
         EXPECT_EQ(reportRowCount(*program), 10) << removal;
+    }
+}
+
+// A result file a restart or removal cannot delete is named once, after the window says it is done.
+TEST_F(TourneySetupWindow, ARestartOrRemovalNamesTheResultFileItCouldNotDeleteOnce)
+{
+    storeEightTeamDoubleElimination();
+    const QString results = gameResultsPath(program->app.DataPath, program->season.ActiveSeasonName);
+    ASSERT_TRUE(QDir().mkpath(results));
+    const QString held = results + "/TourneyBoxScore1.htm";
+    for (const bool removal : {false, true}) {
+        SCOPED_TRACE(removal ? "remove" : "restart");
+        {
+            QFile file(held);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        Unwritable locked(held);
+        if (!locked.made())
+            GTEST_SKIP() << "this file system cannot keep a file from being removed";
+        db().execute("UPDATE TourneySchedule SET Played = 1, VisitorScore = 4, HomeScore = 1 WHERE GameID = "
+                     "(SELECT MIN(GameID) FROM TourneySchedule)");
+        open();
+        boxes().shown.clear();
+        boxes().answerNext(MsgAnswer::Yes);
+        press(removal ? window->chkRemoveAll : window->chkRestart);
+        QStringList texts;
+        for (const MessageBoxRequest& box : boxes().shown)
+            texts << box.text;
+        ASSERT_EQ(texts.size(), 3) << texts.join(" | ").toStdString();
+        EXPECT_EQ(texts[1], "League stats have been reset");
+        EXPECT_EQ(texts[2],
+            "These game result files could not be removed:\n" + QDir::toNativeSeparators(held)
+                + "\nRemove them before playing the games again.");
+        press(window->chkCancel);
     }
 }
 

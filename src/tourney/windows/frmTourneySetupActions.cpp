@@ -221,7 +221,6 @@ void frmTourneySetup::chkRemoveAll_Click()
         return;
     }
     program_.season.TourneyGamesPlayed = 0;
-    warnResultFilesKept(program_, outcome.keptResultFiles, SetupTitle);
     setupType_ = program_.rules.TourneyType;
     modifying_ = false;
     BracketTeams = 0;
