@@ -22,7 +22,9 @@
 #include "net/startup/records/SavedLineupRecord.h"
 #include "platform/net/MemoryPipe.h"
 #include "program/Program.h"
+#include "support/Unwritable.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -420,6 +422,41 @@ TEST_F(StartupTransfer, TheHostsPagesArriveWholeInTheGuestsPageFiles)
     // The standings come before the team statistics, whatever order the writers gave them in.
     EXPECT_LT(guest.progress.indexOf(QStringLiteral("Receiving League Standings data from host - please wait ..  ")),
         guest.progress.indexOf(QStringLiteral("Receiving Team Stats data from host - please wait ..  ")));
+}
+
+// A page the guest's disk will not take is told as the run-time error it is, naming the file and
+// the system's reason, not as a fault in the host's record; nothing more is kept, and the host
+// stops at its time-out as for any record the guest does not take.
+TEST_F(StartupTransfer, APageTheGuestsDiskRefusesIsToldWithItsFileNotAsTheHostsFault)
+{
+    Program& g = guest.program();
+    sender.hooks.reportPages = [] {
+        return std::vector<HostReportPage>{{GuestReportPage::Standings, QStringLiteral("<html>\n</html>")}};
+    };
+    receiver.hooks.now = [] { return QDateTime(QDate(1985, 5, 10), QTime(19, 0, 30)); };
+    const QString folder = guestPagesFolder(g.app.DataPath);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const Unwritable takesNoFile(folder);
+    ASSERT_TRUE(takesNoFile.made());
+
+    connect();
+    settle();
+
+    EXPECT_EQ(guestFinished, 0);
+    ASSERT_EQ(host.ended, std::vector<SessionEnd>{SessionEnd::StartupTimeout});
+    QString told;
+    for (const MessageBoxRequest& box : guest.fixture.folder().fakes.messages->shown)
+        if (box.text.startsWith(QStringLiteral("Run Time Error Occurred")))
+            told = box.text;
+    const QString page = QDir(folder).filePath(QStringLiteral("Standings_InternetGuest_05-10-1985-1900.htm"));
+    EXPECT_TRUE(
+        told.startsWith(QStringLiteral("Run Time Error Occurred - Contact Tarquel\nWinsock Data Arrival,Runtime "
+                                       "Error:  75\nThe page \"%1\" could not be written (Operation not "
+                                       "permitted): check the disk, then join the game again\n")
+                            .arg(QDir::toNativeSeparators(page))))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("Protocol Error"))) << told.toStdString();
+    EXPECT_TRUE(g.net.GuestPages[std::size_t(GuestReportPage::Standings)].isEmpty());
 }
 
 TEST_F(StartupTransfer, TheGuestReadsTheHostsStandingsAsTheHostsReportWritersMadeThem)

@@ -181,6 +181,39 @@ TEST(ErrorLog, AWriteTheDiskRefusesNamesTheFileAndTheSystemsReason)
     EXPECT_EQ(db->scalar("PRAGMA integrity_check").toText(), "ok");
 }
 
+// A write whose journal the disk will not let be made beside its file (a folder that takes no new
+// file, a network folder gone away) names the file and what to do, where the report showed
+// SQLite's "unable to open database file" and the whole statement; nothing is kept.
+TEST(ErrorLog, AJournalThatCannotBeMadeNamesTheFile)
+{
+    TestDataFolder folder;
+    auto program = folder.makeProgram();
+    const QString shut = folder.data08() + "/Shut";
+    ASSERT_TRUE(QDir().mkpath(shut));
+    const QString path = shut + "/Journalled.mdb";
+    Database::create(path)->execute("CREATE TABLE Lines (Line TEXT)");
+    auto db = Database::open(path);
+    ASSERT_EQ(db->scalar("PRAGMA journal_mode").toText(), "delete");
+    {
+        const Unwritable noNewFile(shut);
+        ASSERT_TRUE(noNewFile.made());
+        try {
+            db->execute("INSERT INTO Lines VALUES ('a')");
+            ADD_FAILURE() << "the write was taken";
+        } catch (const DbError& error) {
+            EXPECT_EQ(error.number(), 3024);
+            EXPECT_TRUE(WriteErrorLog(*program, windowErrorLocation("frmImportExcel", "ImportTeamSheet"), error));
+        }
+    }
+    EXPECT_EQ(folder.fakes.messages->last().text.toStdString(),
+        QString("Run Time Error Occurred - Contact Tarquel\nfrmImportExcel,ImportTeamSheet,Runtime Error:  3024\n"
+                "The database file \"%1\" or its journal could not be opened: check the disk and that its folder "
+                "can be written, then try again\n\n")
+            .arg(QDir::toNativeSeparators(path))
+            .toStdString());
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Lines").toInt64(), 0);
+}
+
 // A season edited by hand with a column or a table dropped: whether a query reads every field
 // ("SELECT *") or names the one gone, the report keeps its number and names the file and the field
 // or the table.

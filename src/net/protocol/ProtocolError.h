@@ -13,6 +13,9 @@ struct ProtocolError {
     QString code;
     int field = 0;
     QString reason;
+    // Set when the record was sound but this copy could not keep it (its disk refused the file):
+    // what to tell in place of a fault of the message, naming the file and the system's reason.
+    QString notKept;
 
     // "Protocol Error: GPR field 3", the text the recovery box shows.
     QString describe() const;

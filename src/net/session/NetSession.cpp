@@ -677,8 +677,12 @@ void NetSession::recover(const Inbound& item, const ProtocolError& error)
     const CatalogueEntry* entry = findCatalogueEntry(item.channel, receivedCode(item.frame));
     program_.app.ErrorLocation = QStringLiteral("Winsock Data Arrival,") + error.describe();
     if (entry && entry->startup) {
-        // No "ACK,": the host's wait runs out.
-        WriteErrorLog(program_);
+        // No "ACK,": the host's wait runs out. A record this copy could not keep is the run-time
+        // error of the file it could not write (75, path or file access), not the host's fault.
+        if (!error.notKept.isEmpty())
+            WriteErrorLog(program_, QStringLiteral("Winsock Data Arrival,"), 75, error.notKept);
+        else
+            WriteErrorLog(program_);
         return;
     }
     if (item.channel == NetChannel::Side)

@@ -96,30 +96,39 @@ GuestPageWriter::GuestPageWriter(QString dataPath, QDateTime startup)
 {
 }
 
-std::optional<QString> GuestPageWriter::append(GuestReportPage page, const QString& line, QString& error)
+std::optional<QString> GuestPageWriter::append(
+    GuestReportPage page, const QString& line, QString& error, bool* diskRefused)
 {
     const QByteArray bytes = line.toUtf8() + "\r\n";
     qint64& written = written_[std::size_t(page)];
+    if (diskRefused)
+        *diskRefused = false;
     if (written + bytes.size() > kMaxGuestPageBytes) {
         error = QStringLiteral("the page is too long");
         return std::nullopt;
     }
-    const QString folder = guestPagesFolder(dataPath_);
-    if (!QDir().mkpath(folder)) {
-        error = QStringLiteral("cannot make the folder %1").arg(folder);
+    const auto refused = [&](const QString& why) {
+        if (diskRefused)
+            *diskRefused = true;
+        error = why;
         return std::nullopt;
-    }
+    };
+    const QString folder = guestPagesFolder(dataPath_);
+    if (!QDir().mkpath(folder))
+        return refused(QStringLiteral("The folder \"%1\" could not be made: check the disk, then join the game again")
+                           .arg(QDir::toNativeSeparators(folder)));
     const QString name = guestPageFileName(page, startup_);
     bool& started = started_[std::size_t(page)];
     QFile file(*guestPagePath(dataPath_, name));
-    if (!file.open(started ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = file.errorString();
-        return std::nullopt;
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        error = file.errorString();
-        return std::nullopt;
-    }
+    const auto unwritten = [&] {
+        return refused(
+            QStringLiteral("The page \"%1\" could not be written (%2): check the disk, then join the game again")
+                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    };
+    if (!file.open(started ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate))
+        return unwritten();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return unwritten();
     file.close();
     started = true;
     written += bytes.size();

@@ -335,7 +335,11 @@ void StartupReceiver::receivePageLine(GuestReportPage page, const StartupRecord&
     if (record.fields.size() != 1)
         refuse(record.code, 1, QStringLiteral("wrong field count"));
     QString error;
-    const auto written = pages_->append(page, record.fields.front(), error);
+    bool diskRefused = false;
+    const auto written = pages_->append(page, record.fields.front(), error, &diskRefused);
+    if (!written && diskRefused)
+        throw ProtocolFailure(
+            {QString::fromLatin1(codeText(record.code)), 1, QStringLiteral("page not written"), error});
     if (!written)
         refuse(record.code, 1, QStringLiteral("page not written: %1").arg(error));
     program_.net.GuestPages[std::size_t(page)] = *written;

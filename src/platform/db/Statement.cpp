@@ -7,6 +7,7 @@
 
 #include <QDir>
 
+#include <cerrno>
 #include <cstring>
 
 #include <sqlite3.h>
@@ -67,6 +68,25 @@ DbError diskError(sqlite3* db, const QString& text)
     return DbError::naming(DbErrorCode::General,
         QStringLiteral("The database file \"%1\" or its journal could not be read or written (%2): check the disk, "
                        "then try again")
+            .arg(QDir::toNativeSeparators(QString::fromUtf8(file)), why));
+}
+
+// A file the disk would not let be opened for the write (its journal, which a folder that takes no
+// new file keeps out) is named, with the system's reason where it is known: "unable to open
+// database file" and the statement told the user nothing. A journal that could not be made is
+// tried once more read-only, whose "no such file" would mislead, so that reason is left out.
+DbError cantOpenError(sqlite3* db, const QString& text)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file)
+        return DbError(DbErrorCode::CannotOpen, text);
+    const int systemError = sqlite3_system_errno(db);
+    const QString why = systemError != 0 && systemError != ENOENT
+        ? QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(systemError)))
+        : QString();
+    return DbError::naming(DbErrorCode::CannotOpen,
+        QStringLiteral("The database file \"%1\" or its journal could not be opened%2: check the disk and that its "
+                       "folder can be written, then try again")
             .arg(QDir::toNativeSeparators(QString::fromUtf8(file)), why));
 }
 
@@ -146,7 +166,9 @@ void raiseSqliteError(sqlite3* db, const QString& context)
         throw DbError(DbErrorCode::FieldExists, text);
     if ((code & 0xff) == SQLITE_CONSTRAINT)
         throw DbError(DbErrorCode::Constraint, text);
-    if ((code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_NOTADB)
+    if ((code & 0xff) == SQLITE_CANTOPEN)
+        throw cantOpenError(db, text);
+    if ((code & 0xff) == SQLITE_NOTADB)
         throw DbError(DbErrorCode::CannotOpen, text);
     if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
         throw inUseError(db, message, text);
