@@ -860,6 +860,12 @@ TEST_F(PreGameWindows, AnExhibitionGameNeedsBothTeamsAndABallpark)
     choose(window->cmbHomeTeam, "Home Club (HOM)");
     EXPECT_EQ(program->pregame.GameParkID, 3);
     EXPECT_EQ(window->cmbParks->itemData(window->cmbParks->currentIndex()).toInt(), 3) << "the list follows the team";
+
+    choose(window->cmbHomeTeam, "Third Club (THR)");
+    EXPECT_EQ(window->cmbParks->currentIndex(), -1) << "the park shown before is not this team's";
+    EXPECT_EQ(next(), "Please select ball park");
+    choose(window->cmbParks, window->cmbParks->itemText(window->cmbParks->findData(3)));
+    EXPECT_EQ(program->pregame.GameParkID, 3) << "the park shown before counts once chosen";
     EXPECT_EQ(next(), QString());
     EXPECT_TRUE(program->pregame.ExhibitionGame);
     EXPECT_EQ(program->game.Visitor.TeamName, "Third Club");
