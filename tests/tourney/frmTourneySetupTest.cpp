@@ -395,6 +395,8 @@ TEST_F(TourneySetupWindow, AStoredTournamentShowsItsResultsThenIsRestartedAndRem
     EXPECT_EQ(program->rules.TourneyMode, 0);
     EXPECT_EQ(window->bracketTeams(), 0);
     EXPECT_EQ(window->cmbNbrTeams->currentIndex(), -1);
+    EXPECT_TRUE(window->cmbNbrTeams->isVisible());
+    EXPECT_TRUE(window->Label4->isVisible()) << "the team count, the first choice again, under its name";
     EXPECT_EQ(window->lblTeam[15]->text(), "Team 16");
     EXPECT_FALSE(window->lblTeam[0]->isVisible());
     EXPECT_TRUE(window->chkFinish->isEnabled());

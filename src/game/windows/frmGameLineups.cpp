@@ -366,7 +366,7 @@ void frmGameLineups::SetScreenForTeam(Side side)
                 prompter_->inform(notice);
         if (team.LineupIdx >= 1 && team.LineupIdx <= std::int16_t(team.Lineups.size()))
             state_.SelectedLineupID = team.Lineups[std::size_t(team.LineupIdx - 1)].lineupID;
-        GetBatterLineup(team, state_.SelectedLineupID, inGame, program_.pregame.UseDH);
+        showHand(GetBatterLineup(team, state_.SelectedLineupID, inGame, program_.pregame.UseDH).hand);
         GetLineupDetails(program_, side);
     }
     showLineup();
@@ -425,11 +425,17 @@ void frmGameLineups::chooseLineupEntry(int index)
     const Side side = state_.shown;
     const LoadedLineup loaded = ChooseSavedLineup(
         program_.game.side(side), side, state_, lineupEntries_, index, state_.inGameChange(), program_.pregame.UseDH);
-    if (loaded.hand == LineupHand::Left)
-        optvsLeft->setChecked(true);
-    else if (loaded.hand == LineupHand::Right)
-        optvsRight->setChecked(true);
+    showHand(loaded.hand);
     showLineup();
+}
+
+// The hand the saved lineup in the grid bats against; a lineup for neither leaves the last shown.
+void frmGameLineups::showHand(LineupHand hand)
+{
+    if (hand == LineupHand::Left)
+        optvsLeft->setChecked(true);
+    else if (hand == LineupHand::Right)
+        optvsRight->setChecked(true);
 }
 
 void frmGameLineups::BuildPosComboBox()

@@ -169,6 +169,7 @@ private:
     void showLineup();
     void FillLineupCombo(Side side, bool choose = true);
     void chooseLineupEntry(int index);
+    void showHand(LineupHand hand);
     void BuildPosComboBox();
     void BuildShowByPosComboBox();
     void prepareLoad();

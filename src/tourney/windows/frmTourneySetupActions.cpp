@@ -236,6 +236,7 @@ void frmTourneySetup::chkRemoveAll_Click()
     lstTeams->setEnabled(true);
     cmbNbrTeams->setEnabled(true);
     cmbNbrTeams->show();
+    Label4->show();
     cmbNbrTeams->setCurrentIndex(-1);
     for (std::size_t i = 0; i < lblTeam.size(); ++i)
         lblTeam[i]->setWholeText(QStringLiteral("Team %1").arg(i + 1));

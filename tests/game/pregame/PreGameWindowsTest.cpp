@@ -3,6 +3,7 @@
 // game set up, and the refusals with their messages.
 #include "support/ChartRecipes.h"
 #include "support/CheckedSeasonRun.h"
+#include "support/ClubsSavedGame.h"
 #include "support/DatabaseDump.h"
 #include "support/GameReadyTeam.h"
 #include "support/RecordingMainMenu.h"
@@ -37,6 +38,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -860,6 +862,12 @@ TEST_F(PreGameWindows, AnExhibitionGameNeedsBothTeamsAndABallpark)
     choose(window->cmbHomeTeam, "Home Club (HOM)");
     EXPECT_EQ(program->pregame.GameParkID, 3);
     EXPECT_EQ(window->cmbParks->itemData(window->cmbParks->currentIndex()).toInt(), 3) << "the list follows the team";
+
+    choose(window->cmbHomeTeam, "Third Club (THR)");
+    EXPECT_EQ(window->cmbParks->currentIndex(), -1) << "the park shown before is not this team's";
+    EXPECT_EQ(next(), "Please select ball park");
+    choose(window->cmbParks, window->cmbParks->itemText(window->cmbParks->findData(3)));
+    EXPECT_EQ(program->pregame.GameParkID, 3) << "the park shown before counts once chosen";
     EXPECT_EQ(next(), QString());
     EXPECT_TRUE(program->pregame.ExhibitionGame);
     EXPECT_EQ(program->game.Visitor.TeamName, "Third Club");
@@ -979,6 +987,37 @@ TEST_F(PreGameWindows, HostInternetGameChecksTheGameAndHandsItToTheHostWindowWit
     EXPECT_TRUE(program->pregame.ExhibitionGame);
     EXPECT_EQ(program->game.Roles, ManagerRoles::all(false));
     EXPECT_EQ(program->game.SavedRoles, ManagerRoles::all(true)) << "the roles the window opened with";
+}
+
+// A game saved in progress goes on with the roles its file holds: the frames show them and take
+// no change; the next game picked has its own roles again.
+TEST_F(PreGameWindows, AGameSavedInProgressShowsTheRolesItIsResumedWith)
+{
+    const qint32 gameID = addGame("05/11/1985", visitors, home);
+    addGame("05/11/1985", third, visitors);
+    QDir().mkpath(folder.path() + "/DATA08/Replay");
+    QFile saved(folder.path() + "/DATA08/Replay/SaveGame" + QString::number(gameID) + ".txt");
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write(clubsSavedGame(visitors.teamIdx, visitors.teamId, home.teamIdx, home.teamId, gameID));
+    saved.close();
+    setRoles(-1);
+    frmPreSchedGame* window = openScheduled();
+    window->Calendar->setSelectedDate(QDate(1985, 5, 11));
+    const struct {
+        int row;
+        bool savedGame;
+    } picks[] = {{1, true}, {2, false}, {1, true}};
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.row);
+        clickRow(window->grdSched, pick.row);
+        ASSERT_EQ(window->selection().SelSavedGame, pick.savedGame);
+        EXPECT_TRUE(window->chkNext->isEnabled());
+        for (std::size_t role = 0; role < window->roles.frames.size(); ++role) {
+            EXPECT_EQ(window->roles.frames[role]->isEnabled(), !pick.savedGame) << role;
+            EXPECT_EQ(window->roles.human[role]->isChecked(), pick.savedGame)
+                << role << ": the saved game's people, the settings' computer manager otherwise";
+        }
+    }
 }
 
 TEST_F(PreGameWindows, HostingAGameWithASavedGameResumesIt)

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -258,7 +259,10 @@ TEST_F(LineupWindow, TheComputersSideComesWithItsStarterAndLineup)
     ManagerRoles roles = ManagerRoles::all(false);
     roles.Home = {true, false, false};
     openPreGame(roles);
+    chooseEntry(window->cmbTeamLineups, 1);
+    EXPECT_TRUE(window->optvsLeft->isChecked()) << "the visitors' lineup against left-handers";
     window->chkOpponent->click();
+    EXPECT_TRUE(window->optvsRight->isChecked()) << "the computer's lineup against the visitors' right-hander";
     EXPECT_FALSE(window->grdLineups->isEnabled()) << "the computer sets this lineup";
     EXPECT_FALSE(window->cmbTeamLineups->isEnabled());
     EXPECT_EQ(lineupCell(*window, LineupPitcherRow, LineupNameCol), "HOM Starter 1");

@@ -216,12 +216,14 @@ void frmPreExGame::teamChosen(Side side, int index)
             showRefusal(program_, *failed);
     }
     roles.show(program_.game.Roles);
-    if (side == Side::Home)
-        if (auto park = findComboEntry(parks_, program_.pregame.GameParkID)) {
-            ParkListLoading = true;
-            cmbParks->setCurrentIndex(*park);
-            ParkListLoading = false;
-        }
+    // A home team without a listed park leaves no park shown: the one the list showed before is
+    // not the game's, and choosing it again must count.
+    if (side == Side::Home) {
+        const auto park = findComboEntry(parks_, program_.pregame.GameParkID);
+        ParkListLoading = true;
+        cmbParks->setCurrentIndex(park ? *park : -1);
+        ParkListLoading = false;
+    }
     cmdNext->setEnabled(true);
     cmdHostInternet->setEnabled(links_.hostInternetGame != nullptr);
 }

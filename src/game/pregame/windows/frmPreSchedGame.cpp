@@ -9,6 +9,7 @@
 #include "game/posting/PostingDriver.h"
 #include "game/pregame/ProbableStarters.h"
 #include "game/pregame/windows/PreGameButtons.h"
+#include "game/save/SavedGame.h"
 #include "game/seams/GameFiles.h"
 #include "game/season/SeasonRunner.h"
 #include "platform/forms/CalendarDayNames.h"
@@ -41,6 +42,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -63,6 +65,20 @@ QLabel* windowLabel(const char* name, const QString& text, QWidget* parent)
 int cellNumber(const GridModel& grid, int row, int col)
 {
     return grid.text(row, col).toInt();
+}
+
+// The roles a game saved in progress goes on with, as its file holds them; none when it cannot be read.
+std::optional<ManagerRoles> savedGameRoles(const Program& program, std::int32_t gameId)
+{
+    DiskGameFiles files;
+    const std::optional<QByteArray> bytes
+        = files.read(SavedGameFile(program.app.DataPath, program.season.ActiveSeasonName, gameId, false));
+    if (!bytes)
+        return std::nullopt;
+    const SavedGameParse parse = ParseSavedGame(*bytes);
+    if (!parse.saved || !parse.saved->game)
+        return std::nullopt;
+    return parse.saved->game->Roles;
 }
 
 } // namespace
@@ -449,6 +465,12 @@ void frmPreSchedGame::grdSched_Click(int row)
         if (auto failed = ReadTeam(start, side, PreGameWindow::Scheduled))
             showRefusal(program_, *failed);
     roles.show(game.Roles);
+    // A game saved in progress is resumed with the roles of its file, whatever the frames say.
+    if (selected_.SelSavedGame) {
+        if (const auto saved = savedGameRoles(program_, selected_.SelGameID))
+            roles.show(*saved);
+        roles.setEnabled(false);
+    }
     SelRow = row;
     chkNext->setEnabled(true);
     chkPlayTo->setEnabled(true);
