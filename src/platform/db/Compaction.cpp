@@ -89,8 +89,12 @@ CompactResult compactDatabase(const QString& path, const QString& tempPath)
             try {
                 source->execute(QStringLiteral("VACUUM INTO ?"), {tempPath});
             } catch (const DbError& error) {
-                const QString why
-                    = error.code() == DbErrorCode::DiskFull ? QStringLiteral("the disk is full") : error.message();
+                // A copy that could not be made is told as such: the error's own text would name
+                // the file being compacted, which opened and read well.
+                const QString why = error.code() == DbErrorCode::DiskFull ? QStringLiteral("the disk is full")
+                    : error.code() == DbErrorCode::CannotOpen
+                    ? QStringLiteral("the disk or its folder would not let it be made")
+                    : error.message();
                 return failed(tempPath,
                     notCompacted(path,
                         QStringLiteral("its compacted copy '%1' could not be written (%2)")

@@ -4,6 +4,7 @@
 #include "platform/db/Compaction.h"
 #include "platform/db/DbError.h"
 #include "support/FileSizeLimit.h"
+#include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,30 @@ TEST_F(Compaction, ACopyTheDiskHasNoRoomForLeavesTheFileAsItWasAndSaysSo)
     auto reopened = Database::open(path);
     EXPECT_EQ(reopened->scalar("PRAGMA integrity_check").toText(), "ok");
     EXPECT_EQ(reopened->scalar("SELECT count(*) FROM Bulk").toInt64(), 40);
+}
+
+// A copy its folder will not take (a folder that takes no new file, a failing disk) is named as
+// the copy that could not be made: the file being compacted opened and read well.
+TEST_F(Compaction, ACopyItsFolderWillNotTakeIsToldAsTheCopyNotTheFile)
+{
+    createPlayers();
+    db->close();
+    const QString shut = dir.filePath("Shut");
+    ASSERT_TRUE(QDir().mkpath(shut));
+    const QString temp = shut + "/scratch Temp.mdb";
+    CompactResult result;
+    {
+        const Unwritable noNewFile(shut);
+        ASSERT_TRUE(noNewFile.made());
+        result = compactDatabase(path, temp);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error.toStdString(),
+        QStringLiteral("'%1' was not compacted: its compacted copy '%2' could not be written (the disk or its "
+                       "folder would not let it be made); nothing in it is lost.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(temp))
+            .toStdString());
+    EXPECT_EQ(Database::open(path)->scalar("SELECT count(*) FROM Players").toInt64(), 2);
 }
 
 TEST_F(Compaction, AFileThatIsNoDatabaseIsNotReplaced)
