@@ -334,6 +334,9 @@ void frmGameLineups::SetScreenForTeam(Side side)
     rosterState_.clearAll();
     state_.shown = side;
     if (!inGame) {
+        // Each side shows the hand of its own lineup: one not chosen yet shows none, not the
+        // hand of the side shown before.
+        clearHand();
         const RosterViewKind pitchers = defaultRosterView(program_.settings.DefaultChartType, false);
         buildView(pitchers);
         selectTab(pitchers);
@@ -436,6 +439,15 @@ void frmGameLineups::showHand(LineupHand hand)
         optvsLeft->setChecked(true);
     else if (hand == LineupHand::Right)
         optvsRight->setChecked(true);
+}
+
+void frmGameLineups::clearHand()
+{
+    for (QRadioButton* hand : {optvsLeft, optvsRight}) {
+        hand->setAutoExclusive(false);
+        hand->setChecked(false);
+        hand->setAutoExclusive(true);
+    }
 }
 
 void frmGameLineups::BuildPosComboBox()

@@ -170,6 +170,7 @@ private:
     void FillLineupCombo(Side side, bool choose = true);
     void chooseLineupEntry(int index);
     void showHand(LineupHand hand);
+    void clearHand();
     void BuildPosComboBox();
     void BuildShowByPosComboBox();
     void prepareLoad();

@@ -271,6 +271,25 @@ TEST_F(LineupWindow, TheComputersSideComesWithItsStarterAndLineup)
     EXPECT_EQ(window->lblOppPitcher->text(), "vs HOM Starter 1 (R)");
 }
 
+// The hand shown is the shown side's own: a side whose lineup is not chosen yet shows none, not
+// the computer's hand from the side shown before, and gets its own back once it is chosen.
+TEST_F(LineupWindow, ASideShowsTheHandOfItsOwnLineupOrNone)
+{
+    ManagerRoles roles = ManagerRoles::all(false);
+    roles.Home = {true, false, false};
+    openPreGame(roles);
+    window->chkOpponent->click();
+    ASSERT_TRUE(window->optvsRight->isChecked()) << "the computer's lineup against the visitors' right-hander";
+    window->chkOpponent->click();
+    EXPECT_FALSE(window->optvsLeft->isChecked());
+    EXPECT_FALSE(window->optvsRight->isChecked()) << "the visitors have chosen no lineup yet";
+    chooseEntry(window->cmbTeamLineups, 1);
+    EXPECT_TRUE(window->optvsLeft->isChecked());
+    window->chkOpponent->click();
+    window->chkOpponent->click();
+    EXPECT_TRUE(window->optvsLeft->isChecked()) << "the visitors' lineup chosen before";
+}
+
 // With actual usage the computer may start a reliever with real starts when no starter can; Play
 // used to refuse its own choice ("Selected Home Relief Pitcher cannot start a game").
 TEST_F(LineupWindow, TheComputersRelieverWithRealStartsStartsAtPlay)
