@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -89,12 +90,15 @@ CompactResult compactDatabase(const QString& path, const QString& tempPath)
             try {
                 source->execute(QStringLiteral("VACUUM INTO ?"), {tempPath});
             } catch (const DbError& error) {
-                // A copy that could not be made is told as such: the error's own text would name
-                // the file being compacted, which opened and read well.
+                // A copy that could not be made or written is told as such, with the system's
+                // reason: the error's own text would name the file being compacted, which opened
+                // and read well.
+                const int systemError = sqlite3_system_errno(source->handle());
                 const QString why = error.code() == DbErrorCode::DiskFull ? QStringLiteral("the disk is full")
                     : error.code() == DbErrorCode::CannotOpen
                     ? QStringLiteral("the disk or its folder would not let it be made")
-                    : error.message();
+                    : systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError))
+                                       : error.message();
                 return failed(tempPath,
                     notCompacted(path,
                         QStringLiteral("its compacted copy '%1' could not be written (%2)")

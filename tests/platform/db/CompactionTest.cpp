@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 using Compaction = ScratchDatabase;
 
 TEST_F(Compaction, ReplacesTheFileWithAWholeSmallerCopy)
@@ -111,6 +114,29 @@ TEST_F(Compaction, ACopyItsFolderWillNotTakeIsToldAsTheCopyNotTheFile)
                        "folder would not let it be made); nothing in it is lost.")
             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(temp))
             .toStdString());
+    EXPECT_EQ(Database::open(path)->scalar("SELECT count(*) FROM Players").toInt64(), 2);
+}
+
+// A copy whose writes the disk refuses (a failing disk, a file the system will not let grow) is
+// told with the system's reason as the copy's, not as a fault of the file being compacted.
+TEST_F(Compaction, ACopyTheDiskWillNotWriteIsToldWithTheSystemsReason)
+{
+    createPlayers();
+    db->close();
+    const QString temp = dir.filePath("scratch Temp.mdb");
+    CompactResult result;
+    {
+        const FileSizeLimit nothingMore(0);
+        result = compactDatabase(path, temp);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error.toStdString(),
+        QStringLiteral("'%1' was not compacted: its compacted copy '%2' could not be written (%3); nothing in it "
+                       "is lost.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(temp),
+                QString::fromLocal8Bit(std::strerror(EFBIG)))
+            .toStdString());
+    EXPECT_FALSE(QFile::exists(temp));
     EXPECT_EQ(Database::open(path)->scalar("SELECT count(*) FROM Players").toInt64(), 2);
 }
 
