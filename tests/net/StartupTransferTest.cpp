@@ -449,12 +449,12 @@ TEST_F(StartupTransfer, APageTheGuestsDiskRefusesIsToldWithItsFileNotAsTheHostsF
         if (box.text.startsWith(QStringLiteral("Run Time Error Occurred")))
             told = box.text;
     const QString page = QDir(folder).filePath(QStringLiteral("Standings_InternetGuest_05-10-1985-1900.htm"));
-    EXPECT_TRUE(
-        told.startsWith(QStringLiteral("Run Time Error Occurred - Contact Tarquel\nWinsock Data Arrival,Runtime "
-                                       "Error:  75\nThe page \"%1\" could not be written (Operation not "
-                                       "permitted): check the disk, then join the game again\n")
-                            .arg(QDir::toNativeSeparators(page))))
+    // The system's reason is the immutable mark's as root, the permissions' otherwise.
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Run Time Error Occurred - Contact Tarquel\nWinsock Data "
+                                               "Arrival,Runtime Error:  75\nThe page \"%1\" could not be written (")
+                                    .arg(QDir::toNativeSeparators(page))))
         << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("): check the disk, then join the game again\n"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("Protocol Error"))) << told.toStdString();
     EXPECT_TRUE(g.net.GuestPages[std::size_t(GuestReportPage::Standings)].isEmpty());
 }
