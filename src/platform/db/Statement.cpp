@@ -14,26 +14,39 @@
 
 namespace {
 
+// The database's own file as the user knows it; empty for one in memory.
+QString mainFileShown(sqlite3* db)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    return file && *file ? QDir::toNativeSeparators(QString::fromUtf8(file)) : QString();
+}
+
+// The system's words for the error the last failed call left; empty when it left none.
+QString systemReason(sqlite3* db)
+{
+    const int systemError = sqlite3_system_errno(db);
+    return systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError)) : QString();
+}
+
 // A full disk is told in the user's words alone, with the file that did not fit: the statement that
 // met it means nothing to them.
 QString fullDiskMessage(sqlite3* db)
 {
-    const char* file = sqlite3_db_filename(db, "main");
-    if (!file || !*file)
+    const QString file = mainFileShown(db);
+    if (file.isEmpty())
         return QStringLiteral("Not enough disk space for the database's changes");
-    return QStringLiteral("Not enough disk space for the changes to %1")
-        .arg(QDir::toNativeSeparators(QString::fromUtf8(file)));
+    return QStringLiteral("Not enough disk space for the changes to %1").arg(file);
 }
 
 // A file another program holds locked past the wait is named, with what to do: the statement it
 // kept out means nothing to the user.
 DbError inUseError(sqlite3* db, const QString& why, const QString& text)
 {
-    const char* file = sqlite3_db_filename(db, "main");
-    if (!file || !*file)
+    const QString file = mainFileShown(db);
+    if (file.isEmpty())
         return DbError(DbErrorCode::InUse, text);
     return DbError::naming(DbErrorCode::InUse,
-        inUseText(QStringLiteral("The database file"), QDir::toNativeSeparators(QString::fromUtf8(file)))
+        inUseText(QStringLiteral("The database file"), file)
             + QStringLiteral(" (%1): close that program, then try again").arg(why));
 }
 
@@ -41,10 +54,9 @@ DbError inUseError(sqlite3* db, const QString& why, const QString& text)
 // one moved or deleted while it was open, where SQLite itself finds it so.
 DbError readOnlyError(sqlite3* db, int code, const QString& text)
 {
-    const char* file = sqlite3_db_filename(db, "main");
-    if (!file || !*file)
+    const QString path = mainFileShown(db);
+    if (path.isEmpty())
         return DbError(DbErrorCode::General, text);
-    const QString path = QDir::toNativeSeparators(QString::fromUtf8(file));
     if (code == SQLITE_READONLY_DBMOVED)
         return DbError::naming(DbErrorCode::CannotOpen, movedFileText(path));
     // A file opened read-only stays so until it is opened again, even once it is made writable.
@@ -59,16 +71,16 @@ DbError readOnlyError(sqlite3* db, int code, const QString& text)
 // with the file and the system's reason: "disk I/O error" alone told the user nothing.
 DbError diskError(sqlite3* db, const QString& text)
 {
-    const char* file = sqlite3_db_filename(db, "main");
-    if (!file || !*file)
+    const QString file = mainFileShown(db);
+    if (file.isEmpty())
         return DbError(DbErrorCode::General, text);
-    const int systemError = sqlite3_system_errno(db);
-    const QString why
-        = systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError)) : QString::fromUtf8(sqlite3_errmsg(db));
+    QString why = systemReason(db);
+    if (why.isEmpty())
+        why = QString::fromUtf8(sqlite3_errmsg(db));
     return DbError::naming(DbErrorCode::General,
         QStringLiteral("The database file \"%1\" or its journal could not be read or written (%2): check the disk, "
                        "then try again")
-            .arg(QDir::toNativeSeparators(QString::fromUtf8(file)), why));
+            .arg(file, why));
 }
 
 // A file the disk would not let be opened for the write (its journal, which a folder that takes no
@@ -77,17 +89,14 @@ DbError diskError(sqlite3* db, const QString& text)
 // tried once more read-only, whose "no such file" would mislead, so that reason is left out.
 DbError cantOpenError(sqlite3* db, const QString& text)
 {
-    const char* file = sqlite3_db_filename(db, "main");
-    if (!file || !*file)
+    const QString file = mainFileShown(db);
+    if (file.isEmpty())
         return DbError(DbErrorCode::CannotOpen, text);
-    const int systemError = sqlite3_system_errno(db);
-    const QString why = systemError != 0 && systemError != ENOENT
-        ? QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(systemError)))
-        : QString();
+    const QString why = sqlite3_system_errno(db) == ENOENT ? QString() : systemReason(db);
     return DbError::naming(DbErrorCode::CannotOpen,
         QStringLiteral("The database file \"%1\" or its journal could not be opened%2: check the disk and that its "
                        "folder can be written, then try again")
-            .arg(QDir::toNativeSeparators(QString::fromUtf8(file)), why));
+            .arg(file, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)));
 }
 
 // Outside a transaction a write commits by itself, so it is checked as the outermost commit is.
@@ -102,11 +111,10 @@ void refuseWriteIfMoved(sqlite3* db, sqlite3_stmt* stmt)
 QString damagedFileMessage(sqlite3* db)
 {
     const QString why = QString::fromUtf8(sqlite3_errmsg(db));
-    const char* file = sqlite3_db_filename(db, "main");
-    if (!file || !*file)
+    const QString file = mainFileShown(db);
+    if (file.isEmpty())
         return QStringLiteral("The database is damaged (%1)").arg(why);
-    return QStringLiteral("The database file %1 is damaged (%2): restore it from a backup")
-        .arg(QDir::toNativeSeparators(QString::fromUtf8(file)), why);
+    return QStringLiteral("The database file %1 is damaged (%2): restore it from a backup").arg(file, why);
 }
 
 // A column the statement names and its table lacks: the file and the field ("no such column:
@@ -141,8 +149,7 @@ void refuseIfFileMoved(sqlite3* db)
     int moved = 0;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved)
         return;
-    throw DbError::naming(DbErrorCode::CannotOpen,
-        movedFileText(QDir::toNativeSeparators(QString::fromUtf8(sqlite3_db_filename(db, "main")))));
+    throw DbError::naming(DbErrorCode::CannotOpen, movedFileText(mainFileShown(db)));
 }
 
 void raiseSqliteError(sqlite3* db, const QString& context)
