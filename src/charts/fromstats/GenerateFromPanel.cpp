@@ -195,8 +195,8 @@ GenerationOutcome regenerateSeason(Database& season, Database& common, Dice& dic
     transaction.commit();
     QFile log(regenerationLogPath(run));
     const QByteArray line = (regenerationLogLine(run) + QStringLiteral("\r\n")).toLocal8Bit();
-    // A full disk takes the line only as the file is flushed.
-    if (!log.open(QIODevice::Append | QIODevice::WriteOnly) || log.write(line) != line.size() || !log.flush())
+    // Unbuffered, a full disk refuses the line at the write, with no copy kept to write at the close.
+    if (!log.open(QIODevice::Append | QIODevice::WriteOnly | QIODevice::Unbuffered) || log.write(line) != line.size())
         outcome.unwrittenLog = regenerationLogPath(run);
     return outcome;
 }
