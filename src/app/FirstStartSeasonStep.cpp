@@ -20,13 +20,16 @@ void reportFailure(Program& program, const QString& error)
 {
     program.app.ErrorLocation
         = windowErrorLocation(QStringLiteral("frmMain"), QStringLiteral("BuildFirstSeason")) + QLatin1Char(' ') + error;
-    writeTextFile(errorLogPath(program.app.DataPath), program.app.ErrorLocation + QLatin1Char('\n'), true);
+    const QString logPath = errorLogPath(program.app.DataPath);
+    // A full disk that stopped the build refuses the log too: the box then says what went wrong.
+    const QString whatWentWrong = writeTextFile(logPath, program.app.ErrorLocation + QLatin1Char('\n'), true)
+        ? QStringLiteral("What went wrong is written in %1.").arg(logPath)
+        : QStringLiteral("%1\nThis could not be written in %2.").arg(error, logPath);
     program.messages().setDialogColors(DialogScheme::Warning);
-    program.messages().msgBox(
-        QStringLiteral("The 1985 season could not be built, so Tarquel PC Baseball starts without a "
-                       "season.\nWhat went wrong is written in %1.\nA season can be created from a "
-                       "Lahman database with \"Create Season from Lahman Database\".")
-            .arg(errorLogPath(program.app.DataPath)),
+    program.messages().msgBox(QStringLiteral("The 1985 season could not be built, so Tarquel PC Baseball starts "
+                                             "without a season.\n%1\nA season can be created from a Lahman database "
+                                             "with \"Create Season from Lahman Database\".")
+                                  .arg(whatWentWrong),
         MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Tarquel PC Baseball"));
 }
 

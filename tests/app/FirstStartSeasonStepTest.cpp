@@ -6,6 +6,7 @@
 #include "program/ErrorLog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSet>
@@ -103,6 +104,27 @@ TEST(FirstStartSeasonStep, AFailureIsLoggedAndToldOnceAndTheProgramStartsWithout
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("the disk is full"));
     EXPECT_FALSE(rig.window->lblActiveSeason->isVisible());
+    EXPECT_TRUE(rig.window->isVisible()) << "the menu is shown";
+}
+
+// The disk that stopped the build refuses the error log as well: the box says what went wrong
+// instead of sending the person to a log that does not hold it.
+TEST(FirstStartSeasonStep, AFailureTheLogCannotHoldIsToldInTheBox)
+{
+    FirstStartRig rig;
+    rig.window->setFirstStartBuilder([&](Program&, const SeasonRoadProgress&) {
+        EXPECT_TRUE(QDir().mkpath(errorLogPath(rig.data))); // no file can be written there
+        FirstStartSeasonOutcome failed;
+        failed.error = "Importing the clubs: the disk is full";
+        return failed;
+    });
+
+    ASSERT_TRUE(rig.window->startUp(QSize(1280, 1024)));
+    ASSERT_EQ(rig.fakes.messages->shown.size(), 1u);
+    const QString text = rig.fakes.messages->shown[0].text;
+    EXPECT_TRUE(text.startsWith("The 1985 season could not be built")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Importing the clubs: the disk is full")) << text.toStdString();
+    EXPECT_FALSE(text.contains("What went wrong is written in")) << text.toStdString();
     EXPECT_TRUE(rig.window->isVisible()) << "the menu is shown";
 }
 

@@ -89,15 +89,16 @@ public:
     QDate today() override { return date; }
 };
 
-// Files in memory; a path in `unwritable` refuses to be written.
+// Files in memory; a path in `unwritable` refuses to be written, one in `unremovable` to be removed.
 class MemoryGameFiles : public GameFiles {
 public:
     std::map<QString, QByteArray> files;
     QStringList unwritable;
+    QStringList unremovable;
     bool write(const QString& path, const QByteArray& bytes) override;
     std::optional<QByteArray> read(const QString& path) override;
     bool exists(const QString& path) override { return files.count(path) != 0; }
-    bool remove(const QString& path) override { return files.erase(path) != 0; }
+    bool remove(const QString& path) override { return !unremovable.contains(path) && files.erase(path) != 0; }
 };
 
 // The season database, failing on purpose: the statement numbered failAt (1 for the first run

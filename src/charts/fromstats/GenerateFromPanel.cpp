@@ -6,6 +6,7 @@
 #include "charts/ratings/PlayerRatings.h"
 #include "platform/db/Database.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -131,6 +132,12 @@ QString withoutChartMessage(PlayerKind kind, const QStringList& withoutChart)
         + withoutChart.join(u'\n');
 }
 
+QString unwrittenLogMessage(const QString& logPath)
+{
+    return QStringLiteral("The regeneration is done, but its line could not be written to the log file %1.")
+        .arg(QDir::toNativeSeparators(logPath));
+}
+
 QString regenerationLogPath(const Regeneration& run)
 {
     return run.dataPath + QStringLiteral("/DATA08/")
@@ -187,10 +194,9 @@ GenerationOutcome regenerateSeason(Database& season, Database& common, Dice& dic
     }
     transaction.commit();
     QFile log(regenerationLogPath(run));
-    if (log.open(QIODevice::Append | QIODevice::WriteOnly)) {
-        log.write((regenerationLogLine(run) + QStringLiteral("\r\n")).toLocal8Bit());
-    } else {
-        outcome.notes << QStringLiteral("The log file %1 could not be written.").arg(regenerationLogPath(run));
-    }
+    const QByteArray line = (regenerationLogLine(run) + QStringLiteral("\r\n")).toLocal8Bit();
+    // Unbuffered, a full disk refuses the line at the write, with no copy kept to write at the close.
+    if (!log.open(QIODevice::Append | QIODevice::WriteOnly | QIODevice::Unbuffered) || log.write(line) != line.size())
+        outcome.unwrittenLog = regenerationLogPath(run);
     return outcome;
 }

@@ -23,6 +23,7 @@ struct GenerationOutcome {
     QString LahmanPlayerID; // as the store left it
     QStringList notes; // what the generators could not do, one line each
     QStringList withoutChart; // the notes of the players a regeneration left as they were
+    QString unwrittenLog; // the log file a regeneration could not add its line to
 };
 
 // The factors Generate uses: the box's number, 0.915 (batters) or 1 (pitchers) for an empty box.
@@ -58,11 +59,14 @@ QString regenerateTitle(PlayerKind kind);
 QString regenerateProgressText(PlayerKind kind);
 // The warning after a regeneration that left players without new cells.
 QString withoutChartMessage(PlayerKind kind, const QStringList& withoutChart);
+// The warning after a regeneration whose log line could not be written.
+QString unwrittenLogMessage(const QString& logPath);
 
 // Batters: the cells of every batter (unless ratings only), then the ratings of every player.
 // Pitchers: the cells of every pitcher, or, ratings only, the ratings of every player. Then one
-// line is appended to DATA08's GenBatterCellsLog.txt or GenPitcherCellsLog.txt. `progress` is
-// called after each player row. Database faults raise DbError, nothing of the run written.
+// line is appended to DATA08's GenBatterCellsLog.txt or GenPitcherCellsLog.txt (unwrittenLog names
+// it when it cannot be). `progress` is called after each player row. Database faults raise DbError,
+// nothing of the run written.
 GenerationOutcome regenerateSeason(Database& season, Database& common, Dice& dice, const Regeneration& run,
     const std::function<void(int, int)>& progress = {});
 

@@ -18,6 +18,7 @@
 #include "program/Program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -249,7 +250,13 @@ bool frmGame::quitGame()
             return false;
         }
     } else if (answer == PromptAnswer::No) {
-        DeleteSavedGame(program_, *seams.files);
+        // An earlier save left in place holds the game as one in progress: the person is told.
+        if (!DeleteSavedGame(program_, *seams.files))
+            seams.prompter->inform({QStringLiteral("SavedGameNotDeleted"),
+                QStringLiteral("The saved game file %1 could not be deleted.\nUntil it is removed, the game "
+                               "counts as a saved game in progress.")
+                    .arg(QDir::toNativeSeparators(SavedGamePath(program_))),
+                QStringLiteral("Tarquel PC Baseball Game Play"), PromptButtons::OK, PromptTone::GameWarning});
     } else {
         return false;
     }

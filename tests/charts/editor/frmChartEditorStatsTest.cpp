@@ -12,11 +12,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace chart_editor_stats_tests {
 namespace {
@@ -326,6 +330,35 @@ TEST_F(StatsPanelWindow, ARegenerationNamesThePlayersItLeftWithoutNewCells)
     answerNext(MsgAnswer::Yes);
     control<CommandButton>("chkGenPitchers")->click();
     EXPECT_EQ(messages().size(), 3u);
+}
+
+// A log that cannot take its line, refused as it is opened (a folder in its place) or as it is
+// flushed (a full disk), is told after the regeneration.
+TEST_F(StatsPanelWindow, ARegenerationWhoseLogLineCannotBeWrittenSaysSo)
+{
+    const QString log = program->app.DataPath + "/DATA08/GenPitcherCellsLog.txt";
+    const struct {
+        const char* refusal;
+        std::function<bool()> refuse;
+    } cases[] = {
+        {"a folder in its place", [&] { return QDir().mkpath(log); }},
+        {"a full disk", [&] { return QFile::link("/dev/full", log); }},
+    };
+    openTeam();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.refuse()) << c.refusal;
+        const size_t before = messages().size();
+        answerNext(MsgAnswer::Yes);
+        control<CommandButton>("chkGenPitchers")->click();
+        ASSERT_EQ(messages().size(), before + 2) << c.refusal;
+        EXPECT_EQ(messages().back().title, QStringLiteral("Regenerate Pitcher Cells")) << c.refusal;
+        EXPECT_EQ(messages().back().text,
+            QStringLiteral("The regeneration is done, but its line could not be written to the log file %1.")
+                .arg(QDir::toNativeSeparators(log)))
+            << c.refusal;
+        QDir(log).removeRecursively();
+        QFile::remove(log);
+    }
 }
 
 TEST_F(StatsPanelWindow, TheSeasonAdjustmentsChangeEveryRow)

@@ -101,11 +101,16 @@ TEST_F(GamePopups, QuitAsksToSaveAndLeavesOnlyWhenTheGameIsSavedOrGivenUp)
         bool leaves;
         bool savedAfresh;
         bool savedFileRemains;
+        const char* lastPrompt = "QuitSaveGame";
+        bool removable = true;
     } cases[] = {
         {"Cancel resumes", PromptAnswer::Cancel, true, false, false, true},
         {"No quits and deletes the saved game", PromptAnswer::No, true, true, false, false},
         {"Yes saves and quits", PromptAnswer::Yes, true, true, true, true},
-        {"a save that fails keeps the game and the older save", PromptAnswer::Yes, false, false, false, true},
+        {"a save that fails keeps the game and the older save", PromptAnswer::Yes, false, false, false, true,
+            "SaveFailed"},
+        {"No quits and tells of a saved game that cannot be deleted", PromptAnswer::No, true, true, false, true,
+            "SavedGameNotDeleted", false},
     };
     for (const auto& c : cases) {
         FixtureGame each;
@@ -117,13 +122,15 @@ TEST_F(GamePopups, QuitAsksToSaveAndLeavesOnlyWhenTheGameIsSavedOrGivenUp)
         eachFakes.files->files[saved] = "an earlier save";
         if (!c.writable)
             eachFakes.files->unwritable << saved;
+        if (!c.removable)
+            eachFakes.files->unremovable << saved;
         eachFakes.prompter->answers.push_back(c.answer);
 
         shown->cmdQuit->click();
         // The fakes go with the screen's engine: read them before it is deleted.
         ASSERT_FALSE(eachFakes.prompter->asked.empty()) << c.what;
         EXPECT_EQ(eachFakes.prompter->asked.front().id, "QuitSaveGame") << c.what;
-        EXPECT_EQ(eachFakes.prompter->asked.back().id, c.writable ? "QuitSaveGame" : "SaveFailed") << c.what;
+        EXPECT_EQ(eachFakes.prompter->asked.back().id, c.lastPrompt) << c.what;
         EXPECT_EQ(eachFakes.files->exists(saved), c.savedFileRemains) << c.what;
         if (c.savedFileRemains)
             EXPECT_EQ(eachFakes.files->files[saved] != "an earlier save", c.savedAfresh) << c.what;

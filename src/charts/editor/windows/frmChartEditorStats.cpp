@@ -552,6 +552,11 @@ void frmChartEditor::regenerate(PlayerKind kind)
         program_.messages().msgBox(withoutChartMessage(kind, outcome.withoutChart), MsgButtons::OKOnly,
             MsgIcon::Exclamation, regenerateTitle(kind));
     }
+    if (outcome.result.ok() && !outcome.unwrittenLog.isEmpty()) {
+        program_.messages().setDialogColors(DialogScheme::Warning);
+        program_.messages().msgBox(
+            unwrittenLogMessage(outcome.unwrittenLog), MsgButtons::OKOnly, MsgIcon::Exclamation, regenerateTitle(kind));
+    }
 }
 
 void frmChartEditor::cmdAdjustPitcherTired_Click()
