@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace chart_editor_window_tests {
 namespace {
 
@@ -355,6 +357,42 @@ TEST_F(ChartEditorWindow, DeletingAPlayerAsksAndTakesHisRowsWithHim)
     EXPECT_EQ(seasonDb()->scalar("SELECT COUNT(*) FROM LahmanBatting WHERE playerID = 'ripkeca01'").toLong(), 0);
     EXPECT_EQ(window->grdPlayers->grid().text(1, 2), "Eddie Murray");
     EXPECT_FALSE(window->grdPlayerChart1->isVisible());
+}
+
+// A new choice of season or team clears the panel: the player shown before is no longer chosen, so
+// neither Delete Player nor Save Changes acts on him.
+TEST_F(ChartEditorWindow, ANewChoiceOfSeasonOrTeamLeavesNoPlayerChosen)
+{
+    const struct {
+        const char* choice;
+        std::function<void(ChartEditorWindow&)> choose;
+    } cases[] = {
+        {"the same team again", [](ChartEditorWindow& t) { t.chooseTeam("Baltimore Orioles (BAL)"); }},
+        {"another team and back",
+            [](ChartEditorWindow& t) {
+                t.chooseTeam("Boston Red Sox (BOS)");
+                t.chooseTeam("Baltimore Orioles (BAL)");
+            }},
+        {"the season again",
+            [](ChartEditorWindow& t) {
+                t.chooseSeason("1985");
+                t.chooseTeam("Baltimore Orioles (BAL)");
+            }},
+    };
+    for (const auto& c : cases) {
+        openRipken();
+        drop(HomeRun, window->grdPlayerChart1, 25);
+        answerNext(MsgAnswer::No);
+        c.choose(*this);
+        EXPECT_FALSE(window->chartChanged()) << c.choice;
+        EXPECT_FALSE(window->chkSave->isEnabled()) << c.choice;
+        ASSERT_TRUE(window->chkDeletePlayer->isVisible()) << c.choice;
+        answerNext(MsgAnswer::Yes);
+        window->chkDeletePlayer->click();
+        EXPECT_EQ(messages().back().text, "Please select a player to delete") << c.choice;
+        EXPECT_EQ(batterField(ripken, "playerName").toText(), "Cal Ripken") << c.choice;
+        EXPECT_EQ(batterField(ripken, "vsL35").toText(), "G") << c.choice;
+    }
 }
 
 // A post season set up with none of its games played yet follows the season's played games.

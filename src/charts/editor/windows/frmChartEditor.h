@@ -166,6 +166,7 @@ private:
     void grdPlayers_Click(int row);
     void chkDeletePlayer_Click();
     void ClearPlayerPanel();
+    void forgetChosenPlayer();
     void hidePlayerList();
     // Asks about an unsaved chart before it is left; Yes saves it. False when the user stays
     // (Cancel, or a save that was refused).

@@ -68,6 +68,7 @@ void frmChartEditor::cmbSeason_Click(int index)
 
 void frmChartEditor::openChosenSeason(const QString& name)
 {
+    forgetChosenPlayer();
     ClearPlayerPanel();
     hidePlayerList();
     session_.reset();
@@ -133,6 +134,7 @@ void frmChartEditor::grdTeams_Click(int row)
     if (!season_ || !confirmLeavingChart())
         return;
     ChartChanged = false;
+    forgetChosenPlayer();
     CurrentTeamID.clear();
     ImportYearID = 0;
     if (row >= 1 && size_t(row) <= teams_.size()) {
@@ -286,6 +288,14 @@ bool frmChartEditor::refusedForSavedGame()
              .arg(saved->gameID)
              .arg(saved->gameDate));
     return true;
+}
+
+// A new season or team shows no player: Delete Player and Save Changes have no one to act on until
+// one is chosen.
+void frmChartEditor::forgetChosenPlayer()
+{
+    current_.playerID = 0;
+    chkSave->setEnabled(false);
 }
 
 void frmChartEditor::hidePlayerList()
