@@ -336,6 +336,47 @@ TEST_F(ChartEditorWindow, LeavingAnEditedChartAsksFirst)
     EXPECT_FALSE(window->grdPlayers->isVisible());
 }
 
+// Staying on an edited chart leaves every list on what the window shows: the season list does not
+// name a season whose teams are not listed, for Create Team or a regeneration to be taken for it.
+TEST_F(ChartEditorWindow, StayingOnAnEditedChartLeavesEachListOnWhatIsShown)
+{
+    // The one column each list shows.
+    const auto clickRow = [](GridView* grid, int row) {
+        const int shown = grid->grid().cols() - 1;
+        QTest::mouseClick(
+            grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, shown)).center());
+    };
+    const struct {
+        const char* choice;
+        std::function<void(ChartEditorWindow&)> choose;
+    } cases[] = {
+        {"another season", [](ChartEditorWindow& t) { t.chooseSeason("Other"); }},
+        {"another team",
+            [&](ChartEditorWindow& t) {
+                clickRow(t.window->grdTeams, t.rowOf(t.window->grdTeams, 4, "Boston Red Sox (BOS)"));
+            }},
+        {"another player",
+            [&](ChartEditorWindow& t) {
+                clickRow(t.window->grdPlayers, t.rowOf(t.window->grdPlayers, 2, "Eddie Murray"));
+            }},
+    };
+    for (const auto& c : cases) {
+        openRipken();
+        clickRow(window->grdTeams, rowOf(window->grdTeams, 4, "Baltimore Orioles (BAL)"));
+        clickRow(window->grdPlayers, rowOf(window->grdPlayers, 2, "Cal Ripken"));
+        drop(HomeRun, window->grdPlayerChart1, 25);
+        answerNext(MsgAnswer::Cancel);
+        c.choose(*this);
+        ASSERT_TRUE(window->chartChanged()) << c.choice;
+        EXPECT_EQ(window->lblChartEffects->text(), "ZOLT Chart Setup: Cal Ripken (BAL)") << c.choice;
+        EXPECT_EQ(window->cmbSeason->currentText(), "1985") << c.choice;
+        EXPECT_EQ(window->grdTeams->row(), rowOf(window->grdTeams, 4, "Baltimore Orioles (BAL)")) << c.choice;
+        EXPECT_EQ(window->grdPlayers->row(), rowOf(window->grdPlayers, 2, "Cal Ripken")) << c.choice;
+        answerNext(MsgAnswer::No);
+        chooseSeason("Other");
+    }
+}
+
 TEST_F(ChartEditorWindow, DeletingAPlayerAsksAndTakesHisRowsWithHim)
 {
     chooseSeason("1985");

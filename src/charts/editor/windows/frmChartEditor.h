@@ -167,6 +167,7 @@ private:
     void chkDeletePlayer_Click();
     void ClearPlayerPanel();
     void forgetChosenPlayer();
+    void showChosenEntries();
     void hidePlayerList();
     // Asks about an unsaved chart before it is left; Yes saves it. False when the user stays
     // (Cancel, or a save that was refused).
