@@ -377,6 +377,29 @@ TEST_F(ChartEditorWindow, StayingOnAnEditedChartLeavesEachListOnWhatIsShown)
     }
 }
 
+// A click below the players goes to no one: it asks nothing about the chart shown, which stays
+// shown and chosen, edited or not.
+TEST_F(ChartEditorWindow, AClickBelowThePlayersLeavesTheShownPlayerChosen)
+{
+    for (const bool edited : {false, true}) {
+        openRipken();
+        if (edited)
+            drop(HomeRun, window->grdPlayerChart1, 25);
+        const std::size_t before = messages().size();
+        emit window->grdPlayers->cellClicked(5, 2);
+        EXPECT_EQ(messages().size(), before) << "edited " << edited;
+        EXPECT_EQ(window->chartChanged(), edited);
+        EXPECT_EQ(window->lblChartEffects->text(), "ZOLT Chart Setup: Cal Ripken (BAL)");
+        answerNext(MsgAnswer::No);
+        window->chkDeletePlayer->click();
+        ASSERT_GT(messages().size(), before);
+        EXPECT_TRUE(messages().back().text.startsWith("This will delete the chart for Cal Ripken from this team."))
+            << "edited " << edited << ": " << messages().back().text.toStdString();
+        answerNext(MsgAnswer::No);
+        chooseSeason("Other");
+    }
+}
+
 TEST_F(ChartEditorWindow, DeletingAPlayerAsksAndTakesHisRowsWithHim)
 {
     chooseSeason("1985");

@@ -235,14 +235,18 @@ void frmChartEditor::BuildListOfPlayers()
 
 void frmChartEditor::grdPlayers_Click(int row)
 {
-    if (!season_ || !confirmLeavingChart())
+    if (!season_)
         return;
-    current_.playerID = 0;
+    // A row below the players goes to no one: the player shown stays shown and chosen.
     const QString id = grdPlayers->grid().text(row, 0);
     if (row < 1 || id.isEmpty()) {
         QApplication::beep();
+        showChosenEntries();
         return;
     }
+    if (!confirmLeavingChart())
+        return;
+    current_.playerID = 0;
     current_
         = {grdPlayers->grid().text(row, 1).startsWith(u'B') ? PlayerKind::Batter : PlayerKind::Pitcher, id.toInt()};
     chkImportBaseballReference->hide();
