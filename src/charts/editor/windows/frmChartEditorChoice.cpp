@@ -246,7 +246,6 @@ void frmChartEditor::grdPlayers_Click(int row)
     }
     if (!confirmLeavingChart())
         return;
-    current_.playerID = 0;
     current_
         = {grdPlayers->grid().text(row, 1).startsWith(u'B') ? PlayerKind::Batter : PlayerKind::Pitcher, id.toInt()};
     chkImportBaseballReference->hide();
