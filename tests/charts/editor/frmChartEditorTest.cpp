@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace chart_editor_window_tests {
 namespace {
 
@@ -334,6 +336,70 @@ TEST_F(ChartEditorWindow, LeavingAnEditedChartAsksFirst)
     EXPECT_FALSE(window->grdPlayers->isVisible());
 }
 
+// Staying on an edited chart leaves every list on what the window shows: the season list does not
+// name a season whose teams are not listed, for Create Team or a regeneration to be taken for it.
+TEST_F(ChartEditorWindow, StayingOnAnEditedChartLeavesEachListOnWhatIsShown)
+{
+    // The one column each list shows.
+    const auto clickRow = [](GridView* grid, int row) {
+        const int shown = grid->grid().cols() - 1;
+        QTest::mouseClick(
+            grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, shown)).center());
+    };
+    const struct {
+        const char* choice;
+        std::function<void(ChartEditorWindow&)> choose;
+    } cases[] = {
+        {"another season", [](ChartEditorWindow& t) { t.chooseSeason("Other"); }},
+        {"another team",
+            [&](ChartEditorWindow& t) {
+                clickRow(t.window->grdTeams, t.rowOf(t.window->grdTeams, 4, "Boston Red Sox (BOS)"));
+            }},
+        {"another player",
+            [&](ChartEditorWindow& t) {
+                clickRow(t.window->grdPlayers, t.rowOf(t.window->grdPlayers, 2, "Eddie Murray"));
+            }},
+    };
+    for (const auto& c : cases) {
+        openRipken();
+        clickRow(window->grdTeams, rowOf(window->grdTeams, 4, "Baltimore Orioles (BAL)"));
+        clickRow(window->grdPlayers, rowOf(window->grdPlayers, 2, "Cal Ripken"));
+        drop(HomeRun, window->grdPlayerChart1, 25);
+        answerNext(MsgAnswer::Cancel);
+        c.choose(*this);
+        ASSERT_TRUE(window->chartChanged()) << c.choice;
+        EXPECT_EQ(window->lblChartEffects->text(), "ZOLT Chart Setup: Cal Ripken (BAL)") << c.choice;
+        EXPECT_EQ(window->cmbSeason->currentText(), "1985") << c.choice;
+        EXPECT_EQ(window->grdTeams->row(), rowOf(window->grdTeams, 4, "Baltimore Orioles (BAL)")) << c.choice;
+        EXPECT_EQ(window->grdPlayers->row(), rowOf(window->grdPlayers, 2, "Cal Ripken")) << c.choice;
+        answerNext(MsgAnswer::No);
+        chooseSeason("Other");
+    }
+}
+
+// A click below the players goes to no one: it asks nothing about the chart shown, which stays
+// shown and chosen, edited or not.
+TEST_F(ChartEditorWindow, AClickBelowThePlayersLeavesTheShownPlayerChosen)
+{
+    for (const bool edited : {false, true}) {
+        openRipken();
+        if (edited)
+            drop(HomeRun, window->grdPlayerChart1, 25);
+        const std::size_t before = messages().size();
+        emit window->grdPlayers->cellClicked(5, 2);
+        EXPECT_EQ(messages().size(), before) << "edited " << edited;
+        EXPECT_EQ(window->chartChanged(), edited);
+        EXPECT_EQ(window->lblChartEffects->text(), "ZOLT Chart Setup: Cal Ripken (BAL)");
+        answerNext(MsgAnswer::No);
+        window->chkDeletePlayer->click();
+        ASSERT_GT(messages().size(), before);
+        EXPECT_TRUE(messages().back().text.startsWith("This will delete the chart for Cal Ripken from this team."))
+            << "edited " << edited << ": " << messages().back().text.toStdString();
+        answerNext(MsgAnswer::No);
+        chooseSeason("Other");
+    }
+}
+
 TEST_F(ChartEditorWindow, DeletingAPlayerAsksAndTakesHisRowsWithHim)
 {
     chooseSeason("1985");
@@ -355,6 +421,42 @@ TEST_F(ChartEditorWindow, DeletingAPlayerAsksAndTakesHisRowsWithHim)
     EXPECT_EQ(seasonDb()->scalar("SELECT COUNT(*) FROM LahmanBatting WHERE playerID = 'ripkeca01'").toLong(), 0);
     EXPECT_EQ(window->grdPlayers->grid().text(1, 2), "Eddie Murray");
     EXPECT_FALSE(window->grdPlayerChart1->isVisible());
+}
+
+// A new choice of season or team clears the panel: the player shown before is no longer chosen, so
+// neither Delete Player nor Save Changes acts on him.
+TEST_F(ChartEditorWindow, ANewChoiceOfSeasonOrTeamLeavesNoPlayerChosen)
+{
+    const struct {
+        const char* choice;
+        std::function<void(ChartEditorWindow&)> choose;
+    } cases[] = {
+        {"the same team again", [](ChartEditorWindow& t) { t.chooseTeam("Baltimore Orioles (BAL)"); }},
+        {"another team and back",
+            [](ChartEditorWindow& t) {
+                t.chooseTeam("Boston Red Sox (BOS)");
+                t.chooseTeam("Baltimore Orioles (BAL)");
+            }},
+        {"the season again",
+            [](ChartEditorWindow& t) {
+                t.chooseSeason("1985");
+                t.chooseTeam("Baltimore Orioles (BAL)");
+            }},
+    };
+    for (const auto& c : cases) {
+        openRipken();
+        drop(HomeRun, window->grdPlayerChart1, 25);
+        answerNext(MsgAnswer::No);
+        c.choose(*this);
+        EXPECT_FALSE(window->chartChanged()) << c.choice;
+        EXPECT_FALSE(window->chkSave->isEnabled()) << c.choice;
+        ASSERT_TRUE(window->chkDeletePlayer->isVisible()) << c.choice;
+        answerNext(MsgAnswer::Yes);
+        window->chkDeletePlayer->click();
+        EXPECT_EQ(messages().back().text, "Please select a player to delete") << c.choice;
+        EXPECT_EQ(batterField(ripken, "playerName").toText(), "Cal Ripken") << c.choice;
+        EXPECT_EQ(batterField(ripken, "vsL35").toText(), "G") << c.choice;
+    }
 }
 
 // A post season set up with none of its games played yet follows the season's played games.

@@ -182,3 +182,30 @@ TEST_F(AddPlayerWindow, ALahmanDatabaseThatCannotServeIsToldAndTheNextClickAsksA
     ASSERT_TRUE(window->grdPlayers->isVisible());
     EXPECT_EQ(window->grdPlayers->grid().text(1, 3), "Don Mattingly");
 }
+
+// The player list's empty top row is a row like the others: a click there leaves the player whose
+// seasons are shown the one imported, under his own Lahman ID.
+TEST_F(AddPlayerWindow, AClickOnTheEmptyTopRowKeepsThePlayerWhoseSeasonsAreShown)
+{
+    folder.fakes.files->choices.push_back(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv"));
+    QTest::keyClicks(window->txtNameFilter, "mattingly");
+    window->chkDisplayList->click();
+    ASSERT_EQ(window->grdPlayers->grid().rows(), 2);
+    emit window->grdPlayers->cellClicked(1, 3);
+    ASSERT_EQ(window->lstPlayer->count(), 1);
+
+    const QRect topRow = window->grdPlayers->visualRect(window->grdPlayers->model()->index(0, 3));
+    ASSERT_GT(topRow.height(), 0);
+    QTest::mouseClick(window->grdPlayers->viewport(), Qt::LeftButton, {}, topRow.center());
+    EXPECT_TRUE(window->chkImportPlayer->isVisible());
+    EXPECT_EQ(window->lblImportPlayerName->text(), "Don Mattingly");
+
+    window->lstPlayer->setCurrentRow(0);
+    emit window->lstPlayer->itemClicked(window->lstPlayer->item(0));
+    QSignalSpy added(window, &frmAddPlayer::playerAdded);
+    window->chkImportPlayer->click();
+    ASSERT_EQ(added.size(), 1) << lastMessage().toStdString();
+    EXPECT_EQ(number("SELECT count(*) FROM ZOLTBatters WHERE LahmanPlayerID = 'mattido01'"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM LahmanBatting WHERE playerID = 'mattido01' AND ZOLTTeamID = 'ANA'"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM LahmanBatting WHERE playerID = ''"), 0);
+}

@@ -108,6 +108,46 @@ TEST_F(PlayerInfoTest, ThePlayerListKeepsBattersAndPitchersApart)
     EXPECT_EQ(db->scalar("SELECT playerName FROM ZOLTBatters WHERE teamID = 'CAL'").toText(), "Rod Carew");
 }
 
+// A player released or traded from the screen has left the team: the list of players to switch
+// to leaves him out, as the screen's grids do, and offers no player whose row the save would not find.
+TEST_F(PlayerInfoTest, ThePlayerListLeavesOutAPlayerWhoLeftTheTeam)
+{
+    frmPlayerInfo& first = openFor("Rod Carew");
+    ASSERT_EQ(first.cmbPlayers->count(), 2);
+    first.chkCancel->click();
+
+    team->tabRoster->setCurrentIndex(3);
+    GridView* view = team->grdPlayers;
+    for (int row = 1; row < view->grid().rows(); ++row)
+        if (view->grid().text(row, 2) == "Mike Witt")
+            QTest::mouseClick(
+                view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 2)).center());
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    team->chkRelease->click();
+    ASSERT_EQ(folder.fakes.messages->last().text, "Mike Witt has been released.");
+    EXPECT_EQ(
+        db->scalar("SELECT count(*) FROM ZOLTPitchers WHERE playerName = 'Mike Witt' AND teamID = '999'").toInt64(), 1);
+
+    team->tabRoster->setCurrentIndex(0);
+    view = team->grdPlayers;
+    for (int row = 1; row < view->grid().rows(); ++row)
+        if (view->grid().text(row, 2) == "Rod Carew" && !view->grid().text(row, 0).isEmpty())
+            QTest::mouseClick(
+                view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 2)).center());
+    team->chkPlayerInfo->click();
+    auto* info = qobject_cast<frmPlayerInfo*>(shownWindow("frmPlayerInfo"));
+    ASSERT_TRUE(info);
+    ASSERT_EQ(info->cmbPlayers->count(), 1);
+    EXPECT_EQ(info->cmbPlayers->currentText(), "Rod Carew");
+    info->chkCancel->click();
+
+    // Opened again, on the roster read from the season, he is still not offered.
+    team->cmdCancel->click();
+    frmPlayerInfo& again = openFor("Rod Carew");
+    ASSERT_EQ(again.cmbPlayers->count(), 1);
+    EXPECT_EQ(again.cmbPlayers->currentText(), "Rod Carew");
+}
+
 // ctest's "league_windows_on_a_small_screen", under each font set.
 using SmallScreenPlayerInfo = PlayerInfoTest;
 

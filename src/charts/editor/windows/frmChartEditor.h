@@ -166,9 +166,11 @@ private:
     void grdPlayers_Click(int row);
     void chkDeletePlayer_Click();
     void ClearPlayerPanel();
+    void forgetChosenPlayer();
+    void showChosenEntries();
     void hidePlayerList();
     // Asks about an unsaved chart before it is left; Yes saves it. False when the user stays
-    // (Cancel, or a save that was refused).
+    // (Cancel, or a save that was refused), the lists then back on what the window shows.
     bool confirmLeavingChart();
 
     // The player panel (frmChartEditorPanel.cpp).

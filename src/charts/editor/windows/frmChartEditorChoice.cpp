@@ -42,19 +42,54 @@ bool frmChartEditor::confirmLeavingChart()
                                                     "Click Yes to save changes. Click Cancel to remain on this "
                                                     "screen.\nClick No to leave this screen and discard changes."),
             MsgButtons::YesNoCancel, MsgIcon::Question, EditorTitle);
-    if (answer == MsgAnswer::Cancel)
-        return false;
     if (answer == MsgAnswer::No)
         return true;
+    bool saved = false;
     // A save that is refused keeps the chart shown, so that nothing is lost.
-    try {
-        const ActionResult saved = saveShownChart();
-        showResult(saved);
-        return saved.ok();
-    } catch (const DbError& error) {
-        WriteErrorLog(program_, QStringLiteral("frmChartEditor,SaveChart,"), error);
-        return false;
+    if (answer != MsgAnswer::Cancel) {
+        try {
+            const ActionResult result = saveShownChart();
+            showResult(result);
+            saved = result.ok();
+        } catch (const DbError& error) {
+            WriteErrorLog(program_, QStringLiteral("frmChartEditor,SaveChart,"), error);
+        }
     }
+    if (!saved)
+        showChosenEntries();
+    return saved;
+}
+
+// The season, team and player lists back on those the window shows, after a click on another
+// entry that did not take the window there.
+void frmChartEditor::showChosenEntries()
+{
+    int season = -1;
+    if (season_)
+        for (int entry = 0; entry < cmbSeason->count() && season < 0; ++entry)
+            if (sameSeasonName(cmbSeason->itemText(entry), season_->name()))
+                season = entry;
+    cmbSeason->setCurrentIndex(season);
+    const auto showRow = [](GridView* list, int row) {
+        const int shownColumn = list->grid().cols() - 1;
+        if (row > 0)
+            list->setCurrentIndex(list->model()->index(row, shownColumn));
+        else
+            list->setCurrentIndex({});
+    };
+    int team = 0;
+    for (size_t at = 0; at < teams_.size() && team == 0; ++at)
+        if (teams_[at].teamID == CurrentTeamID)
+            team = int(at) + 1;
+    showRow(grdTeams, team);
+    int player = 0;
+    const GridModel& players = grdPlayers->grid();
+    if (shown_)
+        for (int row = 1; row < players.rows() && player == 0; ++row)
+            if (players.text(row, 0) == QString::number(shown_->playerID)
+                && players.text(row, 1).startsWith(shown_->kind == PlayerKind::Batter ? u'B' : u'P'))
+                player = row;
+    showRow(grdPlayers, player);
 }
 
 void frmChartEditor::cmbSeason_Click(int index)
@@ -68,6 +103,7 @@ void frmChartEditor::cmbSeason_Click(int index)
 
 void frmChartEditor::openChosenSeason(const QString& name)
 {
+    forgetChosenPlayer();
     ClearPlayerPanel();
     hidePlayerList();
     session_.reset();
@@ -133,6 +169,7 @@ void frmChartEditor::grdTeams_Click(int row)
     if (!season_ || !confirmLeavingChart())
         return;
     ChartChanged = false;
+    forgetChosenPlayer();
     CurrentTeamID.clear();
     ImportYearID = 0;
     if (row >= 1 && size_t(row) <= teams_.size()) {
@@ -198,14 +235,17 @@ void frmChartEditor::BuildListOfPlayers()
 
 void frmChartEditor::grdPlayers_Click(int row)
 {
-    if (!season_ || !confirmLeavingChart())
+    if (!season_)
         return;
-    current_.playerID = 0;
+    // A row below the players goes to no one: the player shown stays shown and chosen.
     const QString id = grdPlayers->grid().text(row, 0);
     if (row < 1 || id.isEmpty()) {
         QApplication::beep();
+        showChosenEntries();
         return;
     }
+    if (!confirmLeavingChart())
+        return;
     current_
         = {grdPlayers->grid().text(row, 1).startsWith(u'B') ? PlayerKind::Batter : PlayerKind::Pitcher, id.toInt()};
     chkImportBaseballReference->hide();
@@ -286,6 +326,14 @@ bool frmChartEditor::refusedForSavedGame()
              .arg(saved->gameID)
              .arg(saved->gameDate));
     return true;
+}
+
+// A new season or team shows no player: Delete Player and Save Changes have no one to act on until
+// one is chosen.
+void frmChartEditor::forgetChosenPlayer()
+{
+    current_.playerID = 0;
+    chkSave->setEnabled(false);
 }
 
 void frmChartEditor::hidePlayerList()

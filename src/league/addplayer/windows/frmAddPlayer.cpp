@@ -413,10 +413,12 @@ void frmAddPlayer::LoadBBRefPlayerList()
 
 void frmAddPlayer::grdPlayers_Click(int row)
 {
-    ImportPlayerID.clear();
+    // The empty top row holds no player: the player whose seasons are shown stays chosen, so that
+    // an import goes on under his ID, never under none.
     const GridModel& grid = grdPlayers->grid();
     if (row < 1 || row >= grid.rows())
         return;
+    ImportPlayerID.clear();
     const QString id = grid.text(row, 0);
     if (!id.isEmpty()) {
         ImportPlayerID = id;

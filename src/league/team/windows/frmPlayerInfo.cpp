@@ -114,13 +114,18 @@ void frmPlayerInfo::LoadPlayerList()
     cmbPlayers->clear();
     int chosen = -1;
     const RosterState& roster = program_.roster;
+    // A player released or traded keeps his roster entry, marked, and is no player of the team.
     for (const BatterRecord& batter : roster.TeamBatters) {
+        if (batter.NoLongerWithTeam != 0)
+            continue;
         if (player_ == PlayerRef{PlayerKind::Batter, batter.playerID})
             chosen = cmbPlayers->count();
         cmbPlayers->addItem(batter.playerName, batter.playerID);
         cmbPlayers->setItemData(cmbPlayers->count() - 1, int(PlayerKind::Batter), KindRole);
     }
     for (const PitcherRecord& pitcher : roster.TeamPitchers) {
+        if (pitcher.NoLongerWithTeam != 0)
+            continue;
         if (player_ == PlayerRef{PlayerKind::Pitcher, pitcher.playerID})
             chosen = cmbPlayers->count();
         cmbPlayers->addItem(pitcher.playerName, pitcher.playerID);
