@@ -303,6 +303,39 @@ TEST_F(ParkWindowTest, LeavingWithChangesAsksFirst)
         "Boston, Massachusetts");
 }
 
+TEST_F(ParkWindowTest, ChoosingAnotherParkWithChangesAsksAndCancelKeepsTheChanges)
+{
+    const struct {
+        MsgAnswer answer;
+        const char* shownStadium; // the park the window shows after the question
+        const char* locationBox;
+        const char* storedLocation; // Monster Wall Park's, in the database
+        bool saveEnabled;
+    } cases[] = {
+        {MsgAnswer::Yes, "Dome Field", "Houston, Texas", "Elsewhere", false},
+        {MsgAnswer::No, "Dome Field", "Houston, Texas", "Boston, Massachusetts", false},
+        // "Click Cancel to remain on this screen": the park and its change stay.
+        {MsgAnswer::Cancel, "Monster Wall Park", "Elsewhere", "Boston, Massachusetts", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        db().execute("UPDATE ZOLTBallparks SET LOCATION = 'Boston, Massachusetts' WHERE Stadium = 'Monster Wall Park'");
+        open();
+        choose("Monster Wall Park");
+        window->txtLoc->setText("Elsewhere");
+        boxes().answerNext(c.answer);
+        choose("Dome Field");
+        EXPECT_TRUE(boxes().last().text.startsWith("Ballpark settings have changed."));
+        EXPECT_EQ(window->cmbParks->currentData().toInt(), parkId(c.shownStadium));
+        EXPECT_EQ(window->txtLoc->text(), c.locationBox);
+        EXPECT_EQ(window->cmdSave->isEnabled(), c.saveEnabled);
+        EXPECT_EQ(
+            db().scalar("SELECT LOCATION FROM ZOLTBallparks WHERE parkID = ?", {parkId("Monster Wall Park")}).toText(),
+            c.storedLocation);
+        delete window.data();
+    }
+}
+
 TEST_F(ParkWindowTest, FromTheTeamSettingsTheTeamsParkIsShownAndCancelGoesBack)
 {
     program->flags.ParkEditorFromTeamInfo = true;

@@ -221,3 +221,34 @@ TEST_F(YearWindowTest, LeavingWithChangesAsksAndReturnsToTheMenu)
     EXPECT_EQ(menu.returns, 1);
     EXPECT_EQ(db().scalar("SELECT EraName FROM ZOLTYears WHERE EraId = ?", {season}).toText(), "Changed");
 }
+
+TEST_F(YearWindowTest, ChoosingAnotherYearEffectWithChangesAsksAndCancelKeepsTheChanges)
+{
+    const struct {
+        MsgAnswer answer;
+        bool stays; // on the year effect first chosen
+        const char* nameBox;
+        const char* storedName;
+    } cases[] = {
+        {MsgAnswer::Yes, false, "Test 1846", "Changed"},
+        {MsgAnswer::No, false, "Test 1846", "Test 1845"},
+        // "Click Cancel to remain on this screen": the year effect and its change stay.
+        {MsgAnswer::Cancel, true, "Changed", "Test 1845"},
+    };
+    const qint32 next = addEra("Test 1846", 1846, 0, 0, 0.27, 0.12);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        db().execute("UPDATE ZOLTYears SET EraName = 'Test 1845' WHERE EraId = ?", {season});
+        open();
+        choose(season);
+        window->txtName->setText("Changed");
+        boxes().answerNext(c.answer);
+        choose(next);
+        EXPECT_TRUE(boxes().last().text.startsWith("Year Effects have changed."));
+        EXPECT_EQ(window->cmbEra1->currentData().toInt(), c.stays ? season : next);
+        EXPECT_EQ(window->txtName->text(), c.nameBox);
+        EXPECT_EQ(window->cmdSave->isEnabled(), c.stays);
+        EXPECT_EQ(db().scalar("SELECT EraName FROM ZOLTYears WHERE EraId = ?", {season}).toText(), c.storedName);
+        delete window.data();
+    }
+}

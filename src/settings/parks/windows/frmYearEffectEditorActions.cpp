@@ -101,10 +101,15 @@ void frmYearEffectEditor::eraChosen(int index)
 {
     if (NewYearEffect)
         return;
-    if (YearEffectChanged && askToSave() == effecteditor::SavePrompt::Refused) {
-        const auto shown = shownEraID_ ? cmbEra1->findData(int(*shownEraID_)) : -1;
-        cmbEra1->setCurrentIndex(shown);
-        return;
+    // Cancel keeps the year effect shown with its changes, as the question says, and so does a
+    // refused save.
+    if (YearEffectChanged) {
+        const effecteditor::SavePrompt answer = askToSave();
+        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused) {
+            const auto shown = shownEraID_ ? cmbEra1->findData(int(*shownEraID_)) : -1;
+            cmbEra1->setCurrentIndex(shown);
+            return;
+        }
     }
     if (index < 0)
         return;
