@@ -144,11 +144,14 @@ TEST_F(YearWindowTest, SaveStoresTheEntriesChartAndBaseline)
     open();
     choose(season);
     window->txtDefAdj->setText("9");
+    window->txtName->setText("Test 1845 Renamed");
     window->grdAdjusters->pick(4); // HR
     window->grdYearEffectChart->dropAt(30 - 10);
     window->cmdSave->click();
     EXPECT_TRUE(boxes().shown.empty());
     EXPECT_FALSE(window->yearEffectChanged());
+    EXPECT_EQ(window->cmbEra1->currentText(), "Test 1845 Renamed") << "the list names it as saved";
+    EXPECT_EQ(window->cmbEra1->currentData().toInt(), season);
     EXPECT_EQ(db().scalar("SELECT DefAdjustment FROM ZOLTYears WHERE EraId = ?", {season}).toInt64(), 9);
     EXPECT_EQ(db().scalar("SELECT Roll30 FROM ZOLTYears WHERE EraId = ?", {season}).toText(), "HR");
     EXPECT_EQ(db().scalar("SELECT EraRangeStart FROM ZOLTYears WHERE EraId = ?", {season}).toInt64(), -span);

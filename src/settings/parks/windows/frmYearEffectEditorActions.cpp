@@ -101,6 +101,8 @@ void frmYearEffectEditor::eraChosen(int index)
 {
     if (NewYearEffect)
         return;
+    // A save at the question fills the list again, in the order of the names as saved.
+    const QVariant picked = index >= 0 ? cmbEra1->itemData(index) : QVariant();
     // Cancel keeps the year effect shown with its changes, as the question says, and so does a
     // refused save.
     if (YearEffectChanged) {
@@ -111,9 +113,10 @@ void frmYearEffectEditor::eraChosen(int index)
             return;
         }
     }
-    if (index < 0)
+    if (!picked.isValid())
         return;
-    const auto chosen = std::int16_t(cmbEra1->itemData(index).toInt());
+    const auto chosen = std::int16_t(picked.toInt());
+    cmbEra1->setCurrentIndex(cmbEra1->findData(picked));
     YearEffectData era;
     BaselineAverages baseline = baseline_;
     if (!loadYearEffectForEditor(*program_.CommonDb, chosen, era, baseline)) {
@@ -223,9 +226,10 @@ bool frmYearEffectEditor::saveShownEra(bool checked)
         cmdCreate->setEnabled(true);
         cmbNormalize->setEnabled(true);
         NewYearEffect = false;
-        LoadYearEffectCombo();
-        cmbEra1->setCurrentIndex(cmbEra1->findData(result.EraId));
     }
+    // The list names the year effect as saved, a new one or one renamed.
+    LoadYearEffectCombo();
+    cmbEra1->setCurrentIndex(cmbEra1->findData(result.EraId));
     setChanged(false);
     return true;
 }
