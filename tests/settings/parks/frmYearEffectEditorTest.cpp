@@ -225,32 +225,40 @@ TEST_F(YearWindowTest, LeavingWithChangesAsksAndReturnsToTheMenu)
     EXPECT_EQ(db().scalar("SELECT EraName FROM ZOLTYears WHERE EraId = ?", {season}).toText(), "Changed");
 }
 
-TEST_F(YearWindowTest, ChoosingAnotherYearEffectWithChangesAsksAndCancelKeepsTheChanges)
+TEST_F(YearWindowTest, ChoosingAnotherYearEffectOrCreatingOneWithChangesAsksAndCancelKeepsTheChanges)
 {
+    const qint32 next = addEra("Test 1846", 1846, 0, 0, 0.27, 0.12);
     const struct {
+        bool create; // "Create Year Effects", else Test 1846 chosen in the list
         MsgAnswer answer;
-        bool stays; // on the year effect first chosen
+        qint32 shown; // the year effect the list shows after the question; 0 while creating
         const char* nameBox;
         const char* storedName;
     } cases[] = {
-        {MsgAnswer::Yes, false, "Test 1846", "Changed"},
-        {MsgAnswer::No, false, "Test 1846", "Test 1845"},
+        {false, MsgAnswer::Yes, next, "Test 1846", "Changed"},
+        {false, MsgAnswer::No, next, "Test 1846", "Test 1845"},
         // "Click Cancel to remain on this screen": the year effect and its change stay.
-        {MsgAnswer::Cancel, true, "Changed", "Test 1845"},
+        {false, MsgAnswer::Cancel, season, "Changed", "Test 1845"},
+        {true, MsgAnswer::Yes, 0, "", "Changed"},
+        {true, MsgAnswer::No, 0, "", "Test 1845"},
+        {true, MsgAnswer::Cancel, season, "Changed", "Test 1845"},
     };
-    const qint32 next = addEra("Test 1846", 1846, 0, 0, 0.27, 0.12);
     for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.answer));
+        SCOPED_TRACE(testing::Message() << (c.create ? "create, " : "choose, ") << int(c.answer));
         db().execute("UPDATE ZOLTYears SET EraName = 'Test 1845' WHERE EraId = ?", {season});
         open();
         choose(season);
         window->txtName->setText("Changed");
         boxes().answerNext(c.answer);
-        choose(next);
+        if (c.create)
+            window->cmdCreate->click();
+        else
+            choose(next);
         EXPECT_TRUE(boxes().last().text.startsWith("Year Effects have changed."));
-        EXPECT_EQ(window->cmbEra1->currentData().toInt(), c.stays ? season : next);
+        EXPECT_EQ(window->cmbEra1->currentData().toInt(), c.shown);
+        EXPECT_EQ(window->cmbEra1->isEnabled(), c.shown != 0) << "the list is off while creating";
         EXPECT_EQ(window->txtName->text(), c.nameBox);
-        EXPECT_EQ(window->cmdSave->isEnabled(), c.stays);
+        EXPECT_EQ(window->cmdSave->isEnabled(), c.shown == season);
         EXPECT_EQ(db().scalar("SELECT EraName FROM ZOLTYears WHERE EraId = ?", {season}).toText(), c.storedName);
         delete window.data();
     }

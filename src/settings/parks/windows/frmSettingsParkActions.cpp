@@ -231,6 +231,12 @@ bool frmSettingsPark::saveShownPark(bool checked)
 
 void frmSettingsPark::createClicked()
 {
+    // The changes of the park shown are asked about first, as when another park is chosen.
+    if (ParkChanged) {
+        const effecteditor::SavePrompt answer = askToSave();
+        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused)
+            return;
+    }
     NewParkMode = true;
     park_ = newBallparkDefaults();
     ShowParkImage();

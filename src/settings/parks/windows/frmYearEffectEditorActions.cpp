@@ -236,6 +236,12 @@ bool frmYearEffectEditor::saveShownEra(bool checked)
 
 void frmYearEffectEditor::createClicked()
 {
+    // The changes of the year effect shown are asked about first, as when another is chosen.
+    if (YearEffectChanged) {
+        const effecteditor::SavePrompt answer = askToSave();
+        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused)
+            return;
+    }
     NewYearEffect = true;
     era_ = newYearEffectDefaults(era_);
     baseline_ = builtInBaseline();
