@@ -23,6 +23,8 @@
 #include <algorithm>
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -336,7 +338,11 @@ private:
         if (const WriteStatus status = writeWholeFile(dir.filePath(QString::fromLatin1(WebSiteManifestName)),
                 (names.join(QLatin1Char('\n')) + '\n').toUtf8());
             !status) {
-            run.error = status.error;
+            // The first file written into the folder: what refuses it is the folder's, not its
+            // hidden manifest's.
+            run.error = status.reason.isEmpty() ? status.error
+                                                : QStringLiteral("Folder %1 cannot be written: %2")
+                                                      .arg(QDir::toNativeSeparators(folder_), status.reason);
             return;
         }
         for (const Page& page : pages_) {
@@ -409,8 +415,11 @@ WebFolderPrep prepareWebFolder(const QString& folder)
         return prep;
     QDir dir(folder);
     if (!dir.exists()) {
-        if (!QDir().mkpath(folder)) {
-            prep.refusal = QStringLiteral("Folder %1 could not be made").arg(QFileInfo(folder).fileName());
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+        if (error) {
+            prep.refusal = QStringLiteral("Folder %1 could not be made: %2")
+                               .arg(QDir::toNativeSeparators(folder), QString::fromStdString(error.message()));
             return prep;
         }
         prep.ready = true;

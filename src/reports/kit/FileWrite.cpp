@@ -15,9 +15,9 @@ WriteStatus writeWholeFile(const QString& path, const QByteArray& bytes)
     if (QFileInfo(path).isDir())
         return {false, QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(path))};
     const auto notWritten = [&](const QSaveFile& file, int error) {
-        return WriteStatus{false,
-            QStringLiteral("%1 cannot be written: %2")
-                .arg(QDir::toNativeSeparators(path), writeFailureReason(file, error))};
+        const QString reason = writeFailureReason(file, error);
+        return WriteStatus{
+            false, QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), reason), reason};
     };
     QSaveFile file(path);
     errno = 0;

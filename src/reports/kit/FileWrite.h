@@ -8,6 +8,7 @@
 struct WriteStatus {
     bool written = false;
     QString error; // why not, in a few words
+    QString reason; // the system's reason alone, when it gave one
 
     explicit operator bool() const { return written; }
 };

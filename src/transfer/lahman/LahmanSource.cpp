@@ -129,9 +129,23 @@ constexpr const char* tablesNeedingRows[] = {"Batting", "Pitching", "Fielding", 
 
 QStringList missingData(const StagingCopyReport& report, Database& staging)
 {
+    // A table by the name the source gives it, and a missing one by every name it may have
+    // (People, as Master is called since the 2017 releases).
+    const auto named = [&report](const QString& table) {
+        for (const auto& [canonical, found] : report.otherNames)
+            if (canonical == table)
+                return found;
+        return table;
+    };
+    const auto anyName = [](const QString& table) {
+        const StagingTable* staged = lahmanStagingTable(table);
+        QStringList names = staged ? staged->aliases : QStringList();
+        names << table;
+        return names.join(QLatin1String(" or "));
+    };
     QStringList lines;
     for (const auto& table : report.missingTables)
-        lines << QStringLiteral("It has no table %1.").arg(table);
+        lines << QStringLiteral("It has no table %1.").arg(anyName(table));
     for (const auto& [table, place] : report.emptyTables)
         lines << QStringLiteral("Its table %1 (%2) is empty: it names no column.").arg(table, place);
     for (const auto& [table, place] : report.otherSeparators)
@@ -145,8 +159,9 @@ QStringList missingData(const StagingCopyReport& report, Database& staging)
         for (; i < report.missingColumns.size() && report.missingColumns[i].first == table; ++i)
             columns << report.missingColumns[i].second;
         lines << (columns.size() == 1
-                ? QStringLiteral("Its table %1 has no column %2.").arg(table, columns.front())
-                : QStringLiteral("Its table %1 has no columns %2.").arg(table, columns.join(QLatin1String(", "))));
+                ? QStringLiteral("Its table %1 has no column %2.").arg(named(table), columns.front())
+                : QStringLiteral("Its table %1 has no columns %2.")
+                      .arg(named(table), columns.join(QLatin1String(", "))));
     }
     const auto toldWhole = [&report](const QString& name) {
         const auto named = [&name](const auto& entry) { return entry.first == name; };
@@ -160,7 +175,7 @@ QStringList missingData(const StagingCopyReport& report, Database& staging)
         if (toldWhole(name))
             continue;
         if (staging.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(name))).toInt64() == 0)
-            lines << QStringLiteral("Its table %1 has no rows.").arg(name);
+            lines << QStringLiteral("Its table %1 has no rows.").arg(named(name));
     }
     return lines;
 }

@@ -145,6 +145,8 @@ StagingCopyReport copyIntoStaging(LahmanCatalogue& source, Database& staging)
                 report.missingTables.push_back(table.name);
             continue;
         }
+        if (sourceTable.compare(table.name, Qt::CaseInsensitive) != 0)
+            report.otherNames.emplace_back(table.name, sourceTable);
         const QStringList sourceColumns = source.columnNames(sourceTable);
         if (std::all_of(sourceColumns.begin(), sourceColumns.end(), [](const QString& c) { return c.isEmpty(); })) {
             // An empty file: nothing to tell column by column.

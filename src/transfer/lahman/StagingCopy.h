@@ -20,6 +20,8 @@ struct StagingCopyReport {
     // values another character separates.
     std::vector<std::pair<QString, QString>> otherSeparators;
     std::vector<QString> presentOptionalColumns; // "table.column" of optional columns found
+    // (table, the source's name for it) of tables found under another name (Master as People)
+    std::vector<std::pair<QString, QString>> otherNames;
 };
 
 // Fills the staging tables (created and empty) from the source, in one transaction: each

@@ -171,7 +171,7 @@ TEST_F(AddPlayerWindow, ALahmanDatabaseThatCannotServeIsToldAndTheNextClickAsksA
     QTest::keyClicks(window->txtNameFilter, "mattingly");
     window->chkDisplayList->click();
     EXPECT_TRUE(lastMessage().startsWith("The Lahman database \"")) << lastMessage().toStdString();
-    EXPECT_TRUE(lastMessage().split('\n').contains("It has no table Master.")) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().split('\n').contains("It has no table People or Master.")) << lastMessage().toStdString();
     EXPECT_EQ(messages().last().title, "Import Player to Team");
     EXPECT_EQ(messages().last().icon, MsgIcon::Exclamation);
     EXPECT_FALSE(window->grdPlayers->isVisible());

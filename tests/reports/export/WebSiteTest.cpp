@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "reports/kit/HtmlText.h"
 #include "support/FileSizeLimit.h"
+#include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -256,6 +257,32 @@ TEST(WebSite, AFolderTheBuilderDidNotMakeIsRefusedAndLeftAlone)
     EXPECT_FALSE(run.written);
     EXPECT_EQ(run.error, "Folder Photos was not built by this program");
     EXPECT_EQ(listing(folder), QStringList({"team.jpg"}));
+}
+
+TEST(WebSite, AFolderThatCannotBeWrittenIsNamedWithTheSystemsReason)
+{
+    const ExportSeason season = playedExportSeason();
+    ExportProgress progress;
+    // The season's folder refuses a new site folder; a site built before refuses its rebuild.
+    for (const bool builtBefore : {false, true}) {
+        SCOPED_TRACE(builtBefore);
+        QTemporaryDir dir;
+        const QString folder = webFolderPath(dir.path(), "Website");
+        if (builtBefore)
+            ASSERT_TRUE(buildWebSite(season, everyReport(), folder, progress).written);
+        const QStringList before = listing(folder);
+        const Unwritable mark(builtBefore ? folder : dir.path());
+        if (!mark.made())
+            GTEST_SKIP() << "this file system cannot make a folder unwritable";
+        const ExportRun run = buildWebSite(season, everyReport(), folder, progress);
+        EXPECT_FALSE(run.written);
+        const QString told = builtBefore ? "cannot be written: " : "could not be made: ";
+        EXPECT_TRUE(run.error.startsWith("Folder " + QDir::toNativeSeparators(folder) + " " + told))
+            << run.error.toStdString();
+        EXPECT_GT(run.error.size(), run.error.indexOf(told) + told.size()) << "the reason follows";
+        EXPECT_FALSE(run.error.contains(WebSiteManifestName)) << run.error.toStdString();
+        EXPECT_EQ(listing(folder), before);
+    }
 }
 
 TEST(WebSite, AStopWhilePagesAreMadeTouchesNothing)

@@ -303,6 +303,47 @@ TEST_F(ParkWindowTest, LeavingWithChangesAsksFirst)
         "Boston, Massachusetts");
 }
 
+TEST_F(ParkWindowTest, ChoosingAnotherParkOrCreatingOneWithChangesAsksAndCancelKeepsTheChanges)
+{
+    const struct {
+        bool create; // "Create Ballpark", else Dome Field chosen in the list
+        MsgAnswer answer;
+        const char* shownStadium; // the park the list shows after the question; none while creating
+        const char* locationBox;
+        const char* storedLocation; // Monster Wall Park's, in the database
+        bool saveEnabled;
+    } cases[] = {
+        {false, MsgAnswer::Yes, "Dome Field", "Houston, Texas", "Elsewhere", false},
+        {false, MsgAnswer::No, "Dome Field", "Houston, Texas", "Boston, Massachusetts", false},
+        // "Click Cancel to remain on this screen": the park and its change stay.
+        {false, MsgAnswer::Cancel, "Monster Wall Park", "Elsewhere", "Boston, Massachusetts", true},
+        {true, MsgAnswer::Yes, nullptr, "", "Elsewhere", false},
+        {true, MsgAnswer::No, nullptr, "", "Boston, Massachusetts", false},
+        {true, MsgAnswer::Cancel, "Monster Wall Park", "Elsewhere", "Boston, Massachusetts", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.create ? "create, " : "choose, ") << int(c.answer));
+        db().execute("UPDATE ZOLTBallparks SET LOCATION = 'Boston, Massachusetts' WHERE Stadium = 'Monster Wall Park'");
+        open();
+        choose("Monster Wall Park");
+        window->txtLoc->setText("Elsewhere");
+        boxes().answerNext(c.answer);
+        if (c.create)
+            window->cmdCreate->click();
+        else
+            choose("Dome Field");
+        EXPECT_TRUE(boxes().last().text.startsWith("Ballpark settings have changed."));
+        EXPECT_EQ(window->cmbParks->currentData().toInt(), c.shownStadium ? parkId(c.shownStadium) : 0);
+        EXPECT_EQ(window->cmbParks->isEnabled(), c.shownStadium != nullptr) << "the list is off while creating";
+        EXPECT_EQ(window->txtLoc->text(), c.locationBox);
+        EXPECT_EQ(window->cmdSave->isEnabled(), c.saveEnabled);
+        EXPECT_EQ(
+            db().scalar("SELECT LOCATION FROM ZOLTBallparks WHERE parkID = ?", {parkId("Monster Wall Park")}).toText(),
+            c.storedLocation);
+        delete window.data();
+    }
+}
+
 TEST_F(ParkWindowTest, FromTheTeamSettingsTheTeamsParkIsShownAndCancelGoesBack)
 {
     program->flags.ParkEditorFromTeamInfo = true;

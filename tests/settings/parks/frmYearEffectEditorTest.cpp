@@ -144,11 +144,14 @@ TEST_F(YearWindowTest, SaveStoresTheEntriesChartAndBaseline)
     open();
     choose(season);
     window->txtDefAdj->setText("9");
+    window->txtName->setText("Test 1845 Renamed");
     window->grdAdjusters->pick(4); // HR
     window->grdYearEffectChart->dropAt(30 - 10);
     window->cmdSave->click();
     EXPECT_TRUE(boxes().shown.empty());
     EXPECT_FALSE(window->yearEffectChanged());
+    EXPECT_EQ(window->cmbEra1->currentText(), "Test 1845 Renamed") << "the list names it as saved";
+    EXPECT_EQ(window->cmbEra1->currentData().toInt(), season);
     EXPECT_EQ(db().scalar("SELECT DefAdjustment FROM ZOLTYears WHERE EraId = ?", {season}).toInt64(), 9);
     EXPECT_EQ(db().scalar("SELECT Roll30 FROM ZOLTYears WHERE EraId = ?", {season}).toText(), "HR");
     EXPECT_EQ(db().scalar("SELECT EraRangeStart FROM ZOLTYears WHERE EraId = ?", {season}).toInt64(), -span);
@@ -220,4 +223,43 @@ TEST_F(YearWindowTest, LeavingWithChangesAsksAndReturnsToTheMenu)
     EXPECT_TRUE(!window || !window->isVisible());
     EXPECT_EQ(menu.returns, 1);
     EXPECT_EQ(db().scalar("SELECT EraName FROM ZOLTYears WHERE EraId = ?", {season}).toText(), "Changed");
+}
+
+TEST_F(YearWindowTest, ChoosingAnotherYearEffectOrCreatingOneWithChangesAsksAndCancelKeepsTheChanges)
+{
+    const qint32 next = addEra("Test 1846", 1846, 0, 0, 0.27, 0.12);
+    const struct {
+        bool create; // "Create Year Effects", else Test 1846 chosen in the list
+        MsgAnswer answer;
+        qint32 shown; // the year effect the list shows after the question; 0 while creating
+        const char* nameBox;
+        const char* storedName;
+    } cases[] = {
+        {false, MsgAnswer::Yes, next, "Test 1846", "Changed"},
+        {false, MsgAnswer::No, next, "Test 1846", "Test 1845"},
+        // "Click Cancel to remain on this screen": the year effect and its change stay.
+        {false, MsgAnswer::Cancel, season, "Changed", "Test 1845"},
+        {true, MsgAnswer::Yes, 0, "", "Changed"},
+        {true, MsgAnswer::No, 0, "", "Test 1845"},
+        {true, MsgAnswer::Cancel, season, "Changed", "Test 1845"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.create ? "create, " : "choose, ") << int(c.answer));
+        db().execute("UPDATE ZOLTYears SET EraName = 'Test 1845' WHERE EraId = ?", {season});
+        open();
+        choose(season);
+        window->txtName->setText("Changed");
+        boxes().answerNext(c.answer);
+        if (c.create)
+            window->cmdCreate->click();
+        else
+            choose(next);
+        EXPECT_TRUE(boxes().last().text.startsWith("Year Effects have changed."));
+        EXPECT_EQ(window->cmbEra1->currentData().toInt(), c.shown);
+        EXPECT_EQ(window->cmbEra1->isEnabled(), c.shown != 0) << "the list is off while creating";
+        EXPECT_EQ(window->txtName->text(), c.nameBox);
+        EXPECT_EQ(window->cmdSave->isEnabled(), c.shown == season);
+        EXPECT_EQ(db().scalar("SELECT EraName FROM ZOLTYears WHERE EraId = ?", {season}).toText(), c.storedName);
+        delete window.data();
+    }
 }

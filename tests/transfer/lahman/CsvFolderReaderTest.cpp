@@ -96,7 +96,11 @@ TEST_F(CsvFolder, ADatabaseWithoutWhatASeasonNeedsIsRefusedByName)
         const char* line;
     } cases[] = {
         {"batting.CSV", QByteArray(), "It has no table Batting."},
-        {"People.csv", QByteArray(), "It has no table Master."},
+        // A missing Master is named as the releases since 2017 name it too; one found as People
+        // is told by that name.
+        {"People.csv", QByteArray(), "It has no table People or Master."},
+        {"People.csv", "playerID,nameFirst,nameLast,throws\n", "Its table People has no column bats."},
+        {"People.csv", "playerID,nameFirst,nameLast,bats,throws\n", "Its table People has no rows."},
         {"batting.CSV", "playerID,yearID,stint,teamID,lgID,G,AB,R,H,X2B,X3B,HR,RBI,SB,CS,BB,SO,IBB,HBP,SH,SF\n",
             "Its table Batting has no column GIDP."},
         {"Pitching.csv",

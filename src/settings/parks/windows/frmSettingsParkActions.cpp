@@ -136,12 +136,20 @@ void frmSettingsPark::parkChosen(int index)
 {
     if (NewParkMode || (LoadingParkList && !fromTeamInfo_))
         return;
-    if (ParkChanged && askToSave() == effecteditor::SavePrompt::Refused) {
-        LoadBallparkList();
-        return;
+    // A save at the question fills the list again, in the order of the names as saved.
+    const QVariant chosen = index >= 0 ? cmbParks->itemData(index) : QVariant();
+    // Cancel keeps the park shown with its changes, as the question says, and so does a refused save.
+    if (ParkChanged) {
+        const effecteditor::SavePrompt answer = askToSave();
+        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused) {
+            LoadBallparkList();
+            return;
+        }
     }
-    if (index >= 0)
-        program_.pregame.GameParkID = std::int16_t(cmbParks->itemData(index).toInt());
+    if (chosen.isValid()) {
+        program_.pregame.GameParkID = std::int16_t(chosen.toInt());
+        cmbParks->setCurrentIndex(cmbParks->findData(chosen));
+    }
     showChosenPark();
 }
 
@@ -223,6 +231,12 @@ bool frmSettingsPark::saveShownPark(bool checked)
 
 void frmSettingsPark::createClicked()
 {
+    // The changes of the park shown are asked about first, as when another park is chosen.
+    if (ParkChanged) {
+        const effecteditor::SavePrompt answer = askToSave();
+        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused)
+            return;
+    }
     NewParkMode = true;
     park_ = newBallparkDefaults();
     ShowParkImage();

@@ -101,14 +101,22 @@ void frmYearEffectEditor::eraChosen(int index)
 {
     if (NewYearEffect)
         return;
-    if (YearEffectChanged && askToSave() == effecteditor::SavePrompt::Refused) {
-        const auto shown = shownEraID_ ? cmbEra1->findData(int(*shownEraID_)) : -1;
-        cmbEra1->setCurrentIndex(shown);
-        return;
+    // A save at the question fills the list again, in the order of the names as saved.
+    const QVariant picked = index >= 0 ? cmbEra1->itemData(index) : QVariant();
+    // Cancel keeps the year effect shown with its changes, as the question says, and so does a
+    // refused save.
+    if (YearEffectChanged) {
+        const effecteditor::SavePrompt answer = askToSave();
+        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused) {
+            const auto shown = shownEraID_ ? cmbEra1->findData(int(*shownEraID_)) : -1;
+            cmbEra1->setCurrentIndex(shown);
+            return;
+        }
     }
-    if (index < 0)
+    if (!picked.isValid())
         return;
-    const auto chosen = std::int16_t(cmbEra1->itemData(index).toInt());
+    const auto chosen = std::int16_t(picked.toInt());
+    cmbEra1->setCurrentIndex(cmbEra1->findData(picked));
     YearEffectData era;
     BaselineAverages baseline = baseline_;
     if (!loadYearEffectForEditor(*program_.CommonDb, chosen, era, baseline)) {
@@ -218,15 +226,22 @@ bool frmYearEffectEditor::saveShownEra(bool checked)
         cmdCreate->setEnabled(true);
         cmbNormalize->setEnabled(true);
         NewYearEffect = false;
-        LoadYearEffectCombo();
-        cmbEra1->setCurrentIndex(cmbEra1->findData(result.EraId));
     }
+    // The list names the year effect as saved, a new one or one renamed.
+    LoadYearEffectCombo();
+    cmbEra1->setCurrentIndex(cmbEra1->findData(result.EraId));
     setChanged(false);
     return true;
 }
 
 void frmYearEffectEditor::createClicked()
 {
+    // The changes of the year effect shown are asked about first, as when another is chosen.
+    if (YearEffectChanged) {
+        const effecteditor::SavePrompt answer = askToSave();
+        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused)
+            return;
+    }
     NewYearEffect = true;
     era_ = newYearEffectDefaults(era_);
     baseline_ = builtInBaseline();
