@@ -6,6 +6,7 @@
 #include "league/seasons/SeasonRecords.h"
 #include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseCopy.h"
 #include "program/Program.h"
 #include "transfer/lahman/calibration/KeptPlayerRows.h"
 #include "transfer/lahman/calibration/ReplayCalibration.h"
@@ -104,7 +105,7 @@ QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun
         if (!folder.isValid())
             throw std::runtime_error("no folder for a working copy of the common database");
         const QString path = folder.filePath(QStringLiteral("calibration.mdb"));
-        program.CommonDb->execute(QStringLiteral("VACUUM INTO ?"), {path});
+        copyDatabase(*program.CommonDb, path, QStringLiteral("the working copy of the common database"));
         working = Database::open(path);
     } catch (const std::exception& error) {
         run.problems << QStringLiteral("The year effects could not be calibrated by replay: %1")
