@@ -176,6 +176,7 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
         const ResultFilesOutcome written = WriteResultFiles(result, named.names, *format, scoreSheet, boxScore, files_);
         outcome.problems << written.notWritten;
         outcome.filesNotWritten << written.notWritten;
+        outcome.filesWritten = written.written;
         if (outcome.posted())
             recordWrittenFiles(named.names, *format, written, outcome);
     }
