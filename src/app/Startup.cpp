@@ -6,6 +6,7 @@
 #include "data/SettingsTablesUpgrade.h"
 #include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WriteOpenRefusal.h"
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
@@ -133,6 +134,14 @@ bool CheckDataFolderWritable(Program& program)
     const QString place = unwritablePlace(program);
     if (place.isEmpty())
         return true;
+    if (program.CommonDb && place == commonDbPath(program))
+        if (const std::optional<QString> refused = writeOpenRefusal(program.CommonDb->handle())) {
+            startupMessage(program,
+                QStringLiteral("Tarquel PC Baseball cannot write to its data folder: %1, so no game, setting or "
+                               "season could be saved.\nCheck the disk, then start the program again.")
+                    .arg(writeOpenRefusalText(place, *refused)));
+            return false;
+        }
     startupMessage(program,
         QStringLiteral("Tarquel PC Baseball cannot write to its data folder: \"%1\" is read-only, so no game, "
                        "setting or season could be saved.\nMake it writable and start the program again.")

@@ -9,6 +9,7 @@
 #include "data/UnwrittenJournalBox.h"
 #include "platform/db/DbError.h"
 #include "platform/db/WriteAheadLog.h"
+#include "platform/db/WriteOpenRefusal.h"
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
@@ -249,7 +250,13 @@ ActivationOutcome CheckActiveSeason(Program& program)
     showSeason(program);
     // The upgrade wrote what the journal held; what is left is told once, here.
     TellUnwrittenJournal(program, *season.SeasonDb, WriteLeftJournalRows(*season.SeasonDb));
-    if (season.SeasonDb->isReadOnly())
+    if (const std::optional<QString> refused = writeOpenRefusal(season.SeasonDb->handle()))
+        seasonWarning(program,
+            QStringLiteral("The file of the season %1 cannot be written (%2): no game played in it can be posted and "
+                           "no change to it can be saved. Check the disk, then start the program again, before "
+                           "playing.")
+                .arg(name, writeOpenRefusalText(path, *refused)));
+    else if (season.SeasonDb->isReadOnly())
         seasonWarning(program,
             QStringLiteral("The file of the season %1 cannot be written (\"%2\" or its folder is read-only, as a "
                            "copy from a disc may be): no game played in it can be posted and no change to it can be "

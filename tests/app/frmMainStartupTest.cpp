@@ -6,6 +6,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "support/Unwritable.h"
+#include "support/WriteRefusingOpen.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -276,6 +278,25 @@ TEST_F(StartupTest, AReadOnlyDataFolderIsNamedAndTheProgramDoesNotStart)
         }
         EXPECT_EQ(QFileInfo(t.folder.commonDbPath()).size(), size);
     }
+}
+
+// A common database the disk would not open for writing (a failing disk) is not called read-only:
+// making it writable would not help.
+TEST_F(StartupTest, ACommonDatabaseTheDiskWouldNotOpenForWritingIsNotCalledReadOnly)
+{
+    std::optional<WriteRefusingOpen> refusing;
+    StartupRig t;
+    refusing.emplace();
+    EXPECT_FALSE(t.start());
+    ASSERT_EQ(t.messages().size(), 1u);
+    EXPECT_EQ(t.messages()[0].text.toStdString(),
+        QStringLiteral("Tarquel PC Baseball cannot write to its data folder: \"%1\" could not be opened for writing "
+                       "when the program opened it, so no game, setting or season could be saved.\nCheck the disk, "
+                       "then start the program again.")
+            .arg(QDir::toNativeSeparators(t.folder.commonDbPath()))
+            .toStdString());
+    t.window.reset();
+    t.program->CommonDb.reset();
 }
 
 TEST_F(StartupTest, ASeasonsListThatCannotBeReadEndsTheStart)

@@ -9,6 +9,7 @@
 #include "support/RecordingMainMenu.h"
 #include "support/TestDataFolder.h"
 #include "support/Unwritable.h"
+#include "support/WriteRefusingOpen.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,27 @@ TEST_F(ActivationTest, AReadOnlySeasonOpensWithAWarningNamingItsFile)
             .arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(messages()[0].icon, MsgIcon::Exclamation);
     program->season.SeasonDb.reset();
+}
+
+// A season the disk would not open for writing (a failing disk) opens for reading alone, as one
+// copied from a disc does; the warning tells it as the disk's refusal, not as a read-only copy
+// that making it writable would mend.
+TEST_F(ActivationTest, ASeasonTheDiskWouldNotOpenForWritingIsNotCalledReadOnly)
+{
+    const QString path = folder.addSeason("1985 Season", true);
+    {
+        const WriteRefusingOpen refusing;
+        EXPECT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+        EXPECT_TRUE(program->season.SeasonDb->isReadOnly());
+        program->season.SeasonDb.reset();
+    }
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text.toStdString(),
+        QStringLiteral("The file of the season 1985 Season cannot be written (\"%1\" could not be opened for writing "
+                       "when the program opened it): no game played in it can be posted and no change to it can be "
+                       "saved. Check the disk, then start the program again, before playing.")
+            .arg(QDir::toNativeSeparators(path))
+            .toStdString());
 }
 
 // A season once played (its file in the log's mode) whose folder is read-only, as a copy from a disc

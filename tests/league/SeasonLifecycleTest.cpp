@@ -296,15 +296,28 @@ TEST_F(LifecycleTest, ACopyWhoseResultFilesCannotAllBeCopiedIsRefusedWhole)
     QDir().mkpath(folder.data08() + "/Source/Game Results");
     writeFile(folder.data08() + "/Source/Game Results/BoxScoreNYA@BOS1.htm", QByteArray(databaseSize + 4096, 'x'));
     writeFile(folder.data08() + "/Source/Data sources.txt", "Lahman, Retrosheet");
-    SeasonResult copied;
-    {
-        const FileSizeLimit limit(databaseSize + 1024);
-        copied = copySeason(*program, "Source", "Copy");
+    // A folder already there under the new name keeps what it held, and only that.
+    for (const bool folderThere : {false, true}) {
+        SCOPED_TRACE(folderThere);
+        const QString copyFolder = folder.data08() + "/Copy";
+        if (folderThere) {
+            QDir().mkpath(copyFolder);
+            writeFile(copyFolder + "/Notes.txt", "mine");
+        }
+        SeasonResult copied;
+        {
+            const FileSizeLimit limit(databaseSize + 1024);
+            copied = copySeason(*program, "Source", "Copy");
+        }
+        EXPECT_FALSE(copied.ok());
+        EXPECT_TRUE(copied.error.contains("BoxScoreNYA@BOS1.htm")) << copied.error.toStdString();
+        if (folderThere)
+            EXPECT_EQ(QDir(copyFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", "),
+                "Notes.txt");
+        else
+            EXPECT_FALSE(QFileInfo::exists(copyFolder));
+        EXPECT_EQ(seasonRows(), 1);
     }
-    EXPECT_FALSE(copied.ok());
-    EXPECT_TRUE(copied.error.contains("BoxScoreNYA@BOS1.htm")) << copied.error.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Copy"));
-    EXPECT_EQ(seasonRows(), 1);
 }
 
 // A copy whose row cannot be added (the common database refusing the write) was left on the disk

@@ -2,9 +2,13 @@
 // their folder whatever name is asked for, each start-up's page written afresh.
 #include "net/startup/GuestReportPages.h"
 #include "net/protocol/Messages.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -55,4 +59,42 @@ TEST(GuestReportPages, APageTravelsLineByLineAsItsWriterMadeIt)
     EXPECT_EQ(records[1].fields, std::vector<QString>{QString()});
     EXPECT_EQ(records[2].fields, std::vector<QString>{QStringLiteral("<p>a, b</p>")});
     EXPECT_TRUE(pageRecords({GuestReportPage::TeamStats, QString()}).empty());
+}
+
+// A page refused after its first lines (the disk full, the page too long) is not left cut short
+// among the pages; the pages before it stay whole.
+TEST(GuestReportPages, APageRefusedPartWayIsNotLeftCutShort)
+{
+    const QDateTime startup(QDate(2017, 3, 10), QTime(14, 5));
+    const QString standing = QStringLiteral("<td>Smith, J.</td>");
+    const struct {
+        const char* refusal;
+        QString line;
+        qint64 sizeLimit; // 0: none
+        bool diskRefused;
+    } cases[] = {
+        {"the disk", QString(4000, QChar('x')), 200, true},
+        {"the length", QString(int(kMaxGuestPageBytes), QChar('x')), 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        QTemporaryDir data;
+        GuestPageWriter writer(data.path(), startup);
+        QString error;
+        const auto leaders = writer.append(GuestReportPage::BattingLeaders, standing, error);
+        const auto first = writer.append(GuestReportPage::Standings, standing, error);
+        ASSERT_TRUE(leaders && first) << error.toStdString();
+        bool diskRefused = false;
+        std::optional<QString> next;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit > 0)
+                limit.emplace(rlim_t(c.sizeLimit));
+            next = writer.append(GuestReportPage::Standings, c.line, error, &diskRefused);
+        }
+        EXPECT_FALSE(next);
+        EXPECT_EQ(diskRefused, c.diskRefused) << error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(*guestPagePath(data.path(), *first)));
+        EXPECT_TRUE(QFileInfo(*guestPagePath(data.path(), *leaders)).size() > 0);
+    }
 }

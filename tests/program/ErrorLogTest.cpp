@@ -6,6 +6,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/TestDataFolder.h"
 #include "support/Unwritable.h"
+#include "support/WriteRefusingOpen.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,31 @@ TEST(ErrorLog, AWriteToAFullDiskOrAReadOnlyFileNamesTheFile)
                 .arg(c.number, c.why)
                 .toStdString());
     }
+}
+
+// A file the disk would not open for writing, which SQLite then opened for reading alone though
+// it may be written, is not called read-only: making it writable would not help.
+TEST(ErrorLog, AFileTheDiskWouldNotOpenForWritingIsNotCalledReadOnly)
+{
+    TestDataFolder folder;
+    auto program = folder.makeProgram();
+    const QString path = folder.data08() + "/Refused.mdb";
+    Database::create(path)->execute("CREATE TABLE Lines (Line TEXT)");
+    const WriteRefusingOpen refusing;
+    auto db = Database::open(path);
+    ASSERT_TRUE(db->isReadOnly());
+    try {
+        db->execute("INSERT INTO Lines VALUES ('a')");
+        ADD_FAILURE() << "the write was taken";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(WriteErrorLog(*program, windowErrorLocation("frmTeamInfo", "SaveTeamSettings"), error));
+    }
+    EXPECT_EQ(folder.fakes.messages->last().text.toStdString(),
+        QString("Run Time Error Occurred - Contact Tarquel\nfrmTeamInfo,SaveTeamSettings,Runtime Error:  3146\n"
+                "The database file \"%1\" could not be opened for writing when the program opened it, so it cannot "
+                "be changed: check the disk, then start the program again\n\n")
+            .arg(QDir::toNativeSeparators(path))
+            .toStdString());
 }
 
 // A save whose write the disk refuses outright (a failing disk, a file system gone away; here a

@@ -20,6 +20,7 @@
 #include "league/seasons/SeasonFiles.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WriteOpenRefusal.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "program/Program.h"
 
@@ -235,6 +236,9 @@ int main(int argc, char* argv[])
         Database& season = *program.season.SeasonDb;
         // A season whose file or folder cannot be written opens read-only: nothing played could be
         // posted, nor its result files written, so nothing is played.
+        if (const std::optional<QString> refused = writeOpenRefusal(season.handle()))
+            return fail(QStringLiteral("The database file %1, so it cannot be changed: check the disk, then try again")
+                            .arg(writeOpenRefusalText(season.path(), *refused)));
         if (season.isReadOnly())
             return fail(QStringLiteral("The database file \"%1\" is read-only, so it cannot be changed: make it "
                                        "and its folder writable, then try again")

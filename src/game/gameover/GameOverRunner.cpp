@@ -174,8 +174,9 @@ GameOverOutcome GameOverRunner::saveResults(const GameOverOptions& options)
         const QString series = program_.rules.TourneyMode != 0 ? program_.pregame.SeriesStatusText : QString();
         const ResultGame result = resultGameOf(program_, logos, today_, series);
         const ResultFilesOutcome written = WriteResultFiles(result, named.names, *format, scoreSheet, boxScore, files_);
-        outcome.problems << written.notWritten;
+        outcome.problems << written.notWritten << logos.notCopied;
         outcome.filesNotWritten << written.notWritten;
+        outcome.filesWritten = written.written;
         if (outcome.posted())
             recordWrittenFiles(named.names, *format, written, outcome);
     }

@@ -32,6 +32,7 @@ struct GameOverOutcome {
     // Of those, the result files asked for that could not be named or written, "<path>: <why>",
     // in the order they were tried.
     QStringList filesNotWritten;
+    QStringList filesWritten; // the path of each result file written
 
     bool posted() const { return status == Status::Posted; }
 };

@@ -206,9 +206,12 @@ void SeasonRunner::commitBatch()
     if (!batch_)
         return;
     // The batch's postings are gone with it: what the run kept of them no longer holds, and the
-    // earlier batches' rows are written from the journal before anything reads them.
+    // earlier batches' rows are written from the journal before anything reads them. Their games'
+    // result files go too, so that none tells of a game the season does not hold.
     const auto forgetBatch = [this] {
         batch_.reset();
+        for (const QString& path : std::exchange(batchFiles_, {}))
+            resultFiles_.remove(path);
         held_.clear();
         held_.logLines.clear();
         memory_.postingsLost();
@@ -241,6 +244,7 @@ void SeasonRunner::commitBatch()
         throw;
     }
     batch_.reset();
+    batchFiles_.clear();
     gamesInBatch_ = 0;
     postedCommitted_ += std::exchange(postedInBatch_, 0);
 }
@@ -498,6 +502,8 @@ void SeasonRunner::finishGame(PlayedGame& played)
     const GameOverOutcome outcome = runner.finishUnattended(options_.finish);
     played.posted = outcome.posted();
     played.notes << outcome.problems;
+    if (outcome.posted() && batch_)
+        batchFiles_ << outcome.filesWritten;
     if (!outcome.filesNotWritten.isEmpty()) {
         const GameState& game = program_.game;
         filesNotWritten_ = UnwrittenFiles{

@@ -150,6 +150,7 @@ private:
     HeldRows held_; // the run's rows, read once, journalled at each commit and written at its end
     DiskGameFiles resultFiles_; // remembers the results folder and the logo copies for the run
     int gamesInBatch_ = 0;
+    QStringList batchFiles_; // the result files of the games posted into the batch under way
     int postedInBatch_ = 0; // games of the batch under way that were posted into it
     int postedCommitted_ = 0; // games of this run posted and in the season
     bool journalChecked_ = false;

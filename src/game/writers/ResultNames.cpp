@@ -54,14 +54,20 @@ QString logoFileName(const QString& logoPath)
     return name == QLatin1String(".") || name == QLatin1String("..") ? QString() : name;
 }
 
-void copyLogo(GameFiles& files, const QString& folder, const QString& source, QString& path, QString& file)
+void copyLogo(GameFiles& files, const QString& folder, const QString& source, QString& path, QString& file,
+    QStringList& notCopied)
 {
     const QString name = logoFileName(source);
     if (name.isEmpty())
         return;
     const QString copy = QDir(folder).filePath(name);
-    if (!files.copyUnlessThere(source, copy))
+    if (!files.copyUnlessThere(source, copy)) {
+        if (QFileInfo(source).isFile())
+            notCopied << QStringLiteral("The team logo \"%1\" could not be copied to \"%2\": check the disk; the "
+                                        "result files show no logo for that team.")
+                             .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(copy));
         return;
+    }
     path = copy;
     file = name;
 }
@@ -156,8 +162,8 @@ ResultLogos CopyResultLogos(
 {
     files.makeFolder(folder);
     ResultLogos logos;
-    copyLogo(files, folder, visitorLogo, logos.VisitorLogoPath, logos.VisitorLogoFile);
-    copyLogo(files, folder, homeLogo, logos.HomeLogoPath, logos.HomeLogoFile);
+    copyLogo(files, folder, visitorLogo, logos.VisitorLogoPath, logos.VisitorLogoFile, logos.notCopied);
+    copyLogo(files, folder, homeLogo, logos.HomeLogoPath, logos.HomeLogoFile, logos.notCopied);
     return logos;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -63,12 +64,14 @@ struct ResultLogos {
     QString VisitorLogoFile;
     QString HomeLogoPath;
     QString HomeLogoFile;
+    QStringList notCopied; // one line for each logo there that could not be copied
 };
 
 // Copies each team's logo (a full path) into the folder under its own file name, unless a file
 // of that name is there already; the folder is made when missing. A team's path and name are set
 // only when its logo is in the folder afterwards; they stay empty for a logo that is missing or
-// could not be copied, and the result files then show no picture for that team. Through `files`,
+// could not be copied, and the result files then show no picture for that team; a logo there that
+// could not be copied is told in `notCopied` (a club without one is not). Through `files`,
 // which may remember the folder and the copies of earlier games.
 ResultLogos CopyResultLogos(
     GameFiles& files, const QString& folder, const QString& visitorLogo, const QString& homeLogo);

@@ -11,7 +11,52 @@
 #include "program/Program.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+// The places a copy writes under the new name, and which of them were there before it: a refused
+// copy takes away what it put there and leaves what it found.
+struct CopyTarget {
+    CopyTarget(const QString& dataPath, const QString& target)
+        : dataPath(dataPath)
+        , name(target)
+        , folderWasThere(QFileInfo::exists(seasonFolderPath(dataPath, target)))
+        , databaseWasThere(QFileInfo::exists(seasonDbFilePath(dataPath, target)))
+        , resultsWereThere(QFileInfo::exists(gameResultsPath(dataPath, target)))
+        , sourcesWereThere(QFileInfo::exists(sourcesPath()))
+    {
+    }
+
+    QString sourcesPath() const
+    {
+        return QDir(seasonFolderPath(dataPath, name)).filePath(QLatin1String(DataSourcesFileName));
+    }
+
+    void removeWhatTheCopyPut() const
+    {
+        if (!folderWasThere) {
+            removeSeasonFolder(dataPath, name);
+            return;
+        }
+        if (!databaseWasThere)
+            QFile::remove(seasonDbFilePath(dataPath, name));
+        if (!resultsWereThere)
+            removeFolderTree(gameResultsPath(dataPath, name));
+        if (!sourcesWereThere)
+            QFile::remove(sourcesPath());
+    }
+
+    QString dataPath;
+    QString name;
+    bool folderWasThere;
+    bool databaseWasThere;
+    bool resultsWereThere;
+    bool sourcesWereThere;
+};
+
+} // namespace
 
 SeasonResult CopySeasonFiles(Program& program, const QString& source, const QString& target)
 {
@@ -21,7 +66,7 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
     if (sourceDb.isEmpty() || targetFolder.isEmpty())
         return SeasonResult::failure(
             QStringLiteral("%1 cannot be a season's folder name.").arg(targetFolder.isEmpty() ? target : source));
-    const bool folderWasThere = QFileInfo::exists(targetFolder);
+    const CopyTarget before(dataPath, target);
     if (!QDir().mkpath(targetFolder))
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(targetFolder));
     ActiveSeasonHold hold(program, source);
@@ -34,16 +79,16 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
     const QString sources = QDir(seasonFolderPath(dataPath, source)).filePath(QLatin1String(DataSourcesFileName));
     if (copied.ok() && QFileInfo(sources).isFile())
         copied = copyFileWhole(sources, QDir(targetFolder).filePath(QLatin1String(DataSourcesFileName)));
-    // A copy refused leaves no season folder behind under the new name.
-    if (!copied.ok() && !folderWasThere)
-        removeSeasonFolder(dataPath, target);
+    // A copy refused leaves nothing of itself under the new name.
+    if (!copied.ok())
+        before.removeWhatTheCopyPut();
     hold.reopen();
     return copied;
 }
 
 SeasonResult copySeason(Program& program, const QString& source, const QString& target)
 {
-    const bool folderWasThere = QFileInfo::exists(seasonFolderPath(program.app.DataPath, target));
+    const CopyTarget before(program.app.DataPath, target);
     const SeasonResult copied = CopySeasonFiles(program, source, target);
     if (!copied.ok())
         return copied;
@@ -51,8 +96,7 @@ SeasonResult copySeason(Program& program, const QString& source, const QString& 
         AddSeasonRecord(*program.CommonDb, target, seasonFlagsOf(*program.CommonDb, source));
     } catch (const DbError& error) {
         // A copy that cannot be listed would stay on the disk under a name no list shows.
-        if (!folderWasThere)
-            removeSeasonFolder(program.app.DataPath, target);
+        before.removeWhatTheCopyPut();
         return SeasonResult::failure(error.message());
     }
     return copied;

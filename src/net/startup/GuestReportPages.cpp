@@ -103,7 +103,20 @@ std::optional<QString> GuestPageWriter::append(
     qint64& written = written_[std::size_t(page)];
     if (diskRefused)
         *diskRefused = false;
+    const QString name = guestPageFileName(page, startup_);
+    bool& started = started_[std::size_t(page)];
+    QFile file(*guestPagePath(dataPath_, name));
+    // A page cut short is of no use: what this start-up wrote of it goes with it.
+    const auto abandon = [&] {
+        if (started || file.isOpen()) {
+            file.close();
+            QFile::remove(file.fileName());
+        }
+        started = false;
+        written = 0;
+    };
     if (written + bytes.size() > kMaxGuestPageBytes) {
+        abandon();
         error = QStringLiteral("the page is too long");
         return std::nullopt;
     }
@@ -117,13 +130,12 @@ std::optional<QString> GuestPageWriter::append(
     if (!QDir().mkpath(folder))
         return refused(QStringLiteral("The folder \"%1\" could not be made: check the disk, then join the game again")
                            .arg(QDir::toNativeSeparators(folder)));
-    const QString name = guestPageFileName(page, startup_);
-    bool& started = started_[std::size_t(page)];
-    QFile file(*guestPagePath(dataPath_, name));
     const auto unwritten = [&] {
+        const QString why = file.errorString();
+        abandon();
         return refused(
             QStringLiteral("The page \"%1\" could not be written (%2): check the disk, then join the game again")
-                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+                .arg(QDir::toNativeSeparators(file.fileName()), why));
     };
     if (!file.open(started ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate))
         return unwritten();

@@ -52,7 +52,8 @@ public:
     GuestPageWriter(QString dataPath, QDateTime startup);
     // The file's name once the line is in it, or nothing (with `error` set) when the folder or
     // the file cannot be written or the page would pass kMaxGuestPageBytes; `diskRefused`, when
-    // given, says whether the disk refused it (the error then names the file and the reason).
+    // given, says whether the disk refused it (the error then names the file and the reason). A
+    // page refused after its first line is removed, not left cut short.
     std::optional<QString> append(
         GuestReportPage page, const QString& line, QString& error, bool* diskRefused = nullptr);
 

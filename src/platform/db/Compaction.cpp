@@ -3,6 +3,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseCompanions.h"
+#include "platform/db/DatabaseCopy.h"
 #include "platform/db/DbError.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -88,21 +88,9 @@ CompactResult compactDatabase(const QString& path, const QString& tempPath)
             if (mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
                 return failed(tempPath, inUse(path, QStringLiteral("it stays in %1 mode").arg(mode)));
             try {
-                source->execute(QStringLiteral("VACUUM INTO ?"), {tempPath});
+                copyDatabase(*source, tempPath, QStringLiteral("its compacted copy"));
             } catch (const DbError& error) {
-                // A copy that could not be made or written is told as such, with the system's
-                // reason: the error's own text would name the file being compacted, which opened
-                // and read well.
-                const int systemError = sqlite3_system_errno(source->handle());
-                const QString why = error.code() == DbErrorCode::DiskFull ? QStringLiteral("the disk is full")
-                    : error.code() == DbErrorCode::CannotOpen
-                    ? QStringLiteral("the disk or its folder would not let it be made")
-                    : systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError))
-                                       : error.message();
-                return failed(tempPath,
-                    notCompacted(path,
-                        QStringLiteral("its compacted copy '%1' could not be written (%2)")
-                            .arg(QDir::toNativeSeparators(tempPath), why)));
+                return failed(tempPath, notCompacted(path, error.message()));
             }
         }
         if (const QString left = companionLeft(path); !left.isEmpty())

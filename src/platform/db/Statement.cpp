@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/MissingField.h"
 #include "platform/db/QueryColumns.h"
+#include "platform/db/WriteOpenRefusal.h"
 
 #include <QDir>
 
@@ -61,6 +62,12 @@ DbError readOnlyError(sqlite3* db, int code, const QString& text)
         return DbError::naming(DbErrorCode::CannotOpen, movedFileText(path));
     // A file opened read-only stays so until it is opened again, even once it is made writable.
     const bool openedReadOnly = sqlite3_db_readonly(db, "main") == 1;
+    if (openedReadOnly)
+        if (const std::optional<QString> why = writeOpenRefusal(db))
+            return DbError::naming(DbErrorCode::General,
+                QStringLiteral("The database file %1, so it cannot be changed: check the disk, then start the program "
+                               "again")
+                    .arg(writeOpenRefusalText(path, *why)));
     return DbError::naming(DbErrorCode::General,
         QStringLiteral("The database file \"%1\" is read-only, so it cannot be changed: make it and its folder "
                        "writable, then %2")

@@ -14,6 +14,7 @@
 #include "game/setup/SetupFixture.h"
 #include "support/ChartRecipes.h"
 #include "support/GameFakes.h"
+#include "support/Unwritable.h"
 
 #include "data/LeagueRulesLoader.h"
 #include "data/roster/TeamList.h"
@@ -21,6 +22,7 @@
 
 #include "platform/sys/Paths.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace game_over_tests {
@@ -325,6 +327,33 @@ TEST_F(GameOverRun, TheProgramsLogoIsCopiedBesideThePagesAndATeamWithoutAPicture
         EXPECT_TRUE(page.contains(QStringLiteral("src='TarquelBaseballLogo15b.jpg'"))) << path.toStdString();
         EXPECT_FALSE(page.contains(QStringLiteral("missing"))) << path.toStdString();
     }
+}
+
+// A logo the results folder will not take is told, where the pages came out without it and
+// nothing was said; the game and its pages are kept.
+TEST_F(GameOverRun, ALogoTheResultsFolderRefusesIsTold)
+{
+    game().Visitor.Team.LogoPath = joinPath(programFolder(), QStringLiteral("TarquelBaseballLogo15b.jpg"));
+    game().Home.Team.LogoPath = program->app.DataPath + QStringLiteral("/Team Images/missing.png");
+    const QString results = program->app.DataPath + QStringLiteral("/DATA08/Replay/Game Results");
+    ASSERT_TRUE(QDir().mkpath(results));
+    GameOverOptions options = htmlOptions(false);
+    options.IncludeLogosResults = true;
+    GameOverOutcome outcome;
+    {
+        const Unwritable takesNoFile(results);
+        ASSERT_TRUE(takesNoFile.made());
+        outcome = GameOverRunner(*program, files).finishUnattended(options);
+    }
+    ASSERT_TRUE(outcome.completed);
+    EXPECT_EQ(files.files.size(), 2u);
+    EXPECT_EQ(outcome.problems.join('\n').toStdString(),
+        QStringLiteral("The team logo \"%1\" could not be copied to \"%2\": check the disk; the result files show no "
+                       "logo for that team.")
+            .arg(QDir::toNativeSeparators(game().Visitor.Team.LogoPath),
+                QDir::toNativeSeparators(results + QStringLiteral("/TarquelBaseballLogo15b.jpg")))
+            .toStdString())
+        << "a club without a logo is not told";
 }
 
 // The guest's box score carries the series standing the host sent with the game, whether or not

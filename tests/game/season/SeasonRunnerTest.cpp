@@ -590,7 +590,8 @@ TEST_F(PlayToRun, ABatchThatCannotBeCommittedSaysItsGamesWereNotPosted)
 }
 
 // The disk fills at the second batch's commit: the first batch's games stay posted, and the
-// failure says how many they are besides the games it lost.
+// failure says how many they are besides the games it lost. The lost games' result files go with
+// them, so that no box score tells of a game the season does not hold; the posted games keep theirs.
 TEST_F(PlayToRun, ABatchThatCannotBeCommittedSaysHowManyGamesTheEarlierBatchesPosted)
 {
     std::vector<qint32> games;
@@ -602,6 +603,8 @@ TEST_F(PlayToRun, ABatchThatCannotBeCommittedSaysHowManyGamesTheEarlierBatchesPo
     SeasonRunOptions run = options(0);
     run.postingBatch = 2;
     run.rereadLists = false;
+    run.finish.SaveBoxScore = run.finish.SaveScoreSheet = true;
+    run.finish.Format = QStringLiteral("T");
     SeasonRunner runner(*program, run);
     ASSERT_TRUE(runner.playNext());
     ASSERT_TRUE(runner.playNext());
@@ -616,6 +619,16 @@ TEST_F(PlayToRun, ABatchThatCannotBeCommittedSaysHowManyGamesTheEarlierBatchesPo
             << error.message().toStdString();
     }
     EXPECT_EQ(playedGames(), (std::vector<qint32>{games[0], games[1]}));
+    QStringList expected;
+    for (qint32 game : {games[0], games[1]})
+        expected << QStringLiteral("BoxScoreVIS@HOM%1.txt").arg(game)
+                 << QStringLiteral("ScoreSheetVIS@HOM%1.txt").arg(game);
+    expected.sort();
+    EXPECT_EQ(QDir(program->app.DataPath + "/DATA08/Replay/Game Results")
+                  .entryList({"*.txt"}, QDir::Files | QDir::Hidden, QDir::Name)
+                  .join(' ')
+                  .toStdString(),
+        expected.join(' ').toStdString());
     db().execute("DROP TRIGGER full");
     EXPECT_EQ(SeasonBookFaults(db(), 2).join('\n').toStdString(), "");
 }

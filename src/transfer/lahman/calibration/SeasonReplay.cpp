@@ -10,6 +10,7 @@
 #include "game/seams/GameFiles.h"
 #include "game/season/SeasonRunner.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseCopy.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
 #include "program/HeadlessServices.h"
@@ -36,11 +37,6 @@ constexpr char CommonDbFile[] = "ZOLT Common.mdb";
 QString dataFolderFile(const QString& dataPath, const QString& name)
 {
     return joinPath(dataPath, QStringLiteral("\\DATA08\\")) + name;
-}
-
-void copyInto(Database& source, const QString& path)
-{
-    source.execute(QStringLiteral("VACUUM INTO ?"), {path});
 }
 
 struct CopyResult {
@@ -211,8 +207,8 @@ SeasonReplayResult replaySeason(Database& season, Database& common, const Season
         // has none, and each copy made from those files: the same bytes as a copy of its own.
         const QString seasonCopy = folder.filePath(QStringLiteral("season.mdb"));
         const QString commonCopy = folder.filePath(QStringLiteral("common.mdb"));
-        copyInto(season, seasonCopy);
-        copyInto(common, commonCopy);
+        copyDatabase(season, seasonCopy, QStringLiteral("the copy of the season"));
+        copyDatabase(common, commonCopy, QStringLiteral("the copy of the common database"));
         {
             const auto copy = Database::open(seasonCopy);
             if (copy->scalar(QStringLiteral("SELECT count(*) FROM Schedule WHERE Played = 0")).toInt64() == 0)

@@ -6,6 +6,7 @@
 #include "league/seasons/SeasonRecords.h"
 #include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseCopy.h"
 #include "program/Program.h"
 #include "transfer/lahman/calibration/KeptPlayerRows.h"
 #include "transfer/lahman/calibration/ReplayCalibration.h"
@@ -13,6 +14,7 @@
 #include "transfer/lahman/import/LeagueAlignment.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/import/TeamHomeSettings.h"
+#include "transfer/lahman/import/YearEffectRows.h"
 
 #include <QTemporaryDir>
 
@@ -104,7 +106,7 @@ QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun
         if (!folder.isValid())
             throw std::runtime_error("no folder for a working copy of the common database");
         const QString path = folder.filePath(QStringLiteral("calibration.mdb"));
-        program.CommonDb->execute(QStringLiteral("VACUUM INTO ?"), {path});
+        copyDatabase(*program.CommonDb, path, QStringLiteral("the working copy of the common database"));
         working = Database::open(path);
     } catch (const std::exception& error) {
         run.problems << QStringLiteral("The year effects could not be calibrated by replay: %1")
@@ -294,16 +296,29 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
     }
 
     ActiveSeasonHold hold(program, build.seasonName());
+    const QStringList yearEffectsAdded = build.yearEffectsAdded();
     try {
-        Transaction record(*program.CommonDb);
-        AddOrReuseSeasonRecord(*program.CommonDb, build.seasonName());
-        writeYearEffectCells(*program.CommonDb, calibration);
-        const QString swapError = build.swapIn();
+        QString swapError;
+        {
+            Transaction record(*program.CommonDb);
+            AddOrReuseSeasonRecord(*program.CommonDb, build.seasonName());
+            writeYearEffectCells(*program.CommonDb, calibration);
+            swapError = build.swapIn();
+            if (swapError.isEmpty())
+                record.commit();
+        }
         if (!swapError.isEmpty()) {
+            // The build took its year effects away inside the listing, which is rolled back with
+            // them: they go now, or they would stay in the common database with no season.
+            try {
+                removeYearEffects(*program.CommonDb, yearEffectsAdded);
+            } catch (const std::exception&) {
+                // They stay: year effects of a real season that later imports offer again.
+            }
             outcome.error = swapError;
+            outcome.placingFailed = true;
             return outcome;
         }
-        record.commit();
         build.confirmListed();
     } catch (const std::exception& error) {
         // A season swapped in whose listing was rolled back goes too.
@@ -316,6 +331,7 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
         }
         build.discard();
         outcome.error = QString::fromUtf8(error.what());
+        outcome.placingFailed = true;
         return outcome;
     }
     outcome.yearEffectCells = describeCalibration(calibration);

@@ -16,6 +16,7 @@ struct Program;
 struct FinishOutcome {
     bool finished = false; // the season is in its place and has its SeasonsDB row
     QString error; // when not finished: why; an existing season of the name is as it was
+    bool placingFailed = false; // every step ran; the season could not be put in its place or listed
     QStringList problems; // what the steps could not do, one line each, without repeats
     QStringList yearEffectCells; // the calibrated cells of each year effect, for the user
     QStringList calibrationPasses; // what each replay of the calibration made of each year effect

@@ -263,6 +263,8 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
     }
 
     const QStringList yearEffects = build->yearEffectsAdded();
+    // A failure once every generator ran is the placing's, not the generators'.
+    std::optional<QString> placingError;
     const bool finished = road.run(RoadStepFinish, [&] {
         FinishOptions finish;
         finish.chkAlign = true;
@@ -276,6 +278,8 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
             return problem->message;
         const FinishOutcome result = finishLahmanSeason(program, *build, finish, inputs, generators, progress.lahman);
         outcome.problems << result.problems;
+        if (result.placingFailed)
+            placingError = result.error;
         if (!result.ok())
             return result.error;
         outcome.yearEffectCells = result.yearEffectCells;
@@ -284,8 +288,11 @@ SeasonRoadOutcome buildSeasonFromLahman(Program& program, const SeasonRoadReques
     });
     build.reset();
     source.reset();
-    if (!finished)
+    if (!finished) {
+        if (placingError)
+            outcome.error = QStringLiteral("%1: %2").arg(QLatin1String(RoadPlacingSeason), *placingError);
         return outcome;
+    }
 
     const bool activated = road.run(RoadStepActivate, [&] {
         const Value leagueId = program.CommonDb->scalar(

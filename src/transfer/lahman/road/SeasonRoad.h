@@ -32,6 +32,9 @@ inline constexpr char RoadStepImport[] = "Importing the clubs";
 inline constexpr char RoadStepSchedule[] = "Importing the schedule";
 inline constexpr char RoadStepFinish[] = "Generating ratings, charts and managers";
 inline constexpr char RoadStepActivate[] = "Making the season active";
+// How a failure of the finish's end is told, once every generator ran: the season built could not
+// be put in its folder or listed.
+inline constexpr char RoadPlacingSeason[] = "Putting the season in its folder";
 
 struct SeasonRoadStep {
     QString caption;

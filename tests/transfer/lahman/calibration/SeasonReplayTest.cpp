@@ -5,12 +5,17 @@
 
 #include "game/setup/SetupFixture.h"
 #include "support/ChartRecipes.h"
+#include "support/FileSizeLimit.h"
 
 #include "data/LeagueRulesLoader.h"
 #include "data/ScheduleDates.h"
 #include "data/roster/TeamVsTeam.h"
 #include "settings/schedule/ScheduleRows.h"
 
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -130,4 +135,23 @@ TEST_F(SeasonReplayTest, AReplayPlaysACopyAndLeavesTheSeasonAndTheCommonDatabase
     EXPECT_EQ(prepared, 2);
     ASSERT_EQ(share.leagues.size(), 1u);
     EXPECT_EQ(share.leagues.front().games, 8);
+}
+
+// The season opened and read well; a copy the temporary folder refuses is told as the copy.
+TEST_F(SeasonReplayTest, ACopyTheTemporaryFolderRefusesIsToldAsTheCopyNotTheSeason)
+{
+    db().execute(QStringLiteral("UPDATE ZOLTTeams SET lgIdx = 1, lgID = 'AL', ActualWins = 5, ActualLosses = 5"));
+    SeasonReplayRequest request;
+    request.seasonName = QStringLiteral("Calibration");
+    request.seeds = {3};
+    SeasonReplayResult result;
+    {
+        const FileSizeLimit nothingMore(0);
+        result = replaySeason(db(), *program->CommonDb, request);
+    }
+    EXPECT_FALSE(result.played);
+    const QRegularExpression told(QStringLiteral("^the copy of the season '[^']*season\\.mdb' could not be written "
+                                                 "\\(%1\\)$")
+                                      .arg(QRegularExpression::escape(QString::fromLocal8Bit(std::strerror(EFBIG)))));
+    EXPECT_TRUE(told.match(result.error).hasMatch()) << result.error.toStdString();
 }

@@ -7,8 +7,10 @@
 #include "platform/db/Database.h"
 #include "program/Program.h"
 #include "support/TestDataFolder.h"
+#include "support/Unwritable.h"
 #include "transfer/lahman/import/SeasonGenerators.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,40 @@ TEST(SeasonRoadRefusal, ANameOrAGameLogThatCannotServeIsRefusedBeforeAnythingIsB
         EXPECT_EQ(QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Old Season"});
         EXPECT_TRUE(temporaryBuildFiles(folder.data08()).isEmpty());
     }
+}
+
+// A season built whole that cannot then be put in its folder (here a folder of its name that takes
+// no file) is told as that, not as a failure of the generators that ran; nothing is left of it,
+// the year effects its import added included.
+TEST(SeasonRoadRefusal, ASeasonThatCannotBePutInItsFolderIsToldSoAndLeavesNothing)
+{
+    TestDataFolder folder;
+    folder.addSeason("Old Season", true);
+    auto program = folder.makeProgram();
+    program->CommonDb->execute("DELETE FROM ZOLTYears WHERE EraName LIKE '%1985%'");
+    const qint64 eras = countRows(*program->CommonDb, "ZOLTYears");
+    const QString target = folder.data08() + QStringLiteral("/New");
+    ASSERT_TRUE(QDir().mkpath(target));
+    SeasonRoadRequest request;
+    request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
+    request.year = 1985;
+    request.seasonName = QStringLiteral("New");
+    SeasonRoadOutcome outcome;
+    {
+        const Unwritable takesNoFile(target);
+        ASSERT_TRUE(takesNoFile.made());
+        outcome = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
+    }
+    EXPECT_FALSE(outcome.built);
+    ASSERT_FALSE(outcome.steps.empty());
+    EXPECT_EQ(outcome.steps.back().caption, QLatin1String(RoadStepFinish)) << "every generator ran";
+    EXPECT_TRUE(outcome.error.startsWith(QLatin1String(RoadPlacingSeason) + QStringLiteral(": ")))
+        << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.endsWith(QStringLiteral(" cannot be written."))) << outcome.error.toStdString();
+    EXPECT_EQ(countRows(*program->CommonDb, "SeasonsDB"), 1);
+    EXPECT_EQ(countRows(*program->CommonDb, "ZOLTYears"), eras);
+    EXPECT_TRUE(QDir(target).isEmpty());
+    EXPECT_TRUE(temporaryBuildFiles(folder.data08()).isEmpty());
 }
 
 } // namespace roadrefusal
