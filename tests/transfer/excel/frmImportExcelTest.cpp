@@ -5,8 +5,10 @@
 
 #include "ImportWorkbookFixture.h"
 #include "data/SeasonActivation.h"
+#include "league/ArchiveFiles.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/zip/ZipWriter.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -195,6 +197,28 @@ TEST_F(ImportExcelWindow, AnExistingSeasonsTeamsAndCancel)
     EXPECT_EQ(mainMenu.returns, 1);
     EXPECT_TRUE(!window || !window->isVisible());
     EXPECT_EQ(program->season.ActiveSeasonName, "1998 Season");
+}
+
+// A worksheet that cannot be read after one that could: Import Team, which would import nothing,
+// is disabled until a sheet is read again.
+TEST_F(ImportExcelWindow, AWorksheetThatCannotBeReadDisablesImportTeam)
+{
+    const QString damaged = QDir(folder.data08()).filePath(QStringLiteral("Damaged.xlsx"));
+    ZipWriter writer;
+    for (const auto& [part, bytes] : archiveEntries(workbookPath))
+        writer.addData(part, part == QLatin1String("xl/worksheets/sheet2.xml") ? QByteArray("<worksheet") : bytes);
+    ASSERT_EQ(writer.write(damaged), std::nullopt);
+    open(damaged);
+    ASSERT_EQ(window->lstImportWorkSheets->count(), 3);
+    chooseSheet(0);
+    ASSERT_TRUE(window->chkImportTeam->isEnabled());
+
+    chooseSheet(1);
+    EXPECT_TRUE(lastMessage().text.startsWith("The worksheet Mets cannot be read: "))
+        << lastMessage().text.toStdString();
+    EXPECT_FALSE(window->chkImportTeam->isEnabled());
+    chooseSheet(0);
+    EXPECT_TRUE(window->chkImportTeam->isEnabled());
 }
 
 TEST_F(ImportExcelWindow, AnUnreadableWorkbookLeavesOnlyCancel)

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace email_directory_window_tests {
@@ -124,6 +126,48 @@ TEST_F(EmailDirectoryWindowTest, SaveAndDeleteActOnTheChosenRowOfTwoOfOneName)
     EXPECT_EQ(row(2), (QStringList{"Bob", "bob@one.org", "Reds", ""}));
     EXPECT_EQ(
         common().scalar("SELECT COUNT(*) FROM EmailRecipients WHERE RecipientAddress = 'bob@three.org'").toInt64(), 0);
+}
+
+// Save changes the recipient whose entry a double-click put into the boxes: a click on another
+// row between (to look, or to choose whom to delete) does not make Save overwrite that row, and
+// whatever empties the boxes leaves Save disabled, so nothing typed is dropped by a Save that
+// changes no row.
+TEST_F(EmailDirectoryWindowTest, SaveChangesOnlyTheRecipientTheBoxesWereFilledFrom)
+{
+    common().execute("INSERT INTO EmailRecipients (RecipientName, RecipientAddress) VALUES "
+                     "('Al', 'al@x.org'), ('Bob', 'bob@x.org'), ('Cy', 'cy@x.org')");
+    open();
+    emit window->grdDirectory->cellDoubleClicked(2, 1);
+    window->txtRecipientAddress->setText("bob@new.org");
+    emit window->grdDirectory->cellClicked(1, 1);
+    window->chkSaveRecipient->click();
+    EXPECT_EQ(row(1), (QStringList{"Al", "al@x.org", "", ""}));
+    EXPECT_EQ(row(2), (QStringList{"Bob", "bob@new.org", "", ""}));
+
+    const struct {
+        const char* step;
+        std::function<void()> emptyTheBoxes;
+    } steps[] = {
+        {"an add",
+            [this] {
+                fill("Di", "di@x.org");
+                window->chkAddRecipient->click();
+            }},
+        {"a delete",
+            [this] {
+                emit window->grdDirectory->cellClicked(1, 1);
+                folder.fakes.messages->answerNext(MsgAnswer::Yes);
+                window->chkDeleteRecipient->click();
+            }},
+    };
+    for (const auto& c : steps) {
+        emit window->grdDirectory->cellDoubleClicked(2, 1);
+        ASSERT_TRUE(window->chkSaveRecipient->isEnabled()) << c.step;
+        c.emptyTheBoxes();
+        EXPECT_EQ(window->txtRecipientName->text(), QString()) << c.step;
+        EXPECT_FALSE(window->chkSaveRecipient->isEnabled()) << "after " << c.step;
+    }
+    EXPECT_EQ(common().scalar("SELECT COUNT(*) FROM EmailRecipients").toInt64(), 3);
 }
 
 // The address field holds 100 characters, the box takes 50 by typing: a longer stored address is

@@ -246,6 +246,8 @@ void frmImportExcel::worksheetChosen()
     QString error;
     sheet_ = workbook_->sheet(item->text(), error);
     if (!sheet_) {
+        // The boxes still hold the sheet read before, which Import Team no longer has to import.
+        chkImportTeam->setEnabled(false);
         warn(QStringLiteral("The worksheet %1 cannot be read: %2").arg(item->text(), error), ExcelImportTitle);
         return;
     }

@@ -161,6 +161,8 @@ void frmEmailDirectory::LoadEmailDirectory()
     grdDirectory->setCol(0);
     grdDirectory->show();
     selectedRecipient_ = 0;
+    editedRecipient_ = 0;
+    chkSaveRecipient->setEnabled(false);
     for (QLineEdit* entry : {txtRecipientName, txtRecipientAddress, txtRecipientTeam, txtRecipientIM})
         entry->clear();
 }
@@ -184,6 +186,7 @@ void frmEmailDirectory::gridDoubleClicked(int row)
     if (rowKey(row) == 0)
         return;
     selectedRecipient_ = row;
+    editedRecipient_ = rowKey(row);
     const EmailRecipientEntry& entry = EmailRecipientList[std::size_t(row - 1)];
     txtRecipientName->setText(entry.RecipientName);
     showWhole(*txtRecipientAddress, entry.RecipientAddress);
@@ -231,12 +234,11 @@ void frmEmailDirectory::saveClicked()
     if (!validated())
         return;
     try {
-        if (const qint64 key = rowKey(selectedRecipient_); key != 0 && program_.CommonDb)
-            saveEmailRecipient(*program_.CommonDb, key, boxes());
+        if (editedRecipient_ != 0 && program_.CommonDb)
+            saveEmailRecipient(*program_.CommonDb, editedRecipient_, boxes());
     } catch (const DbError& error) {
         reportError("chkSaveRecipient_Click", error);
     }
-    chkSaveRecipient->setEnabled(false);
     LoadEmailDirectory();
 }
 

@@ -60,4 +60,7 @@ private:
     std::function<void()> returnToOpener_;
     std::vector<EmailRecipientEntry> EmailRecipientList;
     int selectedRecipient_ = 0;
+    // The recipient a double-click put into the boxes, whom Save changes; 0 while the boxes hold
+    // none. A later click chooses whom Delete removes, not whom Save overwrites.
+    qint64 editedRecipient_ = 0;
 };
