@@ -22,10 +22,10 @@ QString unlistedSeasonMarkPath(const QString& seasonFolder)
     return QDir(seasonFolder).filePath(QString::fromLatin1(UnlistedMark));
 }
 
-bool markSeasonUnlisted(const QString& seasonFolder, const QString& seasonName, bool folderIsNew)
+bool markSeasonUnlisted(const QString& seasonFolder, const QString& seasonName, bool folderIsNew, QString* reason)
 {
     return writeTextFile(unlistedSeasonMarkPath(seasonFolder),
-        seasonName + (folderIsNew ? QStringLiteral("\nnew\n") : QStringLiteral("\n")), false);
+        seasonName + (folderIsNew ? QStringLiteral("\nnew\n") : QStringLiteral("\n")), false, reason);
 }
 
 void markSeasonListed(const QString& seasonFolder)

@@ -11,8 +11,9 @@ class Database;
 QString unlistedSeasonMarkPath(const QString& seasonFolder);
 
 // Writes the mark for `seasonName` into its folder, `folderIsNew` when the folder was made for
-// it. False when it cannot be written.
-bool markSeasonUnlisted(const QString& seasonFolder, const QString& seasonName, bool folderIsNew);
+// it. False when it cannot be written, with the system's reason in `reason` when one is asked for.
+bool markSeasonUnlisted(
+    const QString& seasonFolder, const QString& seasonName, bool folderIsNew, QString* reason = nullptr);
 
 // The season is listed: its mark goes.
 void markSeasonListed(const QString& seasonFolder);

@@ -112,11 +112,16 @@ std::optional<QString> readTextFile(const QString& path)
     return text;
 }
 
-bool writeTextFile(const QString& path, const QString& text, bool crlf)
+bool writeTextFile(const QString& path, const QString& text, bool crlf, QString* reason)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const auto failed = [&] {
+        if (reason)
+            *reason = file.errorString();
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed();
     QString body = text;
     if (crlf) {
         body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -124,6 +129,6 @@ bool writeTextFile(const QString& path, const QString& text, bool crlf)
     }
     const QByteArray bytes = body.toUtf8();
     if (file.write(bytes) != bytes.size())
-        return false;
-    return commitWhole(file);
+        return failed();
+    return commitWhole(file) || failed();
 }

@@ -84,9 +84,10 @@ public:
         folderIsNew_ = !QFileInfo(folder_).isDir();
         if (!QDir().mkpath(folder_))
             return QStringLiteral("The folder %1 cannot be made.").arg(folder_);
-        if (!markSeasonUnlisted(folder_, seasonName, folderIsNew_)) {
+        QString reason;
+        if (!markSeasonUnlisted(folder_, seasonName, folderIsNew_, &reason)) {
             unplace();
-            return QStringLiteral("The folder %1 cannot be written.").arg(folder_);
+            return QStringLiteral("The folder %1 cannot be written: %2").arg(folder_, reason);
         }
         if (!QFile::rename(path_, seasonDbFilePath(dataPath, seasonName))) {
             unplace();

@@ -178,13 +178,15 @@ QString SeasonBuild::swapIn()
             QFile::remove(markPath);
         return fail(why);
     };
-    if (!markSeasonUnlisted(folder, seasonName_, folderIsNew))
-        return failInFolder(QStringLiteral("%1 cannot be written.").arg(markPath));
+    // The mark is the program's own file: the person is told of the folder it could not go into.
+    QString reason;
+    if (!markSeasonUnlisted(folder, seasonName_, folderIsNew, &reason))
+        return failInFolder(QStringLiteral("The folder %1 cannot be written: %2").arg(folder, reason));
     const QString sourcesPath = QDir(folder).filePath(QString::fromLatin1(DataSourcesFileName));
     const std::optional<QString> oldSources = readTextFile(sourcesPath);
     const QString sourcesText = dataSourcesText.isEmpty() ? seasonDataSources(sources) : dataSourcesText;
-    if (!writeTextFile(sourcesPath, sourcesText, false))
-        return failInFolder(QStringLiteral("%1 cannot be written.").arg(sourcesPath));
+    if (!writeTextFile(sourcesPath, sourcesText, false, &reason))
+        return failInFolder(QStringLiteral("%1 cannot be written: %2").arg(sourcesPath, reason));
     // From here on the season may use them.
     QFile::remove(addedYearEffectsPath());
     std::error_code code;

@@ -118,7 +118,11 @@ TEST(SeasonRoadRefusal, ASeasonThatCannotBePutInItsFolderIsToldSoAndLeavesNothin
     EXPECT_EQ(outcome.steps.back().caption, QLatin1String(RoadStepFinish)) << "every generator ran";
     EXPECT_TRUE(outcome.error.startsWith(QLatin1String(RoadPlacingSeason) + QStringLiteral(": ")))
         << outcome.error.toStdString();
-    EXPECT_TRUE(outcome.error.endsWith(QStringLiteral(" cannot be written."))) << outcome.error.toStdString();
+    // The folder the person named, with the system's reason; not the program's own mark file.
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("The folder %1 cannot be written: ").arg(target)))
+        << outcome.error.toStdString();
+    EXPECT_FALSE(outcome.error.endsWith(QStringLiteral("cannot be written: "))) << "a reason is given";
+    EXPECT_FALSE(outcome.error.contains(QStringLiteral("~import"))) << outcome.error.toStdString();
     EXPECT_EQ(countRows(*program->CommonDb, "SeasonsDB"), 1);
     EXPECT_EQ(countRows(*program->CommonDb, "ZOLTYears"), eras);
     EXPECT_TRUE(QDir(target).isEmpty());
