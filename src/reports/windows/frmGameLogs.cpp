@@ -97,6 +97,12 @@ frmGameLogs::frmGameLogs(Program& program, ReportWindows& reports)
 
     connect(cmbTeams, &QComboBox::currentIndexChanged, this, &frmGameLogs::teamChosen);
     connect(cmbNotableGames, &QComboBox::currentIndexChanged, this, &frmGameLogs::criterionChosen);
+    // The criterion still in the list, chosen again after a team or a player's log took its place,
+    // searches again.
+    connect(cmbNotableGames, &QComboBox::activated, this, [this](int index) {
+        if (!criterionShown_)
+            criterionChosen(index);
+    });
     connect(grdPlayers, &GridView::cellClicked, this, &frmGameLogs::playerClicked);
     connect(grdResults, &GridView::cellClicked, this, &frmGameLogs::resultClicked);
     if (cmbTeams->count() > 0)
@@ -110,6 +116,7 @@ GameLogSource frmGameLogs::from() const
 
 void frmGameLogs::hideResults()
 {
+    criterionShown_ = false;
     grdResults->hide();
     lblPlayerGameLog->hide();
     lblClickGameDate->hide();
@@ -170,6 +177,7 @@ void frmGameLogs::criterionChosen(int index)
         grdResults->hide();
         lblClickGameDate->hide();
     }
+    criterionShown_ = true;
 }
 
 void frmGameLogs::playerClicked(int row, int col)
@@ -190,6 +198,7 @@ void frmGameLogs::playerClicked(int row, int col)
         grdResults->hide();
         lblClickGameDate->hide();
     }
+    criterionShown_ = false;
 }
 
 void frmGameLogs::showResults(const std::function<GameLogModel()>& read, const QString& caption)

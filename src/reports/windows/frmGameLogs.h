@@ -43,5 +43,7 @@ private:
     GameLogSource from() const;
 
     GameLogModel results_;
+    // The results (or the none-found line) shown are the chosen criterion's search.
+    bool criterionShown_ = false;
     QString ChosenTeamName;
 };

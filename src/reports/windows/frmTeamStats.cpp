@@ -165,8 +165,11 @@ void frmTeamStats::selectTeam(int index)
 
     const qint32 teamIdx = cmbTeams->itemData(index).toInt();
     const QString teamId = cmbTeams->itemData(index, TeamIdRole).toString();
-    LoadedTeamStats loaded
-        = loadTeamStats(seasonDatabase(program_), source(), rosterLoadRules(program_), {teamIdx, teamId});
+    // The players' lines are the tournament's exactly when the clubs and their totals are: the
+    // leaders' and league statistics' links ask for the tournament's lines in any tournament season.
+    RosterLoadRules rules = rosterLoadRules(program_);
+    rules.ShowPostSeasonStats = source() == Source::Tournament;
+    LoadedTeamStats loaded = loadTeamStats(seasonDatabase(program_), source(), rules, {teamIdx, teamId});
     if (!loaded.totalsFound) {
         program_.messages().setDialogColors(DialogScheme::Warning);
         program_.messages().msgBox(QString::fromLatin1(TeamDataErrorText), MsgButtons::OKOnly, MsgIcon::Exclamation,

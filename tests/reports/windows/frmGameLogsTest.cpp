@@ -142,6 +142,24 @@ TEST_F(GameLogsWindow, SearchesWithAndWithoutResultsAndCancel)
     EXPECT_EQ(window->table->grid().text(1, 5), "9");
     EXPECT_EQ(window->table->grid().cols(), 13);
 
+    // The criterion still shown in the list, chosen again after a team's choice or a player's log
+    // took its place, searches again.
+    const int fewHits = criterionIndex(*window, 4);
+    for (const std::string after : {"a player's log", "a team's choice"}) {
+        if (after == "a player's log") {
+            emit window->grdPlayers->cellClicked(1, 2);
+            ASSERT_EQ(window->lblPlayerGameLog->text(), "Game Log: Jim Rice");
+        } else {
+            window->cmbTeams->setCurrentIndex(1);
+            ASSERT_FALSE(window->lblPlayerGameLog->isVisibleTo(window));
+        }
+        emit window->cmbNotableGames->activated(fewHits);
+        EXPECT_TRUE(window->grdResults->isVisibleTo(window)) << after;
+        EXPECT_EQ(window->lblPlayerGameLog->text(), "Notable Games: " + window->cmbNotableGames->itemText(fewHits))
+            << after;
+        EXPECT_EQ(window->table->grid().text(1, 5), "9") << after;
+    }
+
     window->cmdCancel->click();
     EXPECT_EQ(menu.returns, 1);
 }

@@ -1,6 +1,8 @@
 // The team statistics window offscreen: the team list and the caption, the five views, the
 // pitchers' batting, sorting by a column, the totals error, exports with the logo and print.
 #include "reports/windows/frmTeamStats.h"
+#include "reports/windows/frmLeadersBatting.h"
+#include "reports/windows/frmLeagueStats.h"
 
 #include "app/ReportWindowLinks.h"
 #include "app/frmMain.h"
@@ -164,6 +166,60 @@ TEST_F(TeamStatsWindow, ATeamWithoutItsOneTotalsRowSaysSoAndShowsZeros)
     EXPECT_EQ(folder.fakes.messages->shown.back().title, "Reports - Team Stats");
     const GridModel& grid = window->table->grid();
     EXPECT_EQ(grid.text(grid.rows() - 1, 3), "0");
+}
+
+// A season in tournament mode: the players' lines are the figures of the clubs and totals the
+// window lists, whichever report's link opened it. Opened from the main menu, the leaders' and the
+// league statistics' links showed the tournament's lines under the season's clubs and totals.
+TEST_F(TeamStatsWindow, ThePlayersLinesAreOfTheSameFiguresAsTheClubsWhicheverLinkOpenedIt)
+{
+    SeasonBuilder(*program->season.SeasonDb).makeTournament({"BOS", "NYA"});
+    program->season.SeasonDb->execute("UPDATE TourneyTeams SET W = 3, L = 1");
+    program->season.SeasonDb->execute("UPDATE TourneyBatters SET AB = 7, H = 2, Avg = 0.286 WHERE playerName = "
+                                      "'Ann Able'");
+    program->rules.TourneyMode = -1;
+    program->rules.TourneyType = "P";
+    reports.registerWindow(ReportKind::BattingLeaders,
+        [](Program& p, ReportWindows& r) -> ReportWindow* { return new frmLeadersBatting(p, r); });
+    reports.registerWindow(ReportKind::LeagueStats,
+        [](Program& p, ReportWindows& r) -> ReportWindow* { return new frmLeagueStats(p, r); });
+    enum class Opener { MainMenu, TourneyWindow, TourneyGame };
+    const struct {
+        const char* how;
+        Opener opener;
+        ReportKind through; // the report whose Team Stats link opens it; TeamStats: opened at once
+        const char* annsAverage;
+        const char* games; // the club's wins and losses, on the totals line
+    } cases[] = {
+        {"the main menu", Opener::MainMenu, ReportKind::TeamStats, ".300", "162"},
+        {"the main menu's Batting Leaders", Opener::MainMenu, ReportKind::BattingLeaders, ".300", "162"},
+        {"the main menu's League Stats", Opener::MainMenu, ReportKind::LeagueStats, ".300", "162"},
+        {"the tournament window's Batting Leaders", Opener::TourneyWindow, ReportKind::BattingLeaders, ".286", "4"},
+        {"a tournament game's League Stats", Opener::TourneyGame, ReportKind::LeagueStats, ".286", "4"},
+    };
+    for (const auto& opened : cases) {
+        program->flags = ReturnFlags{};
+        program->flags.ReportFromTourney = opened.opener == Opener::TourneyWindow;
+        program->flags.ReportFromGame = opened.opener == Opener::TourneyGame;
+        frmTeamStats* window = nullptr;
+        if (opened.through == ReportKind::TeamStats) {
+            window = open();
+        } else {
+            ReportWindow* report = reports.show(*program, opened.through);
+            ASSERT_TRUE(report) << opened.how;
+            auto* link = report->findChild<ReportLinkLabel*>(QStringLiteral("lblTeamStats"));
+            ASSERT_TRUE(link) << opened.how;
+            emit link->clicked();
+            window = static_cast<frmTeamStats*>(reports.loaded(ReportKind::TeamStats));
+        }
+        ASSERT_TRUE(window) << opened.how;
+        const GridModel& grid = window->table->grid();
+        ASSERT_EQ(grid.text(1, 2), "Ann Able") << opened.how;
+        EXPECT_EQ(grid.text(1, 13), opened.annsAverage) << opened.how;
+        EXPECT_EQ(grid.text(grid.rows() - 1, 3), opened.games) << opened.how;
+        reports.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(TeamStatsWindow, ExportsWriteTheWritersFilesWithTheLogoBesideThem)
