@@ -225,6 +225,10 @@ TEST_F(LifecycleTest, CopyTakesDatabaseResultsAndFlags)
     EXPECT_EQ(contents(folder.data08() + "/Copy/Game Results/Logs/Log1.txt"), "log");
     EXPECT_EQ(contents(folder.data08() + "/Copy/Data sources.txt"), "Lahman, Retrosheet");
     EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Copy/SaveGame7.txt"));
+    EXPECT_EQ(
+        QDir(folder.data08() + "/Copy").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", "),
+        "Data sources.txt, Game Results, ZOLT Copy.mdb")
+        << "the stale database is not kept beside the copy";
     EXPECT_FALSE(isActive("Copy"));
     EXPECT_TRUE(seasonsField("Copy", "LRSplitsGenerated").toBool());
     EXPECT_TRUE(seasonsField("Copy", "PlayerRatingsGenerated").toBool());
@@ -296,13 +300,15 @@ TEST_F(LifecycleTest, ACopyWhoseResultFilesCannotAllBeCopiedIsRefusedWhole)
     QDir().mkpath(folder.data08() + "/Source/Game Results");
     writeFile(folder.data08() + "/Source/Game Results/BoxScoreNYA@BOS1.htm", QByteArray(databaseSize + 4096, 'x'));
     writeFile(folder.data08() + "/Source/Data sources.txt", "Lahman, Retrosheet");
-    // A folder already there under the new name keeps what it held, and only that.
+    // A folder already there under the new name keeps what it held, and only that, a database of
+    // a season no list shows included.
     for (const bool folderThere : {false, true}) {
         SCOPED_TRACE(folderThere);
         const QString copyFolder = folder.data08() + "/Copy";
         if (folderThere) {
             QDir().mkpath(copyFolder);
             writeFile(copyFolder + "/Notes.txt", "mine");
+            writeFile(copyFolder + "/ZOLT Copy.mdb", "a season no list shows");
         }
         SeasonResult copied;
         {
@@ -311,10 +317,11 @@ TEST_F(LifecycleTest, ACopyWhoseResultFilesCannotAllBeCopiedIsRefusedWhole)
         }
         EXPECT_FALSE(copied.ok());
         EXPECT_TRUE(copied.error.contains("BoxScoreNYA@BOS1.htm")) << copied.error.toStdString();
-        if (folderThere)
+        if (folderThere) {
             EXPECT_EQ(QDir(copyFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", "),
-                "Notes.txt");
-        else
+                "Notes.txt, ZOLT Copy.mdb");
+            EXPECT_EQ(contents(copyFolder + "/ZOLT Copy.mdb"), "a season no list shows");
+        } else
             EXPECT_FALSE(QFileInfo::exists(copyFolder));
         EXPECT_EQ(seasonRows(), 1);
     }

@@ -56,6 +56,49 @@ struct CopyTarget {
     bool sourcesWereThere;
 };
 
+// A database already under the new name (a season no list shows) is moved aside while the copy is
+// made: a refused copy puts it back, where the copy's own would otherwise have replaced it.
+class DatabaseSetAside {
+public:
+    explicit DatabaseSetAside(const QString& database)
+        : database_(database)
+        , aside_(database + QStringLiteral(".before copy"))
+    {
+        if (database_.isEmpty() || !QFileInfo(database_).isFile())
+            return;
+        // Never over an earlier one: that may be the only copy of the season that was there.
+        set_ = QFile::rename(database_, aside_);
+        refused_ = !set_;
+    }
+    DatabaseSetAside(const DatabaseSetAside&) = delete;
+    DatabaseSetAside& operator=(const DatabaseSetAside&) = delete;
+
+    bool refused() const { return refused_; }
+    const QString& database() const { return database_; }
+
+    void putBack()
+    {
+        if (!set_)
+            return;
+        QFile::remove(database_);
+        QFile::rename(aside_, database_);
+        set_ = false;
+    }
+
+    void discard()
+    {
+        if (set_)
+            QFile::remove(aside_);
+        set_ = false;
+    }
+
+private:
+    QString database_;
+    QString aside_;
+    bool set_ = false;
+    bool refused_ = false;
+};
+
 } // namespace
 
 SeasonResult CopySeasonFiles(Program& program, const QString& source, const QString& target)
@@ -88,16 +131,24 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
 
 SeasonResult copySeason(Program& program, const QString& source, const QString& target)
 {
+    DatabaseSetAside held(seasonDbFilePath(program.app.DataPath, target));
+    if (held.refused())
+        return SeasonResult::failure(QStringLiteral("%1 is there already and cannot be moved aside for the copy.")
+                                         .arg(QDir::toNativeSeparators(held.database())));
     const CopyTarget before(program.app.DataPath, target);
     const SeasonResult copied = CopySeasonFiles(program, source, target);
-    if (!copied.ok())
+    if (!copied.ok()) {
+        held.putBack();
         return copied;
+    }
     try {
         AddSeasonRecord(*program.CommonDb, target, seasonFlagsOf(*program.CommonDb, source));
     } catch (const DbError& error) {
         // A copy that cannot be listed would stay on the disk under a name no list shows.
         before.removeWhatTheCopyPut();
+        held.putBack();
         return SeasonResult::failure(error.message());
     }
+    held.discard();
     return copied;
 }

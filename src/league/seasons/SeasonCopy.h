@@ -16,6 +16,7 @@ struct Program;
 SeasonResult CopySeasonFiles(Program& program, const QString& source, const QString& target);
 
 // A copy as the seasons window makes it: the files, then a new inactive SeasonsDB row with the
-// source's four flags. Nothing is added when the database cannot be copied. Raises DbError when
-// the row cannot be written.
+// source's four flags. Nothing is added when the database cannot be copied. A database already in
+// the target's folder (a season no list shows) is replaced by a copy that is listed and kept by
+// one that is refused. Raises DbError when the row cannot be written.
 SeasonResult copySeason(Program& program, const QString& source, const QString& target);
