@@ -7,8 +7,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::optional<QString> writeOpenRefusal(sqlite3* db)
@@ -18,10 +22,19 @@ std::optional<QString> writeOpenRefusal(sqlite3* db)
     const char* file = sqlite3_db_filename(db, "main");
     if (!file || !*file || sqlite3_uri_boolean(file, "immutable", 0))
         return std::nullopt;
+    // Closing a descriptor of a file drops every POSIX lock this process holds on it, SQLite's
+    // included, so one that opened is kept to the end of the run, one a file.
+    static std::mutex guard;
+    static std::set<std::pair<dev_t, ino_t>> heldOpen;
+    const std::lock_guard<std::mutex> lock(guard);
+    struct stat status { };
+    if (::stat(file, &status) == 0 && heldOpen.count({status.st_dev, status.st_ino}) != 0)
+        return QString();
     errno = 0;
     const int fd = ::open(file, O_RDWR | O_CLOEXEC);
     if (fd >= 0) {
-        ::close(fd);
+        if (::fstat(fd, &status) == 0)
+            heldOpen.insert({status.st_dev, status.st_ino});
         return QString();
     }
     const int refusal = errno;
