@@ -73,5 +73,10 @@ enum class SavePrompt { Saved, Discard, Cancelled, Refused };
 // Asks whether the changed `what` ("Ballpark settings", "Year Effects") are to be saved; Yes runs
 // `save`, which is false when an entry was refused (and the window stays as it is).
 SavePrompt askToSave(Program& program, const QString& what, const QString& title, const std::function<bool()>& save);
+// Whether the answer keeps the person on the entry shown with its changes: Cancel, or a save refused.
+inline bool staysOnShown(SavePrompt answer)
+{
+    return answer == SavePrompt::Cancelled || answer == SavePrompt::Refused;
+}
 
 } // namespace effecteditor

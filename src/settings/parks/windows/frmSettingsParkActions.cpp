@@ -139,12 +139,9 @@ void frmSettingsPark::parkChosen(int index)
     // A save at the question fills the list again, in the order of the names as saved.
     const QVariant chosen = index >= 0 ? cmbParks->itemData(index) : QVariant();
     // Cancel keeps the park shown with its changes, as the question says, and so does a refused save.
-    if (ParkChanged) {
-        const effecteditor::SavePrompt answer = askToSave();
-        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused) {
-            LoadBallparkList();
-            return;
-        }
+    if (ParkChanged && effecteditor::staysOnShown(askToSave())) {
+        LoadBallparkList();
+        return;
     }
     if (chosen.isValid()) {
         program_.pregame.GameParkID = std::int16_t(chosen.toInt());
@@ -232,11 +229,8 @@ bool frmSettingsPark::saveShownPark(bool checked)
 void frmSettingsPark::createClicked()
 {
     // The changes of the park shown are asked about first, as when another park is chosen.
-    if (ParkChanged) {
-        const effecteditor::SavePrompt answer = askToSave();
-        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused)
-            return;
-    }
+    if (ParkChanged && effecteditor::staysOnShown(askToSave()))
+        return;
     NewParkMode = true;
     park_ = newBallparkDefaults();
     ShowParkImage();
@@ -364,11 +358,8 @@ void frmSettingsPark::codeDropped()
 
 void frmSettingsPark::cancelClicked()
 {
-    if (ParkChanged) {
-        const effecteditor::SavePrompt answer = askToSave();
-        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused)
-            return;
-    }
+    if (ParkChanged && effecteditor::staysOnShown(askToSave()))
+        return;
     leave();
 }
 

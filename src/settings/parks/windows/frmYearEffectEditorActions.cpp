@@ -105,13 +105,10 @@ void frmYearEffectEditor::eraChosen(int index)
     const QVariant picked = index >= 0 ? cmbEra1->itemData(index) : QVariant();
     // Cancel keeps the year effect shown with its changes, as the question says, and so does a
     // refused save.
-    if (YearEffectChanged) {
-        const effecteditor::SavePrompt answer = askToSave();
-        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused) {
-            const auto shown = shownEraID_ ? cmbEra1->findData(int(*shownEraID_)) : -1;
-            cmbEra1->setCurrentIndex(shown);
-            return;
-        }
+    if (YearEffectChanged && effecteditor::staysOnShown(askToSave())) {
+        const auto shown = shownEraID_ ? cmbEra1->findData(int(*shownEraID_)) : -1;
+        cmbEra1->setCurrentIndex(shown);
+        return;
     }
     if (!picked.isValid())
         return;
@@ -237,11 +234,8 @@ bool frmYearEffectEditor::saveShownEra(bool checked)
 void frmYearEffectEditor::createClicked()
 {
     // The changes of the year effect shown are asked about first, as when another is chosen.
-    if (YearEffectChanged) {
-        const effecteditor::SavePrompt answer = askToSave();
-        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused)
-            return;
-    }
+    if (YearEffectChanged && effecteditor::staysOnShown(askToSave()))
+        return;
     NewYearEffect = true;
     era_ = newYearEffectDefaults(era_);
     baseline_ = builtInBaseline();
@@ -284,11 +278,8 @@ void frmYearEffectEditor::codeDropped()
 
 void frmYearEffectEditor::cancelClicked()
 {
-    if (YearEffectChanged) {
-        const effecteditor::SavePrompt answer = askToSave();
-        if (answer == effecteditor::SavePrompt::Cancelled || answer == effecteditor::SavePrompt::Refused)
-            return;
-    }
+    if (YearEffectChanged && effecteditor::staysOnShown(askToSave()))
+        return;
     close();
     if (program_.mainMenu)
         program_.mainMenu->returnToMainMenu();
