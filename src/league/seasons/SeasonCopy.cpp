@@ -3,6 +3,7 @@
 
 #include "league/seasons/ActiveSeasonHold.h"
 #include "league/seasons/ExportFiles.h"
+#include "league/seasons/ResultsSetAside.h"
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
@@ -131,13 +132,20 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
 
 SeasonResult copySeason(Program& program, const QString& source, const QString& target)
 {
-    DatabaseSetAside held(seasonDbFilePath(program.app.DataPath, target));
+    const QString& dataPath = program.app.DataPath;
+    DatabaseSetAside held(seasonDbFilePath(dataPath, target));
     if (held.refused())
         return SeasonResult::failure(QStringLiteral("%1 is there already and cannot be moved aside for the copy.")
                                          .arg(QDir::toNativeSeparators(held.database())));
-    const CopyTarget before(program.app.DataPath, target);
+    ResultsSetAside results(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));
+    if (!results.refusal().isEmpty()) {
+        held.putBack();
+        return SeasonResult::failure(results.refusal());
+    }
+    const CopyTarget before(dataPath, target);
     const SeasonResult copied = CopySeasonFiles(program, source, target);
     if (!copied.ok()) {
+        results.putBack();
         held.putBack();
         return copied;
     }
@@ -146,9 +154,11 @@ SeasonResult copySeason(Program& program, const QString& source, const QString& 
     } catch (const DbError& error) {
         // A copy that cannot be listed would stay on the disk under a name no list shows.
         before.removeWhatTheCopyPut();
+        results.putBack();
         held.putBack();
         return SeasonResult::failure(error.message());
     }
+    results.discard();
     held.discard();
     return copied;
 }
