@@ -356,16 +356,35 @@ TEST_F(LifecycleTest, ACopyWhoseResultFilesCannotAllBeCopiedIsRefusedWhole)
 
 // A copy whose row cannot be added (the common database refusing the write) was left on the disk
 // under the new name, listed nowhere and told as a bare run-time error: it goes again, and the
-// copy is refused with the database's reason.
+// copy is refused with the database's reason. Into a folder that was there, what the copy
+// replaced (its sources note, a result file) is put back.
 TEST_F(LifecycleTest, ACopyThatCannotBeListedLeavesNoFolderAndSaysWhy)
 {
     folder.addSeason("Source", false);
+    QDir().mkpath(folder.data08() + "/Source/Game Results");
+    writeFile(folder.data08() + "/Source/Game Results/BoxScoreNYA@BOS1.htm", "the copy's");
+    writeFile(folder.data08() + "/Source/Data sources.txt", "the copy's");
     common().execute("CREATE TRIGGER Refused BEFORE INSERT ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
-    const SeasonResult copied = copySeason(*program, "Source", "Copy");
-    EXPECT_FALSE(copied.ok());
-    EXPECT_TRUE(copied.error.contains("no room")) << copied.error.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Copy"));
-    EXPECT_EQ(seasonRows(), 1);
+    const QString copyFolder = folder.data08() + "/Copy";
+    for (const bool folderThere : {false, true}) {
+        SCOPED_TRACE(folderThere);
+        if (folderThere) {
+            QDir().mkpath(copyFolder + "/Game Results");
+            writeFile(copyFolder + "/Data sources.txt", "mine");
+            writeFile(copyFolder + "/Game Results/BoxScoreNYA@BOS1.htm", "mine");
+        }
+        const SeasonResult copied = copySeason(*program, "Source", "Copy");
+        EXPECT_FALSE(copied.ok());
+        EXPECT_TRUE(copied.error.contains("no room")) << copied.error.toStdString();
+        if (folderThere) {
+            EXPECT_EQ(QDir(copyFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", "),
+                "Data sources.txt, Game Results");
+            EXPECT_EQ(contents(copyFolder + "/Data sources.txt"), "mine");
+            EXPECT_EQ(contents(copyFolder + "/Game Results/BoxScoreNYA@BOS1.htm"), "mine");
+        } else
+            EXPECT_FALSE(QFileInfo::exists(copyFolder));
+        EXPECT_EQ(seasonRows(), 1);
+    }
 }
 
 TEST_F(LifecycleTest, DeleteRemovesRowAndFolderWithReadOnlyContents)
