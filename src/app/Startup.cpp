@@ -129,23 +129,27 @@ bool OpenCommonFile(Program& program)
     return true;
 }
 
-bool CheckDataFolderWritable(Program& program)
+QString DataFolderUnwritableText(const Program& program)
 {
     const QString place = unwritablePlace(program);
     if (place.isEmpty())
-        return true;
+        return {};
     if (program.CommonDb && place == commonDbPath(program))
-        if (const std::optional<QString> refused = writeOpenRefusal(program.CommonDb->handle())) {
-            startupMessage(program,
-                QStringLiteral("Tarquel PC Baseball cannot write to its data folder: %1, so no game, setting or "
-                               "season could be saved.\nCheck the disk, then start the program again.")
-                    .arg(writeOpenRefusalText(place, *refused)));
-            return false;
-        }
-    startupMessage(program,
-        QStringLiteral("Tarquel PC Baseball cannot write to its data folder: \"%1\" is read-only, so no game, "
-                       "setting or season could be saved.\nMake it writable and start the program again.")
-            .arg(QDir::toNativeSeparators(place)));
+        if (const std::optional<QString> refused = writeOpenRefusal(program.CommonDb->handle()))
+            return QStringLiteral("Tarquel PC Baseball cannot write to its data folder: %1, so no game, setting or "
+                                  "season could be saved.\nCheck the disk, then start the program again.")
+                .arg(writeOpenRefusalText(place, *refused));
+    return QStringLiteral("Tarquel PC Baseball cannot write to its data folder: \"%1\" is read-only, so no game, "
+                          "setting or season could be saved.\nMake it writable and start the program again.")
+        .arg(QDir::toNativeSeparators(place));
+}
+
+bool CheckDataFolderWritable(Program& program)
+{
+    const QString unwritable = DataFolderUnwritableText(program);
+    if (unwritable.isEmpty())
+        return true;
+    startupMessage(program, unwritable);
     return false;
 }
 

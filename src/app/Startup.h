@@ -34,6 +34,8 @@ bool OpenCommonFile(Program& program);
 // database. When it cannot, the user is told which (with the path) and false is answered: the
 // program ends, as nothing it does could be kept.
 bool CheckDataFolderWritable(Program& program);
+// What CheckDataFolderWritable tells; empty when the data folder can be written.
+QString DataFolderUnwritableText(const Program& program);
 
 // Measures nothing: stores the screen's size in pixels. False, with the three-line message
 // shown, when the screen is smaller than 1024 by 768.

@@ -297,18 +297,26 @@ TEST_F(LifecycleTest, ACopyOfADamagedSeasonLeavesNoFolderBehind)
 TEST_F(LifecycleTest, ACopyWhoseResultFilesCannotAllBeCopiedIsRefusedWhole)
 {
     const qint64 databaseSize = QFileInfo(folder.addSeason("Source", false)).size();
-    QDir().mkpath(folder.data08() + "/Source/Game Results");
-    writeFile(folder.data08() + "/Source/Game Results/BoxScoreNYA@BOS1.htm", QByteArray(databaseSize + 4096, 'x'));
+    const QString sourceResults = folder.data08() + "/Source/Game Results";
+    QDir().mkpath(sourceResults + "/Tourney");
+    // Copied in name order: the small files before the one the disk refuses.
+    writeFile(sourceResults + "/BoxScoreBAL@BOS1.htm", "the copy's");
+    writeFile(sourceResults + "/BoxScoreDET@BOS1.htm", "the copy's");
+    writeFile(sourceResults + "/Tourney/BoxScore1.htm", "the copy's");
+    writeFile(sourceResults + "/BoxScoreNYA@BOS1.htm", QByteArray(databaseSize + 4096, 'x'));
     writeFile(folder.data08() + "/Source/Data sources.txt", "Lahman, Retrosheet");
-    // A folder already there under the new name keeps what it held, and only that, a database of
-    // a season no list shows included.
+    // A folder already there under the new name keeps what it held, and only that: a database of
+    // a season no list shows, and result files the copy replaced on its way, included.
+    const QString copyFolder = folder.data08() + "/Copy";
+    const QString copyResults = copyFolder + "/Game Results";
     for (const bool folderThere : {false, true}) {
         SCOPED_TRACE(folderThere);
-        const QString copyFolder = folder.data08() + "/Copy";
         if (folderThere) {
-            QDir().mkpath(copyFolder);
+            QDir().mkpath(copyResults);
             writeFile(copyFolder + "/Notes.txt", "mine");
             writeFile(copyFolder + "/ZOLT Copy.mdb", "a season no list shows");
+            writeFile(copyResults + "/BoxScoreBAL@BOS1.htm", "mine");
+            writeFile(copyResults + "/MyNotes.htm", "mine");
         }
         SeasonResult copied;
         {
@@ -319,26 +327,64 @@ TEST_F(LifecycleTest, ACopyWhoseResultFilesCannotAllBeCopiedIsRefusedWhole)
         EXPECT_TRUE(copied.error.contains("BoxScoreNYA@BOS1.htm")) << copied.error.toStdString();
         if (folderThere) {
             EXPECT_EQ(QDir(copyFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", "),
-                "Notes.txt, ZOLT Copy.mdb");
+                "Game Results, Notes.txt, ZOLT Copy.mdb");
             EXPECT_EQ(contents(copyFolder + "/ZOLT Copy.mdb"), "a season no list shows");
+            EXPECT_EQ(QDir(copyResults).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", "),
+                "BoxScoreBAL@BOS1.htm, MyNotes.htm");
+            EXPECT_EQ(contents(copyResults + "/BoxScoreBAL@BOS1.htm"), "mine");
         } else
             EXPECT_FALSE(QFileInfo::exists(copyFolder));
         EXPECT_EQ(seasonRows(), 1);
     }
+
+    // Files an earlier copy left aside are never written over: the copy is refused, naming them.
+    QDir().mkpath(copyResults + ".before copy");
+    const SeasonResult blocked = copySeason(*program, "Source", "Copy");
+    EXPECT_FALSE(blocked.ok());
+    EXPECT_TRUE(blocked.error.contains("Game Results.before copy")) << blocked.error.toStdString();
+    EXPECT_EQ(contents(copyResults + "/BoxScoreBAL@BOS1.htm"), "mine");
+    EXPECT_EQ(contents(copyFolder + "/ZOLT Copy.mdb"), "a season no list shows");
+    QDir(copyResults + ".before copy").removeRecursively();
+
+    // A copy that is listed replaces them, and keeps nothing aside.
+    ASSERT_TRUE(copySeason(*program, "Source", "Copy").ok());
+    EXPECT_EQ(contents(copyResults + "/BoxScoreBAL@BOS1.htm"), "the copy's");
+    EXPECT_EQ(contents(copyResults + "/MyNotes.htm"), "mine");
+    EXPECT_EQ(QDir(copyFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", "),
+        "Data sources.txt, Game Results, Notes.txt, ZOLT Copy.mdb");
 }
 
 // A copy whose row cannot be added (the common database refusing the write) was left on the disk
 // under the new name, listed nowhere and told as a bare run-time error: it goes again, and the
-// copy is refused with the database's reason.
+// copy is refused with the database's reason. Into a folder that was there, what the copy
+// replaced (its sources note, a result file) is put back.
 TEST_F(LifecycleTest, ACopyThatCannotBeListedLeavesNoFolderAndSaysWhy)
 {
     folder.addSeason("Source", false);
+    QDir().mkpath(folder.data08() + "/Source/Game Results");
+    writeFile(folder.data08() + "/Source/Game Results/BoxScoreNYA@BOS1.htm", "the copy's");
+    writeFile(folder.data08() + "/Source/Data sources.txt", "the copy's");
     common().execute("CREATE TRIGGER Refused BEFORE INSERT ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
-    const SeasonResult copied = copySeason(*program, "Source", "Copy");
-    EXPECT_FALSE(copied.ok());
-    EXPECT_TRUE(copied.error.contains("no room")) << copied.error.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Copy"));
-    EXPECT_EQ(seasonRows(), 1);
+    const QString copyFolder = folder.data08() + "/Copy";
+    for (const bool folderThere : {false, true}) {
+        SCOPED_TRACE(folderThere);
+        if (folderThere) {
+            QDir().mkpath(copyFolder + "/Game Results");
+            writeFile(copyFolder + "/Data sources.txt", "mine");
+            writeFile(copyFolder + "/Game Results/BoxScoreNYA@BOS1.htm", "mine");
+        }
+        const SeasonResult copied = copySeason(*program, "Source", "Copy");
+        EXPECT_FALSE(copied.ok());
+        EXPECT_TRUE(copied.error.contains("no room")) << copied.error.toStdString();
+        if (folderThere) {
+            EXPECT_EQ(QDir(copyFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", "),
+                "Data sources.txt, Game Results");
+            EXPECT_EQ(contents(copyFolder + "/Data sources.txt"), "mine");
+            EXPECT_EQ(contents(copyFolder + "/Game Results/BoxScoreNYA@BOS1.htm"), "mine");
+        } else
+            EXPECT_FALSE(QFileInfo::exists(copyFolder));
+        EXPECT_EQ(seasonRows(), 1);
+    }
 }
 
 TEST_F(LifecycleTest, DeleteRemovesRowAndFolderWithReadOnlyContents)

@@ -2,7 +2,10 @@
 #include "support/GameFakes.h"
 
 #include "platform/db/DbError.h"
+#include "platform/sys/WriteFailure.h"
 #include "vocabulary/ChartNumbers.h"
+
+#include <cerrno>
 
 ScriptedRandom& ScriptedRandom::chart(int chartNumber)
 {
@@ -67,6 +70,15 @@ bool MemoryGameFiles::write(const QString& path, const QByteArray& bytes)
         return false;
     files[path] = bytes;
     return true;
+}
+
+FileRemoval MemoryGameFiles::remove(const QString& path)
+{
+    if (unremovable.contains(path))
+        return {false, systemErrorText(EPERM)};
+    if (files.erase(path) == 0)
+        return {false, systemErrorText(ENOENT)};
+    return {true, {}};
 }
 
 std::optional<QByteArray> MemoryGameFiles::read(const QString& path)

@@ -89,7 +89,8 @@ public:
     QDate today() override { return date; }
 };
 
-// Files in memory; a path in `unwritable` refuses to be written, one in `unremovable` to be removed.
+// Files in memory; a path in `unwritable` refuses to be written, one in `unremovable` to be removed
+// (as a file the system holds on to: "Operation not permitted").
 class MemoryGameFiles : public GameFiles {
 public:
     std::map<QString, QByteArray> files;
@@ -98,7 +99,7 @@ public:
     bool write(const QString& path, const QByteArray& bytes) override;
     std::optional<QByteArray> read(const QString& path) override;
     bool exists(const QString& path) override { return files.count(path) != 0; }
-    bool remove(const QString& path) override { return !unremovable.contains(path) && files.erase(path) != 0; }
+    FileRemoval remove(const QString& path) override;
 };
 
 // The season database, failing on purpose: the statement numbered failAt (1 for the first run

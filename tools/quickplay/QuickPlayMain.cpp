@@ -229,6 +229,9 @@ int main(int argc, char* argv[])
     program.app.DataPath = dataPath;
     try {
         program.CommonDb = Database::open(commonDbPath(program));
+        // Told as the program tells it, before the settings are brought up to date in the common database.
+        if (const QString unwritable = DataFolderUnwritableText(program); !unwritable.isEmpty())
+            return fail(unwritable);
         if (!loadSettings(program))
             return fail(QStringLiteral("the game settings could not be read"));
         if (!OpenSeasonByName(program, parser.value(seasonName)))

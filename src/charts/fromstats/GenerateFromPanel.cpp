@@ -5,9 +5,12 @@
 #include "charts/generation/ChartRun.h"
 #include "charts/ratings/PlayerRatings.h"
 #include "platform/db/Database.h"
+#include "platform/sys/WriteFailure.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -132,10 +135,10 @@ QString withoutChartMessage(PlayerKind kind, const QStringList& withoutChart)
         + withoutChart.join(u'\n');
 }
 
-QString unwrittenLogMessage(const QString& logPath)
+QString unwrittenLogMessage(const QString& logPath, const QString& why)
 {
-    return QStringLiteral("The regeneration is done, but its line could not be written to the log file %1.")
-        .arg(QDir::toNativeSeparators(logPath));
+    return QStringLiteral("The regeneration is done, but its line could not be written to the log file %1 (%2).")
+        .arg(QDir::toNativeSeparators(logPath), why);
 }
 
 QString regenerationLogPath(const Regeneration& run)
@@ -195,8 +198,16 @@ GenerationOutcome regenerateSeason(Database& season, Database& common, Dice& dic
     transaction.commit();
     QFile log(regenerationLogPath(run));
     const QByteArray line = (regenerationLogLine(run) + QStringLiteral("\r\n")).toLocal8Bit();
+    errno = 0;
     // Unbuffered, a full disk refuses the line at the write, with no copy kept to write at the close.
-    if (!log.open(QIODevice::Append | QIODevice::WriteOnly | QIODevice::Unbuffered) || log.write(line) != line.size())
+    bool written = log.open(QIODevice::Append | QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (written) {
+        errno = 0;
+        written = log.write(line) == line.size();
+    }
+    if (!written) {
+        outcome.unwrittenLogWhy = writeFailureReason(log, errno);
         outcome.unwrittenLog = regenerationLogPath(run);
+    }
     return outcome;
 }

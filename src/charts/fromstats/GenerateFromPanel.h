@@ -24,6 +24,7 @@ struct GenerationOutcome {
     QStringList notes; // what the generators could not do, one line each
     QStringList withoutChart; // the notes of the players a regeneration left as they were
     QString unwrittenLog; // the log file a regeneration could not add its line to
+    QString unwrittenLogWhy; // why, in the system's words
 };
 
 // The factors Generate uses: the box's number, 0.915 (batters) or 1 (pitchers) for an empty box.
@@ -59,8 +60,8 @@ QString regenerateTitle(PlayerKind kind);
 QString regenerateProgressText(PlayerKind kind);
 // The warning after a regeneration that left players without new cells.
 QString withoutChartMessage(PlayerKind kind, const QStringList& withoutChart);
-// The warning after a regeneration whose log line could not be written.
-QString unwrittenLogMessage(const QString& logPath);
+// The warning after a regeneration whose log line could not be written, and why.
+QString unwrittenLogMessage(const QString& logPath, const QString& why);
 
 // Batters: the cells of every batter (unless ratings only), then the ratings of every player.
 // Pitchers: the cells of every pitcher, or, ratings only, the ratings of every player. Then one

@@ -8,5 +8,5 @@ bool DeleteResumedGameFile(const Program& program, GameFiles& files)
 {
     if (!program.pregame.ResumingSavedGame)
         return true;
-    return DeleteSavedGame(program, files);
+    return bool(DeleteSavedGame(program, files));
 }

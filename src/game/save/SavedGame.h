@@ -8,6 +8,7 @@
 // file without the first line is read as version 1, the original layout.
 #pragma once
 
+#include "game/seams/GameFiles.h"
 #include "game/seams/GameRandom.h"
 #include "state/game/GameState.h"
 #include "state/gamedata/BallparkData.h"
@@ -23,7 +24,6 @@
 #include <memory>
 #include <optional>
 
-class GameFiles;
 struct GameSeams;
 struct Program;
 
@@ -149,8 +149,9 @@ struct ResumeOutcome {
 ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files);
 
 // Removes the saved game of the program's set-up, when there is one: after the game is
-// finished, or when the user quits without saving. False when a file there could not be removed.
-bool DeleteSavedGame(const Program& program, GameFiles& files);
+// finished, or when the user quits without saving. False, with why, when a file there could not be
+// removed.
+FileRemoval DeleteSavedGame(const Program& program, GameFiles& files);
 
 // The play-by-play greeting of a resumed game: the park, the teams (names cut before a bracketed
 // code), the half-inning and inning, and who leads.

@@ -377,8 +377,10 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
     return {true, {}, saved.Random, saved.Chart.has_value()};
 }
 
-bool DeleteSavedGame(const Program& program, GameFiles& files)
+FileRemoval DeleteSavedGame(const Program& program, GameFiles& files)
 {
     const QString path = SavedGamePath(program);
-    return !files.exists(path) || files.remove(path);
+    if (!files.exists(path))
+        return {true, {}};
+    return files.remove(path);
 }

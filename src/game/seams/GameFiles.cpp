@@ -138,9 +138,12 @@ bool DiskGameFiles::exists(const QString& path)
     return QFileInfo(path).isFile();
 }
 
-bool DiskGameFiles::remove(const QString& path)
+FileRemoval DiskGameFiles::remove(const QString& path)
 {
-    return QFile::remove(path);
+    QFile file(path);
+    if (file.remove())
+        return {true, {}};
+    return {false, file.errorString()};
 }
 
 QString SavedGameFile(const QString& dataPath, const QString& seasonName, std::int32_t gameId, bool exhibition)

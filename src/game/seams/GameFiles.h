@@ -17,6 +17,14 @@ struct FileWrite {
     explicit operator bool() const { return written; }
 };
 
+// Whether a file was removed, and if not why, in the system's words where it tells.
+struct FileRemoval {
+    bool removed = false;
+    QString why;
+
+    explicit operator bool() const { return removed; }
+};
+
 class GameFiles {
 public:
     virtual ~GameFiles() = default;
@@ -25,7 +33,7 @@ public:
     virtual bool write(const QString& path, const QByteArray& bytes) = 0;
     virtual std::optional<QByteArray> read(const QString& path) = 0;
     virtual bool exists(const QString& path) = 0;
-    virtual bool remove(const QString& path) = 0;
+    virtual FileRemoval remove(const QString& path) = 0;
     // Writes a file that can be made again (a result file): whole, through a temporary file
     // renamed into place, so never torn, but without waiting for the disk. As write() unless a
     // kind of files says otherwise.
@@ -45,7 +53,7 @@ public:
     bool write(const QString& path, const QByteArray& bytes) override;
     std::optional<QByteArray> read(const QString& path) override;
     bool exists(const QString& path) override;
-    bool remove(const QString& path) override;
+    FileRemoval remove(const QString& path) override;
     // Refused at once when the disk has not the room for the bytes (freeDiskSpace).
     FileWrite writeRemakeable(const QString& path, const QByteArray& bytes) override;
     bool makeFolder(const QString& path) override;

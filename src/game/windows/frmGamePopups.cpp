@@ -251,11 +251,11 @@ bool frmGame::quitGame()
         }
     } else if (answer == PromptAnswer::No) {
         // An earlier save left in place holds the game as one in progress: the person is told.
-        if (!DeleteSavedGame(program_, *seams.files))
+        if (const FileRemoval removal = DeleteSavedGame(program_, *seams.files); !removal)
             seams.prompter->inform({QStringLiteral("SavedGameNotDeleted"),
-                QStringLiteral("The saved game file %1 could not be deleted.\nUntil it is removed, the game "
+                QStringLiteral("The saved game file %1 could not be deleted (%2).\nUntil it is removed, the game "
                                "counts as a saved game in progress.")
-                    .arg(QDir::toNativeSeparators(SavedGamePath(program_))),
+                    .arg(QDir::toNativeSeparators(SavedGamePath(program_)), removal.why),
                 QStringLiteral("Tarquel PC Baseball Game Play"), PromptButtons::OK, PromptTone::GameWarning});
     } else {
         return false;

@@ -3,6 +3,7 @@
 
 #include "league/seasons/ActiveSeasonHold.h"
 #include "league/seasons/ExportFiles.h"
+#include "league/seasons/ResultsSetAside.h"
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
@@ -56,32 +57,33 @@ struct CopyTarget {
     bool sourcesWereThere;
 };
 
-// A database already under the new name (a season no list shows) is moved aside while the copy is
-// made: a refused copy puts it back, where the copy's own would otherwise have replaced it.
-class DatabaseSetAside {
+// A file the copy would replace under the new name (the database of a season no list shows, its
+// sources note) is moved aside while the copy is made: a refused copy puts it back, where the
+// copy's own would otherwise have replaced it.
+class FileSetAside {
 public:
-    explicit DatabaseSetAside(const QString& database)
-        : database_(database)
-        , aside_(database + QStringLiteral(".before copy"))
+    explicit FileSetAside(const QString& file)
+        : file_(file)
+        , aside_(file + QStringLiteral(".before copy"))
     {
-        if (database_.isEmpty() || !QFileInfo(database_).isFile())
+        if (file_.isEmpty() || !QFileInfo(file_).isFile())
             return;
-        // Never over an earlier one: that may be the only copy of the season that was there.
-        set_ = QFile::rename(database_, aside_);
+        // Never over an earlier one: that may be the only copy of the file that was there.
+        set_ = QFile::rename(file_, aside_);
         refused_ = !set_;
     }
-    DatabaseSetAside(const DatabaseSetAside&) = delete;
-    DatabaseSetAside& operator=(const DatabaseSetAside&) = delete;
+    FileSetAside(const FileSetAside&) = delete;
+    FileSetAside& operator=(const FileSetAside&) = delete;
 
     bool refused() const { return refused_; }
-    const QString& database() const { return database_; }
+    const QString& file() const { return file_; }
 
     void putBack()
     {
         if (!set_)
             return;
-        QFile::remove(database_);
-        QFile::rename(aside_, database_);
+        QFile::remove(file_);
+        QFile::rename(aside_, file_);
         set_ = false;
     }
 
@@ -93,7 +95,7 @@ public:
     }
 
 private:
-    QString database_;
+    QString file_;
     QString aside_;
     bool set_ = false;
     bool refused_ = false;
@@ -131,14 +133,37 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
 
 SeasonResult copySeason(Program& program, const QString& source, const QString& target)
 {
-    DatabaseSetAside held(seasonDbFilePath(program.app.DataPath, target));
-    if (held.refused())
+    const QString& dataPath = program.app.DataPath;
+    const auto refusedAside = [](const FileSetAside& held) {
         return SeasonResult::failure(QStringLiteral("%1 is there already and cannot be moved aside for the copy.")
-                                         .arg(QDir::toNativeSeparators(held.database())));
-    const CopyTarget before(program.app.DataPath, target);
+                                         .arg(QDir::toNativeSeparators(held.file())));
+    };
+    FileSetAside held(seasonDbFilePath(dataPath, target));
+    if (held.refused())
+        return refusedAside(held);
+    const QString sourcesName = QLatin1String(DataSourcesFileName);
+    // A sources note is replaced only by the source's own.
+    FileSetAside heldSources(QFileInfo(QDir(seasonFolderPath(dataPath, source)).filePath(sourcesName)).isFile()
+            ? QDir(seasonFolderPath(dataPath, target)).filePath(sourcesName)
+            : QString());
+    if (heldSources.refused()) {
+        held.putBack();
+        return refusedAside(heldSources);
+    }
+    ResultsSetAside results(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));
+    const auto putBack = [&] {
+        results.putBack();
+        heldSources.putBack();
+        held.putBack();
+    };
+    if (!results.refusal().isEmpty()) {
+        putBack();
+        return SeasonResult::failure(results.refusal());
+    }
+    const CopyTarget before(dataPath, target);
     const SeasonResult copied = CopySeasonFiles(program, source, target);
     if (!copied.ok()) {
-        held.putBack();
+        putBack();
         return copied;
     }
     try {
@@ -146,9 +171,11 @@ SeasonResult copySeason(Program& program, const QString& source, const QString& 
     } catch (const DbError& error) {
         // A copy that cannot be listed would stay on the disk under a name no list shows.
         before.removeWhatTheCopyPut();
-        held.putBack();
+        putBack();
         return SeasonResult::failure(error.message());
     }
+    results.discard();
+    heldSources.discard();
     held.discard();
     return copied;
 }

@@ -17,6 +17,8 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
 
 // A copy as the seasons window makes it: the files, then a new inactive SeasonsDB row with the
 // source's four flags. Nothing is added when the database cannot be copied. A database already in
-// the target's folder (a season no list shows) is replaced by a copy that is listed and kept by
-// one that is refused. Raises DbError when the row cannot be written.
+// the target's folder (a season no list shows), its sources note and the result files of the same
+// names in a "Game Results" folder there are replaced by a copy that is listed and kept by one that
+// is refused.
+// Raises DbError when the row cannot be written.
 SeasonResult copySeason(Program& program, const QString& source, const QString& target);

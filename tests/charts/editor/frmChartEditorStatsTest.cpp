@@ -5,6 +5,7 @@
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/sys/WriteFailure.h"
 #include "support/DatabaseDump.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 namespace chart_editor_stats_tests {
@@ -333,16 +335,17 @@ TEST_F(StatsPanelWindow, ARegenerationNamesThePlayersItLeftWithoutNewCells)
 }
 
 // A log that cannot take its line, refused as it is opened (a folder in its place) or as it is
-// flushed (a full disk), is told after the regeneration.
+// flushed (a full disk), is told after the regeneration, with the system's reason.
 TEST_F(StatsPanelWindow, ARegenerationWhoseLogLineCannotBeWrittenSaysSo)
 {
     const QString log = program->app.DataPath + "/DATA08/GenPitcherCellsLog.txt";
     const struct {
         const char* refusal;
         std::function<bool()> refuse;
+        QString why;
     } cases[] = {
-        {"a folder in its place", [&] { return QDir().mkpath(log); }},
-        {"a full disk", [&] { return QFile::link("/dev/full", log); }},
+        {"a folder in its place", [&] { return QDir().mkpath(log); }, systemErrorText(EISDIR)},
+        {"a full disk", [&] { return QFile::link("/dev/full", log); }, systemErrorText(ENOSPC)},
     };
     openTeam();
     for (const auto& c : cases) {
@@ -353,8 +356,8 @@ TEST_F(StatsPanelWindow, ARegenerationWhoseLogLineCannotBeWrittenSaysSo)
         ASSERT_EQ(messages().size(), before + 2) << c.refusal;
         EXPECT_EQ(messages().back().title, QStringLiteral("Regenerate Pitcher Cells")) << c.refusal;
         EXPECT_EQ(messages().back().text,
-            QStringLiteral("The regeneration is done, but its line could not be written to the log file %1.")
-                .arg(QDir::toNativeSeparators(log)))
+            QStringLiteral("The regeneration is done, but its line could not be written to the log file %1 (%2).")
+                .arg(QDir::toNativeSeparators(log), c.why))
             << c.refusal;
         QDir(log).removeRecursively();
         QFile::remove(log);

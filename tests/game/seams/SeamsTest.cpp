@@ -4,14 +4,18 @@
 #include "support/FakeServices.h"
 #include "support/GameFakes.h"
 #include "support/TestDataFolder.h"
+#include "support/Unwritable.h"
 
 #include "platform/db/DbError.h"
+#include "platform/sys/WriteFailure.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 TEST(Seams, PromptsBecomeMessageBoxesOfTheirKind)
 {
@@ -74,6 +78,17 @@ TEST(Seams, AGameFileIsWrittenWholeOrLeftAsItWas)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"SaveGame12.txt"}) << "no temporary file left";
     EXPECT_TRUE(files.remove(path));
     EXPECT_FALSE(files.exists(path));
+    EXPECT_EQ(files.remove(path).why, systemErrorText(ENOENT)) << "a refused removal says why";
+    ASSERT_TRUE(files.write(path, "held"));
+    {
+        const Unwritable held(dir.path());
+        if (held.made()) {
+            const FileRemoval refused = files.remove(path);
+            EXPECT_FALSE(refused);
+            EXPECT_EQ(refused.why, systemErrorText(EPERM));
+        }
+    }
+    EXPECT_TRUE(files.remove(path));
     EXPECT_EQ(files.read(path), std::nullopt);
     EXPECT_TRUE(SavedGameFile("/data", "1985 Season", 12, false).endsWith("/DATA08/1985 Season/SaveGame12.txt"));
     EXPECT_TRUE(SavedGameFile("/data", "1985 Season", 12, true).endsWith("/DATA08/1985 Season/ExhGame.txt"));

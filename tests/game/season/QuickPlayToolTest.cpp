@@ -170,21 +170,37 @@ TEST_F(QuickPlayTool, RefusesARunThatWouldPlayAGameSavedInProgress)
 }
 
 // A season whose folder cannot be written opens read-only: the run plays nothing and names the
-// file, as nothing it played could be posted.
+// file, as nothing it played could be posted. A data folder the program would not start on (its
+// DATA08 or its common database unwritable) is told in the program's words, not as settings that
+// could not be read.
 TEST_F(QuickPlayTool, RefusesASeasonItCannotWriteBeforePlaying)
 {
-    const QString path = folder.seasonDbPath(QStringLiteral("Tool Season"));
-    Database::open(path)->execute("PRAGMA journal_mode = WAL"); // as the program leaves a season it opened
-    {
-        Unwritable locked(QFileInfo(path).path());
+    const QString season = folder.seasonDbPath(QStringLiteral("Tool Season"));
+    Database::open(season)->execute("PRAGMA journal_mode = WAL"); // as the program leaves a season it opened
+    const QString readOnlyDataFolder
+        = QStringLiteral("Tarquel PC Baseball cannot write to its data folder: \"%1\" is read-only, so no game, "
+                         "setting or season could be saved.\nMake it writable and start the program again.");
+    const struct {
+        const char* what;
+        QString locked;
+        QString told;
+    } cases[] = {
+        {"the season's folder", QFileInfo(season).path(),
+            QStringLiteral("The database file \"%1\" is read-only, so it cannot be changed: make it and its folder "
+                           "writable, then try again")
+                .arg(QDir::toNativeSeparators(season))},
+        {"DATA08", folder.data08(), readOnlyDataFolder.arg(QDir::toNativeSeparators(folder.data08()))},
+        {"the common database", folder.commonDbPath(),
+            readOnlyDataFolder.arg(QDir::toNativeSeparators(folder.commonDbPath()))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Unwritable locked(c.locked);
         if (!locked.made())
             GTEST_SKIP() << "this file system cannot make a folder read-only";
         const ToolRun refused = run({"--all"});
         EXPECT_EQ(refused.exitCode, 2) << refused.output.toStdString();
-        EXPECT_TRUE(refused.errors.contains(QStringLiteral("The database file \"%1\" is read-only, so it cannot be "
-                                                           "changed: make it and its folder writable, then try again")
-                                                .arg(QDir::toNativeSeparators(path))))
-            << refused.errors.toStdString();
+        EXPECT_EQ(refused.errors.trimmed(), QStringLiteral("tarquel-quickplay: ") + c.told);
         EXPECT_FALSE(refused.output.contains("games played")) << refused.output.toStdString();
     }
     EXPECT_EQ(playedGames(), 0);

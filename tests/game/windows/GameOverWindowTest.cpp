@@ -45,7 +45,7 @@ public:
     bool write(const QString& path, const QByteArray& bytes) override { return files_.write(path, bytes); }
     std::optional<QByteArray> read(const QString& path) override { return files_.read(path); }
     bool exists(const QString& path) override { return files_.exists(path); }
-    bool remove(const QString& path) override { return files_.remove(path); }
+    FileRemoval remove(const QString& path) override { return files_.remove(path); }
 
 private:
     MemoryGameFiles& files_;

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -131,6 +132,12 @@ TEST_F(GamePopups, QuitAsksToSaveAndLeavesOnlyWhenTheGameIsSavedOrGivenUp)
         ASSERT_FALSE(eachFakes.prompter->asked.empty()) << c.what;
         EXPECT_EQ(eachFakes.prompter->asked.front().id, "QuitSaveGame") << c.what;
         EXPECT_EQ(eachFakes.prompter->asked.back().id, c.lastPrompt) << c.what;
+        if (!c.removable)
+            EXPECT_EQ(eachFakes.prompter->asked.back().text,
+                QStringLiteral("The saved game file %1 could not be deleted (Operation not permitted).\nUntil it is "
+                               "removed, the game counts as a saved game in progress.")
+                    .arg(QDir::toNativeSeparators(saved)))
+                << c.what;
         EXPECT_EQ(eachFakes.files->exists(saved), c.savedFileRemains) << c.what;
         if (c.savedFileRemains)
             EXPECT_EQ(eachFakes.files->files[saved] != "an earlier save", c.savedAfresh) << c.what;

@@ -554,8 +554,8 @@ void frmChartEditor::regenerate(PlayerKind kind)
     }
     if (outcome.result.ok() && !outcome.unwrittenLog.isEmpty()) {
         program_.messages().setDialogColors(DialogScheme::Warning);
-        program_.messages().msgBox(
-            unwrittenLogMessage(outcome.unwrittenLog), MsgButtons::OKOnly, MsgIcon::Exclamation, regenerateTitle(kind));
+        program_.messages().msgBox(unwrittenLogMessage(outcome.unwrittenLog, outcome.unwrittenLogWhy),
+            MsgButtons::OKOnly, MsgIcon::Exclamation, regenerateTitle(kind));
     }
 }
 

@@ -1,0 +1,116 @@
+// The result files a season copy would replace, kept aside until the copy is listed.
+#include "league/seasons/ResultsSetAside.h"
+
+#include "league/seasons/SeasonFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+ResultsSetAside::ResultsSetAside(const QString& source, const QString& target)
+    : target_(target)
+    , aside_(target + QStringLiteral(".before copy"))
+{
+    if (!QFileInfo(source).isDir() || !QFileInfo(target).isDir())
+        return;
+    listSource(source, {});
+    if (replaced_.isEmpty()) {
+        active_ = true;
+        return;
+    }
+    // Never over an earlier one: it may hold the only copy of files a copy left aside.
+    const QFileInfo aside(aside_);
+    if (aside.exists() || aside.isSymLink()) {
+        refusal_ = QStringLiteral("%1 is there already, left by an earlier copy: put its files back or remove it, "
+                                  "then copy again.")
+                       .arg(QDir::toNativeSeparators(aside_));
+        return;
+    }
+    if (!QDir().mkpath(aside_)) {
+        refusal_ = QStringLiteral("%1 cannot be made to keep the files the copy would replace.")
+                       .arg(QDir::toNativeSeparators(aside_));
+        return;
+    }
+    active_ = true;
+    for (const QString& relative : std::as_const(replaced_)) {
+        if (!setAside(relative)) {
+            putBackSetAside();
+            active_ = false;
+            return;
+        }
+    }
+}
+
+void ResultsSetAside::listSource(const QString& folder, const QString& relative)
+{
+    // As the copy walks it: links are not followed.
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        const QString name = relative.isEmpty() ? entry.fileName() : relative + QLatin1Char('/') + entry.fileName();
+        const QFileInfo there(QDir(target_).filePath(name));
+        const bool thereAlready = there.exists() || there.isSymLink();
+        if (entry.isDir()) {
+            if (!thereAlready)
+                newFolders_ << name;
+            listSource(entry.filePath(), name);
+        } else if (!thereAlready) {
+            newFiles_ << name;
+        } else if (there.isFile() && !there.isSymLink()) {
+            replaced_ << name;
+        }
+    }
+}
+
+bool ResultsSetAside::setAside(const QString& relative)
+{
+    const QString there = QDir(target_).filePath(relative);
+    const QString aside = QDir(aside_).filePath(relative);
+    QFile file(there);
+    if (!QDir().mkpath(QFileInfo(aside).absolutePath()) || !file.rename(aside)) {
+        refusal_ = QStringLiteral("%1 is there already and cannot be moved aside for the copy (%2).")
+                       .arg(QDir::toNativeSeparators(there), file.errorString());
+        return false;
+    }
+    setAside_ << relative;
+    return true;
+}
+
+void ResultsSetAside::putBackSetAside()
+{
+    bool allBack = true;
+    for (const QString& relative : std::as_const(setAside_)) {
+        const QString there = QDir(target_).filePath(relative);
+        QFile::remove(there);
+        allBack = QFile::rename(QDir(aside_).filePath(relative), there) && allBack;
+    }
+    setAside_.clear();
+    // A file that would not go back stays aside, where it can still be found.
+    if (!replaced_.isEmpty() && allBack)
+        removeFolderTree(aside_);
+}
+
+void ResultsSetAside::putBack()
+{
+    if (!active_)
+        return;
+    for (const QString& relative : std::as_const(newFiles_))
+        QFile::remove(QDir(target_).filePath(relative));
+    putBackSetAside();
+    // Innermost first: a folder the copy made goes once it is empty.
+    for (auto folder = newFolders_.crbegin(); folder != newFolders_.crend(); ++folder)
+        QDir(target_).rmdir(*folder);
+    active_ = false;
+}
+
+void ResultsSetAside::discard()
+{
+    if (!active_)
+        return;
+    if (!replaced_.isEmpty())
+        removeFolderTree(aside_);
+    setAside_.clear();
+    active_ = false;
+}

@@ -1,0 +1,40 @@
+// The result files a season copy would replace, kept aside until the copy is listed.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A copy into a "Game Results" folder that is already there replaces the files of the same names.
+// Those are moved into "Game Results.before copy" beside it first, so that a refused copy can take
+// away what it put there and put them back. The folder's other files are never touched.
+class ResultsSetAside {
+public:
+    // `source`: the results folder copied; `target`: the one it is copied into. Nothing is moved
+    // when either is not there.
+    ResultsSetAside(const QString& source, const QString& target);
+    ResultsSetAside(const ResultsSetAside&) = delete;
+    ResultsSetAside& operator=(const ResultsSetAside&) = delete;
+
+    // Why a file could not be moved aside (nothing is then moved, and the copy is not to be made);
+    // empty when all were.
+    const QString& refusal() const { return refusal_; }
+
+    // Removes the files and folders the copy put in the target, then puts the set-aside files back.
+    void putBack();
+    // The copy stands: the set-aside files go.
+    void discard();
+
+private:
+    void listSource(const QString& folder, const QString& relative);
+    bool setAside(const QString& relative);
+    void putBackSetAside();
+
+    QString target_;
+    QString aside_;
+    QStringList replaced_; // the source's files the target has too, relative to the folders
+    QStringList newFiles_; // the source's files the target has not
+    QStringList newFolders_; // the source's subfolders the target has not, outermost first
+    QStringList setAside_; // the files moved aside
+    QString refusal_;
+    bool active_ = false;
+};
