@@ -229,6 +229,48 @@ TEST_F(ArchiveTest, RestoreReplacesTheSeasonAndItsResults)
     EXPECT_EQ(seasonRows(), 1);
 }
 
+// A game saved part-way belongs to the database it was begun in. Left beside the backup's, it was
+// resumed with the rosters, rest and records of the season the restore replaced and posted into the
+// restored one; a failed restore, which keeps the old database, keeps them too.
+TEST_F(ArchiveTest, TheGamesSavedInADatabaseARestoreOrImportReplacesGoWithIt)
+{
+    folder.addSeason("Kept", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    QDir().mkpath(folder.data08() + "/Was There");
+    const QStringList saved = {"SaveGame701.txt", "ExhGame.txt"};
+    const auto leave = [&](const QString& season) {
+        for (const QString& name : saved)
+            writeFile(folder.data08() + "/" + season + "/" + name, "saved part-way");
+        writeFile(folder.data08() + "/" + season + "/notes.txt", "mine");
+    };
+    const QString good = archivePath("good.zip");
+    makeArchive(good, {{"ZOLT Kept.mdb", seasonBytes()}, {BallparkExportFileName, ""}, {YearEffectExportFileName, ""}});
+    const QString odd = archivePath("odd.zip");
+    makeArchive(odd,
+        {{"ZOLT Kept.mdb",
+             seasonBytes({"DROP TABLE ZOLTTeams", "CREATE TABLE ZOLTTeams (teamID TEXT)",
+                 "INSERT INTO ZOLTTeams VALUES ('BOS')"})},
+            {BallparkExportFileName,
+                ("1,\"Neutral Park\",\"x\",0,9999" + QString(",0").repeated(107) + "\r\n").toUtf8()}});
+    const struct {
+        QString archive;
+        QString season;
+        bool restore;
+        bool succeeds;
+    } cases[] = {{odd, "Kept", true, false}, {good, "Kept", true, true}, {good, "Was There", false, true}};
+    for (const auto& [archive, season, restore, succeeds] : cases) {
+        leave(season);
+        SeasonArchiveIntake intake(*program);
+        ASSERT_TRUE(intake.unpack(archive).valid) << season.toStdString();
+        EXPECT_EQ((restore ? intake.restoreOnto(season) : intake.importAs(season)).ok(), succeeds)
+            << season.toStdString();
+        for (const QString& name : saved)
+            EXPECT_EQ(QFileInfo::exists(folder.data08() + "/" + season + "/" + name), !succeeds)
+                << season.toStdString() << " " << name.toStdString();
+        EXPECT_EQ(contents(folder.data08() + "/" + season + "/notes.txt"), "mine") << season.toStdString();
+    }
+}
+
 // The database goes in before the result files; a disk that fails between them leaves the season
 // restored without all its box scores. The failure said "Unable to restore" with the file alone,
 // as if the season were as it was: it now says that the database was restored. The sources note

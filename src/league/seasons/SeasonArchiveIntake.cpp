@@ -9,6 +9,7 @@
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
+#include "league/seasons/SeasonSavedGames.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseCompanions.h"
 #include "platform/db/DbError.h"
@@ -187,6 +188,8 @@ SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
     };
     if (SeasonResult placed = placeDatabase(seasonDbFilePath(program_.app.DataPath, seasonName)); !placed.ok())
         return refused(placed.error);
+    // A folder that was there may hold games saved from a database that is no longer its own.
+    removeSeasonSavedGames(program_.app.DataPath, seasonName);
     placeDataSources(folder);
     try {
         AddSeasonRecord(*program_.CommonDb, seasonName);
@@ -242,6 +245,9 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
     yieldToEvents();
     if (SeasonResult placed = placeDatabase(seasonDbFilePath(program_.app.DataPath, seasonName)); !placed.ok())
         return placed;
+    // A game saved part-way was begun in the database just replaced: resumed, it would play on with
+    // that season's rosters, rest and records and be posted into the backup's.
+    removeSeasonSavedGames(program_.app.DataPath, seasonName);
     // The note tells the sources of the database just put in place, whatever befalls the results.
     placeDataSources(folder);
     // The database is in place by now: a failure from here on is no season left as it was.
