@@ -6,6 +6,7 @@
 #include "game/gameover/ResumedGameFile.h"
 #include "game/posting/PostingDriver.h"
 #include "game/record/BoxScoreProof.h"
+#include "game/save/SavedGame.h"
 #include "game/writers/ResultGame.h"
 #include "game/writers/ResultNames.h"
 #include "game/writers/ResultWriters.h"
@@ -14,6 +15,8 @@
 #include "platform/db/WriteAheadLog.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
+
+#include <QDir>
 
 GameOverOptions GameOverDefaults(const Program& program)
 {
@@ -62,8 +65,9 @@ GameOverOutcome GameOverRunner::finish(const GameOverOptions& options)
     GameOverOutcome outcome = saveResults(options);
     if (!outcome.completed)
         return outcome;
-    if (!DeleteResumedGameFile(program_, files_))
-        outcome.problems << QStringLiteral("The saved game file could not be deleted.");
+    if (const FileRemoval removal = DeleteResumedGameFile(program_, files_); !removal)
+        outcome.problems << QStringLiteral("The saved game file %1 could not be deleted (%2).")
+                                .arg(QDir::toNativeSeparators(SavedGamePath(program_)), removal.why);
     program_.game.Roles = program_.game.SavedRoles;
     return outcome;
 }

@@ -4,9 +4,9 @@
 #include "game/save/SavedGame.h"
 #include "program/Program.h"
 
-bool DeleteResumedGameFile(const Program& program, GameFiles& files)
+FileRemoval DeleteResumedGameFile(const Program& program, GameFiles& files)
 {
     if (!program.pregame.ResumingSavedGame)
-        return true;
-    return bool(DeleteSavedGame(program, files));
+        return {true, {}};
+    return DeleteSavedGame(program, files);
 }

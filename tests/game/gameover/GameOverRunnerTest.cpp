@@ -126,6 +126,22 @@ TEST_F(GameOverRun, FinishedPostsWritesTheFilesThenDeletesTheSavedGameAndPutsThe
     EXPECT_TRUE(pages.contains(stored)) << stored.toStdString();
 }
 
+TEST_F(GameOverRun, ASavedGameThatCannotBeDeletedIsNamedWithWhyAndTheGameStaysPosted)
+{
+    pregame().ResumingSavedGame = true;
+    files.files[savedGamePath()] = "saved";
+    files.unremovable << savedGamePath();
+    const GameOverOutcome outcome = GameOverRunner(*program, files, QDate(2024, 6, 1)).finish(htmlOptions(true));
+
+    EXPECT_TRUE(outcome.posted());
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_TRUE(schedulePlayed());
+    EXPECT_EQ(outcome.problems,
+        QStringList{QStringLiteral("The saved game file %1 could not be deleted (Operation not permitted).")
+                        .arg(QDir::toNativeSeparators(savedGamePath()))});
+    EXPECT_EQ(game().Roles, ManagerRoles::all(false));
+}
+
 TEST_F(GameOverRun, UnattendedFinishLeavesTheSavedGameAndTheRoles)
 {
     pregame().ResumingSavedGame = true;
