@@ -5,19 +5,10 @@
 #include "app/MainMenuWindows.h"
 #include "platform/forms/CommandButton.h"
 #include "support/SeasonBuilder.h"
-
-#include <QApplication>
+#include "support/ShownWindow.h"
 
 namespace export_menu_rows_tests {
 namespace {
-
-QWidget* shownWindow(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
 
 TEST(ExportMenuRows, TheExportAndTheDirectoryOpenAndGiveTheirOpenerBack)
 {

@@ -5,21 +5,13 @@
 #include "app/MainMenuWindows.h"
 #include "platform/forms/CommandButton.h"
 #include "support/SeasonBuilder.h"
+#include "support/ShownWindow.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace park_editor_rows_tests {
 namespace {
-
-QWidget* shownWindow(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
 
 void press(QWidget* window, const char* button)
 {

@@ -7,20 +7,12 @@
 #include "game/pregame/windows/frmPreSchedGame.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "support/ShownWindow.h"
 
-#include <QApplication>
 #include <QTest>
 
 namespace pregame_menu_rows_tests {
 namespace {
-
-QWidget* shownWindow(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
 
 TEST(PreGameMenuRows, OpenTheirWindowsAndCancelGoesBack)
 {

@@ -6,19 +6,10 @@
 #include "data/roster/TeamVsTeam.h"
 #include "platform/forms/CommandButton.h"
 #include "support/SeasonBuilder.h"
-
-#include <QApplication>
+#include "support/ShownWindow.h"
 
 namespace report_menu_rows_tests {
 namespace {
-
-QWidget* shownWindow(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
 
 TEST(ReportMenuRows, TheStandingsTeamVersusTeamAndTheExportOpenAndGiveTheMenuBack)
 {

@@ -8,22 +8,14 @@
 #include "league/organiser/windows/frmLeagues.h"
 #include "platform/forms/CommandButton.h"
 #include "support/SeasonBuilder.h"
+#include "support/ShownWindow.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 
 namespace team_settings_menu_rows_tests {
 namespace {
-
-QWidget* shownWindow(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
 
 void cancel(QWidget* window)
 {

@@ -17,8 +17,8 @@
 #include "reports/export/ExportDriver.h"
 #include "reports/export/WebSite.h"
 #include "support/CheckedSeasonRun.h"
+#include "support/Real1985Season.h"
 #include "support/TestDataFolder.h"
-#include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/road/SeasonRoad.h"
 
 #include "CountedRun.h"
@@ -70,12 +70,7 @@ Seconds timed(const std::function<void()>& work)
 std::unique_ptr<Program> played1985(TestDataFolder& folder, int games)
 {
     std::unique_ptr<Program> program = folder.makeProgram();
-    SeasonRoadRequest request;
-    request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
-    request.year = 1985;
-    request.seasonName = QStringLiteral("1985 Season");
-    request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
-    const SeasonRoadOutcome built = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
+    const SeasonRoadOutcome built = buildReal1985Season(*program, QStringLiteral(TARQUEL_TEST_DATA));
     if (!built.built) {
         std::fprintf(stderr, "season not built: %s\n", qPrintable(built.error));
         return nullptr;

@@ -3,6 +3,7 @@
 #include "charts/fromstats/BBRefImport.h"
 
 #include "platform/db/DbError.h"
+#include "support/BBRefFileHeaders.h"
 #include "support/DatabaseDump.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -12,13 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString BattingHeader
-    = QStringLiteral("Rk,Pos,Name,Age,G,PA,AB,R,H,2B,3B,HR,RBI,SB,CS,BB,SO,BA,OBP,OPS,SLG,OPS+,TB,GDP,HBP,SH,SF,IBB\n");
-const QString PitchingHeader = QStringLiteral("Rk,Pos,Name,Age,W,L,W-L%,ERA,G,GS,GF,CG,SHO,SV,IP,H,R,ER,HR,BB,IBB,SO,"
-                                              "HBP,BK,WP,BF,ERA+,WHIP,H9,HR9,BB9,SO9,SO/W\n");
-const QString FieldingHeader = QStringLiteral(
-    "Name,Age,G,GS,CG,Inn,Ch,PO,A,E,DP,Fld%,Rtot,Rtot/yr,Rdrs,Rdrs/yr,RF/9,RF/G,PB,WP,SB,CS,CS%,lgCS%,Pos Summary\n");
 
 const QString Fisk = QStringLiteral(
     "1,C,Carlton Fisk,37,153,607,543,85,129,23,1,37,107,17,9,52,81,.238,.320,.808,.488,121,265,9,17,0,2,7\n");

@@ -5,6 +5,7 @@
 #include "support/GameReadyTeam.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
+#include "support/ShownWindow.h"
 #include "support/TestDataFolder.h"
 
 #include "data/LeagueRulesLoader.h"
@@ -30,15 +31,6 @@
 
 namespace session_roads_tests {
 namespace {
-
-template <typename T> T* openWindow(const char* name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String(name) && !widget->isHidden())
-            if (auto* window = qobject_cast<T*>(widget))
-                return window;
-    return nullptr;
-}
 
 void settle()
 {

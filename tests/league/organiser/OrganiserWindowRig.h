@@ -6,6 +6,7 @@
 #include "league/organiser/windows/frmLeagues.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
+#include "support/ShownWindow.h"
 #include "support/TestDataFolder.h"
 
 #include "data/SeasonActivation.h"
@@ -17,15 +18,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-// A top-level window of that name that is open.
-inline QWidget* shownWindow(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
 
 class OrganiserWindowTest : public ::testing::Test {
 protected:

@@ -7,8 +7,8 @@
 #include "league/seasons/SeasonPaths.h"
 #include "program/Program.h"
 #include "support/CheckedSeasonRun.h"
+#include "support/Real1985Season.h"
 #include "support/TestDataFolder.h"
-#include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/road/SeasonRoad.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +24,7 @@ struct PlayedSeason {
     PlayedSeason()
         : program(folder.makeProgram())
     {
-        SeasonRoadRequest request;
-        request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
-        request.year = 1985;
-        request.seasonName = QStringLiteral("1985 Season");
-        request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
-        const SeasonRoadOutcome built = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
+        const SeasonRoadOutcome built = buildReal1985Season(*program, QStringLiteral(TARQUEL_TEST_DATA));
         if (!built.built)
             ADD_FAILURE() << built.error.toStdString();
         program->settings.ResultsFormat = QStringLiteral("H");

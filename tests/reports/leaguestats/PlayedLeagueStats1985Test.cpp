@@ -6,8 +6,8 @@
 
 #include "program/Program.h"
 #include "support/CheckedSeasonRun.h"
+#include "support/Real1985Season.h"
 #include "support/TestDataFolder.h"
-#include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/road/SeasonRoad.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +32,7 @@ TEST(PlayedLeagueStats1985, LeagueRunsAreTheirClubsRunsAndScoredEqualsAllowed)
 {
     TestDataFolder folder;
     std::unique_ptr<Program> program = folder.makeProgram();
-    SeasonRoadRequest request;
-    request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
-    request.year = 1985;
-    request.seasonName = QStringLiteral("1985 Season");
-    request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
-    const SeasonRoadOutcome built = buildSeasonFromLahman(*program, request, *standardSeasonGenerators());
+    const SeasonRoadOutcome built = buildReal1985Season(*program, QStringLiteral(TARQUEL_TEST_DATA));
     ASSERT_TRUE(built.built) << built.error.toStdString();
     CheckedRunOptions options;
     options.runSeed = 85;

@@ -6,19 +6,11 @@
 #include "league/organiser/windows/frmLeagues.h"
 #include "platform/forms/CommandButton.h"
 #include "support/SeasonBuilder.h"
+#include "support/ShownWindow.h"
 
-#include <QApplication>
 #include <QTest>
 
 namespace {
-
-QWidget* shownWindow(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
 
 void cancel(QWidget* window)
 {

@@ -13,8 +13,8 @@
 #include "program/Program.h"
 #include "support/CheckedSeasonRun.h"
 #include "support/DatabaseDump.h"
+#include "support/Real1985Season.h"
 #include "support/TestDataFolder.h"
-#include "transfer/lahman/import/SeasonGenerators.h"
 #include "transfer/lahman/road/SeasonRoad.h"
 
 #include <QDir>
@@ -86,12 +86,7 @@ protected:
     {
         shared = new Shared;
         Program& program = *shared->program;
-        SeasonRoadRequest request;
-        request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
-        request.year = 1985;
-        request.seasonName = QStringLiteral("1985 Season");
-        request.gameLog = QStringLiteral(TARQUEL_TEST_DATA "/retrosheet-1985/GL1985.TXT");
-        const SeasonRoadOutcome built = buildSeasonFromLahman(program, request, *standardSeasonGenerators());
+        const SeasonRoadOutcome built = buildReal1985Season(program, QStringLiteral(TARQUEL_TEST_DATA));
         ASSERT_TRUE(built.built) << built.error.toStdString();
         Database& played = *program.season.SeasonDb;
         shared->twinTemplate = shared->work.filePath("twin.mdb");
