@@ -25,27 +25,12 @@ namespace {
 constexpr int BoardsPerBand = 4;
 const QString All = QStringLiteral("All");
 
-// " (Post Season)" or " (Tournament)" on a window that reads the tournament's tables.
-QString captionSuffix(const Program& program)
-{
-    const bool fromTourney = program.flags.ReportFromTourney;
-    const bool fromGame = program.flags.ReportFromGame && program.rules.TourneyMode != 0;
-    if (!fromTourney && !fromGame)
-        return {};
-    const QString type = program.rules.TourneyType;
-    if (type == QLatin1String("P"))
-        return QStringLiteral(" (Post Season)");
-    if (type == QLatin1String("D") || type == QLatin1String("T"))
-        return QStringLiteral(" (Tournament)");
-    return {};
-}
-
 ReportFrame frameOf(const Program& program, LeaderKind kind)
 {
     const bool batting = kind == LeaderKind::Batting;
     return {batting ? ReportKind::BattingLeaders : ReportKind::PitchingLeaders,
         QStringLiteral("Tarquel PC Baseball - ") + leadersName(kind) + QStringLiteral(":  ")
-            + withSeasonWord(program.season.ActiveSeasonName) + captionSuffix(program),
+            + withSeasonWord(program.season.ActiveSeasonName) + reportCaptionEnding(program),
         QSize(15075, 10935), batting ? &ScreenSettings::BattingLeadersS : &ScreenSettings::PitchingLeadersS};
 }
 

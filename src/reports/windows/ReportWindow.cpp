@@ -47,6 +47,11 @@ int screenWidth(const QWidget& window)
 
 } // namespace
 
+QString reportCaptionEnding(const Program& program)
+{
+    return seasonKindEnding(reportWindowSource(program.flags, program.rules.TourneyMode), program.rules.TourneyType);
+}
+
 // While a command runs: the progress text, the commands disabled and the busy cursor.
 class ReportWindow::Busy {
 public:

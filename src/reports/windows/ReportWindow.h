@@ -40,6 +40,11 @@ struct ReportFrame {
     bool tourneyFromItsWindowOnly = false;
 };
 
+// The ending of a report window's caption that names the tournament it reports, its source
+// decided as the frame's default decides it (reportWindowSource): " (Post Season)",
+// " (Tournament)" or nothing.
+QString reportCaptionEnding(const Program& program);
+
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:

@@ -15,7 +15,6 @@
 #include "program/Program.h"
 #include "reports/windows/GamesGrids.h"
 #include "reports/windows/ReportTeamChoices.h"
-#include "reports/windows/TourneyCaption.h"
 #include "ui/controls/ResultFileLink.h"
 
 #include <QApplication>
@@ -128,7 +127,7 @@ void frmGameLogs::teamChosen(int index)
         return;
     ChosenTeamName = cmbTeams->itemText(index).section(QLatin1Char('('), 0, 0);
     setWindowTitle(QStringLiteral("Tarquel Baseball - Notable Games and Game Logs: ") + ChosenTeamName
-        + tourneyCaptionSuffix(source(), program_.rules.TourneyType));
+        + seasonKindEnding(source(), program_.rules.TourneyType));
     const QVariantList data = cmbTeams->itemData(index).toList();
     Database& db = seasonDatabase(program_);
     // The team's code in the season's list; the listed code when the season has no such team.

@@ -16,7 +16,6 @@
 #include "reports/games/GameResultsWriters.h"
 #include "reports/windows/GamesGrids.h"
 #include "reports/windows/ReportTeamChoices.h"
-#include "reports/windows/TourneyCaption.h"
 #include "ui/controls/ResultFileLink.h"
 
 #include <QCheckBox>
@@ -35,7 +34,7 @@ constexpr std::uint32_t OpenedFileColour = 0x000040C0; // dark orange
 QString captionOf(const Program& program, Source source)
 {
     return QStringLiteral("Tarquel PC Baseball - Game Results:  ") + withSeasonWord(program.season.ActiveSeasonName)
-        + tourneyCaptionSuffix(source, program.rules.TourneyType);
+        + seasonKindEnding(source, program.rules.TourneyType);
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "program/Program.h"
 #include "reports/games/InjuryWriters.h"
 #include "reports/windows/GamesGrids.h"
-#include "reports/windows/TourneyCaption.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -34,7 +33,7 @@ frmInjuryReport::frmInjuryReport(Program& program, ReportWindows& reports)
     , chkPrint(new CommandButton(QStringLiteral("chkPrint"), QStringLiteral("&Print"), this))
 {
     setWindowTitle(QStringLiteral("Tarquel PC Baseball - Injury Report:  ")
-        + withSeasonWord(program.season.ActiveSeasonName) + tourneyCaptionSuffix(source(), program.rules.TourneyType));
+        + withSeasonWord(program.season.ActiveSeasonName) + seasonKindEnding(source(), program.rules.TourneyType));
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
     lblHeader->setAlignment(Qt::AlignCenter);
     lblHeader->setFont(windowsFont(QStringLiteral("Calibri"), 12, true));

@@ -30,26 +30,11 @@ StatsTable tableOfTab(int tab)
     return StatsTable(tab % TablesPerPass);
 }
 
-// " (Post Season)" or " (Tournament)" when the window reports the tournament.
-QString captionSuffix(const Program& program)
-{
-    const bool tournament
-        = program.flags.ReportFromTourney || (program.rules.TourneyMode != 0 && program.flags.ReportFromGame);
-    if (!tournament)
-        return {};
-    const QString type = program.rules.TourneyType.trimmed();
-    if (type == QLatin1String("P"))
-        return QStringLiteral(" (Post Season)");
-    if (type == QLatin1String("D") || type == QLatin1String("T"))
-        return QStringLiteral(" (Tournament)");
-    return {};
-}
-
 } // namespace
 
 frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
     : ReportWindow(program, reports,
-        {ReportKind::LeagueStats, QStringLiteral("Tarquel PC Baseball - League Stats") + captionSuffix(program),
+        {ReportKind::LeagueStats, QStringLiteral("Tarquel PC Baseball - League Stats") + reportCaptionEnding(program),
             QSize(13845, 10365), &ScreenSettings::LeagueStatsS, NarrowScreenRule::MaximiseUnlessMinimised,
             LoneZero::BecomesOne})
     , lblHeader(new QLabel(QStringLiteral("League Stats"), this))
