@@ -230,10 +230,7 @@ void LeadersWindow::exportAs(ExportKind kind)
     if (currentLeagueTab_ > 0 && currentLeagueTab_ <= int(leagues_.size()))
         proposed += QLatin1Char('_') + leagues_[std::size_t(currentLeagueTab_ - 1)].shortName;
     spec.proposedName = proposed + QLatin1Char('_') + QString(name).replace(QLatin1Char(' '), QLatin1Char('_'));
-    const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")
-        : kind == ExportKind::Html                      ? QStringLiteral("htm")
-                                                        : QStringLiteral("txt");
-    spec.filter = QStringLiteral("Tarquel PC Baseball Export %1 (*.%2)|*.%2").arg(name, extension);
+    spec.filter = QStringLiteral("Tarquel PC Baseball Export %1 (*.%2)|*.%2").arg(name, exportExtension(kind));
     spec.questionLine = QStringLiteral("Click Yes to Export %1 to an existing file, otherwise Click No.").arg(name);
     spec.errorLocation = QStringLiteral("%1,Export,").arg(objectName());
     const bool coloured = chkUseGameSettingsReportColors->isChecked();

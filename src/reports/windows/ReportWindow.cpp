@@ -239,6 +239,13 @@ bool ReportWindow::runExport(
     return write.written;
 }
 
+QString ReportWindow::exportExtension(ExportKind kind)
+{
+    return kind == ExportKind::Excel ? QStringLiteral("xls")
+        : kind == ExportKind::Html   ? QStringLiteral("htm")
+                                     : QStringLiteral("txt");
+}
+
 void ReportWindow::connectExportAndPrint(CommandButton* excel, CommandButton* html, CommandButton* text,
     CommandButton* print, std::function<void(ExportKind)> exportAs, std::function<void()> printCommand)
 {

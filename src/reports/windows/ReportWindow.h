@@ -101,6 +101,8 @@ protected:
     bool runExport(const ExportSpec& spec, const QString& progressText,
         const std::function<ExportBytes(const QString& path)>& make);
     enum class ExportKind { Excel, Html, Text };
+    // The file ending of an export of the kind: "xls", "htm" or "txt".
+    static QString exportExtension(ExportKind kind);
     // The three export buttons call `exportAs` with their kind, the print button `print`.
     void connectExportAndPrint(CommandButton* excel, CommandButton* html, CommandButton* text, CommandButton* print,
         std::function<void(ExportKind)> exportAs, std::function<void()> printCommand);

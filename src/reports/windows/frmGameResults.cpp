@@ -196,10 +196,7 @@ void frmGameResults::exportAs(ExportKind kind)
     spec.command = QStringLiteral("Export Game Results");
     spec.folder = seasonFolderPath(program_.app.DataPath, season);
     spec.proposedName = (FilterTeamIdx != 0 ? FilterTeamName : season) + QStringLiteral("_Game_Results");
-    const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")
-        : kind == ExportKind::Html                      ? QStringLiteral("htm")
-                                                        : QStringLiteral("txt");
-    spec.filter = QStringLiteral("Tarquel Baseball Export Game Results (*.%1)|*.%1").arg(extension);
+    spec.filter = QStringLiteral("Tarquel Baseball Export Game Results (*.%1)|*.%1").arg(exportExtension(kind));
     spec.questionLine = QStringLiteral("Click Yes to Export Game Results to an existing file, otherwise Click No.");
     spec.questionScheme = DialogScheme::ReportQuestion;
     spec.errorLocation = QStringLiteral("frmGameResults,Export,");

@@ -248,10 +248,7 @@ void frmLeagueStats::exportAs(ExportKind kind)
     spec.command = QStringLiteral("Export League Stats");
     spec.folder = seasonFolderPath(program_.app.DataPath, seasonName());
     spec.proposedName = seasonName() + QStringLiteral("_League_Stats");
-    const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")
-        : kind == ExportKind::Html                      ? QStringLiteral("htm")
-                                                        : QStringLiteral("txt");
-    spec.filter = QStringLiteral("Tarquel PC Baseball Export League Stats (*.%1)|*.%1").arg(extension);
+    spec.filter = QStringLiteral("Tarquel PC Baseball Export League Stats (*.%1)|*.%1").arg(exportExtension(kind));
     spec.questionLine = QStringLiteral("Click Yes to Export League Stats to an existing file, otherwise Click No.");
     spec.errorLocation = QStringLiteral("frmLeagueStats,Export,");
     const bool coloured = chkUseGameSettingsReportColors->isChecked();

@@ -226,10 +226,7 @@ void frmTeamStats::exportAs(ExportKind kind)
     spec.command = QStringLiteral("Export Team Stats");
     spec.folder = seasonFolderPath(program_.app.DataPath, program_.season.ActiveSeasonName);
     spec.proposedName = reportTeamName_ + QStringLiteral("_Team_Stats");
-    const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")
-        : kind == ExportKind::Html                      ? QStringLiteral("htm")
-                                                        : QStringLiteral("txt");
-    spec.filter = QStringLiteral("Tarquel PC Baseball Export Team Stats (*.%1)|*.%1").arg(extension);
+    spec.filter = QStringLiteral("Tarquel PC Baseball Export Team Stats (*.%1)|*.%1").arg(exportExtension(kind));
     spec.questionLine = QStringLiteral("Click Yes to Export Team Stats to an existing file, otherwise Click No.");
     spec.errorLocation = QStringLiteral("frmTeamStats,Export,");
     const TeamStatsOptions chosen = options();
