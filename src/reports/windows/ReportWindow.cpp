@@ -205,6 +205,16 @@ void ReportWindow::addCommand(QAbstractButton* command)
     commands_.push_back(command);
 }
 
+void ReportWindow::setUpListGrid(GridView& grid, const QString& name) const
+{
+    grid.setObjectName(name);
+    grid.setColumnFit(GridView::ColumnFit::AtLeastText);
+    applyGridColours(grid);
+    QFont gridFont = grid.font();
+    gridFont.setPointSize(std::max<int>(1, program_.settings.ReportsFontSize));
+    grid.setFont(gridFont);
+}
+
 void ReportWindow::applyGridColours(GridView& grid) const
 {
     const ReportColours colours = gridColours();

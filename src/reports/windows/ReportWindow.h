@@ -92,6 +92,9 @@ protected:
     // The report colours on a grid: back, fixed, selection, empty area and lines in the back
     // colour, text in the fore colour.
     void applyGridColours(GridView& grid) const;
+    // A list grid (games, injuries): named, its columns at least as wide as their texts, in the
+    // report colours and the game settings' reports font size.
+    void setUpListGrid(GridView& grid, const QString& name) const;
 
     // An export command: the save dialog and the question about an existing file; then, with the
     // progress text shown, the commands disabled and the busy cursor, the file made and written

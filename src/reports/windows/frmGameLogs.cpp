@@ -71,12 +71,7 @@ frmGameLogs::frmGameLogs(Program& program, ReportWindows& reports)
     place(grdPlayers, 360, 2550, 3000, 2415);
     grdPlayers->hide();
     place(lblPlayerGameLog, 4200, 1080, 5415, 255);
-    grdResults->setObjectName(QStringLiteral("grdResults"));
-    grdResults->setColumnFit(GridView::ColumnFit::AtLeastText);
-    applyGridColours(*grdResults);
-    QFont gridFont = grdResults->font();
-    gridFont.setPointSize(std::max<int>(1, program.settings.ReportsFontSize));
-    grdResults->setFont(gridFont);
+    setUpListGrid(*grdResults, QStringLiteral("grdResults"));
     place(grdResults, 4200, 1320, 7800, 3540);
     place(lblClickGameDate, 4200, 4950, 4335, 255);
     place(lblProgress, 360, 5100, 3300, 255);

@@ -65,12 +65,7 @@ frmGameResults::frmGameResults(Program& program, ReportWindows& reports)
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(windowsFont(QStringLiteral("Calibri"), 9.75, false));
     place(Label2, 2640, 600, 6960, 255);
-    grdResults->setObjectName(QStringLiteral("grdResults"));
-    grdResults->setColumnFit(GridView::ColumnFit::AtLeastText);
-    applyGridColours(*grdResults);
-    QFont gridFont = grdResults->font();
-    gridFont.setPointSize(std::max<int>(1, program.settings.ReportsFontSize));
-    grdResults->setFont(gridFont);
+    setUpListGrid(*grdResults, QStringLiteral("grdResults"));
     place(grdResults, 600, 960, 12410, 6330);
     place(lblProgress, 3750, 7650, 6000, 255);
     chkUseGameSettingsReportColors->setObjectName(QStringLiteral("chkUseGameSettingsReportColors"));

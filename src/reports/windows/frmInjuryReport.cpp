@@ -45,12 +45,7 @@ frmInjuryReport::frmInjuryReport(Program& program, ReportWindows& reports)
     lblInjuryHeader->setObjectName(QStringLiteral("lblInjuryHeader"));
     lblInjuryHeader->setFont(windowsFont(QStringLiteral("Arial Narrow"), 9.75, true));
     place(lblInjuryHeader, 2400, 1080, 3000, 255);
-    grdInjuries->setObjectName(QStringLiteral("grdInjuries"));
-    grdInjuries->setColumnFit(GridView::ColumnFit::AtLeastText);
-    applyGridColours(*grdInjuries);
-    QFont gridFont = grdInjuries->font();
-    gridFont.setPointSize(std::max<int>(1, program.settings.ReportsFontSize));
-    grdInjuries->setFont(gridFont);
+    setUpListGrid(*grdInjuries, QStringLiteral("grdInjuries"));
     place(grdInjuries, 2400, 1320, 7010, 6330);
     place(lblProgress, 2400, 7770, 6000, 255);
     chkUseGameSettingsReportColors->setObjectName(QStringLiteral("chkUseGameSettingsReportColors"));
