@@ -3,6 +3,7 @@
 
 #include "data/TourneySeriesRecord.h"
 #include "platform/db/Database.h"
+#include "tourney/BracketGenerator.h"
 
 #include <algorithm>
 #include <utility>
@@ -96,18 +97,8 @@ int seriesRound(int bracketSize, bool doubleElimination, int seriesNbr)
 
 int roundsOfBracket(int bracketSize, bool doubleElimination, int previous)
 {
-    switch (bracketSize) {
-    case 2:
-        return 1;
-    case 4:
-        return doubleElimination ? 3 : 2;
-    case 8:
-        return doubleElimination ? 4 : 3;
-    case 16:
-        return 4;
-    default:
-        return previous;
-    }
+    const int rounds = bracketRounds(bracketSize, doubleElimination);
+    return rounds != 0 ? rounds : previous;
 }
 
 void LoadTourneyTeams(Database& db, const QString& tourneyType, TourneyTeamList& list)

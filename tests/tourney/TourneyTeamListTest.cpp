@@ -163,4 +163,27 @@ TEST(SeriesRounds, ByBracketAndKind)
                 << c.teams << " teams, series " << n + 1;
 }
 
+TEST(BracketRounds, ByBracketAndKindAndAnUnknownSizeKeepsTheRoundsBefore)
+{
+    const struct {
+        int teams;
+        bool doubleElimination;
+        int previous;
+        int rounds;
+    } cases[] = {
+        {2, false, 0, 1},
+        {4, false, 0, 2},
+        {4, true, 0, 3},
+        {8, false, 0, 3},
+        {8, true, 0, 4},
+        {16, false, 0, 4},
+        {16, true, 0, 4},
+        {6, false, 3, 3},
+        {0, true, 2, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundsOfBracket(c.teams, c.doubleElimination, c.previous), c.rounds)
+            << c.teams << " teams" << (c.doubleElimination ? ", double elimination" : "");
+}
+
 } // namespace

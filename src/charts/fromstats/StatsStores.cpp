@@ -28,7 +28,18 @@ Recordset statisticsRows(Database& season, const char* table, const QString& lah
         {.where = QStringLiteral("playerID = ? AND ZOLTTeamID = ?"), .params = {lahmanID, teamID}});
 }
 
-// Edits the first row, or adds one under the ID with the five identifying columns.
+// Adds a row under the ID with the five identifying columns.
+void addIdentifiedRow(Recordset& rows, const QString& lahmanID, const StatsStoreRequest& request)
+{
+    rows.addNew();
+    rows.setField(QStringLiteral("playerID"), lahmanID);
+    rows.setField(QStringLiteral("yearID"), request.yearID);
+    rows.setField(QStringLiteral("stint"), request.stint);
+    rows.setField(QStringLiteral("teamID"), request.teamID);
+    rows.setField(QStringLiteral("ZOLTTeamID"), request.teamID);
+}
+
+// Edits the first row, or adds one under the ID.
 void editOrAdd(Recordset& rows, const QString& lahmanID, const StatsStoreRequest& request)
 {
     if (!rows.empty()) {
@@ -36,12 +47,7 @@ void editOrAdd(Recordset& rows, const QString& lahmanID, const StatsStoreRequest
         rows.edit();
         return;
     }
-    rows.addNew();
-    rows.setField(QStringLiteral("playerID"), lahmanID);
-    rows.setField(QStringLiteral("yearID"), request.yearID);
-    rows.setField(QStringLiteral("stint"), request.stint);
-    rows.setField(QStringLiteral("teamID"), request.teamID);
-    rows.setField(QStringLiteral("ZOLTTeamID"), request.teamID);
+    addIdentifiedRow(rows, lahmanID, request);
 }
 
 void setBatterLine(Recordset& row, const StatsPanelBoxes& boxes)
@@ -124,12 +130,7 @@ std::vector<qint64> storeFielding(Database& season, const StatsStoreRequest& req
         const int position = request.boxes.position[size_t(slot)];
         if (position <= 0 || position >= entries.size())
             continue;
-        rows.addNew();
-        rows.setField(QStringLiteral("playerID"), lahmanID);
-        rows.setField(QStringLiteral("yearID"), request.yearID);
-        rows.setField(QStringLiteral("stint"), request.stint);
-        rows.setField(QStringLiteral("teamID"), request.teamID);
-        rows.setField(QStringLiteral("ZOLTTeamID"), request.teamID);
+        addIdentifiedRow(rows, lahmanID, request);
         int value = 0;
         for (const char* name : {"G", "PO", "A", "DP", "E"}) {
             const QString& text = request.boxes.stat[size_t(fieldingBox(slot, value++))];

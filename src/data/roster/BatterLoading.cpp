@@ -7,7 +7,6 @@
 #include "data/roster/PlayerRows.h"
 #include "data/roster/RereadRows.h"
 #include "platform/db/Database.h"
-#include "platform/db/TableDef.h"
 
 #include <QStringList>
 
@@ -25,12 +24,7 @@ QString listChangingFields(bool injuries)
         for (const char* count : {"AB", "H", "2B", "3B", "HR", "RBI", "BB", "SO", "HBP", "SH", "SF", "GIDP", "Avg",
                  "OBP", "SLG", "OPS", "RC"})
             fields << QLatin1String(hand) + QLatin1String(count);
-    if (injuries)
-        fields << QStringLiteral("InjuryDate") << QStringLiteral("InjuryNbrDate") << QStringLiteral("InjuredDays")
-               << QStringLiteral("InjuredDaysRemaining");
-    for (QString& field : fields)
-        field = quoteIdentifier(field);
-    return fields.join(u',');
+    return changingFieldList(fields, injuries);
 }
 
 const QString& changingBatterFields(const RosterLoadRules& rules)

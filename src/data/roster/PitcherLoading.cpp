@@ -6,7 +6,6 @@
 #include "data/roster/PlayerRows.h"
 #include "data/roster/RereadRows.h"
 #include "platform/db/Database.h"
-#include "platform/db/TableDef.h"
 #include "platform/ui/Palette.h"
 
 #include <QStringList>
@@ -79,12 +78,7 @@ QString listChangingFields(bool injuries)
              "R", "H", "2B", "3B", "HR", "RBI", "SB", "CS", "BB", "SO", "IBB", "HBP", "SH", "SF", "GIDP", "Avg", "OBP",
              "SLG", "OPS", "RC", "PitcherRestDays", "PitchedOnDay", "IPOutsToday"})
         fields << QLatin1String(count);
-    if (injuries)
-        fields << QStringLiteral("InjuryDate") << QStringLiteral("InjuryNbrDate") << QStringLiteral("InjuredDays")
-               << QStringLiteral("InjuredDaysRemaining");
-    for (QString& field : fields)
-        field = quoteIdentifier(field);
-    return fields.join(u',');
+    return changingFieldList(fields, injuries);
 }
 
 const QString& changingPitcherFields(const RosterLoadRules& rules)

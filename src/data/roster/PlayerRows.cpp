@@ -1,6 +1,7 @@
 // What the batter and pitcher loaders read alike from a player's row.
 #include "data/roster/PlayerRows.h"
 
+#include "platform/db/TableDef.h"
 #include "state/roster/FieldReads.h"
 
 namespace {
@@ -13,6 +14,16 @@ Recordset openTeamPlayers(Database& db, const QString& table, const QString& tea
 {
     return db.openRecordset(
         QStringLiteral("SELECT * FROM %1 WHERE teamID = ? ORDER BY %2").arg(table, rules.playerOrder()), {teamId});
+}
+
+QString changingFieldList(QStringList fields, bool injuries)
+{
+    if (injuries)
+        fields << QStringLiteral("InjuryDate") << QStringLiteral("InjuryNbrDate") << QStringLiteral("InjuredDays")
+               << QStringLiteral("InjuredDaysRemaining");
+    for (QString& field : fields)
+        field = quoteIdentifier(field);
+    return fields.join(u',');
 }
 
 QString actualStatisticsTeam(const Recordset& rs)

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -54,6 +55,10 @@ template <typename Record> void readInjury(const Recordset& rs, Record& player, 
     player.InjuredDays = rs[QStringLiteral("InjuredDays")].toInteger();
     player.InjuredDaysRemaining = rs[QStringLiteral("InjuredDaysRemaining")].toInteger();
 }
+
+// The select list of a reread of the fields that playing and posting games change: `fields`,
+// then the injury fields readInjury reads when `injuries` is set, each quoted.
+QString changingFieldList(QStringList fields, bool injuries);
 
 // The injury fields a posting wrote, as readInjury reads them back.
 template <typename Record> void keepWrittenInjury(const Record& written, Record& kept, qint16 useInjuries)

@@ -324,6 +324,26 @@ void PlayAnimator::moveRunners(double first, double second, double third)
         moveLeft(r3, third, ThirdToHome.left);
 }
 
+void PlayAnimator::moveRunnersTop()
+{
+    if (Runner1On != 0)
+        moveTop(at(Marker::Runner1), FirstToSecond.top);
+    if (Runner2On != 0)
+        moveTop(at(Marker::Runner2), SecondToThird.top);
+    if (Runner3On != 0)
+        moveTop(at(Marker::Runner3), ThirdToHome.top);
+}
+
+void PlayAnimator::moveRunnersLeft()
+{
+    if (Runner1On != 0)
+        moveLeft(at(Marker::Runner1), FirstToSecond.left);
+    if (Runner2On != 0)
+        moveLeft(at(Marker::Runner2), SecondToThird.left);
+    if (Runner3On != 0)
+        moveLeft(at(Marker::Runner3), ThirdToHome.left);
+}
+
 void PlayAnimator::wait()
 {
     steps_.wait(field_, StepDelay);

@@ -88,20 +88,10 @@ void PlayAnimator::flyBall()
                 return;
             if (!batterWaits)
                 moveLeft(batter(), HomeToFirst.left);
-            if (Runner1On != 0)
-                moveLeft(at(Marker::Runner1), FirstToSecond.left);
-            if (Runner2On != 0)
-                moveLeft(at(Marker::Runner2), SecondToThird.left);
-            if (Runner3On != 0)
-                moveLeft(at(Marker::Runner3), ThirdToHome.left);
+            moveRunnersLeft();
             if (!batterWaits)
                 moveTop(batter(), HomeToFirst.top);
-            if (Runner1On != 0)
-                moveTop(at(Marker::Runner1), FirstToSecond.top);
-            if (Runner2On != 0)
-                moveTop(at(Marker::Runner2), SecondToThird.top);
-            if (Runner3On != 0)
-                moveTop(at(Marker::Runner3), ThirdToHome.top);
+            moveRunnersTop();
         };
         for (int i = 1; i <= StepCount; ++i) {
             if (arched) {
@@ -200,19 +190,12 @@ void PlayAnimator::flyBallErrorAdvance()
     const double d = StepCount * 0.9;
     const int passes = 3 * StepCount;
     MarkerState& r1 = at(Marker::Runner1);
-    MarkerState& r2 = at(Marker::Runner2);
-    MarkerState& r3 = at(Marker::Runner3);
     bool batterStopped = false;
     for (int i = 1; i <= passes; ++i) {
         if (i > StepCount)
             ball().visible = false;
         moveTop(batter(), HomeToFirst.top);
-        if (Runner1On != 0)
-            moveTop(r1, FirstToSecond.top);
-        if (Runner2On != 0)
-            moveTop(r2, SecondToThird.top);
-        if (Runner3On != 0)
-            moveTop(r3, ThirdToHome.top);
+        moveRunnersTop();
         if (BatterRoundedFirst == 0)
             turnBatter(d);
         if (Runner1On == 1)
@@ -220,12 +203,7 @@ void PlayAnimator::flyBallErrorAdvance()
         turnRunner(Marker::Runner2, SecondToThird, Runner2On, d);
         turnRunner(Marker::Runner3, ThirdToHome, Runner3On, d);
         moveLeft(batter(), HomeToFirst.left);
-        if (Runner1On != 0)
-            moveLeft(r1, FirstToSecond.left);
-        if (Runner2On != 0)
-            moveLeft(r2, SecondToThird.left);
-        if (Runner3On != 0)
-            moveLeft(r3, ThirdToHome.left);
+        moveRunnersLeft();
 
         if (BatterRoundedFirst == 0) {
             turnBatter(d);

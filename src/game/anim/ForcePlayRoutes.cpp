@@ -173,12 +173,7 @@ void PlayAnimator::throwingErrorAdvance()
     MarkerState& r3 = at(Marker::Runner3);
     for (int pass = 1; pass <= passes; ++pass) {
         moveTop(batter(), HomeToFirst.top);
-        if (Runner1On != 0)
-            moveTop(r1, FirstToSecond.top);
-        if (Runner2On != 0)
-            moveTop(r2, SecondToThird.top);
-        if (Runner3On != 0)
-            moveTop(r3, ThirdToHome.top);
+        moveRunnersTop();
         if (BatterRoundedFirst == 0 && batterArrived(HomeToFirst.top, FirstBase.top)) {
             nextLeg(HomeToFirst, FirstBase, SecondBase, d);
             BatterRoundedFirst = 1;
@@ -204,12 +199,7 @@ void PlayAnimator::throwingErrorAdvance()
             Runner3On = 0;
         }
         moveLeft(batter(), HomeToFirst.left);
-        if (Runner1On != 0)
-            moveLeft(r1, FirstToSecond.left);
-        if (Runner2On != 0)
-            moveLeft(r2, SecondToThird.left);
-        if (Runner3On != 0)
-            moveLeft(r3, ThirdToHome.left);
+        moveRunnersLeft();
         wait();
     }
 }

@@ -211,12 +211,7 @@ void PlayAnimator::groundOutAdvance()
     MarkerState& r2 = at(Marker::Runner2);
     MarkerState& r3 = at(Marker::Runner3);
     for (int step = 1; step <= StepCount; ++step) {
-        if (Runner1On != 0)
-            moveTop(r1, FirstToSecond.top);
-        if (Runner2On != 0)
-            moveTop(r2, SecondToThird.top);
-        if (Runner3On != 0)
-            moveTop(r3, ThirdToHome.top);
+        moveRunnersTop();
         if (Runner1On != 0 && arrived(r1, FirstToSecond.top, SecondBase.top))
             FirstToSecond = {};
         if (Runner2On != 0 && arrived(r2, SecondToThird.top, ThirdBase.top))
@@ -225,12 +220,7 @@ void PlayAnimator::groundOutAdvance()
             r3.visible = false;
             Runner3On = 0;
         }
-        if (Runner1On != 0)
-            moveLeft(r1, FirstToSecond.left);
-        if (Runner2On != 0)
-            moveLeft(r2, SecondToThird.left);
-        if (Runner3On != 0)
-            moveLeft(r3, ThirdToHome.left);
+        moveRunnersLeft();
         wait();
     }
 }

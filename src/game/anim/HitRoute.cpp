@@ -152,25 +152,12 @@ void PlayAnimator::animateHit()
 // the animation.
 bool PlayAnimator::hitStep(bool single)
 {
-    MarkerState& r1 = at(Marker::Runner1);
-    MarkerState& r2 = at(Marker::Runner2);
-    MarkerState& r3 = at(Marker::Runner3);
     moveTop(batter(), HomeToFirst.top);
-    if (Runner1On != 0)
-        moveTop(r1, FirstToSecond.top);
-    if (Runner2On != 0)
-        moveTop(r2, SecondToThird.top);
-    if (Runner3On != 0)
-        moveTop(r3, ThirdToHome.top);
+    moveRunnersTop();
     if (single ? singleChecks() : extraBaseChecks())
         return true;
     moveLeft(batter(), HomeToFirst.left);
-    if (Runner1On != 0)
-        moveLeft(r1, FirstToSecond.left);
-    if (Runner2On != 0)
-        moveLeft(r2, SecondToThird.left);
-    if (Runner3On != 0)
-        moveLeft(r3, ThirdToHome.left);
+    moveRunnersLeft();
     return false;
 }
 

@@ -119,26 +119,13 @@ void PlayAnimator::homeRunTrot(int pass)
         hooks_.setResultSoundPlayed();
         CrowdSoundPlayed = true;
     }
-    MarkerState& r1 = at(Marker::Runner1);
-    MarkerState& r2 = at(Marker::Runner2);
-    MarkerState& r3 = at(Marker::Runner3);
     moveTop(batter(), HomeToFirst.top);
-    if (Runner1On != 0)
-        moveTop(r1, FirstToSecond.top);
-    if (Runner2On != 0)
-        moveTop(r2, SecondToThird.top);
-    if (Runner3On != 0)
-        moveTop(r3, ThirdToHome.top);
+    moveRunnersTop();
     const double d = StepCount * 0.9;
     turnBatter(d);
     turnRunner(Marker::Runner1, FirstToSecond, Runner1On, d);
     turnRunner(Marker::Runner2, SecondToThird, Runner2On, d);
     turnRunner(Marker::Runner3, ThirdToHome, Runner3On, d);
     moveLeft(batter(), HomeToFirst.left);
-    if (Runner1On != 0)
-        moveLeft(r1, FirstToSecond.left);
-    if (Runner2On != 0)
-        moveLeft(r2, SecondToThird.left);
-    if (Runner3On != 0)
-        moveLeft(r3, ThirdToHome.left);
+    moveRunnersLeft();
 }

@@ -65,6 +65,9 @@ private:
     // Each runner on base moves his share of his step along his way, every top before every
     // left; a runner whose share is 0 stays.
     void moveRunners(double first, double second, double third);
+    // Each runner on base moves the whole of his step along his way: its top, or its left.
+    void moveRunnersTop();
+    void moveRunnersLeft();
     void wait();
     void waitSeconds(double seconds);
     int roll50();

@@ -145,12 +145,7 @@ void PlayAnimator::stealErrorAdvance(int n)
     MarkerState& r3 = at(Marker::Runner3);
     const int passes = whole(n * AdvancePasses);
     for (int pass = 1; pass <= passes; ++pass) {
-        if (Runner1On != 0)
-            moveTop(r1, FirstToSecond.top);
-        if (Runner2On != 0)
-            moveTop(r2, SecondToThird.top);
-        if (Runner3On != 0)
-            moveTop(r3, ThirdToHome.top);
+        moveRunnersTop();
         if (ofThird) {
             if (Runner1On == 1 && arrived(r1, FirstToSecond.top, SecondBase.top)) {
                 nextLeg(FirstToSecond, SecondBase, ThirdBase, d);
@@ -170,12 +165,7 @@ void PlayAnimator::stealErrorAdvance(int n)
             r3.visible = false;
             Runner3On = 0;
         }
-        if (Runner1On != 0)
-            moveLeft(r1, FirstToSecond.left);
-        if (Runner2On != 0)
-            moveLeft(r2, SecondToThird.left);
-        if (Runner3On != 0)
-            moveLeft(r3, ThirdToHome.left);
+        moveRunnersLeft();
         wait();
     }
 }

@@ -111,9 +111,7 @@ void BuntSheet::putInForce(GameEngine& engine)
     NetLink& net = *engine.seams().net;
     if (net.live() && net.holdsControl() && !game.GameLoading)
         net.send(QStringLiteral("GBT,%1,%2,").arg(play.BuntChartColumn).arg(play.BuntType));
-    const bool oneClick = program.settings.ComputerMgrAutoClick != 0;
-    const bool atOnce = net.live() ? oneClick && net.holdsControl() : game.Modes.QuickPlayActive || oneClick;
-    if (!atOnce)
+    if (!engine.throwsAtOnce())
         return;
     if (game.Roles.side(game.battingSide()).Game)
         game.CompBuntedThisHalf = true;

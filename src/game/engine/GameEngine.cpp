@@ -359,6 +359,15 @@ void GameEngine::requestAutoThrow()
     game().AutoThrowDue = true;
 }
 
+bool GameEngine::throwsAtOnce()
+{
+    const NetLink& net = *seams_.net;
+    const bool oneClick = program_.settings.ComputerMgrAutoClick != 0;
+    if (!net.live())
+        return game_.Modes.QuickPlayActive || oneClick;
+    return oneClick && net.holdsControl();
+}
+
 void GameEngine::afterThrow(std::function<void()> step)
 {
     trailingSteps_.push_back(std::move(step));

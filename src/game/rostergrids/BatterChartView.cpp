@@ -1,5 +1,6 @@
 // The batters' charts: for each batter a row against left-handers, a row against right-handers
 // and a thin black spacer; the pitchers' batting charts follow when asked for.
+#include "game/rostergrids/BatterBlockRows.h"
 #include "game/rostergrids/RosterFrame.h"
 #include "game/rostergrids/RosterViewCore.h"
 #include "vocabulary/ChartNumbers.h"
@@ -32,16 +33,10 @@ struct ChartWriter {
     {
         const int first = ++row;
         grid.setRowHeight(first, DataRowHeight);
-        putBatterViewKeys(grid, first, profile, player.playerID, kind);
-        put(grid, first, at.rating, number(player.runRating), GridAlign::CenterCenter);
-        putColored(grid, first, at.name, shownName(player.playerName, player.Inactive), GridAlign::CenterCenter,
-            std::uint32_t(player.bats));
-        markBatterViewRow(grid, first, player.playerName, player.LahmanPlayerID, player.InjuredDaysRemaining,
-            injuryDaysShown(player, input), input, profile, injured);
+        putBatterNameRow(grid, first, at, player, kind, input, profile, injured);
         const int second = ++row;
         grid.setRowHeight(second, DataRowHeight);
-        put(grid, second, at.rating, player.BuntRating, GridAlign::CenterCenter);
-        putColored(grid, second, at.name, player.DefText, GridAlign::CenterCenter, std::uint32_t(player.bats));
+        putBatterDefenceRow(grid, second, at, player);
         grid.setRowToolTip(second, true);
         return {first, second};
     }

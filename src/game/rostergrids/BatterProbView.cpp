@@ -1,6 +1,7 @@
 // The batters' chart chances against each hand (two rows a batter), beside their real-life
 // rates against each hand when the club's real-life lines are loaded; the pitchers' batting
 // chances follow when asked for.
+#include "game/rostergrids/BatterBlockRows.h"
 #include "game/rostergrids/RosterFrame.h"
 #include "game/rostergrids/RosterViewCore.h"
 
@@ -70,15 +71,9 @@ RosterView buildBatterProb(const RosterViewInput& input, const RosterProfile& pr
     // Both rows of a block but the chances: keys, ratings, name and defence, the marks.
     const auto startBlock = [&](const auto& player, const QString& kind) {
         const int first = ++row;
-        putBatterViewKeys(*grid, first, profile, player.playerID, kind);
-        put(*grid, first, at.rating, number(player.runRating), GridAlign::CenterCenter);
-        putColored(*grid, first, at.name, shownName(player.playerName, player.Inactive), GridAlign::CenterCenter,
-            std::uint32_t(player.bats));
-        markBatterViewRow(*grid, first, player.playerName, player.LahmanPlayerID, player.InjuredDaysRemaining,
-            injuryDaysShown(player, input), input, profile, injured);
+        putBatterNameRow(*grid, first, at, player, kind, input, profile, injured);
         const int second = ++row;
-        put(*grid, second, at.rating, player.BuntRating, GridAlign::CenterCenter);
-        putColored(*grid, second, at.name, player.DefText, GridAlign::CenterCenter, std::uint32_t(player.bats));
+        putBatterDefenceRow(*grid, second, at, player);
         grid->setRowToolTip(second, profile.probToolTips);
         if (input.BatterBBSORating) {
             putColored(*grid, first, ratings, number(player.BBRating), GridAlign::CenterCenter, Yellow);

@@ -1,6 +1,7 @@
 // The batters' statistics: for each batter his whole line, then his lines against left- and
 // right-handers; the pitchers' batting lines follow when asked for. With real-life statistics
 // chosen, a player with a real-life line shows it instead of the game's.
+#include "game/rostergrids/BatterBlockRows.h"
 #include "game/rostergrids/RosterFrame.h"
 #include "game/rostergrids/RosterViewCore.h"
 
@@ -108,12 +109,7 @@ RosterView buildBatterStats(const RosterViewInput& input, const RosterProfile& p
     int row = 0;
     const auto firstRow = [&](const auto& player, const QString& kind) {
         const int first = ++row;
-        putBatterViewKeys(*grid, first, profile, player.playerID, kind);
-        put(*grid, first, at.rating, number(player.runRating), GridAlign::CenterCenter);
-        putColored(*grid, first, at.name, shownName(player.playerName, player.Inactive), GridAlign::CenterCenter,
-            std::uint32_t(player.bats));
-        markBatterViewRow(*grid, first, player.playerName, player.LahmanPlayerID, player.InjuredDaysRemaining,
-            injuryDaysShown(player, input), input, profile, injured);
+        putBatterNameRow(*grid, first, at, player, kind, input, profile, injured);
         if (input.BatterBBSORating)
             putColored(*grid, first, ratings, number(player.BBRating), GridAlign::CenterCenter, Yellow);
         return first;
@@ -121,8 +117,7 @@ RosterView buildBatterStats(const RosterViewInput& input, const RosterProfile& p
     const auto defenceRow = [&](const auto& player) {
         const int second = ++row;
         put(*grid, second, at.id, QString());
-        put(*grid, second, at.rating, player.BuntRating, GridAlign::CenterCenter);
-        putColored(*grid, second, at.name, player.DefText, GridAlign::CenterCenter, std::uint32_t(player.bats));
+        putBatterDefenceRow(*grid, second, at, player);
         if (input.BatterBBSORating)
             putColored(*grid, second, ratings, number(player.SORating), GridAlign::CenterCenter, Blue, White);
         grid->setRowToolTip(second, true);

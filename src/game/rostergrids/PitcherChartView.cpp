@@ -31,11 +31,7 @@ RosterView buildPitcherChart(const RosterViewInput& input, const RosterProfile& 
             active.add();
         const int r = ++row;
         grid->setRowHeight(r, DataRowHeight);
-        putKeys(*grid, r, at, pitcher.playerID, QStringLiteral("P"));
-        put(*grid, r, at.rating, pitcher.pitcherType, GridAlign::CenterCenter);
-        putColored(*grid, r, at.name, shownName(pitcher.playerName, pitcher.Inactive), GridAlign::CenterCenter,
-            std::uint32_t(pitcher.Throws));
-        markPitcherRow(*grid, r, pitcher, input, profile, injured);
+        putPitcherNameRow(*grid, r, at, pitcher, GridAlign::CenterCenter, input, profile, injured);
         for (int i = 0; i < 30; ++i) {
             const QString& cell = pitcher.PitchCell[size_t(i)];
             putColored(*grid, r, at.data(i), cell == QLatin1String("(HR)") ? QStringLiteral("(hr)") : cell,

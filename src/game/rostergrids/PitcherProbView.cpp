@@ -49,11 +49,7 @@ RosterView buildPitcherProb(const RosterViewInput& input, const RosterProfile& p
         if (countsAsActivePitcher(input.pitchers, index, input.pitchersTold))
             active.add();
         const int r = ++row;
-        putKeys(*grid, r, at, pitcher.playerID, QStringLiteral("P"));
-        put(*grid, r, at.rating, pitcher.pitcherType, GridAlign::CenterCenter);
-        putColored(*grid, r, at.name, shownName(pitcher.playerName, pitcher.Inactive), GridAlign::LeftTop,
-            std::uint32_t(pitcher.Throws));
-        markPitcherRow(*grid, r, pitcher, input, profile, injured);
+        putPitcherNameRow(*grid, r, at, pitcher, GridAlign::LeftTop, input, profile, injured);
         const double chances[] = {pitcher.SOChance, pitcher.OutChance, pitcher.GreenKChance, pitcher.BBorHBPChance,
             pitcher.AllowHitChance, pitcher.HRReduceChance, pitcher.HRIncreaseChance};
         for (int k = 0; k < 7; ++k)

@@ -79,11 +79,7 @@ RosterView buildPitcherStats(const RosterViewInput& input, const RosterProfile& 
         if (countsAsActivePitcher(input.pitchers, index, input.pitchersTold))
             active.add();
         const int r = ++row;
-        putKeys(*grid, r, at, pitcher.playerID, QStringLiteral("P"));
-        put(*grid, r, at.rating, pitcher.pitcherType, GridAlign::CenterCenter);
-        putColored(*grid, r, at.name, shownName(pitcher.playerName, pitcher.Inactive), GridAlign::LeftTop,
-            std::uint32_t(pitcher.Throws));
-        markPitcherRow(*grid, r, pitcher, input, profile, injured);
+        putPitcherNameRow(*grid, r, at, pitcher, GridAlign::LeftTop, input, profile, injured);
         const ActualPitchingUsage* actual
             = input.options.ShowActualStats ? findActualPitching(input, pitcher.LahmanPlayerID) : nullptr;
         putLine(*grid, r, at, actual ? actualLine(*actual) : recordLine(pitcher));

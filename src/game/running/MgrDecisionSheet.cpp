@@ -24,16 +24,6 @@ bool isErrorDouble(const Play& play)
     return play.ResultCode == ResultCode::Error && play.ErrorCode == ResultCode::ErrorD;
 }
 
-// Whether this machine throws the manager-decision dice at once.
-bool throwsAtOnce(GameEngine& engine)
-{
-    const NetLink& net = *engine.seams().net;
-    const bool oneClick = engine.program().settings.ComputerMgrAutoClick != 0;
-    if (!net.live())
-        return engine.game().Modes.QuickPlayActive || oneClick;
-    return net.holdsControl() && oneClick;
-}
-
 } // namespace
 
 void SetMDSheet(GameEngine& engine)
@@ -65,7 +55,7 @@ void MgrDecisionSheet::putInForce(GameEngine& engine)
     if (net.live() && net.holdsControl() && !game.GameLoading)
         net.send(QStringLiteral("GMD,%1,%2,").arg(play.MgrDecColumn).arg(play.RunnerChoice));
     Narrate(engine, "MDPlay");
-    if (throwsAtOnce(engine)) {
+    if (engine.throwsAtOnce()) {
         play.IntentionalWalkPending = false;
         engine.requestAutoThrow();
     }

@@ -43,9 +43,7 @@ void StealSheet::putInForce(GameEngine& engine)
     NetLink& net = *engine.seams().net;
     if (net.live() && net.holdsControl() && !game.GameLoading)
         net.send(QStringLiteral("GSB,%1,%2,").arg(play.StealChartColumn).arg(play.StealTarget));
-    const bool oneClick = program.settings.ComputerMgrAutoClick != 0;
-    const bool atOnce = net.live() ? oneClick && net.holdsControl() : game.Modes.QuickPlayActive || oneClick;
-    if (!atOnce)
+    if (!engine.throwsAtOnce())
         return;
     play.IntentionalWalkPending = false;
     engine.requestAutoThrow();

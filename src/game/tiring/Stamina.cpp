@@ -30,15 +30,6 @@ void setState(LineupDetails& pitching, PitcherStaminaState state)
     pitching.PitcherIntermediateTired = state == PitcherStaminaState::IntermediateTired;
 }
 
-bool throwsAtOnce(GameEngine& engine)
-{
-    const NetLink& net = *engine.seams().net;
-    const bool oneClick = engine.program().settings.ComputerMgrAutoClick != 0;
-    if (!net.live())
-        return engine.game().Modes.QuickPlayActive || oneClick;
-    return oneClick && net.holdsControl();
-}
-
 } // namespace
 
 PitcherStaminaState staminaState(const LineupDetails& pitching)
@@ -119,7 +110,7 @@ void StaminaSheet::putInForce(GameEngine& engine)
         play.Result = blank;
     chart.setHeader(ChartSheet::PitcherStamina, play.PitcherModifier, true, rules.BatterBBSORating != 0);
 
-    if (!throwsAtOnce(engine))
+    if (!engine.throwsAtOnce())
         return;
     if (engine.seams().net->live())
         engine.seams().pacer->pause(InternetThrowPause, PauseKind::Internet);

@@ -20,11 +20,9 @@ constexpr int MaxInjuryNumber = 255;
 // Whether this machine throws the chart at once; the injury chart never in an internet game.
 bool throwsAtOnce(GameEngine& engine, bool injuryChart)
 {
-    const NetLink& net = *engine.seams().net;
-    const bool oneClick = engine.program().settings.ComputerMgrAutoClick != 0;
-    if (!net.live())
-        return engine.game().Modes.QuickPlayActive || oneClick;
-    return !injuryChart && oneClick && net.holdsControl();
+    if (injuryChart && engine.seams().net->live())
+        return false;
+    return engine.throwsAtOnce();
 }
 
 void requestThrowIfAtOnce(GameEngine& engine, bool injuryChart)

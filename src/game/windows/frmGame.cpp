@@ -306,13 +306,7 @@ bool frmGame::startGame(GameSeams seams)
     game.Inning = 1;
     game.Outs = 0;
     game.HalfInningRuns = 0;
-    PositionFieldMarkers();
-    BuildTeamLineup(Side::Visitor);
-    SetFielderLabels();
-    SetPlayerLabels();
-    BuildScoreBoard();
-    BuildTeamPlayer(Side::Visitor);
-    BuildTeamPlayer(Side::Home);
+    buildFieldAndPanels();
 
     const QString& anthemType = game.Home.Team.AnthemType;
     const QString anthem = anthemType == QLatin1String("U") ? settings.AnthemUSSound

@@ -102,6 +102,10 @@ public:
     void SetPlayerLabels();
     void PositionFieldMarkers();
     void SetBallparkImage();
+    // The field and the panels of a game opened (started or resumed): the markers at their
+    // places, the visitors' batting order, the fielders' and players' labels, the score board
+    // and both sides' players.
+    void buildFieldAndPanels();
     void SetDefaultMarkerPositions();
     void SetGamePlayScreen();
     void SetGameCaption();

@@ -268,7 +268,7 @@ void frmGameLineups::loadForInternetGame(Side front)
     AskOneClickResults(program_, *prompter_);
 }
 
-void frmGameLineups::prepareLoad()
+void frmGameLineups::resetForLoad()
 {
     state_ = LineupWindowState{};
     centreOnScreen(*this);
@@ -278,6 +278,11 @@ void frmGameLineups::prepareLoad()
         ScreenHeightPixels = screen->size().height();
     }
     setWindowTitle(LineupWindowCaption(program_));
+}
+
+void frmGameLineups::prepareLoad()
+{
+    resetForLoad();
     for (QWidget* control : {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(chkOpponent),
              static_cast<QWidget*>(cmbTeamLineups), static_cast<QWidget*>(lblTeamLineups)}) {
         control->setVisible(true);

@@ -174,6 +174,9 @@ private:
     void BuildPosComboBox();
     void BuildShowByPosComboBox();
     void prepareLoad();
+    // The window as every load starts it: a fresh state, centred, without Close, the screen's
+    // size taken and the caption set.
+    void resetForLoad();
     void showLoadedGame(Side front);
     void applyWindowState();
     void closeWindow();

@@ -12,15 +12,11 @@
 #include "game/seams/GameRandom.h"
 #include "game/windows/frmGame.h"
 #include "platform/forms/CommandButton.h"
-#include "platform/forms/Placement.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
-#include "ui/services/RemoveCloseMenu.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
@@ -30,14 +26,7 @@ const QString ResumeFailedTitle = QStringLiteral("Resume Saved Game");
 
 void frmGameLineups::openResumedGameScreen(GameSeams seams, bool chartInForce)
 {
-    state_ = LineupWindowState{};
-    centreOnScreen(*this);
-    RemoveCloseMenu(this);
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-        ScreenWidthPixels = screen->size().width();
-        ScreenHeightPixels = screen->size().height();
-    }
-    setWindowTitle(LineupWindowCaption(program_));
+    resetForLoad();
     frmGame* screen = openGameScreen();
     screen->resumeGame(std::move(seams), chartInForce);
 }

@@ -32,6 +32,17 @@ void colourLabel(QLabel* label, const GameTeamRecord& team, Side side)
 
 } // namespace
 
+void frmGame::buildFieldAndPanels()
+{
+    PositionFieldMarkers();
+    BuildTeamLineup(Side::Visitor);
+    SetFielderLabels();
+    SetPlayerLabels();
+    BuildScoreBoard();
+    BuildTeamPlayer(Side::Visitor);
+    BuildTeamPlayer(Side::Home);
+}
+
 void frmGame::BuildScoreBoard()
 {
     const GameState& game = program_.game;

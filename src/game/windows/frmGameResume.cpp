@@ -44,13 +44,7 @@ void frmGame::resumeGame(GameSeams seams, bool chartInForce)
         QString::number(program_.gameData.ParkYearID) + QLatin1Char(' ') + program_.gameData.ParkStadium);
     SetBallparkImage();
 
-    PositionFieldMarkers();
-    BuildTeamLineup(Side::Visitor);
-    SetFielderLabels();
-    SetPlayerLabels();
-    BuildScoreBoard();
-    BuildTeamPlayer(Side::Visitor);
-    BuildTeamPlayer(Side::Home);
+    buildFieldAndPanels();
     // The batting order shown is the side at bat's.
     if (game.battingSide() == Side::Home)
         BuildTeamLineup(Side::Home);

@@ -5,6 +5,7 @@
 #include "platform/db/DatabaseCompanions.h"
 #include "platform/db/DatabaseCopy.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FlushToDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,27 +16,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 CompactResult failed(const QString& tempPath, const QString& error)
 {
     QFile::remove(tempPath);
     return {false, error};
-}
-
-// Flushes a file or folder to the disk. VACUUM INTO does not, so without this a crash soon after
-// the rename could leave a copy that never reached the disk in the database's place.
-bool flushToDisk(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool flushed = ::fsync(fd) == 0;
-    ::close(fd);
-    return flushed;
 }
 
 QString companionLeft(const QString& path)

@@ -87,17 +87,6 @@ int exportUnits(const ExportChoices& choices, Source source, const std::vector<T
     return units;
 }
 
-QString seasonKindEnding(Source source, const QString& tourneyType)
-{
-    if (source != Source::Tournament)
-        return {};
-    if (tourneyType == QLatin1String("P"))
-        return QStringLiteral(" (Post Season)");
-    if (tourneyType == QLatin1String("T") || tourneyType == QLatin1String("D"))
-        return QStringLiteral(" (Tournament)");
-    return {};
-}
-
 QString htmlHeading(const QString& name, const QString& title)
 {
     return QStringLiteral("<H3><CENTER>") + htmlEscaped(name) + htmlEscaped(title) + QStringLiteral("</CENTER></H3>");

@@ -53,10 +53,6 @@ std::vector<TeamListEntry> reportTeams(const std::vector<TeamListEntry>& teams, 
 // one per team written (none when no team is).
 int exportUnits(const ExportChoices& choices, Source source, const std::vector<TeamListEntry>& teams);
 
-// Which season-wide heading ending a report takes: " (Post Season)" for the tournament of a post
-// season ("P"), " (Tournament)" for a "T" or "D" tournament, nothing for the season.
-QString seasonKindEnding(Source source, const QString& tourneyType);
-
 // "<H3><CENTER>", the name escaped, the title and "</CENTER></H3>".
 QString htmlHeading(const QString& name, const QString& title);
 

@@ -1,5 +1,17 @@
-// Shading and sorting the report grids.
+// Making, shading and sorting the report grids.
 #include "reports/kit/ReportGrids.h"
+
+std::unique_ptr<GridModel> newReportGrid(int cols, const ReportColours& colours)
+{
+    auto grid = std::make_unique<GridModel>();
+    grid->setCols(cols);
+    grid->setFixedRows(1);
+    grid->setBackColor(colours.back);
+    grid->setForeColor(colours.fore);
+    grid->setBackColorFixed(colours.back);
+    grid->setForeColorFixed(colours.fore);
+    return grid;
+}
 
 void shadeGridRows(GridModel& grid, int firstCol)
 {

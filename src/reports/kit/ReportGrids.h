@@ -1,8 +1,14 @@
-// What the report windows' grid builders share: rows shaded in alternating colours, and a sort
-// by a clicked column that keeps a totals row last.
+// What the report windows' grid builders share: a new grid in the report colours, rows shaded
+// in alternating colours, and a sort by a clicked column that keeps a totals row last.
 #pragma once
 
 #include "platform/ui/GridModel.h"
+#include "reports/kit/ReportColors.h"
+
+#include <memory>
+
+// A grid of `cols` columns with its heading row fixed, its cells and fixed cells in the colours.
+std::unique_ptr<GridModel> newReportGrid(int cols, const ReportColours& colours);
 
 // Paints every row below the heading from column firstCol on: odd rows (1, 3, ...) take the
 // grid's fore colour as their back colour and its back colour as their text, even rows the other

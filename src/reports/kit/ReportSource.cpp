@@ -15,6 +15,17 @@ Source tourneyWindowSource(const ReturnFlags& flags)
     return flags.ReportFromTourney ? Source::Tournament : Source::Season;
 }
 
+QString seasonKindEnding(Source source, const QString& tourneyType)
+{
+    if (source != Source::Tournament)
+        return {};
+    if (tourneyType == QLatin1String("P"))
+        return QStringLiteral(" (Post Season)");
+    if (tourneyType == QLatin1String("T") || tourneyType == QLatin1String("D"))
+        return QStringLiteral(" (Tournament)");
+    return {};
+}
+
 SourceTables sourceTables(Source source)
 {
     if (source == Source::Tournament)

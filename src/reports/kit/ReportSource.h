@@ -16,6 +16,10 @@ Source reportWindowSource(const ReturnFlags& flags, qint16 tourneyMode);
 // results, injuries, notable games, the export window).
 Source tourneyWindowSource(const ReturnFlags& flags);
 
+// The ending a report's heading or window caption takes: " (Post Season)" for the tournament of a
+// post season ("P"), " (Tournament)" for a "T" or "D" tournament, nothing for the season.
+QString seasonKindEnding(Source source, const QString& tourneyType);
+
 // Where a report is shown: each place has its own layout; the model is the same.
 enum class Place { Window, Export, WebSite, Guest };
 

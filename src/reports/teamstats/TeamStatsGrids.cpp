@@ -1,19 +1,14 @@
 // The grids of the team statistics views.
 #include "reports/teamstats/TeamStatsGrids.h"
 
+#include "reports/kit/ReportGrids.h"
 #include "reports/teamstats/TeamStatsCells.h"
 
 namespace {
 
 std::unique_ptr<GridModel> emptyGrid(int cols, const ReportColours& colours)
 {
-    auto grid = std::make_unique<GridModel>();
-    grid->setCols(cols);
-    grid->setFixedRows(1);
-    grid->setBackColor(colours.back);
-    grid->setForeColor(colours.fore);
-    grid->setBackColorFixed(colours.back);
-    grid->setForeColorFixed(colours.fore);
+    auto grid = newReportGrid(cols, colours);
     for (int col = 0; col < cols; ++col) {
         grid->setColWidth(col, teamStatsColumnWidth(col));
         grid->setColAlignment(col, col == 2 ? GridAlign::LeftTop : GridAlign::CenterCenter);

@@ -3,22 +3,11 @@
 
 #include "platform/ui/Palette.h"
 #include "reports/games/GameResultsModel.h"
+#include "reports/kit/ReportGrids.h"
 
 namespace {
 
 constexpr std::uint32_t FileNameColour = Palette::Green;
-
-std::unique_ptr<GridModel> newGrid(int cols, const ReportColours& colours)
-{
-    auto grid = std::make_unique<GridModel>();
-    grid->setCols(cols);
-    grid->setFixedRows(1);
-    grid->setBackColor(colours.back);
-    grid->setForeColor(colours.fore);
-    grid->setBackColorFixed(colours.back);
-    grid->setForeColorFixed(colours.fore);
-    return grid;
-}
 
 void addRow(GridModel& grid, const QStringList& cells)
 {
@@ -39,7 +28,7 @@ void setWidths(GridModel& grid, std::initializer_list<int> twips)
 
 std::unique_ptr<GridModel> gameResultsGrid(const GameResultsModel& model, const ReportColours& colours)
 {
-    auto grid = newGrid(7, colours);
+    auto grid = newReportGrid(7, colours);
     addRow(*grid, {"Date", "Visitors", "Home", "", "Results File 1", "", "Results File 2"});
     for (const GameResultRow& game : model.games) {
         const int row = grid->rows();
@@ -57,7 +46,7 @@ std::unique_ptr<GridModel> gameResultsGrid(const GameResultsModel& model, const 
 
 std::unique_ptr<GridModel> injuryGrid(const std::vector<InjuredPlayer>& players, const ReportColours& colours)
 {
-    auto grid = newGrid(5, colours);
+    auto grid = newReportGrid(5, colours);
     addRow(*grid, {"Date", "Player", "Team", "Nbr Days", "Remaining"});
     for (const InjuredPlayer& player : players)
         addRow(*grid,
@@ -74,7 +63,7 @@ std::unique_ptr<GridModel> injuryGrid(const std::vector<InjuredPlayer>& players,
 std::unique_ptr<GridModel> gameLogGrid(const GameLogModel& model, const ReportColours& colours)
 {
     const int cols = 2 + int(model.headings.size());
-    auto grid = newGrid(cols, colours);
+    auto grid = newReportGrid(cols, colours);
     addRow(*grid, QStringList{QString(), QString()} + model.headings);
     for (const GameLogRow& row : model.rows)
         addRow(*grid, QStringList{QString::number(row.GameID), row.link} + row.cells);

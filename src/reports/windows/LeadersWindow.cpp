@@ -25,27 +25,12 @@ namespace {
 constexpr int BoardsPerBand = 4;
 const QString All = QStringLiteral("All");
 
-// " (Post Season)" or " (Tournament)" on a window that reads the tournament's tables.
-QString captionSuffix(const Program& program)
-{
-    const bool fromTourney = program.flags.ReportFromTourney;
-    const bool fromGame = program.flags.ReportFromGame && program.rules.TourneyMode != 0;
-    if (!fromTourney && !fromGame)
-        return {};
-    const QString type = program.rules.TourneyType;
-    if (type == QLatin1String("P"))
-        return QStringLiteral(" (Post Season)");
-    if (type == QLatin1String("D") || type == QLatin1String("T"))
-        return QStringLiteral(" (Tournament)");
-    return {};
-}
-
 ReportFrame frameOf(const Program& program, LeaderKind kind)
 {
     const bool batting = kind == LeaderKind::Batting;
     return {batting ? ReportKind::BattingLeaders : ReportKind::PitchingLeaders,
         QStringLiteral("Tarquel PC Baseball - ") + leadersName(kind) + QStringLiteral(":  ")
-            + withSeasonWord(program.season.ActiveSeasonName) + captionSuffix(program),
+            + withSeasonWord(program.season.ActiveSeasonName) + reportCaptionEnding(program),
         QSize(15075, 10935), batting ? &ScreenSettings::BattingLeadersS : &ScreenSettings::PitchingLeadersS};
 }
 
@@ -245,10 +230,7 @@ void LeadersWindow::exportAs(ExportKind kind)
     if (currentLeagueTab_ > 0 && currentLeagueTab_ <= int(leagues_.size()))
         proposed += QLatin1Char('_') + leagues_[std::size_t(currentLeagueTab_ - 1)].shortName;
     spec.proposedName = proposed + QLatin1Char('_') + QString(name).replace(QLatin1Char(' '), QLatin1Char('_'));
-    const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")
-        : kind == ExportKind::Html                      ? QStringLiteral("htm")
-                                                        : QStringLiteral("txt");
-    spec.filter = QStringLiteral("Tarquel PC Baseball Export %1 (*.%2)|*.%2").arg(name, extension);
+    spec.filter = QStringLiteral("Tarquel PC Baseball Export %1 (*.%2)|*.%2").arg(name, exportExtension(kind));
     spec.questionLine = QStringLiteral("Click Yes to Export %1 to an existing file, otherwise Click No.").arg(name);
     spec.errorLocation = QStringLiteral("%1,Export,").arg(objectName());
     const bool coloured = chkUseGameSettingsReportColors->isChecked();

@@ -24,13 +24,7 @@ std::vector<const StatColumn*> gridColumns(StatsTable table)
 std::unique_ptr<GridModel> leagueStatsGrid(const LeagueStatsPass& pass, StatsTable table, const ReportColours& colours)
 {
     const std::vector<const StatColumn*> columns = gridColumns(table);
-    auto grid = std::make_unique<GridModel>();
-    grid->setCols(FirstShownCol + 1 + int(columns.size()));
-    grid->setFixedRows(1);
-    grid->setBackColor(colours.back);
-    grid->setForeColor(colours.fore);
-    grid->setBackColorFixed(colours.back);
-    grid->setForeColorFixed(colours.fore);
+    auto grid = newReportGrid(FirstShownCol + 1 + int(columns.size()), colours);
 
     QStringList heading{QString(), QString(), QStringLiteral("Team")};
     for (const StatColumn* column : columns)

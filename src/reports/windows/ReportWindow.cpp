@@ -47,6 +47,11 @@ int screenWidth(const QWidget& window)
 
 } // namespace
 
+QString reportCaptionEnding(const Program& program)
+{
+    return seasonKindEnding(reportWindowSource(program.flags, program.rules.TourneyMode), program.rules.TourneyType);
+}
+
 // While a command runs: the progress text, the commands disabled and the busy cursor.
 class ReportWindow::Busy {
 public:
@@ -200,6 +205,16 @@ void ReportWindow::addCommand(QAbstractButton* command)
     commands_.push_back(command);
 }
 
+void ReportWindow::setUpListGrid(GridView& grid, const QString& name) const
+{
+    grid.setObjectName(name);
+    grid.setColumnFit(GridView::ColumnFit::AtLeastText);
+    applyGridColours(grid);
+    QFont gridFont = grid.font();
+    gridFont.setPointSize(std::max<int>(1, program_.settings.ReportsFontSize));
+    grid.setFont(gridFont);
+}
+
 void ReportWindow::applyGridColours(GridView& grid) const
 {
     const ReportColours colours = gridColours();
@@ -232,6 +247,13 @@ bool ReportWindow::runExport(
     }
     reportExportWrite(program_, spec, write);
     return write.written;
+}
+
+QString ReportWindow::exportExtension(ExportKind kind)
+{
+    return kind == ExportKind::Excel ? QStringLiteral("xls")
+        : kind == ExportKind::Html   ? QStringLiteral("htm")
+                                     : QStringLiteral("txt");
 }
 
 void ReportWindow::connectExportAndPrint(CommandButton* excel, CommandButton* html, CommandButton* text,

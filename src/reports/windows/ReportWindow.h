@@ -40,6 +40,11 @@ struct ReportFrame {
     bool tourneyFromItsWindowOnly = false;
 };
 
+// The ending of a report window's caption that names the tournament it reports, its source
+// decided as the frame's default decides it (reportWindowSource): " (Post Season)",
+// " (Tournament)" or nothing.
+QString reportCaptionEnding(const Program& program);
+
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:
@@ -87,6 +92,9 @@ protected:
     // The report colours on a grid: back, fixed, selection, empty area and lines in the back
     // colour, text in the fore colour.
     void applyGridColours(GridView& grid) const;
+    // A list grid (games, injuries): named, its columns at least as wide as their texts, in the
+    // report colours and the game settings' reports font size.
+    void setUpListGrid(GridView& grid, const QString& name) const;
 
     // An export command: the save dialog and the question about an existing file; then, with the
     // progress text shown, the commands disabled and the busy cursor, the file made and written
@@ -96,6 +104,8 @@ protected:
     bool runExport(const ExportSpec& spec, const QString& progressText,
         const std::function<ExportBytes(const QString& path)>& make);
     enum class ExportKind { Excel, Html, Text };
+    // The file ending of an export of the kind: "xls", "htm" or "txt".
+    static QString exportExtension(ExportKind kind);
     // The three export buttons call `exportAs` with their kind, the print button `print`.
     void connectExportAndPrint(CommandButton* excel, CommandButton* html, CommandButton* text, CommandButton* print,
         std::function<void(ExportKind)> exportAs, std::function<void()> printCommand);

@@ -2,20 +2,15 @@
 #include "reports/windows/StandingsGrid.h"
 
 #include "reports/kit/ReportFormat.h"
+#include "reports/kit/ReportGrids.h"
 
 #include <cmath>
 
 std::unique_ptr<GridModel> standingsGrid(
     const StandingsBlock& block, bool expanded, bool numbered, const ReportColours& colours, double scale)
 {
-    auto grid = std::make_unique<GridModel>();
     const int cols = expanded ? 11 : 7;
-    grid->setCols(cols);
-    grid->setFixedRows(1);
-    grid->setBackColor(colours.back);
-    grid->setForeColor(colours.fore);
-    grid->setBackColorFixed(colours.back);
-    grid->setForeColorFixed(colours.fore);
+    auto grid = newReportGrid(cols, colours);
     QStringList heading{" ", "W", "L", "Pct", "GB", "RF", "RA"};
     if (expanded)
         heading << "Home"

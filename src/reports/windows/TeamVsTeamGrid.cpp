@@ -2,20 +2,15 @@
 #include "reports/windows/TeamVsTeamGrid.h"
 
 #include "reports/kit/ReportFormat.h"
+#include "reports/kit/ReportGrids.h"
 
 #include <cmath>
 
 std::unique_ptr<GridModel> teamVsTeamGrid(const TvTMatrix& matrix, const ReportColours& colours, double scale)
 {
-    auto grid = std::make_unique<GridModel>();
     const int cols = int(matrix.columnIds.size()) + 1;
-    grid->setCols(cols);
-    grid->setFixedRows(1);
+    auto grid = newReportGrid(cols, colours);
     grid->setFixedCols(1);
-    grid->setBackColor(colours.back);
-    grid->setForeColor(colours.fore);
-    grid->setBackColorFixed(colours.back);
-    grid->setForeColorFixed(colours.fore);
     grid->addItem(QStringLiteral(" \t") + matrix.columnIds.join(QLatin1Char('\t')));
     for (qsizetype row = 0; row < matrix.rowIds.size(); ++row) {
         QStringList line{matrix.rowIds[row]};

@@ -13,7 +13,6 @@
 #include "program/Program.h"
 #include "reports/export/ExportDriver.h"
 #include "reports/export/WebSite.h"
-#include "reports/windows/TourneyCaption.h"
 #include "tourney/TourneyBracket.h"
 #include "tourney/TourneyTeamList.h"
 #include "ui/controls/ProgBar.h"
@@ -161,7 +160,7 @@ frmExportReports::frmExportReports(Program& program, ReportWindows& reports)
 {
     const bool tournament = source() == Source::Tournament;
     setWindowTitle(QStringLiteral("Tarquel PC Baseball - Export Reports:  ")
-        + withSeasonWord(program.season.ActiveSeasonName) + tourneyCaptionSuffix(source(), program.rules.TourneyType));
+        + withSeasonWord(program.season.ActiveSeasonName) + seasonKindEnding(source(), program.rules.TourneyType));
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(windowsFont(QStringLiteral("Calibri"), 12, true));

@@ -15,7 +15,6 @@
 #include "program/Program.h"
 #include "reports/windows/GamesGrids.h"
 #include "reports/windows/ReportTeamChoices.h"
-#include "reports/windows/TourneyCaption.h"
 #include "ui/controls/ResultFileLink.h"
 
 #include <QApplication>
@@ -72,12 +71,7 @@ frmGameLogs::frmGameLogs(Program& program, ReportWindows& reports)
     place(grdPlayers, 360, 2550, 3000, 2415);
     grdPlayers->hide();
     place(lblPlayerGameLog, 4200, 1080, 5415, 255);
-    grdResults->setObjectName(QStringLiteral("grdResults"));
-    grdResults->setColumnFit(GridView::ColumnFit::AtLeastText);
-    applyGridColours(*grdResults);
-    QFont gridFont = grdResults->font();
-    gridFont.setPointSize(std::max<int>(1, program.settings.ReportsFontSize));
-    grdResults->setFont(gridFont);
+    setUpListGrid(*grdResults, QStringLiteral("grdResults"));
     place(grdResults, 4200, 1320, 7800, 3540);
     place(lblClickGameDate, 4200, 4950, 4335, 255);
     place(lblProgress, 360, 5100, 3300, 255);
@@ -128,7 +122,7 @@ void frmGameLogs::teamChosen(int index)
         return;
     ChosenTeamName = cmbTeams->itemText(index).section(QLatin1Char('('), 0, 0);
     setWindowTitle(QStringLiteral("Tarquel Baseball - Notable Games and Game Logs: ") + ChosenTeamName
-        + tourneyCaptionSuffix(source(), program_.rules.TourneyType));
+        + seasonKindEnding(source(), program_.rules.TourneyType));
     const QVariantList data = cmbTeams->itemData(index).toList();
     Database& db = seasonDatabase(program_);
     // The team's code in the season's list; the listed code when the season has no such team.

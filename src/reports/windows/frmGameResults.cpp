@@ -16,7 +16,6 @@
 #include "reports/games/GameResultsWriters.h"
 #include "reports/windows/GamesGrids.h"
 #include "reports/windows/ReportTeamChoices.h"
-#include "reports/windows/TourneyCaption.h"
 #include "ui/controls/ResultFileLink.h"
 
 #include <QCheckBox>
@@ -35,7 +34,7 @@ constexpr std::uint32_t OpenedFileColour = 0x000040C0; // dark orange
 QString captionOf(const Program& program, Source source)
 {
     return QStringLiteral("Tarquel PC Baseball - Game Results:  ") + withSeasonWord(program.season.ActiveSeasonName)
-        + tourneyCaptionSuffix(source, program.rules.TourneyType);
+        + seasonKindEnding(source, program.rules.TourneyType);
 }
 
 } // namespace
@@ -66,12 +65,7 @@ frmGameResults::frmGameResults(Program& program, ReportWindows& reports)
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(windowsFont(QStringLiteral("Calibri"), 9.75, false));
     place(Label2, 2640, 600, 6960, 255);
-    grdResults->setObjectName(QStringLiteral("grdResults"));
-    grdResults->setColumnFit(GridView::ColumnFit::AtLeastText);
-    applyGridColours(*grdResults);
-    QFont gridFont = grdResults->font();
-    gridFont.setPointSize(std::max<int>(1, program.settings.ReportsFontSize));
-    grdResults->setFont(gridFont);
+    setUpListGrid(*grdResults, QStringLiteral("grdResults"));
     place(grdResults, 600, 960, 12410, 6330);
     place(lblProgress, 3750, 7650, 6000, 255);
     chkUseGameSettingsReportColors->setObjectName(QStringLiteral("chkUseGameSettingsReportColors"));
@@ -197,10 +191,7 @@ void frmGameResults::exportAs(ExportKind kind)
     spec.command = QStringLiteral("Export Game Results");
     spec.folder = seasonFolderPath(program_.app.DataPath, season);
     spec.proposedName = (FilterTeamIdx != 0 ? FilterTeamName : season) + QStringLiteral("_Game_Results");
-    const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")
-        : kind == ExportKind::Html                      ? QStringLiteral("htm")
-                                                        : QStringLiteral("txt");
-    spec.filter = QStringLiteral("Tarquel Baseball Export Game Results (*.%1)|*.%1").arg(extension);
+    spec.filter = QStringLiteral("Tarquel Baseball Export Game Results (*.%1)|*.%1").arg(exportExtension(kind));
     spec.questionLine = QStringLiteral("Click Yes to Export Game Results to an existing file, otherwise Click No.");
     spec.questionScheme = DialogScheme::ReportQuestion;
     spec.errorLocation = QStringLiteral("frmGameResults,Export,");

@@ -11,7 +11,6 @@
 #include "program/Program.h"
 #include "reports/games/InjuryWriters.h"
 #include "reports/windows/GamesGrids.h"
-#include "reports/windows/TourneyCaption.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -34,7 +33,7 @@ frmInjuryReport::frmInjuryReport(Program& program, ReportWindows& reports)
     , chkPrint(new CommandButton(QStringLiteral("chkPrint"), QStringLiteral("&Print"), this))
 {
     setWindowTitle(QStringLiteral("Tarquel PC Baseball - Injury Report:  ")
-        + withSeasonWord(program.season.ActiveSeasonName) + tourneyCaptionSuffix(source(), program.rules.TourneyType));
+        + withSeasonWord(program.season.ActiveSeasonName) + seasonKindEnding(source(), program.rules.TourneyType));
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
     lblHeader->setAlignment(Qt::AlignCenter);
     lblHeader->setFont(windowsFont(QStringLiteral("Calibri"), 12, true));
@@ -46,12 +45,7 @@ frmInjuryReport::frmInjuryReport(Program& program, ReportWindows& reports)
     lblInjuryHeader->setObjectName(QStringLiteral("lblInjuryHeader"));
     lblInjuryHeader->setFont(windowsFont(QStringLiteral("Arial Narrow"), 9.75, true));
     place(lblInjuryHeader, 2400, 1080, 3000, 255);
-    grdInjuries->setObjectName(QStringLiteral("grdInjuries"));
-    grdInjuries->setColumnFit(GridView::ColumnFit::AtLeastText);
-    applyGridColours(*grdInjuries);
-    QFont gridFont = grdInjuries->font();
-    gridFont.setPointSize(std::max<int>(1, program.settings.ReportsFontSize));
-    grdInjuries->setFont(gridFont);
+    setUpListGrid(*grdInjuries, QStringLiteral("grdInjuries"));
     place(grdInjuries, 2400, 1320, 7010, 6330);
     place(lblProgress, 2400, 7770, 6000, 255);
     chkUseGameSettingsReportColors->setObjectName(QStringLiteral("chkUseGameSettingsReportColors"));

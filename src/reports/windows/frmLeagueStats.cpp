@@ -30,26 +30,11 @@ StatsTable tableOfTab(int tab)
     return StatsTable(tab % TablesPerPass);
 }
 
-// " (Post Season)" or " (Tournament)" when the window reports the tournament.
-QString captionSuffix(const Program& program)
-{
-    const bool tournament
-        = program.flags.ReportFromTourney || (program.rules.TourneyMode != 0 && program.flags.ReportFromGame);
-    if (!tournament)
-        return {};
-    const QString type = program.rules.TourneyType.trimmed();
-    if (type == QLatin1String("P"))
-        return QStringLiteral(" (Post Season)");
-    if (type == QLatin1String("D") || type == QLatin1String("T"))
-        return QStringLiteral(" (Tournament)");
-    return {};
-}
-
 } // namespace
 
 frmLeagueStats::frmLeagueStats(Program& program, ReportWindows& reports)
     : ReportWindow(program, reports,
-        {ReportKind::LeagueStats, QStringLiteral("Tarquel PC Baseball - League Stats") + captionSuffix(program),
+        {ReportKind::LeagueStats, QStringLiteral("Tarquel PC Baseball - League Stats") + reportCaptionEnding(program),
             QSize(13845, 10365), &ScreenSettings::LeagueStatsS, NarrowScreenRule::MaximiseUnlessMinimised,
             LoneZero::BecomesOne})
     , lblHeader(new QLabel(QStringLiteral("League Stats"), this))
@@ -263,10 +248,7 @@ void frmLeagueStats::exportAs(ExportKind kind)
     spec.command = QStringLiteral("Export League Stats");
     spec.folder = seasonFolderPath(program_.app.DataPath, seasonName());
     spec.proposedName = seasonName() + QStringLiteral("_League_Stats");
-    const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")
-        : kind == ExportKind::Html                      ? QStringLiteral("htm")
-                                                        : QStringLiteral("txt");
-    spec.filter = QStringLiteral("Tarquel PC Baseball Export League Stats (*.%1)|*.%1").arg(extension);
+    spec.filter = QStringLiteral("Tarquel PC Baseball Export League Stats (*.%1)|*.%1").arg(exportExtension(kind));
     spec.questionLine = QStringLiteral("Click Yes to Export League Stats to an existing file, otherwise Click No.");
     spec.errorLocation = QStringLiteral("frmLeagueStats,Export,");
     const bool coloured = chkUseGameSettingsReportColors->isChecked();

@@ -226,10 +226,7 @@ void frmStandings::exportAs(ExportKind kind)
         && tabStandings->currentIndex() < int(leagues_.size()))
         proposed += QLatin1Char('_') + leagues_[std::size_t(tabStandings->currentIndex())].shortName;
     spec.proposedName = proposed + QStringLiteral("_Standings");
-    const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")
-        : kind == ExportKind::Html                      ? QStringLiteral("htm")
-                                                        : QStringLiteral("txt");
-    spec.filter = QStringLiteral("Tarquel PC Baseball Export Standings (*.%1)|*.%1").arg(extension);
+    spec.filter = QStringLiteral("Tarquel PC Baseball Export Standings (*.%1)|*.%1").arg(exportExtension(kind));
     spec.questionLine = QStringLiteral("Click Yes to Export Standings to an existing file, otherwise Click No.");
     spec.errorLocation = QStringLiteral("frmStandings,Export,");
     const bool coloured = chkUseGameSettingsReportColors->isChecked();

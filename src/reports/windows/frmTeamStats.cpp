@@ -38,20 +38,6 @@ constexpr int TeamIdRole = Qt::UserRole + 1;
 
 const char* const ViewCaptions[] = {"Batting", "Batting vs Left", "Batting vs Right", "Pitching", "Fielding"};
 
-QString captionSuffix(const Program& program)
-{
-    const bool fromTourney = program.flags.ReportFromTourney;
-    const bool fromGameInTourney = program.rules.TourneyMode != 0 && program.flags.ReportFromGame;
-    if (!fromTourney && !fromGameInTourney)
-        return {};
-    const QString type = program.rules.TourneyType;
-    if (type == QLatin1String("P"))
-        return QStringLiteral(" (Post Season)");
-    if (type == QLatin1String("D") || type == QLatin1String("T"))
-        return QStringLiteral(" (Tournament)");
-    return {};
-}
-
 } // namespace
 
 frmTeamStats::frmTeamStats(Program& program, ReportWindows& reports)
@@ -160,7 +146,8 @@ void frmTeamStats::selectTeam(int index)
     const QString item = cmbTeams->itemText(index);
     const qsizetype bracket = item.indexOf(QLatin1Char('('));
     reportTeamName_ = bracket < 0 ? item : item.left(bracket);
-    setWindowTitle(QStringLiteral("Tarquel PC Baseball - Team Stats:  ") + reportTeamName_ + captionSuffix(program_));
+    setWindowTitle(
+        QStringLiteral("Tarquel PC Baseball - Team Stats:  ") + reportTeamName_ + reportCaptionEnding(program_));
     lblHeader->setText(QStringLiteral("Team Stats ") + reportTeamName_);
 
     const qint32 teamIdx = cmbTeams->itemData(index).toInt();
@@ -239,10 +226,7 @@ void frmTeamStats::exportAs(ExportKind kind)
     spec.command = QStringLiteral("Export Team Stats");
     spec.folder = seasonFolderPath(program_.app.DataPath, program_.season.ActiveSeasonName);
     spec.proposedName = reportTeamName_ + QStringLiteral("_Team_Stats");
-    const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")
-        : kind == ExportKind::Html                      ? QStringLiteral("htm")
-                                                        : QStringLiteral("txt");
-    spec.filter = QStringLiteral("Tarquel PC Baseball Export Team Stats (*.%1)|*.%1").arg(extension);
+    spec.filter = QStringLiteral("Tarquel PC Baseball Export Team Stats (*.%1)|*.%1").arg(exportExtension(kind));
     spec.questionLine = QStringLiteral("Click Yes to Export Team Stats to an existing file, otherwise Click No.");
     spec.errorLocation = QStringLiteral("frmTeamStats,Export,");
     const TeamStatsOptions chosen = options();

@@ -285,10 +285,7 @@ void frmTeamVsTeam::exportAs(ExportKind kind)
     if (tabs_ && tab >= 0 && tab < int(leagues_.size()))
         proposed += QLatin1Char('_') + leagues_[std::size_t(tab)].shortName;
     spec.proposedName = proposed + QStringLiteral("_TeamVsTeam");
-    const QString extension = kind == ExportKind::Excel ? QStringLiteral("xls")
-        : kind == ExportKind::Html                      ? QStringLiteral("htm")
-                                                        : QStringLiteral("txt");
-    spec.filter = QStringLiteral("Tarquel PC Baseball Export Team Vs Team (*.%1)|*.%1").arg(extension);
+    spec.filter = QStringLiteral("Tarquel PC Baseball Export Team Vs Team (*.%1)|*.%1").arg(exportExtension(kind));
     spec.questionLine = QStringLiteral("Click Yes to Export Team Vs Team to an existing file, otherwise Click No.");
     spec.errorLocation = QStringLiteral("frmTeamVsTeam,Export,");
     const bool coloured = chkUseGameSettingsReportColors->isChecked();

@@ -18,6 +18,7 @@
 #include "platform/forms/WaitCursor.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/services/SaveChangesQuestion.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,13 +36,8 @@ bool frmChartEditor::confirmLeavingChart()
 {
     if (!ChartChanged)
         return true;
-    QApplication::beep();
-    program_.messages().setDialogColors(DialogScheme::ChartQuestion);
-    const MsgAnswer answer
-        = program_.messages().msgBox(QStringLiteral("Player Chart has changed. Do you want to save your changes?\n"
-                                                    "Click Yes to save changes. Click Cancel to remain on this "
-                                                    "screen.\nClick No to leave this screen and discard changes."),
-            MsgButtons::YesNoCancel, MsgIcon::Question, EditorTitle);
+    const MsgAnswer answer = askToSaveChanges(
+        program_, QStringLiteral("Player Chart has changed"), EditorTitle, DialogScheme::ChartQuestion);
     if (answer == MsgAnswer::No)
         return true;
     bool saved = false;

@@ -300,6 +300,20 @@ void frmAddPlayer::showPlayerList(int columns)
     centreOnScreen(*this);
 }
 
+// The list filled: sized, the year effects loaded, the import controls hidden and the list shown
+// under its caption.
+void frmAddPlayer::showFilledPlayerList()
+{
+    grdPlayers->applySizes();
+    LoadYearEffectList();
+    lblPleaseWait->hide();
+    hideImportControls();
+    lblChoosePlayer->setText(ChooseText);
+    lblChoosePlayer->setGeometry(twipsRect(120, 3300, 5400, 375));
+    lblChoosePlayer->show();
+    grdPlayers->show();
+}
+
 void frmAddPlayer::hideImportControls()
 {
     for (QWidget* hidden : std::initializer_list<QWidget*>{lblImportPlayerName, lstPlayer, chkImportPlayer, chkGenerate,
@@ -370,14 +384,7 @@ void frmAddPlayer::chkDisplayList_Click()
         grid.setText(row, 2, players[at].throws);
         grid.setText(row, 3, players[at].name);
     }
-    grdPlayers->applySizes();
-    LoadYearEffectList();
-    lblPleaseWait->hide();
-    hideImportControls();
-    lblChoosePlayer->setText(ChooseText);
-    lblChoosePlayer->setGeometry(twipsRect(120, 3300, 5400, 375));
-    lblChoosePlayer->show();
-    grdPlayers->show();
+    showFilledPlayerList();
 }
 
 void frmAddPlayer::LoadBBRefPlayerList()
@@ -401,14 +408,7 @@ void frmAddPlayer::LoadBBRefPlayerList()
             {std::pair{0, player.id}, {1, player.bats}, {2, player.throws}, {3, player.name}, {4, player.position}})
             grid.setText(row, column, text);
     }
-    grdPlayers->applySizes();
-    LoadYearEffectList();
-    lblPleaseWait->hide();
-    hideImportControls();
-    lblChoosePlayer->setText(ChooseText);
-    lblChoosePlayer->setGeometry(twipsRect(120, 3300, 5400, 375));
-    lblChoosePlayer->show();
-    grdPlayers->show();
+    showFilledPlayerList();
 }
 
 void frmAddPlayer::grdPlayers_Click(int row)

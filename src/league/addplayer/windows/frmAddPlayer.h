@@ -126,6 +126,7 @@ private:
     void LoadBBRefPlayerList();
     void LoadYearEffectList();
     void showPlayerList(int columns);
+    void showFilledPlayerList();
     void showSeasons(const QStringList& items);
     void fitSeasonsList();
     void hideImportControls();

@@ -20,6 +20,7 @@
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
+#include "ui/services/SaveChangesQuestion.h"
 
 #include <QApplication>
 #include <QFile>
@@ -478,13 +479,9 @@ void frmLeagues::saveClicked()
 void frmLeagues::cancelClicked()
 {
     if (AlignmentChanged) {
-        QApplication::beep();
-        program_.messages().setDialogColors(DialogScheme::ConfirmDelete);
-        const MsgAnswer answer = program_.messages().msgBox(
-            QStringLiteral("League/Division alignment data has changed. Do you want to save your changes?\n"
-                           "Click Yes to save changes. Click Cancel to remain on this screen.\n"
-                           "Click No to leave this screen and discard changes."),
-            MsgButtons::YesNoCancel, MsgIcon::Question, QLatin1String(OrganiserTitle));
+        const MsgAnswer answer
+            = askToSaveChanges(program_, QStringLiteral("League/Division alignment data has changed"),
+                QLatin1String(OrganiserTitle), DialogScheme::ConfirmDelete);
         if (answer == MsgAnswer::Cancel)
             return;
         // A save that failed keeps the window and its changes, so that nothing is lost unasked.

@@ -18,6 +18,7 @@
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
+#include "ui/services/SaveChangesQuestion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -244,13 +245,8 @@ bool frmPlayerInfo::confirmLeaving()
 {
     if (!PlayerDataChanged)
         return true;
-    QApplication::beep();
-    program_.messages().setDialogColors(DialogScheme::SaveChanges);
-    const MsgAnswer answer = program_.messages().msgBox(
-        QStringLiteral("Player data has changed. Do you want to save your changes?\n"
-                       "Click Yes to save changes. Click Cancel to remain on this screen.\n"
-                       "Click No to leave this screen and discard changes."),
-        MsgButtons::YesNoCancel, MsgIcon::Question, playerInformationTitle());
+    const MsgAnswer answer
+        = askToSaveChanges(program_, QStringLiteral("Player data has changed"), playerInformationTitle());
     if (answer == MsgAnswer::Cancel)
         return false;
     // A save that was refused keeps the player, as Cancel does.

@@ -20,6 +20,7 @@
 #include "program/MainMenu.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
+#include "ui/services/SaveChangesQuestion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -334,13 +335,8 @@ bool frmTeam::confirmLeavingLineups()
 {
     if (!LineupsChanged)
         return true;
-    QApplication::beep();
-    program_.messages().setDialogColors(DialogScheme::ConfirmDelete);
-    const MsgAnswer answer = program_.messages().msgBox(
-        QStringLiteral("Team lineup or depth data has changed. Do you want to save your changes?\n"
-                       "Click Yes to save changes. Click Cancel to remain on this screen.\n"
-                       "Click No to leave this screen and discard changes."),
-        MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("Team Lineups and Depth"));
+    const MsgAnswer answer = askToSaveChanges(program_, QStringLiteral("Team lineup or depth data has changed"),
+        QStringLiteral("Team Lineups and Depth"), DialogScheme::ConfirmDelete);
     if (answer == MsgAnswer::Cancel)
         return false;
     // A save that failed keeps the screen and its changes.

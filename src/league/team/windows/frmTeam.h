@@ -25,6 +25,7 @@ class QLabel;
 class QTabBar;
 class TeamLineupPanel;
 class frmTeam;
+struct ActionResult;
 struct Program;
 
 // Where the roster views start (twips): past the lineup editor's grid, which is 2865 twips wide from
@@ -173,6 +174,10 @@ private:
     void chooseReceivingTeam();
     // Whether a batter view is shown; the chosen player is of that kind.
     bool batterShown() const;
+    // The chosen player, of the kind the view shown lists.
+    PlayerRef chosenPlayer() const;
+    // Shows why a player action was refused: its message, under its title.
+    void warnRefused(const ActionResult& result);
     // Warns that no player is chosen, under the action's title; false when one is.
     bool warnWithoutPlayer(const QString& title, bool beep);
     bool refusedForSavedGame(const QString& title, const QString& move);

@@ -126,6 +126,17 @@ bool frmTeam::batterShown() const
     return current && isBatterView(*current);
 }
 
+PlayerRef frmTeam::chosenPlayer() const
+{
+    return {batterShown() ? PlayerKind::Batter : PlayerKind::Pitcher, program_.roster.CurrentPlayerID};
+}
+
+void frmTeam::warnRefused(const ActionResult& result)
+{
+    program_.messages().setDialogColors(DialogScheme::Warning);
+    program_.messages().msgBox(result.message, MsgButtons::OKOnly, MsgIcon::Exclamation, result.title);
+}
+
 bool frmTeam::warnWithoutPlayer(const QString& title, bool beep)
 {
     if (program_.roster.CurrentPlayerID != 0)
@@ -208,7 +219,7 @@ void frmTeam::chkActInact_Click()
 void frmTeam::TogglePlayerInactive()
 {
     RosterState& roster = program_.roster;
-    const PlayerRef player{batterShown() ? PlayerKind::Batter : PlayerKind::Pitcher, roster.CurrentPlayerID};
+    const PlayerRef player = chosenPlayer();
     qint16* inactive = nullptr;
     if (player.kind == PlayerKind::Batter) {
         if (BatterRecord* entry = entryOf(roster.TeamBatters, player.playerID))
@@ -223,8 +234,7 @@ void frmTeam::TogglePlayerInactive()
             if (result.ok()) {
                 *inactive = toInactive ? -1 : 0;
             } else {
-                program_.messages().setDialogColors(DialogScheme::Warning);
-                program_.messages().msgBox(result.message, MsgButtons::OKOnly, MsgIcon::Exclamation, result.title);
+                warnRefused(result);
             }
         } catch (const DbError& error) {
             WriteErrorLog(program_, QStringLiteral("frmTeam,TogglePlayerInactive"), error);
@@ -247,7 +257,7 @@ void frmTeam::chkRelease_Click()
         MsgButtons::YesNo, MsgIcon::Question, ReleaseTitle);
     if (answer != MsgAnswer::Yes)
         return;
-    const PlayerRef player{batterShown() ? PlayerKind::Batter : PlayerKind::Pitcher, program_.roster.CurrentPlayerID};
+    const PlayerRef player = chosenPlayer();
     PlayerPictureFolder pictures(program_.app.DataPath);
     ActionResult result;
     try {
@@ -257,8 +267,7 @@ void frmTeam::chkRelease_Click()
         return;
     }
     if (!result.ok()) {
-        program_.messages().setDialogColors(DialogScheme::Warning);
-        program_.messages().msgBox(result.message, MsgButtons::OKOnly, MsgIcon::Exclamation, result.title);
+        warnRefused(result);
         return;
     }
     dropFromRoster(player);
@@ -273,7 +282,7 @@ void frmTeam::chkTrade_Click()
     if (warnWithoutPlayer(TradeTitle, true) || refusedForSavedGame(TradeTitle, QStringLiteral("traded")))
         return;
     const TradeRequest request{
-        .player = {batterShown() ? PlayerKind::Batter : PlayerKind::Pitcher, program_.roster.CurrentPlayerID},
+        .player = chosenPlayer(),
         .playerName = program_.roster.CurrentPlayerName,
         .sourceTeamIdx = program_.roster.CurrentTeamIdx,
         .sourceTeamID = team_.teamID,
@@ -354,7 +363,7 @@ void frmTeam::chkDraftPlayer_Click()
     if (warnWithoutPlayer(DraftTitle, false))
         return;
     const QString name = program_.roster.CurrentPlayerName;
-    const PlayerRef player{batterShown() ? PlayerKind::Batter : PlayerKind::Pitcher, program_.roster.CurrentPlayerID};
+    const PlayerRef player = chosenPlayer();
     ActionResult result;
     try {
         result = DraftPlayer(seasonDatabase(program_), team_.teamID, player);
@@ -363,8 +372,7 @@ void frmTeam::chkDraftPlayer_Click()
         return;
     }
     if (!result.ok()) {
-        program_.messages().setDialogColors(DialogScheme::Warning);
-        program_.messages().msgBox(result.message, MsgButtons::OKOnly, MsgIcon::Exclamation, result.title);
+        warnRefused(result);
         return;
     }
     dropFromRoster(player);

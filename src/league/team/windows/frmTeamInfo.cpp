@@ -20,6 +20,7 @@
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
+#include "ui/services/SaveChangesQuestion.h"
 #include "ui/services/ShowWhole.h"
 
 #include <QApplication>
@@ -365,13 +366,8 @@ bool frmTeamInfo::confirmLeaving()
 {
     if (!TeamDataChanged)
         return true;
-    QApplication::beep();
-    program_.messages().setDialogColors(DialogScheme::SaveChanges);
-    const MsgAnswer answer = program_.messages().msgBox(
-        QStringLiteral("Team data has changed. Do you want to save your changes?\n"
-                       "Click Yes to save changes. Click Cancel to remain on this screen.\n"
-                       "Click No to leave this screen and discard changes."),
-        MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("Team Information"));
+    const MsgAnswer answer
+        = askToSaveChanges(program_, QStringLiteral("Team data has changed"), QStringLiteral("Team Information"));
     if (answer == MsgAnswer::Cancel)
         return false;
     // A save that was refused keeps the team, as Cancel does.

@@ -9,6 +9,7 @@
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "settings/game/SaveGameSettings.h"
+#include "ui/services/SaveChangesQuestion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -347,13 +348,7 @@ void frmSettingsGame::saveClicked()
 void frmSettingsGame::cancelClicked()
 {
     if (GameSettingsChanged) {
-        QApplication::beep();
-        program_.messages().setDialogColors(DialogScheme::SaveChanges);
-        const MsgAnswer answer = program_.messages().msgBox(
-            QStringLiteral("Game Play settings have changed. Do you want to save your changes?\n"
-                           "Click Yes to save changes. Click Cancel to remain on this screen.\n"
-                           "Click No to leave this screen and discard changes."),
-            MsgButtons::YesNoCancel, MsgIcon::Question, Title);
+        const MsgAnswer answer = askToSaveChanges(program_, QStringLiteral("Game Play settings have changed"), Title);
         if (answer == MsgAnswer::Yes) {
             if (save())
                 leave(true);

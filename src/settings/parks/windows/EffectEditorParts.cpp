@@ -11,6 +11,7 @@
 #include "platform/forms/WindowPicture.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
+#include "ui/services/SaveChangesQuestion.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -154,14 +155,7 @@ bool showRefusal(Program& program, QWidget& window, const std::optional<EntryRef
 
 SavePrompt askToSave(Program& program, const QString& what, const QString& title, const std::function<bool()>& save)
 {
-    QApplication::beep();
-    program.messages().setDialogColors(DialogScheme::SaveChanges);
-    const MsgAnswer answer
-        = program.messages().msgBox(QStringLiteral("%1 have changed. Do you want to save your changes?\n"
-                                                   "Click Yes to save changes. Click Cancel to remain on this screen.\n"
-                                                   "Click No to leave this screen and discard changes.")
-                                        .arg(what),
-            MsgButtons::YesNoCancel, MsgIcon::Question, title);
+    const MsgAnswer answer = askToSaveChanges(program, QStringLiteral("%1 have changed").arg(what), title);
     switch (answer) {
     case MsgAnswer::Yes:
         return save() ? SavePrompt::Saved : SavePrompt::Refused;

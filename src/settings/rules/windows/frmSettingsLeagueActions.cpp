@@ -7,6 +7,7 @@
 #include "program/MainMenu.h"
 #include "program/Program.h"
 #include "settings/rules/LeagueRulesStore.h"
+#include "ui/services/SaveChangesQuestion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,13 +113,8 @@ void frmSettingsLeague::cancelClicked()
         leaveWithoutSaving();
         return;
     }
-    QApplication::beep();
-    program_.messages().setDialogColors(DialogScheme::SaveChanges);
-    const MsgAnswer answer = program_.messages().msgBox(
-        QStringLiteral("League Rules/Settings have changed. Do you want to save your changes?\n"
-                       "Click Yes to save changes. Click Cancel to remain on this screen.\n"
-                       "Click No to leave this screen and discard changes."),
-        MsgButtons::YesNoCancel, MsgIcon::Question, RulesTitle);
+    const MsgAnswer answer
+        = askToSaveChanges(program_, QStringLiteral("League Rules/Settings have changed"), RulesTitle);
     if (answer == MsgAnswer::Yes) {
         if (validateAndSave())
             leaveAfterSave();

@@ -19,6 +19,7 @@
 #include "program/Program.h"
 #include "settings/schedule/ComputerManagerSettings.h"
 #include "ui/services/RemoveCloseMenu.h"
+#include "ui/services/SaveChangesQuestion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,13 +88,6 @@ CommandButton* button(const char* name, const char* caption, QWidget* parent)
     auto* created = new CommandButton(QLatin1String(name), QLatin1String(caption), parent);
     created->setColors(Navy, White);
     return created;
-}
-
-QString leavingQuestion()
-{
-    return QStringLiteral("Computer Manager data has changed. Do you want to save your changes?\n"
-                          "Click Yes to save changes. Click Cancel to remain on this screen.\n"
-                          "Click No to leave this screen and discard changes.");
 }
 
 } // namespace
@@ -266,10 +260,8 @@ bool frmComputerMgr::confirmLeaving(const QString& title)
 {
     if (!CompMgrChanged)
         return true;
-    QApplication::beep();
-    program_.messages().setDialogColors(DialogScheme::ReportQuestion);
-    const MsgAnswer answer
-        = program_.messages().msgBox(leavingQuestion(), MsgButtons::YesNoCancel, MsgIcon::Question, title);
+    const MsgAnswer answer = askToSaveChanges(
+        program_, QStringLiteral("Computer Manager data has changed"), title, DialogScheme::ReportQuestion);
     if (answer == MsgAnswer::Cancel)
         return false;
     // A save that failed keeps the window and its change.

@@ -5,6 +5,7 @@
 #include "platform/forms/GridView.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/services/SaveChangesQuestion.h"
 #include "ui/services/SoundPlayback.h"
 
 #include <QApplication>
@@ -183,13 +184,7 @@ void frmSettingsSound::saveClicked()
 void frmSettingsSound::cancelClicked()
 {
     if (SoundsChanged) {
-        QApplication::beep();
-        program_.messages().setDialogColors(DialogScheme::SaveChanges);
-        const MsgAnswer answer = program_.messages().msgBox(
-            QStringLiteral("Sound Preferences have changed. Do you want to save your changes?\n"
-                           "Click Yes to save changes. Click Cancel to remain on this screen.\n"
-                           "Click No to leave this screen and discard changes."),
-            MsgButtons::YesNoCancel, MsgIcon::Question, Title);
+        const MsgAnswer answer = askToSaveChanges(program_, QStringLiteral("Sound Preferences have changed"), Title);
         if (answer == MsgAnswer::Yes) {
             if (save())
                 leave();

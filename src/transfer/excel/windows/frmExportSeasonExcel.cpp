@@ -16,6 +16,7 @@
 #include "program/MainMenu.h"
 #include "program/Program.h"
 #include "transfer/excel/windows/ChartWorkbookExport.h"
+#include "transfer/excel/windows/WorkbookWindowControls.h"
 #include "ui/services/RemoveCloseMenu.h"
 
 #include <QCheckBox>
@@ -28,21 +29,6 @@ namespace {
 
 constexpr std::uint32_t WindowBack = Palette::RoyalBlue;
 const QString WarningTitle = QStringLiteral("Export Teams to Excel");
-
-template <class Widget> Widget* named(Widget* widget, const char* name, QRect place)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(place);
-    return widget;
-}
-
-QLabel* whiteLabel(const char* name, const QString& text, QRect place, QWidget* parent)
-{
-    auto* label = named(new QLabel(text, parent), name, place);
-    label->setWordWrap(true);
-    setForeColor(*label, Palette::White);
-    return label;
-}
 
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "program/Program.h"
 #include "transfer/excel/ImportSeasonFlow.h"
 #include "transfer/excel/SheetPreview.h"
+#include "transfer/excel/windows/WorkbookWindowControls.h"
 #include "ui/services/RemoveCloseMenu.h"
 #include "vocabulary/DiceThrows.h"
 
@@ -36,21 +37,6 @@ constexpr std::uint32_t WindowBack = Palette::RoyalBlue;
 constexpr std::uint32_t ListBack = rgbNumber(208, 223, 240);
 constexpr int TeamsColumnWidth = 2675;
 constexpr int PreviewHeight = 4605;
-
-template <class Widget> Widget* named(Widget* widget, const char* name, QRect place)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(place);
-    return widget;
-}
-
-QLabel* whiteLabel(const char* name, const QString& text, QRect place, QWidget* parent)
-{
-    auto* label = named(new QLabel(text, parent), name, place);
-    label->setWordWrap(true);
-    setForeColor(*label, Palette::White);
-    return label;
-}
 
 QLineEdit* box(const char* name, QRect place, int maxLength, QWidget* parent)
 {

@@ -9,6 +9,7 @@
 #include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseCompanions.h"
+#include "platform/db/FlushToDisk.h"
 #include "platform/sys/TextFiles.h"
 #include "platform/sys/WriteFailure.h"
 #include "transfer/lahman/import/YearEffectRows.h"
@@ -25,9 +26,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 // Temporary builds are named so that a later start can find what a crash left.
@@ -42,16 +40,6 @@ void removeWithCompanions(const QString& path)
 {
     QFile::remove(path);
     removeDatabaseCompanions(path);
-}
-
-bool flushToDisk(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool flushed = ::fsync(fd) == 0;
-    ::close(fd);
-    return flushed;
 }
 
 } // namespace
