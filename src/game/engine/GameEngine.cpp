@@ -359,7 +359,7 @@ void GameEngine::requestAutoThrow()
     game().AutoThrowDue = true;
 }
 
-bool GameEngine::throwsAtOnce()
+bool GameEngine::throwsAtOnce() const
 {
     const NetLink& net = *seams_.net;
     const bool oneClick = program_.settings.ComputerMgrAutoClick != 0;

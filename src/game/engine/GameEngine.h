@@ -88,7 +88,7 @@ public:
     void requestAutoThrow();
     // Whether this machine throws the dice of the sheet it puts in force at once: with one click
     // on while it holds control of an internet game; outside one with one click on or in quick play.
-    bool throwsAtOnce();
+    bool throwsAtOnce() const;
     // A step that closes the throw being settled, run when the sheet's settle has returned and
     // before an automatic throw the throw asked for.
     void afterThrow(std::function<void()> step);

@@ -1,3 +1,5 @@
+// The session with the opponent's copy: messages sent step by step with their waits and time-outs,
+// the error boxes, and the session's end. What arrives is handled in NetSessionReceiving.cpp.
 #include "net/session/NetSession.h"
 
 #include "net/protocol/InternetLogLines.h"
@@ -5,15 +7,6 @@
 #include "program/Program.h"
 
 #include <algorithm>
-
-namespace {
-
-QTime now()
-{
-    return QTime::currentTime();
-}
-
-} // namespace
 
 struct NetSession::Operation {
     enum class Wait { None, Completion, Ack };
@@ -314,7 +307,7 @@ void NetSession::stepWaited(quint64 id)
     timers_.cancel(op->deadline);
     op->deadline = 0;
     if (op->spec.logSent)
-        writeLog(sentLine(op->step().text, now()));
+        writeLog(sentLine(op->step().text, QTime::currentTime()));
     auto advance = [this](quint64 next) {
         if (Operation* o = operation(next)) {
             ++o->index;
@@ -439,7 +432,7 @@ void NetSession::WaitForInternetReply(std::function<void()> next)
 void NetSession::acknowledgementArrived(const QByteArray& frame)
 {
     if (ackQueue_.empty()) {
-        writeBadFrame(unexpectedAckLine(frame, now()));
+        writeBadFrame(unexpectedAckLine(frame, QTime::currentTime()));
         return;
     }
     const quint64 id = ackQueue_.front();

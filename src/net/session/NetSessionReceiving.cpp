@@ -27,11 +27,6 @@ bool acknowledgedOnReceipt(const CatalogueEntry& entry)
     }
 }
 
-QTime now()
-{
-    return QTime::currentTime();
-}
-
 } // namespace
 
 bool endsOpponentWait(MessageCode code)
@@ -57,13 +52,13 @@ void NetSession::frameArrived(NetChannel kind, const QByteArray& frame)
         return; // empty, or no comma: not a message
     const CatalogueEntry* entry = findCatalogueEntry(kind, code);
     if (!entry) {
-        writeBadFrame(invalidCommandLine(frame, now()));
+        writeBadFrame(invalidCommandLine(frame, QTime::currentTime()));
         return;
     }
     switch (entry->delivery) {
     case Delivery::Immediate:
         if (!decodeMessage(kind, frame)) {
-            writeBadFrame(dataArrivalErrorLine(frame, now()));
+            writeBadFrame(dataArrivalErrorLine(frame, QTime::currentTime()));
             return;
         }
         acknowledgementArrived(frame);
@@ -71,10 +66,10 @@ void NetSession::frameArrived(NetChannel kind, const QByteArray& frame)
     case Delivery::Passive: {
         auto decoded = decodeMessage(kind, frame);
         if (!decoded) {
-            writeBadFrame(dataArrivalErrorLine(frame, now()));
+            writeBadFrame(dataArrivalErrorLine(frame, QTime::currentTime()));
             return;
         }
-        writeLog(receivedLine(frame, now()));
+        writeLog(receivedLine(frame, QTime::currentTime()));
         if (auto handler = handlers_.find(entry->code); handler != handlers_.end())
             handler->second(decoded.value(), frame);
         return;
@@ -163,7 +158,7 @@ void NetSession::dispatch(const Inbound& item)
             if (program_.app.InternetHost)
                 hostReceivedHello(message);
             else
-                writeBadFrame(invalidCommandLine(item.frame, now()));
+                writeBadFrame(invalidCommandLine(item.frame, QTime::currentTime()));
             return;
         case MessageCode::QG:
             ShowOpponentQuit();
@@ -179,7 +174,7 @@ void NetSession::dispatch(const Inbound& item)
     } catch (const ProtocolFailure& failure) {
         recover(item, failure.error());
     } catch (const std::exception& error) {
-        writeBadFrame(dataArrivalErrorLine(item.frame, now()));
+        writeBadFrame(dataArrivalErrorLine(item.frame, QTime::currentTime()));
         WriteErrorLog(program_, QStringLiteral("Winsock Data Arrival"), error);
     }
 }
@@ -198,9 +193,9 @@ void NetSession::route(const CatalogueEntry& entry, const Message& message, cons
         engineMessage_.reset();
     }
     if (entry.log == HandlerLog::Plain)
-        writeLog(receivedLine(frame, now()));
+        writeLog(receivedLine(frame, QTime::currentTime()));
     else if (entry.log == HandlerLog::InPlay)
-        writeLog(receivedInPlayLine(frame, now()));
+        writeLog(receivedInPlayLine(frame, QTime::currentTime()));
     if (acknowledgedOnReceipt(entry))
         main_.send(encodeMessage(BareMessage{MessageCode::ACK}), false);
 }
@@ -224,7 +219,7 @@ void NetSession::endForProtocolError()
 
 void NetSession::recover(const Inbound& item, const ProtocolError& error)
 {
-    writeBadFrame(dataArrivalErrorLine(item.frame, now()));
+    writeBadFrame(dataArrivalErrorLine(item.frame, QTime::currentTime()));
     // The first fault of a session is told and recovered from; a second one ends the session.
     if (++protocolFaults_ > 1) {
         inbound_.clear();
