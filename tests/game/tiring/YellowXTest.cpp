@@ -275,6 +275,18 @@ INSTANTIATE_TEST_SUITE_P(Manager, YellowXNobodyLeft, ::testing::Values(false, tr
 // The lineup window offers no hurt man: with the one bench man left hurt a person has nobody to
 // bring in either, at the screen or on either copy of an internet game.
 enum class Seat { Screen, ManagingCopy, OtherCopy };
+
+const char* seatName(Seat seat)
+{
+    return seat == Seat::Screen ? "Screen" : seat == Seat::ManagingCopy ? "ManagingCopy" : "OtherCopy";
+}
+
+// Without a printer the test list shows the cases' raw bytes, which change from build to build.
+void PrintTo(Seat seat, std::ostream* out)
+{
+    *out << seatName(seat);
+}
+
 class YellowXHurtBench : public YellowXChart, public ::testing::WithParamInterface<Seat> { };
 
 TEST_P(YellowXHurtBench, WithTheLastBenchManHurtAPersonsHurtFielderPlaysOn)
@@ -308,9 +320,7 @@ TEST_P(YellowXHurtBench, WithTheLastBenchManHurtAPersonsHurtFielderPlaysOn)
 
 INSTANTIATE_TEST_SUITE_P(Seating, YellowXHurtBench,
     ::testing::Values(Seat::Screen, Seat::ManagingCopy, Seat::OtherCopy),
-    [](const ::testing::TestParamInfo<Seat>& info) {
-        return info.param == Seat::Screen ? "Screen" : info.param == Seat::ManagingCopy ? "ManagingCopy" : "OtherCopy";
-    });
+    [](const ::testing::TestParamInfo<Seat>& info) { return std::string(seatName(info.param)); });
 
 namespace {
 
@@ -323,6 +333,17 @@ struct OverusedCase {
     bool exhibition;
 };
 class YellowXOverusedStaff : public YellowXChart, public ::testing::WithParamInterface<OverusedCase> { };
+
+std::string overusedCaseName(const OverusedCase& c)
+{
+    return std::string(c.hurt == 10 ? "Shortstop" : "Pitcher") + seatName(c.seat)
+        + (c.exhibition ? "InAnExhibition" : "");
+}
+
+void PrintTo(const OverusedCase& c, std::ostream* out)
+{
+    *out << overusedCaseName(c);
+}
 
 } // namespace
 
@@ -362,13 +383,7 @@ INSTANTIATE_TEST_SUITE_P(Seating, YellowXOverusedStaff,
     ::testing::Values(OverusedCase{10, Seat::Screen, false}, OverusedCase{11, Seat::Screen, false},
         OverusedCase{10, Seat::ManagingCopy, false}, OverusedCase{10, Seat::OtherCopy, false},
         OverusedCase{10, Seat::Screen, true}),
-    [](const ::testing::TestParamInfo<OverusedCase>& info) {
-        const OverusedCase& c = info.param;
-        const char* seat = c.seat == Seat::Screen ? "Screen"
-            : c.seat == Seat::ManagingCopy        ? "ManagingCopy"
-                                                  : "OtherCopy";
-        return std::string(c.hurt == 10 ? "Shortstop" : "Pitcher") + seat + (c.exhibition ? "InAnExhibition" : "");
-    });
+    [](const ::testing::TestParamInfo<OverusedCase>& info) { return overusedCaseName(info.param); });
 
 // The computer of a game a person watches makes its own change with its bench used up, as in a
 // game nobody watches, but only with a man the lineup window would offer: the hurt and the
@@ -482,6 +497,11 @@ struct LastResortCase {
 
 class YellowXLastResort : public YellowXChart, public ::testing::WithParamInterface<LastResortCase> { };
 
+void PrintTo(const LastResortCase& c, std::ostream* out)
+{
+    *out << "bench " << c.bench << ", " << c.replacement;
+}
+
 } // namespace
 
 TEST_P(YellowXLastResort, WithNobodyFitLeftTheComputerOfAnUnattendedGameStillReplacesTheInjuredFielder)
@@ -524,7 +544,13 @@ TEST_P(YellowXLastResort, WithNobodyFitLeftTheComputerOfAnUnattendedGameStillRep
 INSTANTIATE_TEST_SUITE_P(Bench, YellowXLastResort,
     ::testing::Values(LastResortCase{"injured inactive", 221, "B"}, // the shortstop, though inactive
         LastResortCase{"injured gone", 209, "B"}, // anyone left on the bench
-        LastResortCase{"gone gone", 260, "P"})); // nobody on the bench: a pitcher who has not played
+        LastResortCase{"gone gone", 260, "P"}), // nobody on the bench: a pitcher who has not played
+    [](const ::testing::TestParamInfo<LastResortCase>& info) {
+        std::string name;
+        for (const QString& state : QString::fromLatin1(info.param.bench).split(' '))
+            name += (state.left(1).toUpper() + state.mid(1)).toStdString();
+        return name;
+    });
 
 TEST_F(YellowXChart, WithNobodyFitLeftTheComputerOfAnUnattendedGameStillReplacesTheInjuredPitcher)
 {
