@@ -243,6 +243,11 @@ struct OverTheSession {
     int hostSavedAt;
 };
 
+void PrintTo(const OverTheSession& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class ResumedGameOverTheSession : public ResumedGameTransfer, public ::testing::WithParamInterface<OverTheSession> { };
 
 TEST_P(ResumedGameOverTheSession, TheGuestSavesWhatTheHostSavesAndBothPlayOnAsTheUnbrokenGame)

@@ -447,6 +447,10 @@ TEST_F(ReliefChoice, ARelieverAtTheLimitComesOutUnlessHeHoldsAStartersRecord)
 // outside an exhibition). A resting one the window lets be picked when nobody else is left.
 enum class StillOut { Fit, Nobody, Hurt, Overused, OverusedInAnExhibition, Resting };
 const char* const StillOutNames[] = {"Fit", "Nobody", "Hurt", "Overused", "OverusedInAnExhibition", "Resting"};
+void PrintTo(StillOut left, std::ostream* out)
+{
+    *out << StillOutNames[int(left)];
+}
 class PersonsReliever : public ReliefChoice, public ::testing::WithParamInterface<StillOut> { };
 
 TEST_P(PersonsReliever, AtTheLimitComesOutUnlessTheWholeStaffHasPitched)
