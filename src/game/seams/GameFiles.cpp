@@ -37,7 +37,12 @@ FileWrite GameFiles::writeRemakeable(const QString& path, const QByteArray& byte
 
 bool GameFiles::makeFolder(const QString& path)
 {
-    return QDir().mkpath(path);
+    // The folder above is never made: a season's folder a person renamed or deleted while its
+    // games were played would come back empty in its old place, in the way of putting it back.
+    const QFileInfo folder(path);
+    if (folder.isDir())
+        return true;
+    return QFileInfo(folder.absolutePath()).isDir() && QDir().mkdir(folder.absoluteFilePath());
 }
 
 bool GameFiles::copyUnlessThere(const QString& source, const QString& copy)

@@ -38,7 +38,8 @@ public:
     // renamed into place, so never torn, but without waiting for the disk. As write() unless a
     // kind of files says otherwise.
     virtual FileWrite writeRemakeable(const QString& path, const QByteArray& bytes);
-    // Makes the folder, and the folders above it, when they are not there; false when it cannot.
+    // Makes the folder when it is not there; false when it cannot, or when the folder above it is
+    // not there.
     virtual bool makeFolder(const QString& path);
     // Copies `source` to `copy` unless `copy` is there already (an older file of that name stays);
     // true when `copy` is a file afterwards.

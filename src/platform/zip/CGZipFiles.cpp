@@ -91,6 +91,14 @@ qint32 CGZipFiles::MakeZipFile()
             return ZipResult::FileMissing;
         }
     }
+    // libzip opens the files only as it writes the archive, and then names the archive alone.
+    for (const QString& file : files) {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly)) {
+            lastMessage_ += QStringLiteral("zip error: cannot read %1: %2\n").arg(file, in.errorString());
+            return ZipResult::FileMissing;
+        }
+    }
     if (files.isEmpty()) {
         lastMessage_ += QStringLiteral("zip error: nothing to do for %1\n").arg(ZipFileName);
         return ZipResult::NothingToDo;

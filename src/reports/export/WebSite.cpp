@@ -415,8 +415,16 @@ WebFolderPrep prepareWebFolder(const QString& folder)
         return prep;
     QDir dir(folder);
     if (!dir.exists()) {
+        // The season's folder is never made: one moved or deleted while the program ran would come
+        // back in its old place holding only the site.
+        const QString seasonFolder = QFileInfo(folder).absolutePath();
+        if (!QFileInfo(seasonFolder).isDir()) {
+            prep.refusal = QStringLiteral("Folder %1 could not be made: the season's folder %2 is no longer there")
+                               .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(seasonFolder));
+            return prep;
+        }
         std::error_code error;
-        std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+        std::filesystem::create_directory(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
         if (error) {
             prep.refusal = QStringLiteral("Folder %1 could not be made: %2")
                                .arg(QDir::toNativeSeparators(folder), QString::fromStdString(error.message()));

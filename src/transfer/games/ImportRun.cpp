@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <system_error>
@@ -119,7 +120,8 @@ ImportOutcome ImportSelectedGames(Database& db, const LeagueRules& rules, const 
         outcome.failure = left.text() + QStringLiteral("\nNo game was imported.");
         return outcome;
     }
-    if (!QDir().mkpath(request.gameResultsFolder)) {
+    // Made in the season's folder only: one moved or deleted meanwhile is not made again empty.
+    if (!QFileInfo(request.gameResultsFolder).isDir() && !QDir().mkdir(request.gameResultsFolder)) {
         outcome.failure
             = QStringLiteral("The folder %1 could not be made; no game was imported.").arg(request.gameResultsFolder);
         return outcome;

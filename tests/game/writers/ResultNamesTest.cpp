@@ -150,6 +150,22 @@ TEST_F(NamingResultFiles, AnExhibitionTakesTheCounterWhichGoesUpInMemoryAndInThe
     EXPECT_EQ(program->roster.CurrentTeamIdx, program->game.Home.TeamIdx);
 }
 
+// The season's folder renamed in a file manager while its games are played: its results folder
+// is not made again in the old place, where it would stand in the way of putting the folder back.
+TEST_F(NamingResultFiles, ASeasonFolderMovedAwayIsNotMadeAgainInItsOldPlace)
+{
+    const QString seasonFolder = folder.data08() + "/Replay";
+    ASSERT_TRUE(QDir().rename(seasonFolder, seasonFolder + " old"));
+
+    const NamedResults named = NameResultFiles(*program, diskFiles, ResultFormat::Html, true, true, false);
+
+    EXPECT_EQ(named.failure,
+        QStringLiteral("The folder \"%1\" cannot be made.")
+            .arg(QDir::toNativeSeparators(seasonFolder + "/Game Results")));
+    EXPECT_FALSE(QFileInfo::exists(seasonFolder));
+    EXPECT_FALSE(QFileInfo::exists(seasonFolder + " old/Game Results")) << "nothing is written where it went";
+}
+
 TEST_F(NamingResultFiles, AnExhibitionPassesOverTheNumbersOfTheSameTeamsScheduledGamesAndOfFilesThere)
 {
     SeasonBuilder season(*program->season.SeasonDb);

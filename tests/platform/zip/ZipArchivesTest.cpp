@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 namespace {
 
 struct ZipArchives : ::testing::Test {
@@ -246,6 +249,54 @@ TEST_F(ZipArchives, AFailedArchiveIsReportedAndLeavesTheOldOneAlone)
     wrongFile.AddFile(schedule);
     EXPECT_EQ(wrongFile.MakeZipFile(), ZipResult::BadArchive);
     EXPECT_EQ(readFile(notZip), "these are notes, not an archive");
+}
+
+// A file a pattern finds that cannot be read (a box score a person made unreadable) is named,
+// and the archive is not touched: libzip found out only as it wrote the archive, and named that.
+TEST_F(ZipArchives, AFileOfAPatternThatCannotBeReadIsNamedAndNothingIsWritten)
+{
+    writeFile("Game Results/BoxScoreBAL@BOS1.htm", "readable");
+    const QString unreadable = writeFile("Game Results/BoxScoreNYA@BOS1.htm", "unreadable");
+    const QString archive = path("Backup.zip");
+    {
+        CGZipFiles first;
+        first.ZipFileName = archive;
+        first.AddFile(path("Game Results/*.*"));
+        ASSERT_EQ(first.MakeZipFile(), 0);
+    }
+    const QByteArray before = readFile(archive);
+    QFile::setPermissions(unreadable, {});
+    // Root reads every file: it is held to the checks as the file-system user nobody, who is
+    // given a way into the test's folders.
+    const bool root = ::geteuid() == 0;
+    std::vector<std::pair<QString, QFileDevice::Permissions>> opened;
+    if (root)
+        for (const QString& folder : {path("Game Results"), dir.path(), QFileInfo(dir.path()).path()}) {
+            const QFileDevice::Permissions was = QFileInfo(folder).permissions();
+            opened.emplace_back(folder, was);
+            QFile::setPermissions(
+                folder, was | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        }
+    CGZipFiles backup;
+    backup.ZipFileName = archive;
+    backup.AddFile(path("Game Results/*.*"));
+    if (root) {
+        ::setfsgid(65534);
+        ::setfsuid(65534);
+    }
+    const qint32 made = backup.MakeZipFile();
+    if (root) {
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+    EXPECT_EQ(made, ZipResult::FileMissing);
+    EXPECT_TRUE(backup.GetLastMessage().contains(unreadable)) << backup.GetLastMessage().toStdString();
+    EXPECT_FALSE(backup.GetLastMessage().contains("Backup.zip")) << backup.GetLastMessage().toStdString();
+    EXPECT_EQ(readFile(archive), before);
+    EXPECT_EQ(QDir(path("")).entryList(QDir::Files), QStringList{"Backup.zip"}) << "no partial archive stays";
+    QFile::setPermissions(unreadable, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (const auto& [folder, was] : opened)
+        QFile::setPermissions(folder, was);
 }
 
 TEST_F(ZipArchives, ExtractionPutsEveryEntryDirectlyIntoTheTargetFolder)

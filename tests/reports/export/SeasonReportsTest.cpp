@@ -400,6 +400,7 @@ TEST(SeasonReports, EveryFormKeepsNamesAsTextAndItsLinksLeadToWrittenFiles)
 
     // The web site: pure ASCII pages that show the names and link to their own files only.
     const QString folder = webFolderPath(out.filePath("Fixture Season"), QString());
+    ASSERT_TRUE(QDir().mkpath(out.filePath("Fixture Season"))) << "a site is built in its season's folder";
     const ExportRun site = buildWebSite(exportSeason, everyReport(), folder, progress);
     ASSERT_TRUE(site.written) << site.failedReport.toStdString() << site.error.toStdString();
     EXPECT_EQ(brokenSiteLinks(folder), QStringList());

@@ -285,6 +285,22 @@ TEST(WebSite, AFolderThatCannotBeWrittenIsNamedWithTheSystemsReason)
     }
 }
 
+// The season's folder renamed in a file manager while the program holds its season open: the site
+// is refused, and no folder of the old name is made to hold it.
+TEST(WebSite, ASeasonFolderMovedAwayIsToldAndNotMadeAgain)
+{
+    QTemporaryDir dir;
+    const QString seasonFolder = dir.filePath("1985 Season");
+    const QString folder = webFolderPath(seasonFolder, "Site");
+    ExportProgress progress;
+    const ExportRun run = buildWebSite(playedExportSeason(), everyReport(), folder, progress);
+    EXPECT_FALSE(run.written);
+    EXPECT_EQ(run.error,
+        QStringLiteral("Folder %1 could not be made: the season's folder %2 is no longer there")
+            .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(seasonFolder)));
+    EXPECT_FALSE(QFileInfo::exists(seasonFolder));
+}
+
 TEST(WebSite, AStopWhilePagesAreMadeTouchesNothing)
 {
     class StopAtOnce : public ExportProgress {

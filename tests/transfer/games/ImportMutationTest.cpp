@@ -139,5 +139,25 @@ TEST_F(ImportMutationTest, MutatedArchivesAreRefusedLeftOutOrMergedWhole)
     EXPECT_GT(merged, 0);
 }
 
+// The season's folder renamed in a file manager while the program holds the season open: nothing
+// is imported, and its results folder is not made again, empty, in the old place.
+TEST_F(ImportMutationTest, ASeasonFolderMovedAwayGetsNothingAndIsNotMadeAgain)
+{
+    makeFiles();
+    const ImportedGameFiles read = readGameExportFiles(files[0], files[1], files[2], false);
+    ASSERT_FALSE(read.fault);
+    const ImportPlan plan = BuildImportPlan(db(), false, read);
+    ASSERT_TRUE(QDir().rename(seasonFolder(), seasonFolder() + " old"));
+    ImportRequest request;
+    request.games = plan.games;
+    request.tempFolder = temp.path();
+    request.gameResultsFolder = resultsFolder();
+    const ImportOutcome outcome = ImportSelectedGames(db(), program->rules, read, request);
+    EXPECT_EQ(outcome.imported, 0);
+    EXPECT_TRUE(outcome.failure.contains("could not be made")) << outcome.failure.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(seasonFolder()));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM Schedule WHERE Played <> 0"), 0);
+}
+
 } // namespace
 } // namespace import_mutation_tests
