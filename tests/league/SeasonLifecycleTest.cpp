@@ -10,6 +10,7 @@
 #include "league/seasons/SeasonRecords.h"
 #include "league/seasons/SeasonRemoval.h"
 #include "platform/db/Database.h"
+#include "support/AsNobody.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
@@ -352,6 +353,26 @@ TEST_F(LifecycleTest, ACopyWhoseResultFilesCannotAllBeCopiedIsRefusedWhole)
     EXPECT_EQ(contents(copyResults + "/MyNotes.htm"), "mine");
     EXPECT_EQ(QDir(copyFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", "),
         "Data sources.txt, Game Results, Notes.txt, ZOLT Copy.mdb");
+}
+
+// A result folder that cannot be listed (its permissions taken away by a person) was copied as an
+// empty one and the copy called successful, without a single result file: it is refused, named.
+TEST_F(LifecycleTest, AResultFolderThatCannotBeListedIsNamedAndNotCopiedEmpty)
+{
+    QTemporaryDir work;
+    const QString results = work.filePath("Source/Game Results");
+    QDir().mkpath(results);
+    writeFile(results + "/BoxScoreNYA@BOS1.htm", "a result");
+    QFile::setPermissions(results, {});
+    SeasonResult copied;
+    {
+        const AsNobody nobody({work.path(), work.filePath("Source"), QFileInfo(work.path()).path()});
+        copied = copyFolderTree(results, work.filePath("Copy/Game Results"));
+    }
+    QFile::setPermissions(results, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(copied.ok());
+    EXPECT_TRUE(copied.error.contains(results + " cannot be read: Permission denied")) << copied.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("Copy/Game Results")));
 }
 
 // A copy whose row cannot be added (the common database refusing the write) was left on the disk

@@ -11,6 +11,8 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <filesystem>
 #include <system_error>
 
@@ -21,6 +23,18 @@ namespace {
 fs::path nativePath(const QString& path)
 {
     return fs::path(QFile::encodeName(path).toStdString());
+}
+
+// Why a folder cannot be listed (its permissions, a failing disk); empty when it can be. Such a
+// folder would otherwise be copied as an empty one and the copy called whole.
+QString unlistableReason(const QString& folder)
+{
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    ::closedir(listing);
+    // Without search permission its names are read but none of its files is reached.
+    return QFileInfo(folder).isExecutable() ? QString() : QString::fromLocal8Bit(std::strerror(EACCES));
 }
 
 } // namespace
@@ -58,6 +72,8 @@ SeasonResult copyFileWhole(const QString& source, const QString& target)
 
 SeasonResult copyFolderTree(const QString& source, const QString& target)
 {
+    if (const QString why = unlistableReason(source); !why.isEmpty())
+        return SeasonResult::failure(QStringLiteral("The folder %1 cannot be read: %2").arg(source, why));
     if (!QDir().mkpath(target))
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(target));
     const QFileInfoList entries = QDir(source).entryInfoList(

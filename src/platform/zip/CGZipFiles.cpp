@@ -11,6 +11,10 @@
 
 #include <zip.h>
 
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+
 namespace {
 
 // The first name of every run; it names no file.
@@ -20,6 +24,21 @@ constexpr qsizetype MaxEntries = 100; // the placeholder and 99 names
 bool isPattern(const QString& fileName)
 {
     return fileName.contains(QLatin1Char('*')) || fileName.contains(QLatin1Char('?'));
+}
+
+// Why a folder that is there cannot be listed (its permissions, a failing disk); empty when it can
+// be, or is not there. A folder that cannot be listed would otherwise add no file and say nothing.
+QString unlistableReason(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return {};
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    ::closedir(listing);
+    // Without search permission its names are read but none of its files is reached.
+    return info.isExecutable() ? QString() : QString::fromLocal8Bit(std::strerror(EACCES));
 }
 
 // The files a pattern matches, letter case ignored; "*.*" matches names without a dot too.
@@ -79,6 +98,12 @@ qint32 CGZipFiles::MakeZipFile()
     QStringList files;
     for (qsizetype i = 1; i < names_.size(); ++i) {
         const QFileInfo name(names_[i]);
+        const QString folder
+            = isPattern(name.fileName()) ? name.path() : (RecurseFolders ? name.filePath() : QString());
+        if (const QString why = unlistableReason(folder); !why.isEmpty()) {
+            lastMessage_ += QStringLiteral("zip error: cannot read the folder %1: %2\n").arg(folder, why);
+            return ZipResult::FileMissing;
+        }
         if (isPattern(name.fileName())) {
             files << matchingFiles(name.path(), name.fileName(), RecurseFolders);
         } else if (name.isDir()) {

@@ -3,6 +3,7 @@
 #include "platform/zip/CGUnzipFiles.h"
 #include "platform/zip/CGZipFiles.h"
 #include "platform/zip/ZipError.h"
+#include "support/AsNobody.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,6 @@
 #include <zip.h>
 
 #include <gtest/gtest.h>
-
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 namespace {
 
@@ -253,10 +251,12 @@ TEST_F(ZipArchives, AFailedArchiveIsReportedAndLeavesTheOldOneAlone)
 
 // A file a pattern finds that cannot be read (a box score a person made unreadable) is named,
 // and the archive is not touched: libzip found out only as it wrote the archive, and named that.
+// A folder that cannot be listed was read as empty: the backup was made without its files.
 TEST_F(ZipArchives, AFileOfAPatternThatCannotBeReadIsNamedAndNothingIsWritten)
 {
     writeFile("Game Results/BoxScoreBAL@BOS1.htm", "readable");
-    const QString unreadable = writeFile("Game Results/BoxScoreNYA@BOS1.htm", "unreadable");
+    const QString unreadableFile = writeFile("Game Results/BoxScoreNYA@BOS1.htm", "unreadable");
+    const QString folder = path("Game Results");
     const QString archive = path("Backup.zip");
     {
         CGZipFiles first;
@@ -265,38 +265,29 @@ TEST_F(ZipArchives, AFileOfAPatternThatCannotBeReadIsNamedAndNothingIsWritten)
         ASSERT_EQ(first.MakeZipFile(), 0);
     }
     const QByteArray before = readFile(archive);
-    QFile::setPermissions(unreadable, {});
-    // Root reads every file: it is held to the checks as the file-system user nobody, who is
-    // given a way into the test's folders.
-    const bool root = ::geteuid() == 0;
-    std::vector<std::pair<QString, QFileDevice::Permissions>> opened;
-    if (root)
-        for (const QString& folder : {path("Game Results"), dir.path(), QFileInfo(dir.path()).path()}) {
-            const QFileDevice::Permissions was = QFileInfo(folder).permissions();
-            opened.emplace_back(folder, was);
-            QFile::setPermissions(
-                folder, was | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    for (const QString& unreadable : {unreadableFile, folder}) {
+        SCOPED_TRACE(unreadable.toStdString());
+        const QFileDevice::Permissions was = QFileInfo(unreadable).permissions();
+        QFile::setPermissions(unreadable, {});
+        CGZipFiles backup;
+        backup.ZipFileName = archive;
+        backup.AddFile(path("Game Results/*.*"));
+        qint32 made = 0;
+        {
+            QStringList throughFolders{dir.path(), QFileInfo(dir.path()).path()};
+            if (unreadable != folder)
+                throughFolders << folder;
+            const AsNobody nobody(throughFolders);
+            made = backup.MakeZipFile();
         }
-    CGZipFiles backup;
-    backup.ZipFileName = archive;
-    backup.AddFile(path("Game Results/*.*"));
-    if (root) {
-        ::setfsgid(65534);
-        ::setfsuid(65534);
+        QFile::setPermissions(unreadable, was);
+        EXPECT_EQ(made, ZipResult::FileMissing);
+        EXPECT_TRUE(backup.GetLastMessage().contains(unreadable + ": Permission denied"))
+            << backup.GetLastMessage().toStdString();
+        EXPECT_FALSE(backup.GetLastMessage().contains("Backup.zip")) << backup.GetLastMessage().toStdString();
+        EXPECT_EQ(readFile(archive), before);
+        EXPECT_EQ(QDir(path("")).entryList(QDir::Files), QStringList{"Backup.zip"}) << "no partial archive stays";
     }
-    const qint32 made = backup.MakeZipFile();
-    if (root) {
-        ::setfsuid(0);
-        ::setfsgid(0);
-    }
-    EXPECT_EQ(made, ZipResult::FileMissing);
-    EXPECT_TRUE(backup.GetLastMessage().contains(unreadable)) << backup.GetLastMessage().toStdString();
-    EXPECT_FALSE(backup.GetLastMessage().contains("Backup.zip")) << backup.GetLastMessage().toStdString();
-    EXPECT_EQ(readFile(archive), before);
-    EXPECT_EQ(QDir(path("")).entryList(QDir::Files), QStringList{"Backup.zip"}) << "no partial archive stays";
-    QFile::setPermissions(unreadable, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    for (const auto& [folder, was] : opened)
-        QFile::setPermissions(folder, was);
 }
 
 TEST_F(ZipArchives, ExtractionPutsEveryEntryDirectlyIntoTheTargetFolder)
