@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -372,6 +373,7 @@ void frmMain::runCommand(MenuGrid which, int row)
     const MenuCommand* command = findMenuCommand(which, row);
     if (!command || !rowAvailable(which, row))
         return;
+    const QScopedValueRollback running(runningCommand_, true);
     // While an internet session lasts its game's windows are up: nothing is started beside them.
     if (program_.app.InternetHost || program_.app.InternetGuest)
         return;

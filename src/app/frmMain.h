@@ -143,4 +143,5 @@ private:
     std::optional<MenuGrid> hovered_; // the grid with a row in the hover colour
     bool menuShown_ = false;
     bool unloaded_ = false;
+    bool runningCommand_ = false; // a row's command is under way (a chosen file is being read)
 };

@@ -195,8 +195,9 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     // While a window it opened keeps the menu disabled, its close box waits for that window as
     // the exit button does: ending the program under it would drop what it holds unsaved. With
-    // no such window left the box still ends the program.
-    if (event->spontaneous() && !isEnabled() && otherWindowShown()) {
+    // no such window left the box still ends the program. A command still opening its window (the
+    // Lahman file read, which serves the window events) is waited for too.
+    if (event->spontaneous() && (runningCommand_ || (!isEnabled() && otherWindowShown()))) {
         event->ignore();
         return;
     }

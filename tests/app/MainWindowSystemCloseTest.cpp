@@ -3,25 +3,14 @@
 #include "TwoClubSeason.h"
 
 #include "app/MainMenuCommands.h"
+#include "support/WindowSystemClose.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QPointer>
-#include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
 
 namespace main_window_system_close_tests {
 namespace {
-
-// Sends the window the close its title bar's close box (or Alt+F4) brings.
-bool closeFromWindowSystem(QWidget& window)
-{
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QApplication::instance()->notify(window.windowHandle(), &event);
-    return event.isAccepted();
-}
 
 QWidget* openedWindow(const QWidget* main)
 {

@@ -21,9 +21,10 @@
 #include <QCoreApplication>
 #include <QDir>
 
-QWidget* startLahmanImport(Program& program, SeasonGeneratorsFactory generators)
+QWidget* startLahmanImport(Program& program, SeasonGeneratorsFactory generators, const QString& accessReader)
 {
     LahmanOpenOptions options;
+    options.converterProgram = accessReader;
     // An Access file is converted by a child process: the windows stay drawn meanwhile.
     options.whileWaiting = [] { QCoreApplication::processEvents(); };
     LahmanOpenResult opened;

@@ -30,8 +30,9 @@ inline constexpr char NoTeamsTitle[] = "Create League from Database Import";
 // closed the active season's database, disabled itself, set LahmanImportActive and put the
 // chosen file in program.flags.LahmanDbPath. Reads the file and returns the wizard's first page
 // for the menu to show. A file that holds no teams (or cannot be read) is refused with a message
-// and the menu comes back as after a cancelled choice: nothing is returned.
-QWidget* startLahmanImport(Program& program, SeasonGeneratorsFactory generators);
+// and the menu comes back as after a cancelled choice: nothing is returned. An Access file is
+// converted by accessReader (empty: this program).
+QWidget* startLahmanImport(Program& program, SeasonGeneratorsFactory generators, const QString& accessReader = {});
 
 class LahmanWizard : public QObject {
     Q_OBJECT

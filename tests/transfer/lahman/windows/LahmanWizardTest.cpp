@@ -2,6 +2,8 @@
 // way out, a file that holds no Lahman database, and a failed import.
 #include "WizardRig.h"
 
+#include "support/WindowSystemClose.h"
+
 #include "data/roster/TeamList.h"
 #include "game/gameover/GameOverRunner.h"
 #include "game/pregame/ScheduleList.h"
@@ -173,6 +175,29 @@ TEST_F(WizardTest, AFileWithoutLahmanTeamsIsRefusedAndTheMenuComesBack)
         EXPECT_EQ(messages()[0].colors, schemeColors(DialogScheme::Warning));
         expectBackAtTheMenu();
     }
+}
+
+// An Access file is read by a child process while the menu serves the window events: the menu's
+// close box then waits for the read, as it waits for the windows the menu opened.
+TEST_F(WizardTest, TheMenusCloseBoxWaitsWhileAnAccessFileIsRead)
+{
+    const QString reader = folder.path() + "/slow-reader";
+    writeFile(reader, "#!/bin/sh\nsleep 0.3\nexit 1\n");
+    QFile::setPermissions(reader, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    window->setWindowFactory(QStringLiteral("frmLahmanImport2"),
+        [&reader](Program& program) { return startLahmanImport(program, standardSeasonGenerators, reader); });
+    const QString access = folder.path() + "/lahman59.mdb";
+    writeFile(access, QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(4096, '\0'));
+
+    std::optional<bool> closed;
+    QTimer::singleShot(0, [&] { closed = closeFromWindowSystem(*window); });
+    chooseLahmanFile(access);
+    ASSERT_TRUE(closed) << "the close came while the file was read";
+    EXPECT_FALSE(*closed);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].text.contains("The Access file is damaged")) << messages()[0].text.toStdString();
+    EXPECT_TRUE(program->CommonDb);
+    expectBackAtTheMenu();
 }
 
 TEST_F(WizardTest, AFailedImportEndsTheWizardAndSaysWhy)
