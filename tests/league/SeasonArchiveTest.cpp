@@ -173,6 +173,38 @@ TEST_F(ArchiveTest, BackupOfTheActiveSeasonTakesItsResultsAndReopensIt)
     EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).size() == 1);
 }
 
+// A backup the disk cannot hold listed every result file added before the failure, so a season's
+// worth made a box taller than the screen: only what failed is told.
+TEST_F(ArchiveTest, ABackupTheDiskCannotHoldSaysWhyWithoutListingItsFiles)
+{
+    folder.addSeason("Played", true);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    const QString results = folder.data08() + "/Played/Game Results/";
+    QDir().mkpath(results);
+    QByteArray noise(16 * 1024, '\0');
+    quint32 state = 12345;
+    for (char& byte : noise) {
+        state = state * 1103515245u + 12345u;
+        byte = char(state >> 24);
+    }
+    for (int game = 1; game <= 60; ++game)
+        writeFile(results + QStringLiteral("BoxScoreNYA@BOS%1.htm").arg(game), noise.toBase64());
+    const QString archive = archivePath(defaultArchiveName(ArchiveKind::Backup, "Played"));
+
+    ArchiveOutcome outcome;
+    {
+        const FileSizeLimit limit(QFileInfo(folder.seasonDbPath("Played")).size() + 256 * 1024);
+        outcome = writeSeasonArchive(*program, "Played", archive, ArchiveKind::Backup);
+    }
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.zipMessage.startsWith("zip error: ")) << outcome.zipMessage.toStdString();
+    EXPECT_FALSE(outcome.zipMessage.contains("adding:")) << outcome.zipMessage.toStdString();
+    EXPECT_LE(outcome.zipMessage.count('\n'), 1) << outcome.zipMessage.toStdString();
+    EXPECT_TRUE(outcome.zipMessage.startsWith("zip error: " + archive + ": ")) << "the name chosen, not a passing one";
+    EXPECT_FALSE(QFileInfo::exists(archive));
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files).size(), 0) << "no partial archive is left";
+}
+
 TEST_F(ArchiveTest, TheArchivedSeasonHoldsWhatItsLogHeld)
 {
     folder.addSeason("Played", true);

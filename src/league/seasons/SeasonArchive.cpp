@@ -58,6 +58,17 @@ QString partialArchivePath(const QString& archivePath)
     return reserve.fileName(); // removed again when reserve goes
 }
 
+// The writer's message without its "adding:" lines: a season of many result files would list
+// each one added before the failure, in a box taller than the screen.
+QString failureLines(const QString& message)
+{
+    QStringList kept;
+    for (const QString& line : message.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.trimmed().startsWith(QLatin1String("adding:")))
+            kept << line;
+    return kept.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QString defaultArchiveName(ArchiveKind kind, const QString& seasonName)
@@ -104,7 +115,8 @@ ArchiveOutcome writeSeasonArchive(
     }
     if (zip.MakeZipFile() != ZipResult::Ok) {
         QFile::remove(partial);
-        return {zip.GetLastMessage(), {}};
+        // The archive is written under a passing name; the person knows it by the name chosen.
+        return {failureLines(zip.GetLastMessage()).replace(partial, archivePath), {}};
     }
     std::error_code renameError;
     std::filesystem::rename(
