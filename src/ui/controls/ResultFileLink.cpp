@@ -4,14 +4,36 @@
 #include "program/Program.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+// Why a file cannot be looked at though it may be there (its folder taken out of reach); empty
+// when it can be, or is simply not there.
+QString unreachableReason(const QString& path)
+{
+    struct stat info { };
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 || errno == ENOENT || errno == ENOTDIR)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
 
 bool openResultFile(Program& program, const QString& link, const QString& title)
 {
     const QFileInfo file(QUrl(link).toLocalFile());
     QString problem;
-    if (!file.exists())
+    if (const QString why = unreachableReason(file.filePath()); !why.isEmpty())
+        problem = QStringLiteral("The result file \"%1\" in the folder \"%2\" cannot be read (") + why
+            + QStringLiteral(").");
+    else if (!file.exists())
         problem = QStringLiteral("The result file \"%1\" is no longer in the folder \"%2\".");
     else if (!file.isFile())
         problem = QStringLiteral("\"%1\" in the folder \"%2\" is not a file, so it cannot be opened.");

@@ -1,12 +1,14 @@
 // A result file clicked in a grid: handed to the desktop only when it is there.
 #include "ui/controls/ResultFileLink.h"
 
+#include "support/AsNobody.h"
 #include "support/FakeServices.h"
 
 #include "program/Program.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -47,5 +49,22 @@ TEST(ResultFileLink, OnlyAFileThatIsThereIsOpenedAndAnythingElseIsToldByName)
         EXPECT_EQ(fakes.messages->last().text, c.told);
         EXPECT_EQ(fakes.messages->last().title, "Game Logs");
     }
+    EXPECT_EQ(fakes.shell->urls.size(), 1);
+
+    // A folder a person took the permissions from holds its files still: they are not "no longer"
+    // there, they cannot be read.
+    fakes.messages->shown.clear();
+    const QFileDevice::Permissions was = QFileInfo(results).permissions();
+    QFile::setPermissions(results, {});
+    bool opened = true;
+    {
+        const AsNobody nobody({dir.path()});
+        opened = openResultFile(program, link("BoxScore1.htm"), "Game Logs");
+    }
+    QFile::setPermissions(results, was);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(fakes.messages->last().text,
+        "The result file \"BoxScore1.htm\" in the folder \"" + folder + "\" cannot be read (Permission denied).");
     EXPECT_EQ(fakes.shell->urls.size(), 1);
 }
