@@ -205,6 +205,19 @@ TEST_F(ArchiveTest, ABackupTheDiskCannotHoldSaysWhyWithoutListingItsFiles)
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files).size(), 0) << "no partial archive is left";
 }
 
+// An archive whose folder takes no file (gone, or read-only to the person) said only that it
+// "cannot be written", not why.
+TEST_F(ArchiveTest, AnArchiveItsFolderCannotTakeSaysWhy)
+{
+    folder.addSeason("Saved", false);
+    const QString archive = archivePath("gone/" + defaultArchiveName(ArchiveKind::Backup, "Saved"));
+    const ArchiveOutcome outcome = writeSeasonArchive(*program, "Saved", archive, ArchiveKind::Backup);
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.zipMessage.isEmpty());
+    EXPECT_EQ(outcome.error.toStdString(), (archive + " cannot be written: No such file or directory").toStdString());
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Saved/" + BallparkExportFileName));
+}
+
 TEST_F(ArchiveTest, TheArchivedSeasonHoldsWhatItsLogHeld)
 {
     folder.addSeason("Played", true);

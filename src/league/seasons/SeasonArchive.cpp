@@ -49,12 +49,15 @@ QString writeExportFiles(Program& program, const QString& dbPath, const WorkingF
     return {};
 }
 
-// A name beside the archive that no file has yet, for the archive being written.
-QString partialArchivePath(const QString& archivePath)
+// A name beside the archive that no file has yet, for the archive being written; empty, with why,
+// when the archive's folder takes no file.
+QString partialArchivePath(const QString& archivePath, QString& why)
 {
     QTemporaryFile reserve(archivePath + QStringLiteral(".XXXXXX"));
-    if (!reserve.open())
+    if (!reserve.open()) {
+        why = reserve.errorString();
         return {};
+    }
     return reserve.fileName(); // removed again when reserve goes
 }
 
@@ -94,9 +97,10 @@ ArchiveOutcome writeSeasonArchive(
     if (const QString error = writeExportFiles(program, dbPath, files); !error.isEmpty())
         return {{}, error};
 
-    const QString partial = partialArchivePath(archivePath);
+    QString unwritable;
+    const QString partial = partialArchivePath(archivePath, unwritable);
     if (partial.isEmpty())
-        return {{}, QStringLiteral("%1 cannot be written.").arg(archivePath)};
+        return {{}, QStringLiteral("%1 cannot be written: %2").arg(archivePath, unwritable)};
     CGZipFiles zip;
     zip.ZipFileName = partial;
     zip.UpdatingZip = false;

@@ -37,6 +37,9 @@ bool openResultFile(Program& program, const QString& link, const QString& title)
         problem = QStringLiteral("The result file \"%1\" is no longer in the folder \"%2\".");
     else if (!file.isFile())
         problem = QStringLiteral("\"%1\" in the folder \"%2\" is not a file, so it cannot be opened.");
+    else if (QFile readable(file.filePath()); !readable.open(QIODevice::ReadOnly))
+        problem = QStringLiteral("The result file \"%1\" in the folder \"%2\" cannot be read (")
+            + readable.errorString() + QStringLiteral(").");
     if (problem.isEmpty()) {
         program.shell().openUrl(link);
         return true;

@@ -67,4 +67,18 @@ TEST(ResultFileLink, OnlyAFileThatIsThereIsOpenedAndAnythingElseIsToldByName)
     EXPECT_EQ(fakes.messages->last().text,
         "The result file \"BoxScore1.htm\" in the folder \"" + folder + "\" cannot be read (Permission denied).");
     EXPECT_EQ(fakes.shell->urls.size(), 1);
+
+    // A file whose own permissions were taken away is not handed on to fail in the browser.
+    fakes.messages->shown.clear();
+    QFile::setPermissions(box.fileName(), {});
+    {
+        const AsNobody nobody({dir.path()});
+        opened = openResultFile(program, link("BoxScore1.htm"), "Game Logs");
+    }
+    QFile::setPermissions(box.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(fakes.messages->last().text,
+        "The result file \"BoxScore1.htm\" in the folder \"" + folder + "\" cannot be read (Permission denied).");
+    EXPECT_EQ(fakes.shell->urls.size(), 1);
 }
