@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -300,6 +301,86 @@ TEST_F(SeasonsWindowTest, ImportAddsTheSeasonAndRestoreRefusesAnInvalidArchive)
         "read.\nPlease select a valid data file.");
     EXPECT_EQ(contents(folder.seasonDbPath("Source")), before);
     EXPECT_FALSE(window->lblProgress->isVisible());
+}
+
+// An import and a restore go on with the name and the season read at their start: while they run
+// the list, the name box and the buttons take no click or key, and all come back when they end,
+// done or refused, with the season the restore worked on still the one chosen.
+TEST_F(SeasonsWindowTest, TheListTheNameAndTheButtonsWaitForAnImportOrARestore)
+{
+    folder.addSeason("Other", false);
+    folder.addSeason("Source", false);
+    const QString archive = outside.filePath("ZOLT_Source.zip");
+    ASSERT_TRUE(writeSeasonArchive(*program, "Source", archive, ArchiveKind::Backup).ok());
+    makeArchive(outside.filePath("bad.zip"), {{"ZOLT Source.mdb", "not a database"}});
+    open();
+    const auto controls = [this] {
+        return QList<QWidget*>{window->lstOrgs, window->txtOrgName, window->chkActivate, window->chkImport,
+            window->chkExport, window->chkCopy, window->chkDelete, window->chkCreate, window->chkBackup,
+            window->chkRestore, window->chkCancel};
+    };
+    const auto enabled = [&] {
+        QStringList on;
+        for (QWidget* control : controls())
+            if (control->isEnabled())
+                on << control->objectName();
+        return on;
+    };
+    const QStringList all = enabled();
+    ASSERT_EQ(all.size(), 11);
+
+    QStringList onDuring;
+    QString nameDuring;
+    int clicked = 0;
+    QTimer during;
+    during.setInterval(0);
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (!window->lblProgress->isVisible())
+            return;
+        during.stop();
+        ++clicked;
+        click("Other");
+        QTest::keyClicks(window->txtOrgName, "X");
+        press(window->chkCancel);
+        onDuring = enabled();
+        nameDuring = window->txtOrgName->text();
+    });
+
+    window->txtOrgName->setText("Imported");
+    folder.fakes.files->choices.push_back(archive);
+    during.start();
+    press(window->chkImport);
+    ASSERT_EQ(clicked, 1);
+    EXPECT_EQ(onDuring.join(", ").toStdString(), "");
+    EXPECT_EQ(nameDuring.toStdString(), "Imported");
+    EXPECT_EQ(lastMessage().text, "Import Season Successful.");
+    EXPECT_EQ(listed(), (QStringList{"Imported", "Other", "Source"}));
+    EXPECT_EQ(enabled().join(", ").toStdString(), all.join(", ").toStdString());
+    ASSERT_TRUE(window->isVisible()) << "Cancel was not taken";
+
+    const struct {
+        QString archive;
+        QString told;
+    } restores[] = {
+        {archive, "Selected Season Has Been Restored."},
+        {outside.filePath("bad.zip"),
+            "Selected restore file is not valid for Tarquel PC Baseball. Its season database ZOLT Source.mdb cannot "
+            "be read.\nPlease select a valid data file."},
+    };
+    for (const auto& restore : restores) {
+        click("Source");
+        folder.fakes.files->choices.push_back(restore.archive);
+        during.start();
+        press(window->chkRestore);
+        ASSERT_EQ(clicked, 2 + int(&restore - restores));
+        EXPECT_EQ(onDuring.join(", ").toStdString(), "");
+        EXPECT_EQ(lastMessage().text, restore.told);
+        EXPECT_EQ(window->selectedSeason().toStdString(), "Source");
+        ASSERT_EQ(window->lstOrgs->selectedItems().size(), 1);
+        EXPECT_EQ(window->lstOrgs->selectedItems().first()->text().toStdString(), "Source");
+        EXPECT_EQ(enabled().join(", ").toStdString(), all.join(", ").toStdString());
+        EXPECT_TRUE(window->isVisible());
+    }
 }
 
 // An archive that is no season is told by one reason, the ZIP reader's when it cannot be unpacked

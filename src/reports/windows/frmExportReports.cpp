@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/HeldControls.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
 #include "reports/export/ExportDriver.h"
@@ -272,12 +273,11 @@ ExportChoices frmExportReports::choices() const
 
 ExportRun frmExportReports::running(const std::function<ExportRun(ExportProgress&)>& work)
 {
-    std::vector<std::pair<QWidget*, bool>> enabled;
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             chkExportExcel, chkExportHTML, chkExportText, chkBuildWebsite, cmdCancel, txtWebFolderName}) {
-        enabled.emplace_back(control, control->isEnabled());
-        control->setEnabled(false);
-    }
+    // The run reads its ticks and names at its start: none of them may change while it runs.
+    HeldControls held(
+        {chkExportExcel, chkExportHTML, chkExportText, chkBuildWebsite, cmdCancel, txtWebFolderName, chkStandings,
+            chkTeamVsTeam, chkInterLeague, chkBattingLeaders, chkPitchingLeaders, chkTeamStats, chkShowPitcherBat,
+            chkIncludeTeamLogo, chkLeagueStats, chkGameResults, chkInjuryReport, chkUseGameSettingsReportColors});
     stopAsked_ = false;
     cmdCancel->hide();
     cmdStop->show();
@@ -290,8 +290,7 @@ ExportRun frmExportReports::running(const std::function<ExportRun(ExportProgress
     QApplication::restoreOverrideCursor();
     cmdStop->hide();
     cmdCancel->show();
-    for (const auto& [control, was] : enabled)
-        control->setEnabled(was);
+    held.release();
     activateWindow();
     return run;
 }

@@ -58,7 +58,8 @@ private:
 
     void exportAs(ExportForm form);
     void buildWebsite();
-    // Runs a command's work with the commands disabled, the progress window shown and Stop offered.
+    // Runs a command's work with the commands and the ticks disabled, the progress window shown and
+    // Stop offered.
     ExportRun running(const std::function<ExportRun(ExportProgress&)>& work);
     // "Export failed: ", what was being written and why, black on red; a failure of the web
     // folder without anything written (`bareRefusal`) as its own text. Nothing after a stop.

@@ -16,11 +16,13 @@
 #include "platform/db/WriteAheadLog.h"
 #include "ui/controls/frmProgress2.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTableView>
 
 #include <cerrno>
 #include <functional>
@@ -160,6 +162,54 @@ TEST_F(PreGameWindows, QuitQuickPlayStopsTheRunAfterTheGameUnderWay)
             std::tie(b.GameID, b.Played, b.VisitorScore, b.HomeScore, b.ResultsLink, b.SavedGameExists))
             << "game " << k;
     }
+}
+
+// A run plays on from the day shown and the minimised tick of its start: a day clicked in the
+// calendar and a click on the tick while a game is played change neither, and both come back
+// when the run ends, the calendar on the first game left to play.
+TEST_F(PreGameWindows, TheCalendarAndTheMinimisedTickWaitForTheRunsEnd)
+{
+    addAlternatingGames(5);
+    setRoles(0);
+    PreGameLinks links;
+    links.playToPauseMs = 0;
+    links.playToShowEveryMs = 0;
+    links.playToSeed = 5;
+    frmPreSchedGame* window = nullptr;
+    struct Seen {
+        bool calendarOn;
+        QDate day;
+        bool tickOn;
+        bool ticked;
+    };
+    std::vector<Seen> during;
+    links.playToSeams = [&](std::uint64_t seed) {
+        auto* days = window->Calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        const QModelIndex shown = days->currentIndex();
+        const QModelIndex weekLater = days->model()->index(shown.row() + 1, shown.column());
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(weekLater).center());
+        QTest::mouseClick(window->chkQuickPlayMinimized, Qt::LeftButton);
+        during.push_back({window->Calendar->isEnabled(), window->Calendar->selectedDate(),
+            window->chkQuickPlayMinimized->isEnabled(), window->chkQuickPlayMinimized->isChecked()});
+        return GameSeams::headless(seed);
+    };
+    window = openScheduled(std::move(links));
+    selectFirstGameOf(window, QDate(1985, 5, 3));
+    playThru(window);
+    ASSERT_FALSE(window->playToRunning());
+    EXPECT_EQ(playedCount(), 3);
+    ASSERT_EQ(during.size(), 3u);
+    for (const Seen& seen : during) {
+        EXPECT_FALSE(seen.calendarOn);
+        EXPECT_EQ(seen.day, QDate(1985, 5, 3)) << "the day the run was started on";
+        EXPECT_FALSE(seen.tickOn);
+        EXPECT_FALSE(seen.ticked);
+    }
+    EXPECT_TRUE(window->Calendar->isEnabled());
+    EXPECT_EQ(window->Calendar->selectedDate(), QDate(1985, 5, 4)) << "the first game left to play";
+    EXPECT_TRUE(window->chkQuickPlayMinimized->isEnabled());
+    EXPECT_FALSE(window->chkQuickPlayMinimized->isChecked());
+    EXPECT_FALSE(window->isMinimized());
 }
 
 // Play Thru with the game settings' score sheet and box score on a disk that fills during the

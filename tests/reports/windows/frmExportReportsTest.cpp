@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,81 @@ TEST_F(ExportWindow, HtmlExportAsksBeforeReplacingAFileAndWritesTheDocument)
     EXPECT_EQ(folder.fakes.messages->last().text, "Written to " + QDir::toNativeSeparators(path));
     EXPECT_TRUE(window->chkExportHTML->isEnabled());
     EXPECT_FALSE(window->cmdStop->isVisible());
+}
+
+// An export reads its ticks at its start: a click on every box while it runs changes none, and
+// each box comes back as it was, its tick and whether it could be used, whether the export
+// finished or was stopped; a web site's Standings and Team Stats stay on and fixed.
+TEST_F(ExportWindow, TheTickBoxesWaitForTheExportsEnd)
+{
+    frmExportReports* window = open();
+    window->chkGameResults->setChecked(true);
+    const QList<QCheckBox*> boxes = window->findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 12);
+    const auto states = [&] {
+        QStringList seen;
+        for (const QCheckBox* box : boxes)
+            seen << box->objectName() + (box->isChecked() ? " ticked" : " clear") + (box->isEnabled() ? " on" : " off");
+        return seen;
+    };
+    const QStringList before = states();
+    const int logos = program->screens.IncludeLogosTeamStats;
+
+    bool stop = false;
+    QStringList enabledDuring;
+    int runsClicked = 0;
+    QTimer during;
+    during.setInterval(0);
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (!window->cmdStop->isVisible())
+            return;
+        during.stop();
+        ++runsClicked;
+        for (QCheckBox* box : boxes) {
+            if (box->isEnabled())
+                enabledDuring << box->objectName();
+            QTest::mouseClick(box, Qt::LeftButton);
+        }
+        if (stop)
+            QTest::mouseClick(window->cmdStop, Qt::LeftButton);
+    });
+    const struct {
+        const char* file;
+        bool stop;
+    } runs[] = {{"/finished.htm", false}, {"/stopped.htm", true}};
+    for (const auto& run : runs) {
+        stop = run.stop;
+        folder.fakes.files->choices = {folder.path() + run.file};
+        during.start();
+        window->chkExportHTML->click();
+        during.stop();
+        EXPECT_EQ(enabledDuring.join(", ").toStdString(), "") << run.file;
+        EXPECT_EQ(states().join(", ").toStdString(), before.join(", ").toStdString()) << run.file;
+        EXPECT_EQ(program->screens.IncludeLogosTeamStats, logos) << run.file;
+        EXPECT_TRUE(window->chkExportHTML->isEnabled());
+        EXPECT_FALSE(window->cmdStop->isVisible());
+    }
+    ASSERT_EQ(runsClicked, 2) << "each export let the clicks in while it ran";
+    EXPECT_EQ(
+        folder.fakes.messages->last().text, "Written to " + QDir::toNativeSeparators(folder.path() + "/finished.htm"))
+        << "the stopped export says nothing";
+
+    // A web site's two boxes are held on while it builds and given back afterwards.
+    window->txtWebFolderName->setText("Site");
+    window->chkStandings->setChecked(false);
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    stop = false;
+    enabledDuring.clear();
+    during.start();
+    window->chkBuildWebsite->click();
+    during.stop();
+    EXPECT_EQ(runsClicked, 3);
+    EXPECT_EQ(enabledDuring.join(", ").toStdString(), "");
+    EXPECT_TRUE(window->chkStandings->isChecked());
+    EXPECT_TRUE(window->chkTeamStats->isChecked());
+    EXPECT_TRUE(window->chkStandings->isEnabled());
+    EXPECT_TRUE(window->chkTeamStats->isEnabled());
+    EXPECT_TRUE(window->txtWebFolderName->isEnabled());
 }
 
 TEST_F(ExportWindow, BuildWebsiteChecksTheNameAsksAndBuildsWithStandingsAndTeamPages)

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStringEncoder>
@@ -190,6 +191,41 @@ TEST_F(ScheduleLineupWindowTest, AGameLogsLineupsAreImportedAndTheLogPointedTo)
     EXPECT_EQ(w.cmbTeamLineups->itemText(4), "5) 05/11/1985");
     EXPECT_EQ(cell(2, 4), " ") << "incomplete: not scheduled";
     EXPECT_FALSE(w.lblProgress->isVisible());
+}
+
+// The import cannot be stopped, and the window takes the presses made while it works only when it
+// is over: a Cancel pressed then is not taken, so the window stays on the lineups imported with
+// its message, the team screen waits, and Cancel is taken again afterwards.
+TEST_F(ScheduleLineupWindowTest, ACancelPressedWhileTheImportWorksIsNotTaken)
+{
+    const QString path = writeGameLog();
+    ASSERT_FALSE(path.isEmpty());
+    frmScheduleLineup& w = open();
+    const QString lineupBefore = w.cmbTeamLineups->itemText(4);
+    // Nothing lets the window's events run between Import's press and the end of its work: these
+    // wait in the queue as a person's press during the import does.
+    const QPointF centre = QRectF(w.chkCancel->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(w.chkCancel,
+            new QMouseEvent(type, centre, w.chkCancel->mapToGlobal(centre), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    messages().answerNext(MsgAnswer::Yes);
+    folder.fakes.files->choices.push_back(path);
+    w.chkImport->click();
+
+    ASSERT_TRUE(window) << "the window was closed partway";
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(returns, 0) << "the team screen waits";
+    EXPECT_TRUE(messages().last().text.startsWith("Lineups have been imported but some lineups are not completed"))
+        << qPrintable(messages().last().text);
+    EXPECT_NE(lineupBefore, "5) 05/11/1985");
+    EXPECT_EQ(w.cmbTeamLineups->itemText(4), "5) 05/11/1985");
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             w.chkCancel, w.chkImport, w.cmbTeams, w.cmbTeamLineups, w.grdSchedLineup, w.grdLineups, w.txtLineupName})
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+
+    QTest::mouseClick(w.chkCancel, Qt::LeftButton);
+    EXPECT_EQ(returns, 1);
 }
 
 TEST_F(ScheduleLineupWindowTest, AGameLogSavedAsUtf16IsRefusedByNameAndImportsNothing)

@@ -18,6 +18,7 @@
 #include "program/Program.h"
 #include "ui/controls/frmProgress2.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
@@ -114,6 +115,10 @@ void frmPreSchedGame::setRunControls(bool running)
         button->setEnabled(false);
     cmdCancel->setEnabled(!running);
     cmdEditSched->setEnabled(!running && editLinkAvailable());
+    // The run plays on from the day and the tick it started with; the calendar comes back on the
+    // day of the first game left to play.
+    Calendar->setEnabled(!running);
+    chkQuickPlayMinimized->setEnabled(!running);
 }
 
 void frmPreSchedGame::showGameProgress()

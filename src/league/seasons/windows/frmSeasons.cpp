@@ -266,6 +266,12 @@ void frmSeasons::hideProgress()
     lblProgress->hide();
 }
 
+std::vector<QWidget*> frmSeasons::controls() const
+{
+    return {lstOrgs, txtOrgName, chkActivate, chkImport, chkExport, chkCopy, chkDelete, chkCreate, chkBackup,
+        chkRestore, chkCancel};
+}
+
 void frmSeasons::showPlainTitleWithoutSeason()
 {
     if (program_.season.ActiveSeasonName.isEmpty())

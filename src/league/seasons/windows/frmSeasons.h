@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class CommandButton;
 class QLabel;
 class QLineEdit;
@@ -59,6 +61,9 @@ private:
     void showProgress(const QString& text);
     void hideProgress();
     void showPlainTitleWithoutSeason();
+    // The list, the name box and the buttons, held while an archive's work lets window events run:
+    // the work goes on with the season and the name read at its start.
+    std::vector<QWidget*> controls() const;
 
     void listClicked(QListWidgetItem* item);
     void highlightMoved();

@@ -5,6 +5,7 @@
 #include "league/seasons/windows/SeasonMessages.h"
 #include "league/seasons/windows/frmSeasons.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/HeldControls.h"
 #include "platform/forms/WaitCursor.h"
 #include "program/Program.h"
 
@@ -112,6 +113,7 @@ void frmSeasons::exportClicked()
     ArchiveOutcome outcome;
     {
         WaitCursor wait;
+        HeldControls held(controls());
         QCoreApplication::processEvents();
         outcome = writeSeasonArchive(program_, highlightedSeason(), archive, ArchiveKind::Export);
         QCoreApplication::processEvents();
@@ -165,10 +167,12 @@ void frmSeasons::importClicked()
         return;
     const QString name = txtOrgName->text();
     auto wait = std::make_optional<WaitCursor>();
+    HeldControls held(controls());
     QCoreApplication::processEvents();
     const UnpackOutcome unpacked = intake_.unpack(*chosen);
     if (!unpacked.valid) {
         wait.reset();
+        held.release();
         reportInvalidArchive(unpacked, QStringLiteral("import"), title);
         return;
     }
@@ -178,6 +182,7 @@ void frmSeasons::importClicked()
         LoadSeasonList();
     wait.reset();
     hideProgress();
+    held.release();
     if (!imported.ok())
         seasonFailure(program_, QStringLiteral("Unable to import season %1.").arg(name), imported.error, title);
     else
@@ -206,11 +211,13 @@ void frmSeasons::restoreClicked()
     if (!chosen)
         return;
     auto wait = std::make_optional<WaitCursor>();
+    HeldControls held(controls());
     showProgress(QStringLiteral("Restoring Season - Please Wait ..."));
     const UnpackOutcome unpacked = intake_.unpack(*chosen);
     if (!unpacked.valid) {
         wait.reset();
         hideProgress();
+        held.release();
         reportInvalidArchive(unpacked, QStringLiteral("restore"), title);
         return;
     }
@@ -219,6 +226,7 @@ void frmSeasons::restoreClicked()
     showPlainTitleWithoutSeason();
     hideProgress();
     wait.reset();
+    held.release();
     if (!restored.ok())
         seasonFailure(program_, QStringLiteral("Unable to restore season %1.").arg(season), restored.error, title);
     else

@@ -13,6 +13,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/HeldControls.h"
 #include "platform/forms/Named.h"
 #include "platform/forms/OneLineBox.h"
 #include "platform/forms/Placement.h"
@@ -522,6 +523,10 @@ void frmScheduleLineup::importClicked()
         program_.app.DataPath, QStringLiteral("RetroSheet Import File (*.txt)|*.txt"));
     if (!chosen)
         return;
+    // The import is one piece of work that cannot be stopped: a press or a key made while it runs,
+    // Cancel's included, reaches the window only when it is over, so none is taken until then.
+    HeldControls held(
+        {grdSchedLineup, grdLineups, cmbTeamLineups, cmbTeams, txtLineupName, chkImport, chkScheduleLineup, chkCancel});
     lblProgress->setText(QStringLiteral("Importing Scheduled Lineups - Please Wait ..."));
     lblProgress->show();
     repaint();
@@ -560,6 +565,7 @@ void frmScheduleLineup::importClicked()
             logWritten = writeTextFile(logPath, result.logLines.join(QLatin1Char('\n')) + QLatin1Char('\n'), true);
     }
     QApplication::processEvents();
+    held.release();
     if (!result.refusal.isEmpty()) {
         warn(result.refusal, ImportTitle);
     } else if (result.ImportedGameCount == 0) {
