@@ -98,6 +98,14 @@ Reading readTeamGames(const RetroGames& read, const QString& teamID)
                     record.line);
                 return reading;
             }
+            // A log written without the players' names (as the program's own shipped schedule is)
+            // could match nobody: every lineup it took would be left empty.
+            if (game.name(slot).trimmed().isEmpty()) {
+                reading.refusal = refusedAt(QStringLiteral("Import file starting player ")
+                        + game.item(game.lineupItem(slot)) + QStringLiteral(" has no name"),
+                    record.line);
+                return reading;
+            }
         }
         reading.games.push_back(game);
     }
