@@ -101,8 +101,10 @@ Reading readTeamGames(const RetroGames& read, const QString& teamID)
             // A log written without the players' names (as the program's own shipped schedule is)
             // could match nobody: every lineup it took would be left empty.
             if (game.name(slot).trimmed().isEmpty()) {
+                const QString id = game.item(game.lineupItem(slot)).trimmed();
                 reading.refusal = refusedAt(QStringLiteral("Import file starting player ")
-                        + game.item(game.lineupItem(slot)) + QStringLiteral(" has no name"),
+                        + (id.isEmpty() ? QStringLiteral("in batting slot %1").arg(slot + 1) : id)
+                        + QStringLiteral(" has no name"),
                     record.line);
                 return reading;
             }

@@ -205,6 +205,8 @@ TEST_F(ScheduledLineupImportTest, ABadLineIsRefusedWithItsNumberAndNothingIsWrit
     outOfRange.replace("\"HOM 1B\",\"3\"", "\"HOM 1B\",\"11\"");
     QString nameless = homeGame("19850511");
     nameless.replace("\"HOM 1B\",\"3\"", "\"\",\"3\"");
+    QString unknown = homeGame("19850511");
+    unknown.replace("\"id2\",\"HOM 1B\",\"3\"", "\"\",\"\",\"3\"");
     const struct {
         QString log;
         const char* refusal;
@@ -218,6 +220,7 @@ TEST_F(ScheduledLineupImportTest, ABadLineIsRefusedWithItsNumberAndNothingIsWrit
         {good + outOfRange, "Import file starting position 11 is not a defensive position - Line 2 - Import Aborted"},
         {homeGame("19851345"), "Import file date is not valid - Line 1 - Import Aborted"},
         {good + nameless, "Import file starting player id2 has no name - Line 2 - Import Aborted"},
+        {good + unknown, "Import file starting player in batting slot 3 has no name - Line 2 - Import Aborted"},
     };
     const QString before = dumpDatabase(db());
     for (const auto& c : cases) {
