@@ -129,9 +129,15 @@ SeasonResult checkSeasonFolder(const QString& dataPath, const QString& seasonNam
     const QFileInfo info(folder);
     if (!info.exists() && !info.isSymLink())
         return SeasonResult::success();
+    // A link may lead anywhere: nothing is deleted through it, and the person is told it is one.
+    if (info.isSymLink())
+        return SeasonResult::failure(
+            QStringLiteral("The folder of season %1 is a link to %2, not a season folder in DATA08: nothing is "
+                           "deleted through it.")
+                .arg(seasonName, QDir::toNativeSeparators(info.symLinkTarget())));
     const QString data08 = QDir(data08Path(dataPath)).canonicalPath();
-    if (info.isSymLink() || !info.isDir() || data08.isEmpty()
-        || QFileInfo(info.canonicalFilePath()).canonicalPath() != data08 || info.canonicalFilePath() == data08)
+    if (!info.isDir() || data08.isEmpty() || QFileInfo(info.canonicalFilePath()).canonicalPath() != data08
+        || info.canonicalFilePath() == data08)
         return refused;
     return SeasonResult::success();
 }
