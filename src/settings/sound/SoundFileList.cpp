@@ -1,30 +1,11 @@
 // The sound files of the data folder.
 #include "settings/sound/SoundFileList.h"
 
+#include "platform/sys/FolderListing.h"
 #include "platform/sys/Paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstring>
-#include <dirent.h>
-
-namespace {
-
-// Why a folder that is there cannot be listed (its permissions, a failing disk); empty when it can.
-QString unlistableReason(const QString& folder)
-{
-    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
-    if (!listing)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    ::closedir(listing);
-    // Without search permission its names are read but none of its files is reached.
-    return QFileInfo(folder).isExecutable() ? QString() : QString::fromLocal8Bit(std::strerror(EACCES));
-}
-
-} // namespace
 
 SoundFileList listSoundFiles(const QString& dataPath)
 {
