@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QUrl>
@@ -268,6 +269,17 @@ void frmMain::compact(const QString& path, const QString& tempPath)
     const CompactResult result = compactDatabase(path, tempPath);
     if (result.ok)
         return;
+    // A folder made read-only by a person is no fault of the program, and nothing is lost.
+    if (!result.folderUnwritable.isEmpty()) {
+        program_.messages().setDialogColors(DialogScheme::Warning);
+        program_.messages().msgBox(
+            QStringLiteral("The folder \"%1\" cannot be written (%2), so the database file \"%3\" was not compacted as "
+                           "the program ended: it was left as it was, with every change made to it.")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), result.folderUnwritable,
+                    QDir::toNativeSeparators(path)),
+            MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Tarquel PC Baseball"));
+        return;
+    }
     program_.app.ErrorLocation
         = windowErrorLocation(QStringLiteral("frmMain"), QStringLiteral("Form_Unload")) + result.error;
     WriteErrorLog(program_);

@@ -448,6 +448,35 @@ TEST_F(StartupTest, TheExitLeavesASeasonOpenedReadOnlyAsItIsAndSaysNothing)
     EXPECT_EQ(file.readAll(), content);
 }
 
+// A season's folder made read-only while the program runs cannot take the compacted copy: the
+// exit says so plainly, logs no run-time error, and the season keeps every change made to it.
+TEST_F(StartupTest, ASeasonFolderMadeReadOnlyWhileOpenIsLeftAsItWasAndTheExitSaysSo)
+{
+    const QString seasonPath = folder.addSeason("1985", true);
+    ASSERT_TRUE(start());
+    ASSERT_FALSE(program->season.SeasonDb->isReadOnly());
+    seasonDatabase(*program).execute("CREATE TABLE Later (Name Text(10))");
+    const QString seasonFolder = QFileInfo(seasonPath).path();
+    std::optional<Unwritable> locked(std::in_place, seasonFolder);
+    if (!locked->made())
+        GTEST_SKIP() << "this file system cannot make a folder read-only";
+    const size_t told = messages().size();
+    QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+    ASSERT_EQ(messages().size(), told + 1);
+    const QString text = messages().back().text;
+    EXPECT_TRUE(text.startsWith("The folder \"" + QDir::toNativeSeparators(seasonFolder) + "\" cannot be written ("))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("), so the database file \"" + QDir::toNativeSeparators(seasonPath)
+        + "\" was not compacted as the program ended: it was left as it was, with every change made to it."))
+        << text.toStdString();
+    EXPECT_EQ(messages().back().title, "Tarquel PC Baseball");
+    EXPECT_FALSE(QFile::exists(folder.data08() + "/TarquelErrorLog.txt"));
+    locked.reset();
+    auto kept = Database::open(seasonPath);
+    EXPECT_EQ(kept->scalar("PRAGMA integrity_check").toText(), "ok");
+    EXPECT_TRUE(kept->tableExists("Later"));
+}
+
 // A database moved or deleted while the program has it open (its file renamed, or the season's
 // folder) is left where it went at the exit with every change in it, and the exit names it and
 // says so: no compaction is tried, no run-time error is shown or logged, and nothing is made

@@ -449,10 +449,21 @@ TEST_F(LifecycleTest, DeleteOfAFolderOutsideData08IsRefused)
     QFile::link(outside, folder.data08() + "/Linked");
     common().execute("INSERT INTO SeasonsDB (LeagueName) VALUES ('Linked')");
 
-    // An empty name would name DATA08 itself.
-    for (const QString name : {"../Precious", "Linked", ""}) {
-        const SeasonResult result = RemoveSeason(*program, name.isEmpty() ? 1 : leagueId(name), name);
-        EXPECT_FALSE(result.ok()) << name.toStdString();
+    // An empty name would name DATA08 itself. A link is told as one.
+    const struct {
+        QString name;
+        QString told;
+    } cases[] = {
+        {"../Precious", "The folder of season ../Precious is not a season folder in DATA08."},
+        {"Linked",
+            "The folder of season Linked is a link to " + QDir::toNativeSeparators(outside)
+                + ", not a season folder in DATA08: nothing is deleted through it."},
+        {"", "The folder of season  is not a season folder in DATA08."},
+    };
+    for (const auto& c : cases) {
+        const SeasonResult result = RemoveSeason(*program, c.name.isEmpty() ? 1 : leagueId(c.name), c.name);
+        EXPECT_FALSE(result.ok()) << c.name.toStdString();
+        EXPECT_EQ(result.error, c.told);
     }
     EXPECT_EQ(seasonRows(), 2);
     EXPECT_EQ(contents(outside + "/keep.txt"), "keep");

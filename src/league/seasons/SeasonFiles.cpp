@@ -2,6 +2,7 @@
 #include "league/seasons/SeasonFiles.h"
 
 #include "league/seasons/SeasonPaths.h"
+#include "platform/sys/FolderListing.h"
 #include "platform/sys/SaveFileCommit.h"
 #include "platform/sys/WriteFailure.h"
 
@@ -11,8 +12,6 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
-#include <dirent.h>
 #include <filesystem>
 #include <system_error>
 
@@ -23,18 +22,6 @@ namespace {
 fs::path nativePath(const QString& path)
 {
     return fs::path(QFile::encodeName(path).toStdString());
-}
-
-// Why a folder cannot be listed (its permissions, a failing disk); empty when it can be. Such a
-// folder would otherwise be copied as an empty one and the copy called whole.
-QString unlistableReason(const QString& folder)
-{
-    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
-    if (!listing)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    ::closedir(listing);
-    // Without search permission its names are read but none of its files is reached.
-    return QFileInfo(folder).isExecutable() ? QString() : QString::fromLocal8Bit(std::strerror(EACCES));
 }
 
 } // namespace
@@ -129,9 +116,15 @@ SeasonResult checkSeasonFolder(const QString& dataPath, const QString& seasonNam
     const QFileInfo info(folder);
     if (!info.exists() && !info.isSymLink())
         return SeasonResult::success();
+    // A link may lead anywhere: nothing is deleted through it, and the person is told it is one.
+    if (info.isSymLink())
+        return SeasonResult::failure(
+            QStringLiteral("The folder of season %1 is a link to %2, not a season folder in DATA08: nothing is "
+                           "deleted through it.")
+                .arg(seasonName, QDir::toNativeSeparators(info.symLinkTarget())));
     const QString data08 = QDir(data08Path(dataPath)).canonicalPath();
-    if (info.isSymLink() || !info.isDir() || data08.isEmpty()
-        || QFileInfo(info.canonicalFilePath()).canonicalPath() != data08 || info.canonicalFilePath() == data08)
+    if (!info.isDir() || data08.isEmpty() || QFileInfo(info.canonicalFilePath()).canonicalPath() != data08
+        || info.canonicalFilePath() == data08)
         return refused;
     return SeasonResult::success();
 }

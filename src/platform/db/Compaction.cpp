@@ -13,8 +13,12 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +55,13 @@ CompactResult compactDatabase(const QString& path, const QString& tempPath)
 {
     if (!QFileInfo(path).isFile())
         return {false, QStringLiteral("Could not find file '%1'.").arg(path)};
+    // A folder that takes no file can take neither the copy nor its rename, nor let the log be
+    // settled: the file is left alone.
+    if (const QString folder = QFileInfo(path).absolutePath();
+        ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        return {false, QStringLiteral("The folder '%1' cannot be written (%2).").arg(folder, why), why};
+    }
     if (QFileInfo::exists(tempPath) && !QFile::remove(tempPath))
         return {false, QStringLiteral("Cannot remove the old copy '%1'.").arg(tempPath)};
     try {

@@ -6,6 +6,9 @@
 struct CompactResult {
     bool ok = false;
     QString error; // what went wrong, for the error log
+    // Why the file's folder takes no file (its permissions, a read-only disk), in the system's
+    // words; empty otherwise. Nothing was tried then: the file and its log are as they were.
+    QString folderUnwritable;
 };
 
 // Writes a compacted copy of the database at path to tempPath and, once the copy is whole,

@@ -33,6 +33,8 @@ bool openResultFile(Program& program, const QString& link, const QString& title)
     if (const QString why = unreachableReason(file.filePath()); !why.isEmpty())
         problem = QStringLiteral("The result file \"%1\" in the folder \"%2\" cannot be read (") + why
             + QStringLiteral(").");
+    else if (!QFileInfo(file.path()).isDir())
+        problem = QStringLiteral("The result file \"%1\" is no longer there: its folder \"%2\" is gone.");
     else if (!file.exists())
         problem = QStringLiteral("The result file \"%1\" is no longer in the folder \"%2\".");
     else if (!file.isFile())

@@ -254,6 +254,7 @@ TEST_F(PreGameWindows, APlayedGamesResultFileGoneIsToldAndNotOpened)
     window->Calendar->setSelectedDate(QDate(1985, 5, 10));
     QCoreApplication::processEvents();
 
+    ASSERT_TRUE(QDir().mkpath(folder.path() + "/DATA08/Replay/Game Results"));
     emit window->grdSched->cellDoubleClicked(1, 2);
     EXPECT_TRUE(folder.fakes.shell->urls.isEmpty());
     ASSERT_EQ(boxes().shown.size(), 1u);
@@ -262,7 +263,6 @@ TEST_F(PreGameWindows, APlayedGamesResultFileGoneIsToldAndNotOpened)
             + QDir::toNativeSeparators(folder.path() + "/DATA08/Replay/Game Results") + "\".");
     EXPECT_EQ(boxes().last().title, "Play Scheduled Games");
 
-    ASSERT_TRUE(QDir().mkpath(folder.path() + "/DATA08/Replay/Game Results"));
     QFile box(folder.path() + "/DATA08/Replay/Game Results/BoxScore1.htm");
     ASSERT_TRUE(box.open(QIODevice::WriteOnly));
     box.close();

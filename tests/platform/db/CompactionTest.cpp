@@ -3,6 +3,7 @@
 
 #include "platform/db/Compaction.h"
 #include "platform/db/DbError.h"
+#include "support/AsNobody.h"
 #include "support/FileSizeLimit.h"
 #include "support/Unwritable.h"
 
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 using Compaction = ScratchDatabase;
 
@@ -45,6 +47,48 @@ TEST_F(Compaction, ACopyLeftByAnEarlierFailureDoesNotStopIt)
     leftover.close();
     EXPECT_TRUE(compactDatabase(path, temp).ok);
     EXPECT_EQ(Database::open(path)->scalar("SELECT count(*) FROM Players").toInt64(), 2);
+}
+
+// A folder that takes no file (read-only to the person, or marked so) is not touched: the file is
+// left byte for byte, and the reason is given apart for the exit to tell plainly.
+TEST_F(Compaction, AFileWhoseFolderTakesNoFileIsLeftAloneAndTheReasonGiven)
+{
+    db->close();
+    const QString folder = dir.filePath("Season");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + "/scratch.mdb";
+    Database::create(file)->execute("CREATE TABLE Kept (Name Text(10))");
+    const QByteArray before = [&] {
+        QFile original(file);
+        return original.open(QIODevice::ReadOnly) ? original.readAll() : QByteArray();
+    }();
+    const QString temp = folder + "/scratch Temp.mdb";
+    const auto check = [&](const CompactResult& result, int error) {
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.folderUnwritable, QString::fromLocal8Bit(std::strerror(error)));
+        EXPECT_FALSE(QFile::exists(temp));
+        QFile left(file);
+        ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+        EXPECT_EQ(left.readAll(), before);
+    };
+
+    QFile::setPermissions(
+        folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    CompactResult result;
+    {
+        const AsNobody nobody({dir.path()});
+        result = compactDatabase(file, temp);
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    check(result, EACCES);
+
+    {
+        const Unwritable marked(folder);
+        if (!marked.made() || ::geteuid() != 0)
+            return;
+        result = compactDatabase(file, temp);
+    }
+    check(result, EPERM);
 }
 
 TEST_F(Compaction, AFailureLeavesTheOriginalWholeAndUsable)

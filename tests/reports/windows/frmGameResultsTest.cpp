@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -173,6 +174,27 @@ TEST_F(GameResultsWindow, AResultFileGoneOrAFolderIsToldAndNotOpened)
         EXPECT_EQ(window->table->grid().cellForeColor(c.row, c.col), 0x000040C0u);
     }
     EXPECT_EQ(folder.fakes.shell->urls.size(), 1);
+}
+
+// The whole "Game Results" folder taken away by a person: a clicked file is marked as any other
+// and told with its folder gone, not as missing from a folder that is there.
+TEST_F(GameResultsWindow, AResultsFolderGoneIsToldAsGoneWhenAFileIsClicked)
+{
+    placeFile("1985 Season", "BoxScore1.htm");
+    const QString results = folder.path() + "/DATA08/1985 Season/Game Results";
+    ASSERT_TRUE(QDir(results).removeRecursively());
+    frmGameResults* window = open();
+    GridView* grid = window->grdResults;
+    QTest::mouseClick(
+        grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, GameResultsFile1Col)).center());
+    ASSERT_EQ(folder.fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(folder.fakes.messages->last().text,
+        "The result file \"BoxScore1.htm\" is no longer there: its folder \"" + QDir::toNativeSeparators(results)
+            + "\" is gone.");
+    EXPECT_EQ(folder.fakes.messages->last().title, "Game Results");
+    EXPECT_EQ(window->table->grid().cellForeColor(1, GameResultsFile1Col), 0x000040C0u);
+    EXPECT_EQ(window->table->grid().cellForeColor(1, GameResultsFile2Col), 0x0000FF00u);
+    EXPECT_TRUE(folder.fakes.shell->urls.empty());
 }
 
 TEST_F(GameResultsWindow, OpenedFromTheTournamentReadsItsGamesAndReturnsThere)

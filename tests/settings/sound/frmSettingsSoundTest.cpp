@@ -95,6 +95,23 @@ TEST_F(SoundWindowTest, OpeningAndCancellingAtOnceAsksNothing)
     EXPECT_EQ(menu.returns, 1);
 }
 
+// Without its sound folder the window still opens, and says where it looked for the files.
+TEST_F(SoundWindowTest, ASoundFolderGoneIsToldAndTheWindowOpensWithAnEmptyList)
+{
+    ASSERT_TRUE(QDir(folder.path() + QStringLiteral("/Sound Files")).removeRecursively());
+    open();
+    EXPECT_EQ(window->FileList->count(), 0);
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().last().text,
+        "The folder \"" + QDir::toNativeSeparators(program->app.DataPath + "/Sound Files")
+            + "\" is not there, so there is no sound file to choose.");
+    EXPECT_EQ(boxes().last().title, "Sound Preferences");
+    EXPECT_EQ(boxes().last().colors, schemeColors(DialogScheme::Warning));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(boxes().shown.size(), 1u);
+}
+
 // ctest's "settings_windows_on_a_small_screen", under each font set.
 using SmallScreenSoundWindow = SoundWindowTest;
 

@@ -7,17 +7,16 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
-#include "platform/sys/Paths.h"
 #include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "settings/sound/SoundFileList.h"
 #include "ui/services/RemoveCloseMenu.h"
 #include "ui/services/SoundPlayback.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -110,9 +109,8 @@ frmSettingsSound::frmSettingsSound(Program& program, QWidget* parent)
     RemoveCloseMenu(this);
 
     FileList->clear();
-    const QDir sounds(joinPath(program_.app.DataPath, QStringLiteral("\\Sound Files")));
-    FileList->addItems(sounds.entryList({QStringLiteral("*.mid"), QStringLiteral("*.mp3"), QStringLiteral("*.wav")},
-        QDir::Files, QDir::Name | QDir::IgnoreCase));
+    const SoundFileList files = listSoundFiles(program_.app.DataPath);
+    FileList->addItems(files.names);
     buildLayout();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
@@ -137,6 +135,12 @@ frmSettingsSound::frmSettingsSound(Program& program, QWidget* parent)
     ClickedSoundRow = 0;
     SoundsChanged = false;
     cmdSave->setEnabled(false);
+    // An empty list alone would not say where the program looked.
+    if (!files.problem.isEmpty()) {
+        program_.messages().setDialogColors(DialogScheme::Warning);
+        program_.messages().msgBox(
+            files.problem, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Sound Preferences"));
+    }
 }
 
 frmSettingsSound::~frmSettingsSound()
