@@ -39,6 +39,8 @@ protected:
         option->palette.setColor(QPalette::Text, winColor(index.data(GridModel::ForeColorRole).toUInt()));
         if (index.data(GridModel::BoldRole).toBool())
             option->font.setBold(true);
+        if (index.data(GridModel::UnderlineRole).toBool())
+            option->font.setUnderline(true);
         // Selection shows the cell's own colours unless the view sets selection colours.
         option->state &= ~QStyle::State_HasFocus;
         const auto* view = qobject_cast<const GridView*>(option->widget);

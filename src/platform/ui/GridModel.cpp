@@ -160,6 +160,20 @@ bool GridModel::cellFontBold(int row, int col) const
     return found && found->bold;
 }
 
+void GridModel::setCellFontUnderline(int row, int col, bool underline)
+{
+    if (Cell* found = cell(row, col)) {
+        found->underline = underline;
+        cellChanged(row, col);
+    }
+}
+
+bool GridModel::cellFontUnderline(int row, int col) const
+{
+    const Cell* found = cell(row, col);
+    return found && found->underline;
+}
+
 void GridModel::setCellAlignment(int row, int col, GridAlign align)
 {
     if (Cell* found = cell(row, col)) {
@@ -417,6 +431,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return int(qtAlignment(cellAlignment(index.row(), index.column()), found->text));
     case BoldRole:
         return found->bold;
+    case UnderlineRole:
+        return found->underline;
     case KeyRole:
         return rowKey(index.row());
     case KeyColRole:

@@ -79,6 +79,8 @@ public:
     std::optional<std::uint32_t> cellForeColor(int row, int col) const;
     void setCellFontBold(int row, int col, bool bold);
     bool cellFontBold(int row, int col) const;
+    void setCellFontUnderline(int row, int col, bool underline);
+    bool cellFontUnderline(int row, int col) const;
     void setCellAlignment(int row, int col, GridAlign align);
     void setColAlignment(int col, GridAlign align);
     GridAlign cellAlignment(int row, int col) const;
@@ -124,7 +126,8 @@ public:
     // it is); the range is held to the rows below the fixed ones.
     void sortRows(int firstRow, int lastRow, const std::vector<int>& keyCols, GridSort order);
 
-    // The Qt model interface, for GridView: BoldRole tells a bold cell, the colour roles give the
+    // The Qt model interface, for GridView: BoldRole tells a bold cell, UnderlineRole an underlined
+    // one, the colour roles give the
     // colour number a cell is drawn in, KeyRole the row's key (rowKey) and KeyColRole whether the
     // cell is in a key column; Qt::ToolTipRole follows the tooltip rule.
     static constexpr int BoldRole = Qt::UserRole + 1;
@@ -132,6 +135,7 @@ public:
     static constexpr int ForeColorRole = Qt::UserRole + 3;
     static constexpr int KeyRole = Qt::UserRole + 4;
     static constexpr int KeyColRole = Qt::UserRole + 5;
+    static constexpr int UnderlineRole = Qt::UserRole + 6;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -143,6 +147,7 @@ private:
         std::optional<std::uint32_t> fore;
         std::optional<GridAlign> align;
         bool bold = false;
+        bool underline = false;
     };
 
     bool inside(int row, int col) const;

@@ -35,8 +35,10 @@ std::unique_ptr<GridModel> gameResultsGrid(const GameResultsModel& model, const 
         addRow(*grid,
             {game.date, game.visitors, game.home, game.file1.linked() ? resultFileUrl(game.file1.path) : QString(),
                 game.file1.name, game.file2.linked() ? resultFileUrl(game.file2.path) : QString(), game.file2.name});
-        grid->setCellForeColor(row, GameResultsFile1Col, FileNameColour);
-        grid->setCellForeColor(row, GameResultsFile2Col, FileNameColour);
+        for (const int col : {GameResultsFile1Col, GameResultsFile2Col}) {
+            grid->setCellForeColor(row, col, FileNameColour);
+            grid->setCellFontUnderline(row, col, !grid->text(row, col).isEmpty());
+        }
     }
     for (int col = 0; col < 7; ++col)
         grid->setColAlignment(col, GridAlign::LeftTop);

@@ -90,6 +90,8 @@ TEST_F(GameResultsWindow, ListsThePlayedGamesAndOpensAFileOnItsClick)
     EXPECT_EQ(grid.text(1, 1), "Boston 5 (11 inn)");
     EXPECT_EQ(grid.text(2, 1), "Chicago 2");
     EXPECT_EQ(grid.cellForeColor(1, GameResultsFile1Col), 0x0000FF00u);
+    EXPECT_TRUE(grid.cellFontUnderline(1, GameResultsFile1Col)) << "a file name reads as a link";
+    EXPECT_FALSE(grid.cellFontUnderline(2, GameResultsFile1Col)) << "a game without files has no link";
     EXPECT_EQ(window->cmbTeams->count(), 3);
     EXPECT_EQ(window->cmbTeams->itemText(0), "Boston (BOS)");
     EXPECT_EQ(window->cmbTeams->currentIndex(), -1);
