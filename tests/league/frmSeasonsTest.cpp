@@ -383,6 +383,40 @@ TEST_F(SeasonsWindowTest, TheListTheNameAndTheButtonsWaitForAnImportOrARestore)
     }
 }
 
+// An export lets events run before it reads the highlighted season: another season clicked then is
+// not taken, and the archive holds the season the person chose.
+TEST_F(SeasonsWindowTest, AnExportWritesTheSeasonChosenWhateverIsClickedWhileItWorks)
+{
+    folder.addSeason("Other", false);
+    folder.addSeason("Source", false);
+    open();
+    click("Source");
+    bool clicked = false;
+    bool listOn = true;
+    QTimer during;
+    during.setInterval(0);
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (!QApplication::overrideCursor())
+            return;
+        during.stop();
+        clicked = true;
+        click("Other");
+        listOn = window->lstOrgs->isEnabled();
+    });
+    const QString archive = outside.filePath("ZOLT_Source_Export.zip");
+    folder.fakes.files->choices.push_back(archive);
+    during.start();
+    press(window->chkExport);
+    ASSERT_TRUE(clicked);
+    EXPECT_FALSE(listOn);
+    EXPECT_EQ(lastMessage().text, "Selected Season Export Successful.");
+    const auto entries = archiveEntries(archive);
+    EXPECT_TRUE(entries.count("ZOLT Source.mdb"));
+    EXPECT_FALSE(entries.count("ZOLT Other.mdb"));
+    EXPECT_EQ(window->selectedSeason().toStdString(), "Source");
+    EXPECT_TRUE(window->lstOrgs->isEnabled());
+}
+
 // An archive that is no season is told by one reason, the ZIP reader's when it cannot be unpacked
 // (not followed by a warning with a blank table name), and changes nothing.
 TEST_F(SeasonsWindowTest, AnArchiveThatIsNoSeasonIsToldByItsOneReason)
