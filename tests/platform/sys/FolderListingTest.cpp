@@ -31,7 +31,8 @@ TEST(FolderListing, AFolderGoneAFileInItsPlaceOrUnreadableIsToldWithWhereItLooke
     } cases[] = {
         {Made::Nothing, "The folder \"%1\" is not there, so there is no picture to choose."},
         {Made::AFile, "\"%1\" is not a folder, so there is no picture to choose."},
-        {Made::ALockedFolder, "The folder \"%1\" cannot be read (Permission denied), so there is no picture to choose."},
+        {Made::ALockedFolder,
+            "The folder \"%1\" cannot be read (Permission denied), so there is no picture to choose."},
         {Made::AFolderWithoutSearch,
             "The folder \"%1\" cannot be read (Permission denied), so there is no picture to choose."},
     };
@@ -45,9 +46,9 @@ TEST(FolderListing, AFolderGoneAFileInItsPlaceOrUnreadableIsToldWithWhereItLooke
             ASSERT_TRUE(QDir().mkpath(folder));
             makeFile(folder + QStringLiteral("/Park.jpg"));
             QFile::setPermissions(folder,
-                row.made == Made::ALockedFolder ? QFileDevice::Permissions()
-                                                : QFileDevice::ReadOwner | QFileDevice::ReadUser
-                        | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+                row.made == Made::ALockedFolder
+                    ? QFileDevice::Permissions()
+                    : QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         }
         FilesToChoose list;
         {
