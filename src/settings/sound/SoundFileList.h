@@ -2,13 +2,8 @@
 // folder's "Sound Files" folder.
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "platform/sys/FolderListing.h"
 
-struct SoundFileList {
-    QStringList names; // by name alone, in name order, letter case ignored
-    // What the person is told when the folder is not there or cannot be listed; empty otherwise.
-    QString problem;
-};
+using SoundFileList = FilesToChoose;
 
 SoundFileList listSoundFiles(const QString& dataPath);

@@ -94,6 +94,31 @@ TEST_F(PlayerInfoTest, ANameIsSavedAndTheScreenShowsItOnReturn)
     EXPECT_TRUE(shown);
 }
 
+// Without its picture folder the window opens on the player and says where it looked, once: the
+// list is filled again on every filter, refresh and player.
+TEST_F(PlayerInfoTest, APlayerPictureFolderGoneIsToldOnceWhateverTheListIsFilledAgain)
+{
+    const QString images = QDir(program->app.DataPath).filePath("Player Images");
+    ASSERT_TRUE(QDir(images).removeRecursively());
+    frmPlayerInfo& info = openFor("Rod Carew");
+    EXPECT_EQ(info.txtName->text(), "Rod Carew");
+    EXPECT_EQ(info.FileList->count(), 0);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages().back().text,
+        "The folder \"" + QDir::toNativeSeparators(images) + "\" is not there, so there is no picture to choose.");
+    EXPECT_EQ(messages().back().title, "Player Information");
+    EXPECT_EQ(messages().back().colors, schemeColors(DialogScheme::Warning));
+    info.chkShowAllImages->click();
+    info.chkRefresh->click();
+    QTest::keyClick(info.cmbPlayers, Qt::Key_Down);
+    EXPECT_EQ(info.txtName->text(), "Mike Witt");
+    EXPECT_EQ(info.FileList->count(), 0);
+    EXPECT_EQ(messages().size(), 1u);
+    info.chkCancel->click();
+    EXPECT_FALSE(shownWindow("frmPlayerInfo"));
+    EXPECT_EQ(messages().size(), 1u);
+}
+
 TEST_F(PlayerInfoTest, ThePlayerListKeepsBattersAndPitchersApart)
 {
     frmPlayerInfo& info = openFor("Rod Carew");

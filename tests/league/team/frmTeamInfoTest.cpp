@@ -362,6 +362,24 @@ TEST_F(TeamInfoTest, TheLogoComesFromTheTeamImageFolder)
     EXPECT_EQ(teamField(cal, "ImageFile").toText(), "Halo.png");
 }
 
+// Without its picture folder the window still opens on the team, and says where it looked.
+TEST_F(TeamInfoTest, ATeamPictureFolderGoneIsToldOnceAndTheWindowOpensWithAnEmptyList)
+{
+    const QString images = QDir(program->app.DataPath).filePath("Team Images");
+    ASSERT_TRUE(QDir(images).removeRecursively());
+    frmTeamInfo& info = openFromMainMenu(cal);
+    EXPECT_EQ(info.FileList->count(), 0);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages().back().text,
+        "The folder \"" + QDir::toNativeSeparators(images) + "\" is not there, so there is no picture to choose.");
+    EXPECT_EQ(messages().back().title, "Tarquel PC Baseball Team Settings");
+    EXPECT_EQ(messages().back().colors, schemeColors(DialogScheme::Warning));
+    EXPECT_FALSE(info.txtName->text().isEmpty());
+    info.chkCancel->click();
+    EXPECT_FALSE(shownWindow("frmTeamInfo"));
+    EXPECT_EQ(messages().size(), 1u);
+}
+
 // A camera's photograph holds more pixels than the picture reader takes whole (here under a lower
 // limit, so that a small photograph stands for it); it is shown all the same, read at the size
 // that covers the screen.

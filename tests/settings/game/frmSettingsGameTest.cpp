@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,6 +232,23 @@ TEST_F(GameSettingsWindowTest, TheMenuPictureIsChosenFromThePictureFolderAndStor
     click(window->cmdSave);
     EXPECT_EQ(stored("MainMenuImage").toText(), chosen);
     EXPECT_EQ(program->settings.MainMenuImage, chosen);
+}
+
+// Without its picture folder the window still opens, and says where it looked for the pictures.
+TEST_F(GameSettingsWindowTest, APictureFolderGoneIsToldOnceAndTheWindowOpensWithAnEmptyList)
+{
+    ASSERT_TRUE(QDir(folder.path() + QStringLiteral("/Ballpark Images")).removeRecursively());
+    open();
+    EXPECT_EQ(window->FileList->count(), 0);
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().last().text,
+        "The folder \"" + QDir::toNativeSeparators(program->app.DataPath + "/Ballpark Images")
+            + "\" is not there, so there is no picture to choose.");
+    EXPECT_EQ(boxes().last().title, "Game Play Settings");
+    EXPECT_EQ(boxes().last().colors, schemeColors(DialogScheme::Warning));
+    click(window->cmdCancel);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(boxes().shown.size(), 1u);
 }
 
 TEST_F(GameSettingsWindowTest, DuringAnInternetGameTheDiceAndRolesCannotChange)

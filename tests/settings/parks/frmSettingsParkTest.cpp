@@ -396,6 +396,29 @@ TEST_F(ParkWindowTest, APictureShowsItsMarkersWhichDropWhereTheyAreLetGo)
     EXPECT_EQ(db().scalar("SELECT Pos1Top FROM ZOLTBallparks WHERE parkID = ?", {id}).toInt64(), 2900);
 }
 
+// A file where the picture folder belongs: the editor opens, says where it looked, and works on.
+TEST_F(ParkWindowTest, AFileInThePictureFoldersPlaceIsToldOnceAndTheListIsEmpty)
+{
+    const QString pictures = folder.path() + "/Ballpark Images";
+    ASSERT_TRUE(QDir(pictures).removeRecursively());
+    QFile file(pictures);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    open();
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().last().text,
+        "\"" + QDir::toNativeSeparators(pictures) + "\" is not a folder, so there is no picture to choose.");
+    EXPECT_EQ(boxes().last().title, "Ballpark Settings");
+    EXPECT_EQ(boxes().last().colors, schemeColors(DialogScheme::Warning));
+    choose("Monster Wall Park");
+    window->cmdImage->click();
+    EXPECT_TRUE(window->FileList->isVisible());
+    EXPECT_EQ(window->FileList->count(), 0);
+    window->cmdCancel->click();
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(boxes().shown.size(), 1u);
+}
+
 // ctest's "settings_windows_on_a_small_screen", under each font set.
 using SmallScreenParkWindow = ParkWindowTest;
 

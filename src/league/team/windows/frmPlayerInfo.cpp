@@ -13,10 +13,12 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
+#include "platform/sys/FolderListing.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/services/FolderProblemWarning.h"
 #include "ui/services/RemoveCloseMenu.h"
 #include "ui/services/SaveChangesQuestion.h"
 
@@ -183,11 +185,15 @@ void frmPlayerInfo::showPicture(const QString& path)
 void frmPlayerInfo::SetPlayerImageFilter()
 {
     FileList->clear();
-    const QDir folder(pictureFolder(program_));
     const QStringList patterns
         = chkShowAllImages->isChecked() ? pictureFilePatterns() : QStringList{playerImagePattern(ShownPlayerName)};
-    if (folder.exists())
-        FileList->addItems(folder.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    const FilesToChoose pictures = listFilesToChoose(pictureFolder(program_), patterns, QStringLiteral("picture"));
+    FileList->addItems(pictures.names);
+    // Told once: the list is filled again on every player, filter and refresh.
+    if (!pictures.problem.isEmpty() && !pictureProblemTold_) {
+        pictureProblemTold_ = true;
+        warnOfFolderProblem(program_, pictures, playerInformationTitle());
+    }
 }
 
 void frmPlayerInfo::fileChosen()

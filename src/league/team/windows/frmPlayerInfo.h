@@ -58,4 +58,5 @@ private:
     QString ImageFileName;
     bool PlayerDataChanged = false;
     bool loading_ = false;
+    bool pictureProblemTold_ = false;
 };

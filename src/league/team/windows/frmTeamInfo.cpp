@@ -15,10 +15,12 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
+#include "platform/sys/FolderListing.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "ui/services/FolderProblemWarning.h"
 #include "ui/services/RemoveCloseMenu.h"
 #include "ui/services/SaveChangesQuestion.h"
 #include "ui/services/ShowWhole.h"
@@ -26,7 +28,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -293,13 +294,14 @@ void frmTeamInfo::BuildAnthemList()
     cmbAnthem->addItems(anthemNames());
 }
 
-// The team image folder's pictures; a data folder without one lists none.
+// The team image folder's pictures; a data folder without one lists none and says so.
 void frmTeamInfo::fillFileList()
 {
     FileList->clear();
-    const QDir folder(teamImageFolder(program_));
-    if (folder.exists())
-        FileList->addItems(folder.entryList(pictureFilePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
+    const FilesToChoose pictures
+        = listFilesToChoose(teamImageFolder(program_), pictureFilePatterns(), QStringLiteral("picture"));
+    FileList->addItems(pictures.names);
+    warnOfFolderProblem(program_, pictures, teamSettingsTitle());
 }
 
 bool frmTeamInfo::showLogo(const QString& imageFile)

@@ -5,16 +5,17 @@
 #include "game/windows/frmGame.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/sys/FolderListing.h"
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "settings/game/SaveGameSettings.h"
+#include "ui/services/FolderProblemWarning.h"
 #include "ui/services/SaveChangesQuestion.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -88,9 +89,11 @@ void frmSettingsGame::fillLists()
     fillSizes(cmbReportsFontSize, MaxFontSize);
 
     FileList->clear();
-    const QDir pictures(joinPath(program_.app.DataPath, QStringLiteral("\\Ballpark Images")));
-    FileList->addItems(pictures.entryList(
-        {QStringLiteral("*.bmp"), QStringLiteral("*.jpg")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    const FilesToChoose pictures
+        = listFilesToChoose(joinPath(program_.app.DataPath, QStringLiteral("\\Ballpark Images")),
+            {QStringLiteral("*.bmp"), QStringLiteral("*.jpg")}, QStringLiteral("picture"));
+    FileList->addItems(pictures.names);
+    warnOfFolderProblem(program_, pictures, Title);
 }
 
 void frmSettingsGame::connectControls()

@@ -5,17 +5,18 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Twips.h"
+#include "platform/sys/FolderListing.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
 #include "settings/parks/FieldMarkers.h"
 #include "settings/parks/ParkEntries.h"
 #include "settings/parks/windows/EffectEditorParts.h"
+#include "ui/services/FolderProblemWarning.h"
 #include "ui/services/RemoveCloseMenu.h"
 #include "ui/services/ShowWhole.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,11 +108,12 @@ frmSettingsPark::frmSettingsPark(Program& program, ParkEditorLinks links, QWidge
     connectControls();
 
     // Opening.
-    const QDir pictures(joinPath(program_.app.DataPath, QStringLiteral("\\Ballpark Images")));
-    FileList->addItems(
-        pictures.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.png"),
-                               QStringLiteral("*.gif"), QStringLiteral("*.pdf"), QStringLiteral("*.tif")},
-            QDir::Files, QDir::Name | QDir::IgnoreCase));
+    const FilesToChoose pictures
+        = listFilesToChoose(joinPath(program_.app.DataPath, QStringLiteral("\\Ballpark Images")),
+            {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.gif"),
+                QStringLiteral("*.pdf"), QStringLiteral("*.tif")},
+            QStringLiteral("picture"));
+    FileList->addItems(pictures.names);
     NewParkMode = false;
     fromTeamInfo_ = program_.flags.ParkEditorFromTeamInfo;
     if (!fromTeamInfo_)
@@ -122,6 +124,7 @@ frmSettingsPark::frmSettingsPark(Program& program, ParkEditorLinks links, QWidge
     setChanged(false);
     if (!shownParkID_)
         DisableParkFields();
+    warnOfFolderProblem(program_, pictures, BallparkSettingsTitle);
 }
 
 void frmSettingsPark::buildLayout()

@@ -11,6 +11,7 @@
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "settings/sound/SoundFileList.h"
+#include "ui/services/FolderProblemWarning.h"
 #include "ui/services/RemoveCloseMenu.h"
 #include "ui/services/SoundPlayback.h"
 
@@ -136,11 +137,7 @@ frmSettingsSound::frmSettingsSound(Program& program, QWidget* parent)
     SoundsChanged = false;
     cmdSave->setEnabled(false);
     // An empty list alone would not say where the program looked.
-    if (!files.problem.isEmpty()) {
-        program_.messages().setDialogColors(DialogScheme::Warning);
-        program_.messages().msgBox(
-            files.problem, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Sound Preferences"));
-    }
+    warnOfFolderProblem(program_, files, QStringLiteral("Sound Preferences"));
 }
 
 frmSettingsSound::~frmSettingsSound()
