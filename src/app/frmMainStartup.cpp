@@ -39,7 +39,7 @@ bool keepChangesOfMovedFile(Database& db)
 {
     if (!db.hasMoved())
         return false;
-    settleOpenWriteAheadLog(db);
+    (void)settleOpenWriteAheadLog(db);
     return true;
 }
 

@@ -21,4 +21,4 @@ QString SaveGeneratedLineups(
 
 // Writes the seven tendencies to the team's ComputerManager row. Returns false, writing
 // nothing, when the team has no such row or more than one.
-bool saveComputerManagerRow(Database& season, const QString& teamId, const ManagerTendencies& tendencies);
+[[nodiscard]] bool saveComputerManagerRow(Database& season, const QString& teamId, const ManagerTendencies& tendencies);

@@ -16,7 +16,7 @@ struct PlayerImageBaseNames {
 // with and without the team's code. Nothing for a name without a blank.
 std::optional<PlayerImageBaseNames> playerImageBaseNames(const QString& playerName, const QString& teamId);
 
-struct PlayerImageResult {
+struct [[nodiscard]] PlayerImageResult {
     bool folderFound = false; // false: the folder is missing and nothing was changed
     int battersWithPicture = 0;
     int pitchersWithPicture = 0;

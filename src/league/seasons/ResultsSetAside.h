@@ -26,7 +26,7 @@ public:
 
 private:
     void listSource(const QString& folder, const QString& relative);
-    bool setAside(const QString& relative);
+    [[nodiscard]] bool setAside(const QString& relative);
     void putBackSetAside();
 
     QString target_;

@@ -11,7 +11,7 @@
 
 class Database;
 
-struct ScheduleImportResult {
+struct [[nodiscard]] ScheduleImportResult {
     bool succeeded = false;
     QString message; // why the import was aborted; empty on success
     int games = 0; // the games the schedule holds now, on success

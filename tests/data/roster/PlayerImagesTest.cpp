@@ -72,7 +72,7 @@ TEST_F(PlayerImages, NamesWithMoreBlanksAndPlayersWithoutFiles)
     const qint32 single = season.addPitcher("XYZ", "Ichiro", {{"ImageFile", Value()}});
     addPicture("Jo_Ann ColeXYZ.jpg");
     addPicture("Ichiro.jpg");
-    AssignPlayerImages(*db, folder.path());
+    EXPECT_TRUE(AssignPlayerImages(*db, folder.path()).folderFound);
     EXPECT_EQ(imageOf("ZOLTBatters", cole).toText(), "Jo_Ann ColeXYZ.jpg");
     EXPECT_EQ(imageOf("ZOLTBatters", kept).toText(), "old.jpg");
     EXPECT_TRUE(imageOf("ZOLTPitchers", single).isNull());

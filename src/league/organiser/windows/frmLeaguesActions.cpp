@@ -234,7 +234,7 @@ void frmLeagues::playerImagesClicked()
                            "Click No to retain any existing Batter and Pitcher Player Images.")))
         return;
     showProgress(QStringLiteral("Setting Player Images - Please Wait ..."));
-    AssignPlayerImages(seasonDatabase(program_), program_.app.DataPath);
+    (void)AssignPlayerImages(seasonDatabase(program_), program_.app.DataPath);
     hideProgress();
     organiserConfirmation(program_, QStringLiteral("Player Images Updated."));
 }

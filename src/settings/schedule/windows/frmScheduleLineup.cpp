@@ -459,7 +459,7 @@ void frmScheduleLineup::scheduleClicked()
         return;
     }
     try {
-        WriteScheduledLineup(seasonDatabase(program_),
+        (void)WriteScheduledLineup(seasonDatabase(program_),
             {ChosenLineupID, ChosenGameID, program_.roster.CurrentTeamIdx, false, program_.rules.TourneyMode != 0});
     } catch (const DbError& error) {
         WriteErrorLog(program_, windowErrorLocation(objectName(), QStringLiteral("WriteScheduledLineup")), error);
@@ -492,7 +492,7 @@ void frmScheduleLineup::deletePressed()
     if (!sound.isEmpty() && program_.settings.MiscSounds != 0)
         PlaySoundFile(program_, sound, 0);
     try {
-        WriteScheduledLineup(seasonDatabase(program_),
+        (void)WriteScheduledLineup(seasonDatabase(program_),
             {lineup, grid.text(row, GameIdCol).toInt(), program_.roster.CurrentTeamIdx, true,
                 program_.rules.TourneyMode != 0});
     } catch (const DbError& error) {

@@ -259,7 +259,7 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
                 [&] { return generators.generatePitcherCells(context); }});
         if (options.chkAssignImages)
             run.step(QStringLiteral("Assigning Player Images ... Please Wait"), {[&] {
-                AssignPlayerImages(season, program.app.DataPath);
+                (void)AssignPlayerImages(season, program.app.DataPath);
                 return GeneratorReport{};
             }});
     }
