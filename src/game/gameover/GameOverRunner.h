@@ -85,7 +85,7 @@ private:
     GameOverOutcome saveResults(const GameOverOptions& options);
     // The refusal when the game is a resumed one whose box score does not prove and nobody says to
     // post it all the same.
-    std::optional<Prompt> unprovenResumedGame();
+    [[nodiscard]] std::optional<Prompt> unprovenResumedGame();
     // Asked when the posting was refused for the journal's damaged entries: whether the prompter's
     // person discards them, told what that costs. True once they are gone and nothing else is left.
     [[nodiscard]] bool damagedJournalDiscarded();

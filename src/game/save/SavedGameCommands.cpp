@@ -368,7 +368,7 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
             if (!roles.Game && !roles.Subs)
                 continue;
             if (program.season.SeasonDb)
-                GetComputerMgr(game, *program.season.SeasonDb, side);
+                (void)GetComputerMgr(game, *program.season.SeasonDb, side);
             CountAvailableStarters(game, pregame, side);
         }
     }
