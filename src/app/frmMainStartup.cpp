@@ -39,6 +39,7 @@ bool keepChangesOfMovedFile(Database& db)
 {
     if (!db.hasMoved())
         return false;
+    // Busy only while another program still reads it, whose closing then writes the log in.
     (void)settleOpenWriteAheadLog(db);
     return true;
 }
