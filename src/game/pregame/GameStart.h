@@ -54,7 +54,7 @@ struct SelectedGame {
     SeriesValues SelSeries; // tournament mode only
 };
 
-enum class [[nodiscard]] GameStartOutcome {
+enum class [[nodiscard]] GameStartOutcome{
     Refused, // refusal says why; the window stays open
     ResumeSavedGame, // the game screen resumes the saved file
     OpenLineups, // the lineup window takes over

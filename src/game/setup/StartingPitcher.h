@@ -13,7 +13,7 @@
 struct GameState;
 struct LeagueRules;
 
-enum class [[nodiscard]] StarterOutcome {
+enum class [[nodiscard]] StarterOutcome{
     Chosen, // starterID is the starter
     NoStarter, // nobody is available; message is the question whether to lower everyone's rest
     // the scheduled lineup or the rotation names a reliever (under actual usage one with real

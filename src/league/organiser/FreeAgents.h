@@ -3,7 +3,7 @@
 
 class Database;
 
-enum class [[nodiscard]] FreeAgentOutcome {
+enum class [[nodiscard]] FreeAgentOutcome{
     Done,
     NoBatters, // ZOLTBatters has no row: nothing was changed
     NoPitchers, // ZOLTPitchers has no row: nothing was changed
