@@ -54,13 +54,13 @@ struct SelectedGame {
     SeriesValues SelSeries; // tournament mode only
 };
 
-enum class [[nodiscard]] GameStartOutcome{
+enum class GameStartOutcome {
     Refused, // refusal says why; the window stays open
     ResumeSavedGame, // the game screen resumes the saved file
     OpenLineups, // the lineup window takes over
 };
 
-struct GameStart {
+struct [[nodiscard]] GameStart {
     GameStartOutcome outcome = GameStartOutcome::Refused;
     std::optional<PreGameRefusal> refusal;
 };

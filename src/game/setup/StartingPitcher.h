@@ -13,7 +13,7 @@
 struct GameState;
 struct LeagueRules;
 
-enum class [[nodiscard]] StarterOutcome{
+enum class StarterOutcome {
     Chosen, // starterID is the starter
     NoStarter, // nobody is available; message is the question whether to lower everyone's rest
     // the scheduled lineup or the rotation names a reliever (under actual usage one with real
@@ -21,7 +21,7 @@ enum class [[nodiscard]] StarterOutcome{
     RelieverRefused,
 };
 
-struct StarterChoice {
+struct [[nodiscard]] StarterChoice {
     StarterOutcome outcome = StarterOutcome::NoStarter;
     std::int32_t starterID = 0;
     std::optional<Prompt> message;

@@ -3,7 +3,7 @@
 
 class Database;
 
-enum class [[nodiscard]] FreeAgentOutcome{
+enum class FreeAgentOutcome {
     Done,
     NoBatters, // ZOLTBatters has no row: nothing was changed
     NoPitchers, // ZOLTPitchers has no row: nothing was changed
@@ -16,4 +16,4 @@ enum class [[nodiscard]] FreeAgentOutcome{
 // managers stay.
 // Both player tables are checked before anything is written; one transaction, and a database
 // error leaves the season as it was and passes on.
-FreeAgentOutcome MakeAllPlayersFreeAgents(Database& db);
+[[nodiscard]] FreeAgentOutcome MakeAllPlayersFreeAgents(Database& db);
