@@ -52,6 +52,7 @@ struct ExportRun {
     QString failedReport; // what was being written when it failed ("Standings", "Stats Boston")
     QString error;
     QStringList files; // what was written: the file, or the web site's files
+    QString notice; // what a person must know of a written export it lacks; empty when nothing
 };
 
 // The page colours of the report colours, when the export takes them.

@@ -370,6 +370,11 @@ void frmExportReports::buildWebsite()
         const ExportRun run
             = running([&](ExportProgress& progress) { return buildWebSite(read, chosen, folder, progress); });
         showFailure(QStringLiteral("Export Reports - Build Website"), run, true);
+        if (run.written && !run.notice.isEmpty()) {
+            program_.messages().setDialogColors(DialogScheme::Warning);
+            program_.messages().msgBox(
+                run.notice, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Export Reports - Build Website"));
+        }
     }
     chkStandings->setEnabled(true);
     chkTeamStats->setEnabled(true);

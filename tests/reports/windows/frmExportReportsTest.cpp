@@ -255,4 +255,23 @@ TEST_F(ExportWindow, BuildWebsiteChecksTheNameAsksAndBuildsWithStandingsAndTeamP
     EXPECT_EQ(QDir(seasonFolder() + "/Mine").entryList(QDir::Files), QStringList({"a.txt"}));
 }
 
+// A site whose game results page links to result files the season's folder no longer holds is
+// built, and the person is told so once it is.
+TEST_F(ExportWindow, ASiteBuiltWithoutItsResultFilesSaysSoOnceBuilt)
+{
+    SeasonBuilder(*program->season.SeasonDb)
+        .addScheduledGame("04/08/1985", 1, 2,
+            {{"Played", true}, {"VisitorScore", 3}, {"HomeScore", 2}, {"ResultsFile1", "BoxScoreBOS@NYA1.htm"}});
+    frmExportReports* window = open();
+    window->chkGameResults->setChecked(true);
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkBuildWebsite->click();
+    EXPECT_TRUE(QFileInfo::exists(seasonFolder() + "/Website/GameResults.htm"));
+    ASSERT_EQ(folder.fakes.messages->shown.size(), 2u) << "the question, then the notice";
+    EXPECT_EQ(folder.fakes.messages->last().title, "Export Reports - Build Website");
+    EXPECT_EQ(folder.fakes.messages->last().text,
+        "The web site was built, but the folder \"" + QDir::toNativeSeparators(seasonFolder() + "/Game Results")
+            + "\" is not there, so the result file its game results page links to is not in the site.");
+}
+
 } // namespace
