@@ -53,6 +53,9 @@ public:
     const QString& unpackedDatabase() const { return unpackedDb_; }
 
 private:
+    // The archive's ballparks and year effects into the common database, all or none; a refusal
+    // says why, and the import or restore stops before the season is touched.
+    SeasonResult mergeParksAndEras();
     // Copies the unpacked database beside the target, applies the remaps to the copy and renames
     // it over the target.
     SeasonResult placeDatabase(const QString& targetDb);
