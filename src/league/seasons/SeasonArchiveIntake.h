@@ -45,8 +45,9 @@ public:
     // sources.txt" into "Game Results" (the note goes beside the database), removes the games'
     // result files of those endings that the archive does not hold (other files, such as the
     // logos and a person's own, stay), and removes the import folder and the season's "Temp"
-    // folder. The active season, when it is this one, is closed meanwhile and opened again at the
-    // end, also after a failure.
+    // folder. A merge the common database refuses stops it before the season is touched. The
+    // active season, when it is this one, is closed meanwhile and opened again at the end, also
+    // after a failure.
     SeasonResult restoreOnto(const QString& seasonName);
 
     const IdRemaps& remaps() const { return remaps_; }
