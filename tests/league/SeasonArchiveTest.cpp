@@ -149,6 +149,42 @@ TEST_F(ArchiveTest, ExportThenImportBringsTheSeasonWithItsParksAndEras)
     EXPECT_EQ(arrived->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 3);
 }
 
+// A park or era the common database refuses (its file or journal could not be written) stopped
+// the merge without a word, and the import or restore said it succeeded with the season's teams
+// pointing at parks of another copy: both now stop before the season is touched, and what the
+// merge had written before the refusal is undone.
+TEST_F(ArchiveTest, AMergeTheCommonDatabaseRefusesStopsTheImportAndTheRestoreWithNothingMerged)
+{
+    auto season = Database::open(folder.addSeason("Travels", false));
+    common().execute("INSERT INTO ZOLTBallparks (Stadium, yearID, HitRate) VALUES ('Home Field', 1999, 1.07)");
+    SeasonBuilder builder(*season);
+    builder.addTeam("BOS", "Boston", {{"ParkID", parkNamed(common(), "Monster Wall Park")}});
+    builder.addTeam("HOM", "Home", {{"ParkID", parkNamed(common(), "Home Field")}});
+    season.reset();
+    const QString archive = archivePath(defaultArchiveName(ArchiveKind::Backup, "Travels"));
+    ASSERT_TRUE(writeSeasonArchive(*program, "Travels", archive, ArchiveKind::Backup).ok());
+    common().execute("UPDATE ZOLTBallparks SET HitRate = 9.5 WHERE Stadium = 'Monster Wall Park'");
+    common().execute("CREATE TRIGGER Refused BEFORE UPDATE ON ZOLTBallparks WHEN old.Stadium = 'Home Field' "
+                     "BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    const QByteArray before = contents(folder.seasonDbPath("Travels"));
+    const int listed = seasonRows();
+
+    for (const bool restore : {true, false}) {
+        SeasonArchiveIntake intake(*program);
+        ASSERT_TRUE(intake.unpack(archive).valid);
+        const SeasonResult taken = restore ? intake.restoreOnto("Travels") : intake.importAs("Arrived");
+        EXPECT_FALSE(taken.ok()) << restore;
+        EXPECT_TRUE(taken.error.startsWith("The archive's ballparks and year effects could not be merged: "))
+            << taken.error.toStdString();
+        EXPECT_TRUE(taken.error.contains("no room")) << taken.error.toStdString();
+        EXPECT_EQ(intake.remaps().ParkIDRemap[0], 0) << restore;
+    }
+    EXPECT_EQ(common().scalar("SELECT HitRate FROM ZOLTBallparks WHERE Stadium = 'Monster Wall Park'").toDouble(), 9.5);
+    EXPECT_EQ(contents(folder.seasonDbPath("Travels")), before);
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Arrived"));
+    EXPECT_EQ(seasonRows(), listed);
+}
+
 TEST_F(ArchiveTest, BackupOfTheActiveSeasonTakesItsResultsAndReopensIt)
 {
     folder.addSeason("Played", true);

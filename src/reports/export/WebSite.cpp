@@ -186,7 +186,7 @@ private:
             if (season_.source == Source::Tournament) {
                 summary.line(QString());
                 summary.line(htmlHeading(season_.seasonName, QStringLiteral(" Tourney Bracket")));
-                writeBracketHtml(season_.bracket.value_or(BracketModel{}), summary, linkTo);
+                writeBracketHtml(exportBracket(season_), summary, linkTo);
             } else {
                 summary.line(htmlHeading(season_.seasonName, QStringLiteral(" Standings")));
                 summary.line(QString());
