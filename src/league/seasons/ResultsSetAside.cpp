@@ -7,9 +7,21 @@
 #include <QFile>
 #include <QFileInfo>
 
-ResultsSetAside::ResultsSetAside(const QString& source, const QString& target)
+#include <utility>
+
+bool renameFile(const QString& from, const QString& to, QString& why)
+{
+    QFile file(from);
+    if (file.rename(to))
+        return true;
+    why = file.errorString();
+    return false;
+}
+
+ResultsSetAside::ResultsSetAside(const QString& source, const QString& target, FileRename rename)
     : target_(target)
     , aside_(target + QStringLiteral(".before copy"))
+    , rename_(std::move(rename))
 {
     if (!QFileInfo(source).isDir() || !QFileInfo(target).isDir())
         return;
@@ -68,10 +80,10 @@ bool ResultsSetAside::setAside(const QString& relative)
 {
     const QString there = QDir(target_).filePath(relative);
     const QString aside = QDir(aside_).filePath(relative);
-    QFile file(there);
-    if (!QDir().mkpath(QFileInfo(aside).absolutePath()) || !file.rename(aside)) {
+    QString why = QStringLiteral("no folder can be made for it there");
+    if (!QDir().mkpath(QFileInfo(aside).absolutePath()) || !rename_(there, aside, why)) {
         refusal_ = QStringLiteral("%1 is there already and cannot be moved aside for the copy (%2).")
-                       .arg(QDir::toNativeSeparators(there), file.errorString());
+                       .arg(QDir::toNativeSeparators(there), why);
         return false;
     }
     setAside_ << relative;
@@ -84,7 +96,8 @@ void ResultsSetAside::putBackSetAside()
     for (const QString& relative : std::as_const(setAside_)) {
         const QString there = QDir(target_).filePath(relative);
         QFile::remove(there);
-        allBack = QFile::rename(QDir(aside_).filePath(relative), there) && allBack;
+        QString why;
+        allBack = rename_(QDir(aside_).filePath(relative), there, why) && allBack;
     }
     setAside_.clear();
     // A file that would not go back stays aside, where it can still be found.

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 // The places a copy writes under the new name, and which of them were there before it: a refused
@@ -62,14 +64,16 @@ struct CopyTarget {
 // copy's own would otherwise have replaced it.
 class FileSetAside {
 public:
-    explicit FileSetAside(const QString& file)
+    FileSetAside(const QString& file, FileRename rename)
         : file_(file)
         , aside_(file + QStringLiteral(".before copy"))
+        , rename_(std::move(rename))
     {
         if (file_.isEmpty() || !QFileInfo(file_).isFile())
             return;
         // Never over an earlier one: that may be the only copy of the file that was there.
-        set_ = QFile::rename(file_, aside_);
+        QString why;
+        set_ = rename_(file_, aside_, why);
         refused_ = !set_;
     }
     FileSetAside(const FileSetAside&) = delete;
@@ -83,7 +87,8 @@ public:
         if (!set_)
             return;
         QFile::remove(file_);
-        QFile::rename(aside_, file_);
+        QString why;
+        rename_(aside_, file_, why);
         set_ = false;
     }
 
@@ -97,6 +102,7 @@ public:
 private:
     QString file_;
     QString aside_;
+    FileRename rename_;
     bool set_ = false;
     bool refused_ = false;
 };
@@ -131,26 +137,27 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
     return copied;
 }
 
-SeasonResult copySeason(Program& program, const QString& source, const QString& target)
+SeasonResult copySeason(Program& program, const QString& source, const QString& target, const FileRename& rename)
 {
     const QString& dataPath = program.app.DataPath;
     const auto refusedAside = [](const FileSetAside& held) {
         return SeasonResult::failure(QStringLiteral("%1 is there already and cannot be moved aside for the copy.")
                                          .arg(QDir::toNativeSeparators(held.file())));
     };
-    FileSetAside held(seasonDbFilePath(dataPath, target));
+    FileSetAside held(seasonDbFilePath(dataPath, target), rename);
     if (held.refused())
         return refusedAside(held);
     const QString sourcesName = QLatin1String(DataSourcesFileName);
     // A sources note is replaced only by the source's own.
     FileSetAside heldSources(QFileInfo(QDir(seasonFolderPath(dataPath, source)).filePath(sourcesName)).isFile()
             ? QDir(seasonFolderPath(dataPath, target)).filePath(sourcesName)
-            : QString());
+            : QString(),
+        rename);
     if (heldSources.refused()) {
         held.putBack();
         return refusedAside(heldSources);
     }
-    ResultsSetAside results(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));
+    ResultsSetAside results(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target), rename);
     const auto putBack = [&] {
         results.putBack();
         heldSources.putBack();

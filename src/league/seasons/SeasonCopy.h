@@ -1,6 +1,7 @@
 // Copying a season under a new name.
 #pragma once
 
+#include "league/seasons/ResultsSetAside.h"
 #include "league/seasons/SeasonResult.h"
 
 #include <QString>
@@ -20,5 +21,6 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
 // the target's folder (a season no list shows), its sources note and the result files of the same
 // names in a "Game Results" folder there are replaced by a copy that is listed and kept by one that
 // is refused.
-// Raises DbError when the row cannot be written.
-SeasonResult copySeason(Program& program, const QString& source, const QString& target);
+// Raises DbError when the row cannot be written. `rename` moves those files aside and back.
+SeasonResult copySeason(
+    Program& program, const QString& source, const QString& target, const FileRename& rename = renameFile);
