@@ -18,6 +18,19 @@ bool renameFile(const QString& from, const QString& to, QString& why)
     return false;
 }
 
+QString withFilesLeftAside(const QString& why, const QStringList& leftAside)
+{
+    if (leftAside.isEmpty())
+        return why;
+    constexpr qsizetype Named = 5;
+    QString list = leftAside.mid(0, Named).join(QLatin1Char('\n'));
+    if (leftAside.size() > Named)
+        list += QStringLiteral("\nand %1 more").arg(leftAside.size() - Named);
+    return why
+        + QStringLiteral("\nThese files the copy had moved aside could not be put back, and are kept there:\n%1")
+              .arg(list);
+}
+
 ResultsSetAside::ResultsSetAside(const QString& source, const QString& target, FileRename rename)
     : target_(target)
     , aside_(target + QStringLiteral(".before copy"))
@@ -46,7 +59,7 @@ ResultsSetAside::ResultsSetAside(const QString& source, const QString& target, F
     active_ = true;
     for (const QString& relative : std::as_const(replaced_)) {
         if (!setAside(relative)) {
-            putBackSetAside();
+            refusal_ = withFilesLeftAside(refusal_, putBackSetAside());
             active_ = false;
             return;
         }
@@ -90,32 +103,36 @@ bool ResultsSetAside::setAside(const QString& relative)
     return true;
 }
 
-void ResultsSetAside::putBackSetAside()
+QStringList ResultsSetAside::putBackSetAside()
 {
-    bool allBack = true;
+    QStringList left;
     for (const QString& relative : std::as_const(setAside_)) {
         const QString there = QDir(target_).filePath(relative);
+        const QString aside = QDir(aside_).filePath(relative);
         QFile::remove(there);
         QString why;
-        allBack = rename_(QDir(aside_).filePath(relative), there, why) && allBack;
+        if (!rename_(aside, there, why))
+            left << QDir::toNativeSeparators(aside);
     }
     setAside_.clear();
     // A file that would not go back stays aside, where it can still be found.
-    if (!replaced_.isEmpty() && allBack)
+    if (!replaced_.isEmpty() && left.isEmpty())
         removeFolderTree(aside_);
+    return left;
 }
 
-void ResultsSetAside::putBack()
+QStringList ResultsSetAside::putBack()
 {
     if (!active_)
-        return;
+        return {};
     for (const QString& relative : std::as_const(newFiles_))
         QFile::remove(QDir(target_).filePath(relative));
-    putBackSetAside();
+    const QStringList left = putBackSetAside();
     // Innermost first: a folder the copy made goes once it is empty.
     for (auto folder = newFolders_.crbegin(); folder != newFolders_.crend(); ++folder)
         QDir(target_).rmdir(*folder);
     active_ = false;
+    return left;
 }
 
 void ResultsSetAside::discard()

@@ -11,6 +11,10 @@
 using FileRename = std::function<bool(const QString& from, const QString& to, QString& why)>;
 bool renameFile(const QString& from, const QString& to, QString& why);
 
+// `why`, and after it the files set aside that would not go back (native paths, the first five and
+// how many more), when there are any.
+QString withFilesLeftAside(const QString& why, const QStringList& leftAside);
+
 // A copy into a "Game Results" folder that is already there replaces the files of the same names.
 // Those are moved into "Game Results.before copy" beside it first, so that a refused copy can take
 // away what it put there and put them back. The folder's other files are never touched.
@@ -27,14 +31,15 @@ public:
     const QString& refusal() const { return refusal_; }
 
     // Removes the files and folders the copy put in the target, then puts the set-aside files back.
-    void putBack();
+    // Answers the set-aside files that would not go back, which stay aside (their native paths).
+    QStringList putBack();
     // The copy stands: the set-aside files go.
     void discard();
 
 private:
     void listSource(const QString& folder, const QString& relative);
     bool setAside(const QString& relative);
-    void putBackSetAside();
+    QStringList putBackSetAside();
 
     QString target_;
     QString aside_;

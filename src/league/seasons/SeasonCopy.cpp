@@ -82,14 +82,15 @@ public:
     bool refused() const { return refused_; }
     const QString& file() const { return file_; }
 
-    void putBack()
+    // The file set aside, as a native path, when it would not go back; empty when it did.
+    QString putBack()
     {
         if (!set_)
-            return;
+            return {};
+        set_ = false;
         QFile::remove(file_);
         QString why;
-        rename_(aside_, file_, why);
-        set_ = false;
+        return rename_(aside_, file_, why) ? QString() : QDir::toNativeSeparators(aside_);
     }
 
     void discard()
@@ -154,32 +155,31 @@ SeasonResult copySeason(Program& program, const QString& source, const QString& 
             : QString(),
         rename);
     if (heldSources.refused()) {
-        held.putBack();
-        return refusedAside(heldSources);
+        const QString left = held.putBack();
+        return SeasonResult::failure(
+            withFilesLeftAside(refusedAside(heldSources).error, left.isEmpty() ? QStringList() : QStringList{left}));
     }
     ResultsSetAside results(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target), rename);
-    const auto putBack = [&] {
-        results.putBack();
-        heldSources.putBack();
-        held.putBack();
+    // A refusal says which of the files set aside would not go back: they are kept aside.
+    const auto refusedWith = [&](const QString& why) {
+        QStringList left = results.putBack();
+        for (FileSetAside* file : {&heldSources, &held})
+            if (const QString stayed = file->putBack(); !stayed.isEmpty())
+                left << stayed;
+        return SeasonResult::failure(withFilesLeftAside(why, left));
     };
-    if (!results.refusal().isEmpty()) {
-        putBack();
-        return SeasonResult::failure(results.refusal());
-    }
+    if (!results.refusal().isEmpty())
+        return refusedWith(results.refusal());
     const CopyTarget before(dataPath, target);
     const SeasonResult copied = CopySeasonFiles(program, source, target);
-    if (!copied.ok()) {
-        putBack();
-        return copied;
-    }
+    if (!copied.ok())
+        return refusedWith(copied.error);
     try {
         AddSeasonRecord(*program.CommonDb, target, seasonFlagsOf(*program.CommonDb, source));
     } catch (const DbError& error) {
         // A copy that cannot be listed would stay on the disk under a name no list shows.
         before.removeWhatTheCopyPut();
-        putBack();
-        return SeasonResult::failure(error.message());
+        return refusedWith(error.message());
     }
     results.discard();
     heldSources.discard();
