@@ -6,6 +6,7 @@
 #include "data/schema/DatabaseFiles.h"
 #include "league/seasons/ExportFiles.h"
 #include "league/seasons/SeasonArchiveIntake.h"
+#include "support/AsNobody.h"
 #include "support/FileSizeLimit.h"
 #include "support/SeasonBuilder.h"
 
@@ -381,6 +382,42 @@ TEST_F(ArchiveTest, ARestoreWhoseResultFilesCannotAllBeWrittenSaysTheDatabaseWas
     EXPECT_TRUE(restored.error.contains("ScoreSheetA@B7.htm")) << restored.error.toStdString();
     EXPECT_EQ(program->season.SeasonDb->scalar("SELECT FullName FROM ZOLTTeams").toText(), "Backed up");
     EXPECT_EQ(contents(folder.data08() + "/Kept/" + DataSourcesFileName), "Backup's sources");
+}
+
+// The result files of games the backup has not played go with the restore. One the folder would not
+// let go (its permissions taken away) stayed and the restore said it had succeeded: a game of that
+// name played again showed the old game's box score. It is named, and the database said restored.
+TEST_F(ArchiveTest, ARestoreThatCannotRemoveTheResultsOfGamesTheBackupHasNotPlayedSaysSo)
+{
+    folder.addSeason("Kept", false);
+    const QString results = folder.data08() + "/Kept/Game Results";
+    QDir().mkpath(results);
+    writeFile(results + "/ScoreSheetA@B1.htm", "game one");
+    writeFile(results + "/My notes.txt", "mine");
+    const QByteArray backedUp = seasonBytes({"INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('BAK', 'Backed up')"});
+    makeArchive(archivePath("backup.zip"),
+        {{"ZOLT Kept.mdb", backedUp}, {BallparkExportFileName, ""}, {YearEffectExportFileName, ""}});
+    SeasonArchiveIntake intake(*program);
+    ASSERT_TRUE(intake.unpack(archivePath("backup.zip")).valid);
+    // Everything is open to the restore but its result folder, which is read and listed only.
+    const QFileDevice::Permissions readOnly
+        = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QFile::setPermissions(results, readOnly);
+    SeasonResult restored;
+    {
+        const AsNobody nobody({QFileInfo(folder.path()).path(), folder.path(), folder.data08(),
+            folder.data08() + "/Kept", folder.data08() + "/Import", folder.commonDbPath()});
+        restored = intake.restoreOnto("Kept");
+    }
+    QFile::setPermissions(results, readOnly | QFileDevice::WriteOwner);
+    EXPECT_FALSE(restored.ok());
+    EXPECT_EQ(restored.error.toStdString(),
+        ("The season's database was restored from the archive, but its result files could not all be restored: These "
+         "game result files could not be removed:\n"
+            + results + "/ScoreSheetA@B1.htm\nRemove them before playing the games again.")
+            .toStdString());
+    EXPECT_EQ(contents(folder.seasonDbPath("Kept")), backedUp);
+    EXPECT_EQ(contents(results + "/My notes.txt"), "mine");
 }
 
 TEST_F(ArchiveTest, ARestoreOverASeasonAKilledRunLeftItsLogBesideIsTheBackupAlone)

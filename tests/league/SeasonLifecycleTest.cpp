@@ -355,6 +355,41 @@ TEST_F(LifecycleTest, ACopyWhoseResultFilesCannotAllBeCopiedIsRefusedWhole)
         "Data sources.txt, Game Results, Notes.txt, ZOLT Copy.mdb");
 }
 
+// A refused copy puts back the files it moved aside under the new name. One that would not go back
+// (the disk failing just then) stayed aside, untold, and the copy was refused as if all were as it
+// was: the refusal now says where each such file is kept.
+TEST_F(LifecycleTest, ACopyRefusedWhoseFilesWouldNotGoBackSaysWhereTheyAreKept)
+{
+    folder.addSeason("Source", false);
+    QDir().mkpath(folder.data08() + "/Source/Game Results");
+    writeFile(folder.data08() + "/Source/Game Results/BoxScoreNYA@BOS1.htm", "the copy's");
+    writeFile(folder.data08() + "/Source/Data sources.txt", "the copy's");
+    const QString copyFolder = folder.data08() + "/Copy";
+    QDir().mkpath(copyFolder + "/Game Results");
+    writeFile(copyFolder + "/ZOLT Copy.mdb", "a season no list shows");
+    writeFile(copyFolder + "/Data sources.txt", "mine");
+    writeFile(copyFolder + "/Game Results/BoxScoreNYA@BOS1.htm", "mine");
+    common().execute("CREATE TRIGGER Refused BEFORE INSERT ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    const FileRename noWayBack = [](const QString& from, const QString& to, QString& why) {
+        if (from.contains(".before copy"))
+            return false;
+        return renameFile(from, to, why);
+    };
+
+    const SeasonResult copied = copySeason(*program, "Source", "Copy", noWayBack);
+    EXPECT_FALSE(copied.ok());
+    const QStringList kept = {copyFolder + "/Game Results.before copy/BoxScoreNYA@BOS1.htm",
+        copyFolder + "/Data sources.txt.before copy", copyFolder + "/ZOLT Copy.mdb.before copy"};
+    EXPECT_TRUE(copied.error.startsWith("no room")) << copied.error.toStdString();
+    EXPECT_TRUE(copied.error.endsWith(
+        "]\nThese files the copy had moved aside could not be put back, and are kept there:\n" + kept.join('\n')))
+        << copied.error.toStdString();
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+    EXPECT_EQ(contents(kept[0]), "mine");
+    EXPECT_EQ(seasonRows(), 1);
+}
+
 // A result folder that cannot be listed (its permissions taken away by a person) was copied as an
 // empty one and the copy called successful, without a single result file: it is refused, named.
 TEST_F(LifecycleTest, AResultFolderThatCannotBeListedIsNamedAndNotCopiedEmpty)

@@ -238,9 +238,16 @@ SeasonResult SeasonArchiveIntake::copyGameResults(const QString& seasonName)
     // the same name would otherwise find another game's box score or workbook beside its own. A
     // file of a name the games do not write is someone's own and stays.
     const QStringList gameNames = gameResultFilePrefixes();
-    for (const QString& name : filesEndingIn(results, endings))
-        if (!restored.contains(name) && startsWithAny(name, gameNames))
-            QFile::remove(results + QLatin1Char('/') + name);
+    QStringList kept;
+    for (const QString& name : filesEndingIn(results, endings)) {
+        if (restored.contains(name) || !startsWithAny(name, gameNames))
+            continue;
+        QFile file(results + QLatin1Char('/') + name);
+        if (!file.remove() && file.exists())
+            kept << QDir::toNativeSeparators(file.fileName());
+    }
+    if (!kept.isEmpty())
+        return SeasonResult::failure(resultFilesKeptText(kept));
     return SeasonResult::success();
 }
 
