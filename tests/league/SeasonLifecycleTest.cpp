@@ -137,6 +137,47 @@ TEST_F(LifecycleTest, ADamagedTemplateIsNamedAndBecomesNoSeason)
     EXPECT_EQ(seasonRows(), 1);
 }
 
+// A run killed while it held a season leaves its log beside the database. A season written in its
+// place, by Create Season over its name or by a copy, is what was put there, with nothing of that log.
+TEST_F(LifecycleTest, ASeasonWrittenWhereAKilledRunLeftItsLogTakesNothingFromIt)
+{
+    folder.addSeason("Source", false);
+    const qint64 sourceTeams = seasonDb("Source")->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong();
+    const struct {
+        const char* season;
+        std::function<SeasonResult()> write;
+        qint64 teams;
+    } cases[] = {
+        {"Created", [&] { return CopyTemplateDatabase(folder.path(), "Created"); }, 0},
+        {"Copied", [&] { return CopySeasonFiles(*program, "Source", "Copied"); }, sourceTeams},
+    };
+    QTemporaryDir outside;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.season);
+        folder.addSeason(c.season, false);
+        const QString path = folder.seasonDbPath(c.season);
+        {
+            auto run = seasonDb(c.season);
+            run->execute("PRAGMA journal_mode = WAL");
+            run->execute("PRAGMA wal_autocheckpoint = 0");
+            run->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NEW', 'New')");
+            ASSERT_TRUE(QFile::copy(path + "-wal", outside.filePath(QString(c.season) + "-wal")));
+            ASSERT_TRUE(QFile::copy(path + "-shm", outside.filePath(QString(c.season) + "-shm")));
+        }
+        for (const char* suffix : {"-wal", "-shm"}) {
+            QFile::remove(path + suffix);
+            ASSERT_TRUE(QFile::copy(outside.filePath(c.season + QString(suffix)), path + suffix));
+        }
+
+        ASSERT_TRUE(c.write().ok());
+        EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+        EXPECT_FALSE(QFileInfo::exists(path + "-shm"));
+        auto written = seasonDb(c.season);
+        EXPECT_EQ(written->scalar("PRAGMA integrity_check").toText(), "ok");
+        EXPECT_EQ(written->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), c.teams);
+    }
+}
+
 TEST_F(LifecycleTest, ReusedRecordKeepsItsIdAndClearsItsFlags)
 {
     folder.addSeason("Old", true);

@@ -7,6 +7,7 @@
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
+#include "platform/db/DatabaseCompanions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/WriteAheadLog.h"
 #include "program/Program.h"
@@ -123,8 +124,11 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(targetFolder));
     ActiveSeasonHold hold(program, source);
     const QString unsettled = settleWriteAheadLog(sourceDb);
-    SeasonResult copied = unsettled.isEmpty() ? copyFileWhole(sourceDb, seasonDbFilePath(dataPath, target))
-                                              : SeasonResult::failure(unsettled);
+    const QString targetDb = seasonDbFilePath(dataPath, target);
+    SeasonResult copied = unsettled.isEmpty() ? copyFileWhole(sourceDb, targetDb) : SeasonResult::failure(unsettled);
+    // A log left beside a database the copy replaced belongs to that one, not to the copy.
+    if (copied.ok())
+        removeDatabaseCompanions(targetDb);
     // The result files and the sources are the season's too: a copy without them is no copy.
     if (copied.ok() && QFileInfo(gameResultsPath(dataPath, source)).isDir())
         copied = copyFolderTree(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));
