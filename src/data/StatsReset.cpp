@@ -145,21 +145,25 @@ QStringList deleteResultFiles(const QString& folder, const QStringList& prefixes
     return kept;
 }
 
-void warnResultFilesKept(Program& program, const QStringList& kept, const QString& title)
+QString resultFilesKeptText(const QStringList& kept)
 {
-    if (kept.isEmpty())
-        return;
     // A folder that cannot be written keeps a whole season's files: the first few say where.
     constexpr qsizetype Named = 5;
     QString list = kept.mid(0, Named).join(QLatin1Char('\n'));
     if (kept.size() > Named)
         list += QStringLiteral("\nand %1 more").arg(kept.size() - Named);
+    return QStringLiteral("These game result files could not be removed:\n%1\nRemove them before playing the games "
+                          "again.")
+        .arg(list);
+}
+
+void warnResultFilesKept(Program& program, const QStringList& kept, const QString& title)
+{
+    if (kept.isEmpty())
+        return;
     MessageBoxes& boxes = program.messages();
     boxes.setDialogColors(DialogScheme::Warning);
-    boxes.msgBox(QStringLiteral("These game result files could not be removed:\n%1\nRemove them before playing the "
-                                "games again.")
-                     .arg(list),
-        MsgButtons::OKOnly, MsgIcon::Exclamation, title);
+    boxes.msgBox(resultFilesKeptText(kept), MsgButtons::OKOnly, MsgIcon::Exclamation, title);
 }
 
 void warnLeagueStatsResetFailed(Program& program, const DbError& error)

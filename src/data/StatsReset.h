@@ -27,6 +27,8 @@ QStringList deleteResultFiles(const QString& folder, const QStringList& prefixes
 // After a reset's own message: a warning under `title` naming the result files that stay (the
 // first five and how many more), none when every one went.
 void warnResultFilesKept(Program& program, const QStringList& kept, const QString& title);
+// That warning's text.
+QString resultFilesKeptText(const QStringList& kept);
 
 // The reset of the active season, then its result files in "Game Results", then "League stats
 // have been reset" and a warning naming the result files that stay. Returns false, after a

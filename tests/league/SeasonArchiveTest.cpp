@@ -6,6 +6,7 @@
 #include "data/schema/DatabaseFiles.h"
 #include "league/seasons/ExportFiles.h"
 #include "league/seasons/SeasonArchiveIntake.h"
+#include "support/AsNobody.h"
 #include "support/FileSizeLimit.h"
 #include "support/SeasonBuilder.h"
 
@@ -147,6 +148,42 @@ TEST_F(ArchiveTest, ExportThenImportBringsTheSeasonWithItsParksAndEras)
     EXPECT_EQ(eraOf(2), eraNamed(otherCommon, "Custom Era"));
     EXPECT_EQ(otherCommon.scalar("SELECT PAFactor FROM ZOLTYears WHERE EraId = ?", {eraOf(2)}).toDouble(), 0.88);
     EXPECT_EQ(arrived->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 3);
+}
+
+// A park or era the common database refuses (its file or journal could not be written) stopped
+// the merge without a word, and the import or restore said it succeeded with the season's teams
+// pointing at parks of another copy: both now stop before the season is touched, and what the
+// merge had written before the refusal is undone.
+TEST_F(ArchiveTest, AMergeTheCommonDatabaseRefusesStopsTheImportAndTheRestoreWithNothingMerged)
+{
+    auto season = Database::open(folder.addSeason("Travels", false));
+    common().execute("INSERT INTO ZOLTBallparks (Stadium, yearID, HitRate) VALUES ('Home Field', 1999, 1.07)");
+    SeasonBuilder builder(*season);
+    builder.addTeam("BOS", "Boston", {{"ParkID", parkNamed(common(), "Monster Wall Park")}});
+    builder.addTeam("HOM", "Home", {{"ParkID", parkNamed(common(), "Home Field")}});
+    season.reset();
+    const QString archive = archivePath(defaultArchiveName(ArchiveKind::Backup, "Travels"));
+    ASSERT_TRUE(writeSeasonArchive(*program, "Travels", archive, ArchiveKind::Backup).ok());
+    common().execute("UPDATE ZOLTBallparks SET HitRate = 9.5 WHERE Stadium = 'Monster Wall Park'");
+    common().execute("CREATE TRIGGER Refused BEFORE UPDATE ON ZOLTBallparks WHEN old.Stadium = 'Home Field' "
+                     "BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    const QByteArray before = contents(folder.seasonDbPath("Travels"));
+    const int listed = seasonRows();
+
+    for (const bool restore : {true, false}) {
+        SeasonArchiveIntake intake(*program);
+        ASSERT_TRUE(intake.unpack(archive).valid);
+        const SeasonResult taken = restore ? intake.restoreOnto("Travels") : intake.importAs("Arrived");
+        EXPECT_FALSE(taken.ok()) << restore;
+        EXPECT_TRUE(taken.error.startsWith("The archive's ballparks and year effects could not be merged: "))
+            << taken.error.toStdString();
+        EXPECT_TRUE(taken.error.contains("no room")) << taken.error.toStdString();
+        EXPECT_EQ(intake.remaps().ParkIDRemap[0], 0) << restore;
+    }
+    EXPECT_EQ(common().scalar("SELECT HitRate FROM ZOLTBallparks WHERE Stadium = 'Monster Wall Park'").toDouble(), 9.5);
+    EXPECT_EQ(contents(folder.seasonDbPath("Travels")), before);
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Arrived"));
+    EXPECT_EQ(seasonRows(), listed);
 }
 
 TEST_F(ArchiveTest, BackupOfTheActiveSeasonTakesItsResultsAndReopensIt)
@@ -345,6 +382,42 @@ TEST_F(ArchiveTest, ARestoreWhoseResultFilesCannotAllBeWrittenSaysTheDatabaseWas
     EXPECT_TRUE(restored.error.contains("ScoreSheetA@B7.htm")) << restored.error.toStdString();
     EXPECT_EQ(program->season.SeasonDb->scalar("SELECT FullName FROM ZOLTTeams").toText(), "Backed up");
     EXPECT_EQ(contents(folder.data08() + "/Kept/" + DataSourcesFileName), "Backup's sources");
+}
+
+// The result files of games the backup has not played go with the restore. One the folder would not
+// let go (its permissions taken away) stayed and the restore said it had succeeded: a game of that
+// name played again showed the old game's box score. It is named, and the database said restored.
+TEST_F(ArchiveTest, ARestoreThatCannotRemoveTheResultsOfGamesTheBackupHasNotPlayedSaysSo)
+{
+    folder.addSeason("Kept", false);
+    const QString results = folder.data08() + "/Kept/Game Results";
+    QDir().mkpath(results);
+    writeFile(results + "/ScoreSheetA@B1.htm", "game one");
+    writeFile(results + "/My notes.txt", "mine");
+    const QByteArray backedUp = seasonBytes({"INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('BAK', 'Backed up')"});
+    makeArchive(archivePath("backup.zip"),
+        {{"ZOLT Kept.mdb", backedUp}, {BallparkExportFileName, ""}, {YearEffectExportFileName, ""}});
+    SeasonArchiveIntake intake(*program);
+    ASSERT_TRUE(intake.unpack(archivePath("backup.zip")).valid);
+    // Everything is open to the restore but its result folder, which is read and listed only.
+    const QFileDevice::Permissions readOnly
+        = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QFile::setPermissions(results, readOnly);
+    SeasonResult restored;
+    {
+        const AsNobody nobody({QFileInfo(folder.path()).path(), folder.path(), folder.data08(),
+            folder.data08() + "/Kept", folder.data08() + "/Import", folder.commonDbPath()});
+        restored = intake.restoreOnto("Kept");
+    }
+    QFile::setPermissions(results, readOnly | QFileDevice::WriteOwner);
+    EXPECT_FALSE(restored.ok());
+    EXPECT_EQ(restored.error.toStdString(),
+        ("The season's database was restored from the archive, but its result files could not all be restored: These "
+         "game result files could not be removed:\n"
+            + results + "/ScoreSheetA@B1.htm\nRemove them before playing the games again.")
+            .toStdString());
+    EXPECT_EQ(contents(folder.seasonDbPath("Kept")), backedUp);
+    EXPECT_EQ(contents(results + "/My notes.txt"), "mine");
 }
 
 TEST_F(ArchiveTest, ARestoreOverASeasonAKilledRunLeftItsLogBesideIsTheBackupAlone)

@@ -137,6 +137,47 @@ TEST_F(LifecycleTest, ADamagedTemplateIsNamedAndBecomesNoSeason)
     EXPECT_EQ(seasonRows(), 1);
 }
 
+// A run killed while it held a season leaves its log beside the database. A season written in its
+// place, by Create Season over its name or by a copy, is what was put there, with nothing of that log.
+TEST_F(LifecycleTest, ASeasonWrittenWhereAKilledRunLeftItsLogTakesNothingFromIt)
+{
+    folder.addSeason("Source", false);
+    const qint64 sourceTeams = seasonDb("Source")->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong();
+    const struct {
+        const char* season;
+        std::function<SeasonResult()> write;
+        qint64 teams;
+    } cases[] = {
+        {"Created", [&] { return CopyTemplateDatabase(folder.path(), "Created"); }, 0},
+        {"Copied", [&] { return CopySeasonFiles(*program, "Source", "Copied"); }, sourceTeams},
+    };
+    QTemporaryDir outside;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.season);
+        folder.addSeason(c.season, false);
+        const QString path = folder.seasonDbPath(c.season);
+        {
+            auto run = seasonDb(c.season);
+            run->execute("PRAGMA journal_mode = WAL");
+            run->execute("PRAGMA wal_autocheckpoint = 0");
+            run->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NEW', 'New')");
+            ASSERT_TRUE(QFile::copy(path + "-wal", outside.filePath(QString(c.season) + "-wal")));
+            ASSERT_TRUE(QFile::copy(path + "-shm", outside.filePath(QString(c.season) + "-shm")));
+        }
+        for (const char* suffix : {"-wal", "-shm"}) {
+            QFile::remove(path + suffix);
+            ASSERT_TRUE(QFile::copy(outside.filePath(c.season + QString(suffix)), path + suffix));
+        }
+
+        ASSERT_TRUE(c.write().ok());
+        EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+        EXPECT_FALSE(QFileInfo::exists(path + "-shm"));
+        auto written = seasonDb(c.season);
+        EXPECT_EQ(written->scalar("PRAGMA integrity_check").toText(), "ok");
+        EXPECT_EQ(written->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), c.teams);
+    }
+}
+
 TEST_F(LifecycleTest, ReusedRecordKeepsItsIdAndClearsItsFlags)
 {
     folder.addSeason("Old", true);
@@ -353,6 +394,41 @@ TEST_F(LifecycleTest, ACopyWhoseResultFilesCannotAllBeCopiedIsRefusedWhole)
     EXPECT_EQ(contents(copyResults + "/MyNotes.htm"), "mine");
     EXPECT_EQ(QDir(copyFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(", "),
         "Data sources.txt, Game Results, Notes.txt, ZOLT Copy.mdb");
+}
+
+// A refused copy puts back the files it moved aside under the new name. One that would not go back
+// (the disk failing just then) stayed aside, untold, and the copy was refused as if all were as it
+// was: the refusal now says where each such file is kept.
+TEST_F(LifecycleTest, ACopyRefusedWhoseFilesWouldNotGoBackSaysWhereTheyAreKept)
+{
+    folder.addSeason("Source", false);
+    QDir().mkpath(folder.data08() + "/Source/Game Results");
+    writeFile(folder.data08() + "/Source/Game Results/BoxScoreNYA@BOS1.htm", "the copy's");
+    writeFile(folder.data08() + "/Source/Data sources.txt", "the copy's");
+    const QString copyFolder = folder.data08() + "/Copy";
+    QDir().mkpath(copyFolder + "/Game Results");
+    writeFile(copyFolder + "/ZOLT Copy.mdb", "a season no list shows");
+    writeFile(copyFolder + "/Data sources.txt", "mine");
+    writeFile(copyFolder + "/Game Results/BoxScoreNYA@BOS1.htm", "mine");
+    common().execute("CREATE TRIGGER Refused BEFORE INSERT ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    const FileRename noWayBack = [](const QString& from, const QString& to, QString& why) {
+        if (from.contains(".before copy"))
+            return false;
+        return renameFile(from, to, why);
+    };
+
+    const SeasonResult copied = copySeason(*program, "Source", "Copy", noWayBack);
+    EXPECT_FALSE(copied.ok());
+    const QStringList kept = {copyFolder + "/Game Results.before copy/BoxScoreNYA@BOS1.htm",
+        copyFolder + "/Data sources.txt.before copy", copyFolder + "/ZOLT Copy.mdb.before copy"};
+    EXPECT_TRUE(copied.error.startsWith("no room")) << copied.error.toStdString();
+    EXPECT_TRUE(copied.error.endsWith(
+        "]\nThese files the copy had moved aside could not be put back, and are kept there:\n" + kept.join('\n')))
+        << copied.error.toStdString();
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+    EXPECT_EQ(contents(kept[0]), "mine");
+    EXPECT_EQ(seasonRows(), 1);
 }
 
 // A result folder that cannot be listed (its permissions taken away by a person) was copied as an

@@ -3,11 +3,19 @@
 
 #include "league/seasons/ExportFiles.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 
 void ImportBallparksAndYearEffects(Database& common, const QString& folder, IdRemaps& remaps)
 {
-    mergeBallparks(common, folder + QLatin1Char('/') + QLatin1String(BallparkExportFileName), remaps);
-    mergeYearEffects(common, folder + QLatin1Char('/') + QLatin1String(YearEffectExportFileName), remaps);
+    try {
+        Transaction transaction(common);
+        mergeBallparks(common, folder + QLatin1Char('/') + QLatin1String(BallparkExportFileName), remaps);
+        mergeYearEffects(common, folder + QLatin1Char('/') + QLatin1String(YearEffectExportFileName), remaps);
+        transaction.commit();
+    } catch (const DbError&) {
+        remaps = IdRemaps{};
+        throw;
+    }
 }
 
 namespace {

@@ -23,8 +23,8 @@ struct IdRemaps {
 // updated with the record's values but its averages; a park not found is added when the
 // record's park ID is not 0; with several found, the one whose parkID is the record's is
 // updated, and none when there is no such park. Each record's entry is set once its row is
-// stored. A missing file, a record that cannot be read, a database error or a 501st record ends
-// the merge quietly; what was stored before stays.
+// stored. A missing file, a record that cannot be read or a 501st record ends the merge quietly;
+// what was stored before stays. Raises DbError when the common database refuses a read or a row.
 void mergeBallparks(Database& common, const QString& filePath, IdRemaps& remaps);
 
 // Merges the year-effect file, read wholly in the tagged layout when its first item is the tag,
@@ -32,11 +32,12 @@ void mergeBallparks(Database& common, const QString& filePath, IdRemaps& remaps)
 // and strike-out rates, defensive adjustment and chart; an era not found is added with every
 // value of the record (0 for the fields the untagged layout lacks) when its EraId is not 0; with
 // several found, the one whose EraId is the record's is updated. Ends quietly as the ballpark
-// merge does, and at a fourth record.
+// merge does, and at a fourth record; raises DbError as it does.
 void mergeYearEffects(Database& common, const QString& filePath, IdRemaps& remaps);
 
-// Both merges from the two export files in the folder; the year effects are merged whatever
-// became of the ballparks.
+// Both merges from the two export files in the folder, in one transaction; the year effects are
+// merged whatever record ended the ballparks. Raises DbError when the common database refuses
+// either: nothing of the merge is kept then, and the remaps are all 0 again.
 void ImportBallparksAndYearEffects(Database& common, const QString& folder, IdRemaps& remaps);
 
 // Sets the ParkID of the k-th team (teamID order) to entry k - 1 where that is not 0, and the

@@ -86,6 +86,5 @@ void mergeBallparks(Database& common, const QString& filePath, IdRemaps& remaps)
             remaps.ParkIDRemap[size_t(k)] = qint32(parkId);
         }
     } catch (const ExportFormatError&) {
-    } catch (const DbError&) {
     }
 }

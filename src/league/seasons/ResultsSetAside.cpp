@@ -7,9 +7,34 @@
 #include <QFile>
 #include <QFileInfo>
 
-ResultsSetAside::ResultsSetAside(const QString& source, const QString& target)
+#include <utility>
+
+bool renameFile(const QString& from, const QString& to, QString& why)
+{
+    QFile file(from);
+    if (file.rename(to))
+        return true;
+    why = file.errorString();
+    return false;
+}
+
+QString withFilesLeftAside(const QString& why, const QStringList& leftAside)
+{
+    if (leftAside.isEmpty())
+        return why;
+    constexpr qsizetype Named = 5;
+    QString list = leftAside.mid(0, Named).join(QLatin1Char('\n'));
+    if (leftAside.size() > Named)
+        list += QStringLiteral("\nand %1 more").arg(leftAside.size() - Named);
+    return why
+        + QStringLiteral("\nThese files the copy had moved aside could not be put back, and are kept there:\n%1")
+              .arg(list);
+}
+
+ResultsSetAside::ResultsSetAside(const QString& source, const QString& target, FileRename rename)
     : target_(target)
     , aside_(target + QStringLiteral(".before copy"))
+    , rename_(std::move(rename))
 {
     if (!QFileInfo(source).isDir() || !QFileInfo(target).isDir())
         return;
@@ -34,7 +59,7 @@ ResultsSetAside::ResultsSetAside(const QString& source, const QString& target)
     active_ = true;
     for (const QString& relative : std::as_const(replaced_)) {
         if (!setAside(relative)) {
-            putBackSetAside();
+            refusal_ = withFilesLeftAside(refusal_, putBackSetAside());
             active_ = false;
             return;
         }
@@ -68,41 +93,46 @@ bool ResultsSetAside::setAside(const QString& relative)
 {
     const QString there = QDir(target_).filePath(relative);
     const QString aside = QDir(aside_).filePath(relative);
-    QFile file(there);
-    if (!QDir().mkpath(QFileInfo(aside).absolutePath()) || !file.rename(aside)) {
+    QString why = QStringLiteral("no folder can be made for it there");
+    if (!QDir().mkpath(QFileInfo(aside).absolutePath()) || !rename_(there, aside, why)) {
         refusal_ = QStringLiteral("%1 is there already and cannot be moved aside for the copy (%2).")
-                       .arg(QDir::toNativeSeparators(there), file.errorString());
+                       .arg(QDir::toNativeSeparators(there), why);
         return false;
     }
     setAside_ << relative;
     return true;
 }
 
-void ResultsSetAside::putBackSetAside()
+QStringList ResultsSetAside::putBackSetAside()
 {
-    bool allBack = true;
+    QStringList left;
     for (const QString& relative : std::as_const(setAside_)) {
         const QString there = QDir(target_).filePath(relative);
+        const QString aside = QDir(aside_).filePath(relative);
         QFile::remove(there);
-        allBack = QFile::rename(QDir(aside_).filePath(relative), there) && allBack;
+        QString why;
+        if (!rename_(aside, there, why))
+            left << QDir::toNativeSeparators(aside);
     }
     setAside_.clear();
     // A file that would not go back stays aside, where it can still be found.
-    if (!replaced_.isEmpty() && allBack)
+    if (!replaced_.isEmpty() && left.isEmpty())
         (void)removeFolderTree(aside_);
+    return left;
 }
 
-void ResultsSetAside::putBack()
+QStringList ResultsSetAside::putBack()
 {
     if (!active_)
-        return;
+        return {};
     for (const QString& relative : std::as_const(newFiles_))
         QFile::remove(QDir(target_).filePath(relative));
-    putBackSetAside();
+    const QStringList left = putBackSetAside();
     // Innermost first: a folder the copy made goes once it is empty.
     for (auto folder = newFolders_.crbegin(); folder != newFolders_.crend(); ++folder)
         QDir(target_).rmdir(*folder);
     active_ = false;
+    return left;
 }
 
 void ResultsSetAside::discard()

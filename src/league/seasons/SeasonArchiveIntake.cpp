@@ -112,6 +112,17 @@ UnpackOutcome SeasonArchiveIntake::unpack(const QString& archivePath)
     return outcome;
 }
 
+SeasonResult SeasonArchiveIntake::mergeParksAndEras()
+{
+    try {
+        ImportBallparksAndYearEffects(*program_.CommonDb, importFolder_, remaps_);
+    } catch (const DbError& error) {
+        return SeasonResult::failure(
+            QStringLiteral("The archive's ballparks and year effects could not be merged: %1").arg(error.message()));
+    }
+    return SeasonResult::success();
+}
+
 SeasonResult SeasonArchiveIntake::placeDatabase(const QString& targetDb)
 {
     QTemporaryFile copy(targetDb + QStringLiteral(".XXXXXX"));
@@ -176,16 +187,17 @@ SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
     const bool folderWasThere = QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
-    program_.waits().wait(ImportPauseSeconds, false);
-    yieldToEvents();
-    ImportBallparksAndYearEffects(*program_.CommonDb, importFolder_, remaps_);
-    yieldToEvents();
     // A season that cannot be listed would stay on the disk under a name no list shows.
     const auto refused = [&](const QString& why) {
         if (!folderWasThere)
             (void)removeSeasonFolder(program_.app.DataPath, seasonName);
         return SeasonResult::failure(why);
     };
+    program_.waits().wait(ImportPauseSeconds, false);
+    yieldToEvents();
+    if (SeasonResult merged = mergeParksAndEras(); !merged.ok())
+        return refused(merged.error);
+    yieldToEvents();
     if (SeasonResult placed = placeDatabase(seasonDbFilePath(program_.app.DataPath, seasonName)); !placed.ok())
         return refused(placed.error);
     // A folder that was there may hold games saved from a database that is no longer its own.
@@ -226,9 +238,16 @@ SeasonResult SeasonArchiveIntake::copyGameResults(const QString& seasonName)
     // the same name would otherwise find another game's box score or workbook beside its own. A
     // file of a name the games do not write is someone's own and stays.
     const QStringList gameNames = gameResultFilePrefixes();
-    for (const QString& name : filesEndingIn(results, endings))
-        if (!restored.contains(name) && startsWithAny(name, gameNames))
-            QFile::remove(results + QLatin1Char('/') + name);
+    QStringList kept;
+    for (const QString& name : filesEndingIn(results, endings)) {
+        if (restored.contains(name) || !startsWithAny(name, gameNames))
+            continue;
+        QFile file(results + QLatin1Char('/') + name);
+        if (!file.remove() && file.exists())
+            kept << QDir::toNativeSeparators(file.fileName());
+    }
+    if (!kept.isEmpty())
+        return SeasonResult::failure(resultFilesKeptText(kept));
     return SeasonResult::success();
 }
 
@@ -241,7 +260,8 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
     if (!QDir().mkpath(folder))
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
     yieldToEvents();
-    ImportBallparksAndYearEffects(*program_.CommonDb, importFolder_, remaps_);
+    if (SeasonResult merged = mergeParksAndEras(); !merged.ok())
+        return merged;
     yieldToEvents();
     if (SeasonResult placed = placeDatabase(seasonDbFilePath(program_.app.DataPath, seasonName)); !placed.ok())
         return placed;

@@ -44,15 +44,19 @@ public:
     // the archive's ".htm", ".txt", ".xls" and ".xlsx" files but the two export files and "Data
     // sources.txt" into "Game Results" (the note goes beside the database), removes the games'
     // result files of those endings that the archive does not hold (other files, such as the
-    // logos and a person's own, stay), and removes the import folder and the season's "Temp"
-    // folder. The active season, when it is this one, is closed meanwhile and opened again at the
-    // end, also after a failure.
+    // logos and a person's own, stay; one that cannot be removed is named in the failure), and
+    // removes the import folder and the season's "Temp" folder. A merge the common database
+    // refuses stops it before the season is touched. The active season, when it is this one, is
+    // closed meanwhile and opened again at the end, also after a failure.
     SeasonResult restoreOnto(const QString& seasonName);
 
     const IdRemaps& remaps() const { return remaps_; }
     const QString& unpackedDatabase() const { return unpackedDb_; }
 
 private:
+    // The archive's ballparks and year effects into the common database, all or none; a refusal
+    // says why, and the import or restore stops before the season is touched.
+    SeasonResult mergeParksAndEras();
     // Copies the unpacked database beside the target, applies the remaps to the copy and renames
     // it over the target.
     SeasonResult placeDatabase(const QString& targetDb);

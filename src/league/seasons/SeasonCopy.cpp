@@ -7,6 +7,7 @@
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
+#include "platform/db/DatabaseCompanions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/WriteAheadLog.h"
 #include "program/Program.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace {
 
@@ -62,14 +65,16 @@ struct CopyTarget {
 // copy's own would otherwise have replaced it.
 class FileSetAside {
 public:
-    explicit FileSetAside(const QString& file)
+    FileSetAside(const QString& file, FileRename rename)
         : file_(file)
         , aside_(file + QStringLiteral(".before copy"))
+        , rename_(std::move(rename))
     {
         if (file_.isEmpty() || !QFileInfo(file_).isFile())
             return;
         // Never over an earlier one: that may be the only copy of the file that was there.
-        set_ = QFile::rename(file_, aside_);
+        QString why;
+        set_ = rename_(file_, aside_, why);
         refused_ = !set_;
     }
     FileSetAside(const FileSetAside&) = delete;
@@ -78,13 +83,15 @@ public:
     bool refused() const { return refused_; }
     const QString& file() const { return file_; }
 
-    void putBack()
+    // The file set aside, as a native path, when it would not go back; empty when it did.
+    QString putBack()
     {
         if (!set_)
-            return;
-        QFile::remove(file_);
-        QFile::rename(aside_, file_);
+            return {};
         set_ = false;
+        QFile::remove(file_);
+        QString why;
+        return rename_(aside_, file_, why) ? QString() : QDir::toNativeSeparators(aside_);
     }
 
     void discard()
@@ -97,6 +104,7 @@ public:
 private:
     QString file_;
     QString aside_;
+    FileRename rename_;
     bool set_ = false;
     bool refused_ = false;
 };
@@ -116,8 +124,11 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(targetFolder));
     ActiveSeasonHold hold(program, source);
     const QString unsettled = settleWriteAheadLog(sourceDb);
-    SeasonResult copied = unsettled.isEmpty() ? copyFileWhole(sourceDb, seasonDbFilePath(dataPath, target))
-                                              : SeasonResult::failure(unsettled);
+    const QString targetDb = seasonDbFilePath(dataPath, target);
+    SeasonResult copied = unsettled.isEmpty() ? copyFileWhole(sourceDb, targetDb) : SeasonResult::failure(unsettled);
+    // A log left beside a database the copy replaced belongs to that one, not to the copy.
+    if (copied.ok())
+        removeDatabaseCompanions(targetDb);
     // The result files and the sources are the season's too: a copy without them is no copy.
     if (copied.ok() && QFileInfo(gameResultsPath(dataPath, source)).isDir())
         copied = copyFolderTree(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));
@@ -131,48 +142,48 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
     return copied;
 }
 
-SeasonResult copySeason(Program& program, const QString& source, const QString& target)
+SeasonResult copySeason(Program& program, const QString& source, const QString& target, const FileRename& rename)
 {
     const QString& dataPath = program.app.DataPath;
     const auto refusedAside = [](const FileSetAside& held) {
         return SeasonResult::failure(QStringLiteral("%1 is there already and cannot be moved aside for the copy.")
                                          .arg(QDir::toNativeSeparators(held.file())));
     };
-    FileSetAside held(seasonDbFilePath(dataPath, target));
+    FileSetAside held(seasonDbFilePath(dataPath, target), rename);
     if (held.refused())
         return refusedAside(held);
     const QString sourcesName = QLatin1String(DataSourcesFileName);
     // A sources note is replaced only by the source's own.
     FileSetAside heldSources(QFileInfo(QDir(seasonFolderPath(dataPath, source)).filePath(sourcesName)).isFile()
             ? QDir(seasonFolderPath(dataPath, target)).filePath(sourcesName)
-            : QString());
+            : QString(),
+        rename);
     if (heldSources.refused()) {
-        held.putBack();
-        return refusedAside(heldSources);
+        const QString left = held.putBack();
+        return SeasonResult::failure(
+            withFilesLeftAside(refusedAside(heldSources).error, left.isEmpty() ? QStringList() : QStringList{left}));
     }
-    ResultsSetAside results(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target));
-    const auto putBack = [&] {
-        results.putBack();
-        heldSources.putBack();
-        held.putBack();
+    ResultsSetAside results(gameResultsPath(dataPath, source), gameResultsPath(dataPath, target), rename);
+    // A refusal says which of the files set aside would not go back: they are kept aside.
+    const auto refusedWith = [&](const QString& why) {
+        QStringList left = results.putBack();
+        for (FileSetAside* file : {&heldSources, &held})
+            if (const QString stayed = file->putBack(); !stayed.isEmpty())
+                left << stayed;
+        return SeasonResult::failure(withFilesLeftAside(why, left));
     };
-    if (!results.refusal().isEmpty()) {
-        putBack();
-        return SeasonResult::failure(results.refusal());
-    }
+    if (!results.refusal().isEmpty())
+        return refusedWith(results.refusal());
     const CopyTarget before(dataPath, target);
     const SeasonResult copied = CopySeasonFiles(program, source, target);
-    if (!copied.ok()) {
-        putBack();
-        return copied;
-    }
+    if (!copied.ok())
+        return refusedWith(copied.error);
     try {
         AddSeasonRecord(*program.CommonDb, target, seasonFlagsOf(*program.CommonDb, source));
     } catch (const DbError& error) {
         // A copy that cannot be listed would stay on the disk under a name no list shows.
         before.removeWhatTheCopyPut();
-        putBack();
-        return SeasonResult::failure(error.message());
+        return refusedWith(error.message());
     }
     results.discard();
     heldSources.discard();

@@ -1,6 +1,7 @@
 // Copying a season under a new name.
 #pragma once
 
+#include "league/seasons/ResultsSetAside.h"
 #include "league/seasons/SeasonResult.h"
 
 #include <QString>
@@ -19,6 +20,8 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
 // source's four flags. Nothing is added when the database cannot be copied. A database already in
 // the target's folder (a season no list shows), its sources note and the result files of the same
 // names in a "Game Results" folder there are replaced by a copy that is listed and kept by one that
-// is refused.
-// Raises DbError when the row cannot be written.
-SeasonResult copySeason(Program& program, const QString& source, const QString& target);
+// is refused (one that would not go back stays beside its place as "... .before copy", and the
+// refusal names it).
+// Raises DbError when the row cannot be written. `rename` moves those files aside and back.
+SeasonResult copySeason(
+    Program& program, const QString& source, const QString& target, const FileRename& rename = renameFile);

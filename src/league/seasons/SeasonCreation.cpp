@@ -6,6 +6,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseCompanions.h"
 #include "platform/db/DbError.h"
 #include "program/Program.h"
 
@@ -50,7 +51,12 @@ SeasonResult CopyTemplateDatabase(const QString& dataPath, const QString& season
         return SeasonResult::failure(problem);
     if (!QDir().mkpath(folder))
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
-    return copyFileWhole(source, seasonDbFilePath(dataPath, seasonName));
+    const QString target = seasonDbFilePath(dataPath, seasonName);
+    const SeasonResult copied = copyFileWhole(source, target);
+    // A log a killed run left beside the season this replaces must not be played into the new one.
+    if (copied.ok())
+        removeDatabaseCompanions(target);
+    return copied;
 }
 
 SeasonResult createSeason(Program& program, const QString& seasonName)

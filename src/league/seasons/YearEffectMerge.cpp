@@ -120,6 +120,5 @@ void mergeYearEffects(Database& common, const QString& filePath, IdRemaps& remap
             remaps.EraIDRemap[size_t(k)] = qint32(eraId);
         }
     } catch (const ExportFormatError&) {
-    } catch (const DbError&) {
     }
 }

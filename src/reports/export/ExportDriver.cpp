@@ -170,7 +170,7 @@ private:
 
     void bracket()
     {
-        const BracketModel model = season_.bracket.value_or(BracketModel{});
+        const BracketModel model = exportBracket(season_);
         if (html()) {
             lines_.line(QString());
             lines_.line(htmlHeading(season_.seasonName, QStringLiteral(" Tourney Bracket")));

@@ -3,11 +3,21 @@
 
 #include "reports/leaders/LeaderMinimums.h"
 
+#include <stdexcept>
+
 std::optional<HtmlColours> exportHtmlColours(const ExportSeason& season)
 {
     if (!season.colours)
         return std::nullopt;
     return htmlColoursOf(season.colours->back, season.colours->fore);
+}
+
+BracketModel exportBracket(const ExportSeason& season)
+{
+    if (!season.bracketUnreadable.isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("The tournament's bracket cannot be read: %1").arg(season.bracketUnreadable).toStdString());
+    return season.bracket.value_or(BracketModel{});
 }
 
 TeamStatsModel loadExportTeam(const ExportSeason& season, const TeamListEntry& team, ExportProgress& progress)

@@ -27,6 +27,7 @@ struct ExportSeason {
     std::vector<TeamListEntry> teams; // every team, the tournament's marked
     std::vector<LeagueEntry> leagues; // none for the tournament
     std::optional<BracketModel> bracket; // the tournament's bracket, shown in place of team vs team
+    QString bracketUnreadable; // why the tournament's bracket could not be read; its report fails with it
     QString resultsFolder; // the season's "Game Results" folder
     std::optional<ReportColours> colours; // the report colours, when the export takes them
 };
@@ -52,10 +53,15 @@ struct ExportRun {
     QString failedReport; // what was being written when it failed ("Standings", "Stats Boston")
     QString error;
     QStringList files; // what was written: the file, or the web site's files
+    QString notice; // what a person must know of a written export it lacks; empty when nothing
 };
 
 // The page colours of the report colours, when the export takes them.
 std::optional<HtmlColours> exportHtmlColours(const ExportSeason& season);
+
+// The tournament's bracket to write; raises std::runtime_error, naming why, when it could not be
+// read, so that no export shows an empty bracket as the tournament's.
+BracketModel exportBracket(const ExportSeason& season);
 
 // A team's statistics for the export: read under the source's overlay, titled by the team's full
 // name. Reports a missing totals row to the progress.

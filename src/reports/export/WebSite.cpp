@@ -1,6 +1,7 @@
 // The web site builder.
 #include "reports/export/WebSite.h"
 
+#include "platform/sys/FolderListing.h"
 #include "platform/sys/Paths.h"
 #include "reports/bracket/BracketWriters.h"
 #include "reports/games/GameResultsWriters.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 
 #include <algorithm>
 
@@ -184,7 +186,7 @@ private:
             if (season_.source == Source::Tournament) {
                 summary.line(QString());
                 summary.line(htmlHeading(season_.seasonName, QStringLiteral(" Tourney Bracket")));
-                writeBracketHtml(season_.bracket.value_or(BracketModel{}), summary, linkTo);
+                writeBracketHtml(exportBracket(season_), summary, linkTo);
             } else {
                 summary.line(htmlHeading(season_.seasonName, QStringLiteral(" Standings")));
                 summary.line(QString());
@@ -252,11 +254,16 @@ private:
                                      {.leaguePasses = season_.source == Source::Season}),
                 Place::WebSite, html_, lines);
             break;
-        case ExportReport::GameResults:
+        case ExportReport::GameResults: {
             opened(lines, QStringLiteral(" Game Results"));
-            writeGameResultsHtml(
-                buildGameResults(*season_.db, season_.source, season_.resultsFolder), Place::WebSite, html_, lines);
+            const GameResultsModel model = buildGameResults(*season_.db, season_.source, season_.resultsFolder);
+            for (const GameResultRow& game : model.games)
+                for (const ResultFile* file : {&game.file1, &game.file2})
+                    if (file->linked())
+                        linkedResults_ << file->name;
+            writeGameResultsHtml(model, Place::WebSite, html_, lines);
             break;
+        }
         case ExportReport::InjuryReport:
             opened(lines, QStringLiteral(" Injury Report"));
             writeInjuryHtml(buildInjuries(*season_.db, season_.source), html_, lines);
@@ -370,6 +377,51 @@ private:
             run.files << name;
         }
         run.written = true;
+        run.notice = missingResultsNotice(copies);
+    }
+
+    // What a person is told when the game results page links to result files the site does not
+    // hold: their folder gone, unreadable or short of some of them. Empty when none is missing.
+    QString missingResultsNotice(const std::vector<std::pair<QString, QString>>& copies) const
+    {
+        QSet<QString> copied;
+        for (const auto& copy : copies)
+            copied.insert(copy.first);
+        QStringList missing;
+        for (const QString& name : linkedResults_)
+            if (!copied.contains(name) && !missing.contains(name))
+                missing << name;
+        if (missing.isEmpty())
+            return {};
+        const QString folder = QDir::toNativeSeparators(season_.resultsFolder);
+        const qsizetype linked = QSet<QString>(linkedResults_.cbegin(), linkedResults_.cend()).size();
+        const QString start = QStringLiteral("The web site was built, but ");
+        const QString noneInTheSite = linked == 1
+            ? QStringLiteral(", so the result file its game results page links to is not in the site.")
+            : QStringLiteral(", so none of the %1 result files its game results page links to is in the site.")
+                  .arg(linked);
+        if (const QFileInfo info(season_.resultsFolder); !info.exists() && !info.isSymLink())
+            return start + QStringLiteral("the folder \"%1\" is not there").arg(folder) + noneInTheSite;
+        if (const QFileInfo info(season_.resultsFolder); info.exists() && !info.isDir())
+            return start + QStringLiteral("\"%1\" is not a folder").arg(folder) + noneInTheSite;
+        if (const QString why = unlistableReason(season_.resultsFolder); !why.isEmpty())
+            return start + QStringLiteral("the folder \"%1\" cannot be read (%2)").arg(folder, why) + noneInTheSite;
+        constexpr int Named = 5;
+        QString names = QStringList(missing.mid(0, Named)).join(QStringLiteral(", "));
+        if (missing.size() > Named)
+            names += QStringLiteral(" and %1 more").arg(missing.size() - Named);
+        const QString which = missing.size() == 1 && linked == 1
+            ? QStringLiteral("the result file its game results page links to is")
+            : QStringLiteral("%1 of the %2 result files its game results page links to %3")
+                  .arg(missing.size())
+                  .arg(linked)
+                  .arg(missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        return start
+            + QStringLiteral("%1 not in the folder \"%2\", so %3: %4.")
+                  .arg(which, folder,
+                      missing.size() == 1 ? QStringLiteral("its link leads nowhere")
+                                          : QStringLiteral("their links lead nowhere"),
+                      names);
     }
 
     const ExportSeason& season_;
@@ -382,6 +434,7 @@ private:
     QHash<QString, QString> teamPages_; // team ID -> page
     QHash<QString, QString> namedPages_; // full name -> the page of the first team of that name
     QMap<QString, QString> logos_; // file name -> source
+    QStringList linkedResults_; // the result files the game results page links to
     std::vector<Page> pages_;
     QString unit_;
 };

@@ -30,8 +30,8 @@ constexpr int WebFolderNameLength = 25;
 constexpr std::uint32_t CommandBack = Palette::DarkBlue;
 constexpr std::uint32_t CommandFore = Palette::White;
 
-// The tournament's bracket as its window draws it; an empty bracket when it cannot be read.
-BracketModel tournamentBracket(Database& db, const QString& tourneyType)
+// The tournament's bracket as its window draws it, or why it cannot be read.
+BracketModel tournamentBracket(Database& db, const QString& tourneyType, QString& unreadable)
 {
     try {
         TourneyTeamList list;
@@ -39,7 +39,8 @@ BracketModel tournamentBracket(Database& db, const QString& tourneyType)
         BracketModel bracket = tourneyBracket(list, list.BracketSize, tourneyType == QLatin1String("D"), true);
         showSeriesStatus(db, bracket);
         return bracket;
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
+        unreadable = error.message();
         return {};
     }
 }
@@ -224,7 +225,7 @@ frmExportReports::frmExportReports(Program& program, ReportWindows& reports)
     Database& db = seasonDatabase(program);
     teams_ = readAllTeams(db, tournament ? -1 : 0);
     if (tournament)
-        bracket_ = tournamentBracket(db, program.rules.TourneyType);
+        bracket_ = tournamentBracket(db, program.rules.TourneyType, bracketUnreadable_);
     else
         leagues_ = readLeagues(db);
 
@@ -248,6 +249,7 @@ ExportSeason frmExportReports::exportSeason() const
     season.teams = teams_;
     season.leagues = leagues_;
     season.bracket = bracket_;
+    season.bracketUnreadable = bracketUnreadable_;
     season.resultsFolder = gameResultsPath(program_.app.DataPath, season.seasonName);
     if (chkUseGameSettingsReportColors->isChecked())
         season.colours = gridColours();
@@ -370,6 +372,11 @@ void frmExportReports::buildWebsite()
         const ExportRun run
             = running([&](ExportProgress& progress) { return buildWebSite(read, chosen, folder, progress); });
         showFailure(QStringLiteral("Export Reports - Build Website"), run, true);
+        if (run.written && !run.notice.isEmpty()) {
+            program_.messages().setDialogColors(DialogScheme::Warning);
+            program_.messages().msgBox(
+                run.notice, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Export Reports - Build Website"));
+        }
     }
     chkStandings->setEnabled(true);
     chkTeamStats->setEnabled(true);

@@ -68,5 +68,6 @@ private:
     std::vector<TeamListEntry> teams_;
     std::vector<LeagueEntry> leagues_;
     std::optional<BracketModel> bracket_;
+    QString bracketUnreadable_;
     bool stopAsked_ = false;
 };

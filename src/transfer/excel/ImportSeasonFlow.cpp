@@ -9,6 +9,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
 #include "league/seasons/UnlistedSeasons.h"
+#include "platform/db/DatabaseCompanions.h"
 #include "platform/db/DbError.h"
 #include "platform/xlsx/XlsxWorkbook.h"
 #include "program/ErrorLog.h"
@@ -94,6 +95,7 @@ public:
             return QStringLiteral("The season's database cannot be put in %1.").arg(folder_);
         }
         placed_ = true;
+        removeDatabaseCompanions(seasonDbFilePath(dataPath, seasonName));
         return {};
     }
     void listed() { markSeasonListed(folder_); }

@@ -116,6 +116,71 @@ TEST(WebSite, PagesLinkEachOtherAndARebuildDeletesOnlyItsOwnFiles)
     EXPECT_EQ(again, secondFiles);
 }
 
+// The game results page links to the files its games name; the site is still built when some or
+// all of them are not in the season's folder, but the person is told which links lead nowhere.
+TEST(WebSite, ResultFilesTheGameResultsPageLinksButTheSiteLacksAreTold)
+{
+    enum class Damage { None, OneFileGone, TwoFilesGone, FolderGone, FileInTheFoldersPlace };
+    const struct {
+        Damage damage;
+        const char* notice; // what the notice holds; empty for none
+    } cases[] = {
+        {Damage::None, ""},
+        {Damage::OneFileGone, "result files its game results page links to is not in the folder"},
+        {Damage::TwoFilesGone, "result files its game results page links to are not in the folder"},
+        {Damage::FolderGone, "Game Results\" is not there, so none of the"},
+        {Damage::FileInTheFoldersPlace, "Game Results\" is not a folder, so none of the"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        // The played season is shared by the tests: its result files are damaged in a copy.
+        ExportSeason season = playedExportSeason();
+        QTemporaryDir copy;
+        const QDir shared(season.resultsFolder);
+        season.resultsFolder = QDir(copy.path()).filePath("Game Results");
+        QDir results(season.resultsFolder);
+        ASSERT_TRUE(results.mkpath("."));
+        const QStringList files = shared.entryList(QDir::Files, QDir::Name);
+        ASSERT_GE(files.size(), 2);
+        for (const QString& name : files)
+            ASSERT_TRUE(QFile::copy(shared.filePath(name), results.filePath(name)));
+        switch (c.damage) {
+        case Damage::None:
+            break;
+        case Damage::TwoFilesGone:
+            ASSERT_TRUE(results.remove(files[1]));
+            [[fallthrough]];
+        case Damage::OneFileGone:
+            ASSERT_TRUE(results.remove(files[0]));
+            break;
+        case Damage::FolderGone:
+        case Damage::FileInTheFoldersPlace:
+            ASSERT_TRUE(results.removeRecursively());
+            if (c.damage == Damage::FileInTheFoldersPlace) {
+                QFile file(season.resultsFolder);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            }
+            break;
+        }
+        QTemporaryDir dir;
+        ExportProgress progress;
+        const ExportRun run = buildWebSite(season, everyReport(), webFolderPath(dir.path(), QString()), progress);
+        ASSERT_TRUE(run.written) << run.error.toStdString();
+        if (!*c.notice) {
+            EXPECT_EQ(run.notice, QString());
+            continue;
+        }
+        EXPECT_TRUE(run.notice.startsWith("The web site was built, but ")) << run.notice.toStdString();
+        EXPECT_TRUE(run.notice.contains(QString::fromUtf8(c.notice))) << run.notice.toStdString();
+        if (c.damage == Damage::OneFileGone)
+            EXPECT_TRUE(run.notice.endsWith(", so its link leads nowhere: " + files[0] + "."))
+                << run.notice.toStdString();
+        if (c.damage == Damage::TwoFilesGone)
+            EXPECT_TRUE(run.notice.endsWith("their links lead nowhere: " + files[0] + ", " + files[1] + "."))
+                << run.notice.toStdString();
+    }
+}
+
 // Two clubs of one name (a club imported from another season keeps its name): each has its own
 // page, and the standings link each to its own.
 TEST(WebSite, TwoTeamsOfOneNameHaveAPageEach)

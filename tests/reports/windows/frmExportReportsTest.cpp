@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -102,6 +103,34 @@ TEST_F(ExportWindow, TournamentModeShowsTheBracketInPlaceOfTeamVersusTeam)
     EXPECT_TRUE(season.leagues.empty());
     ASSERT_EQ(season.teams.size(), 2u);
     EXPECT_EQ(reportTeams(season.teams, season.source).size(), 1u);
+}
+
+// A tournament whose bracket cannot be read fails the export and the web site, saying why,
+// rather than writing an empty bracket as the tournament's.
+TEST_F(ExportWindow, ABracketThatCannotBeReadFailsTheExportAndTheWebSite)
+{
+    program->flags.ReportFromTourney = true;
+    program->rules.TourneyType = "P";
+    program->season.SeasonDb->execute("UPDATE TourneyTeams SET Round1W = 'many'");
+    frmExportReports* window = open();
+    window->chkTeamVsTeam->setChecked(true);
+    const QString path = folder.path() + "/stats.htm";
+    folder.fakes.files->choices = {path};
+    window->chkExportHTML->click();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_FALSE(folder.fakes.messages->shown.empty());
+    const QString exportFailed = folder.fakes.messages->last().text;
+    EXPECT_TRUE(exportFailed.startsWith("Export failed: Tourney Brackets: The tournament's bracket cannot be read: "))
+        << exportFailed.toStdString();
+    EXPECT_TRUE(exportFailed.contains("Round1W")) << exportFailed.toStdString();
+
+    window->txtWebFolderName->setText("Site");
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkBuildWebsite->click();
+    EXPECT_TRUE(folder.fakes.messages->last().text.startsWith(
+        "Export failed: Summary page: The tournament's bracket cannot be read: "))
+        << folder.fakes.messages->last().text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(seasonFolder() + "/Site/1985 Season_Summary.htm"));
 }
 
 TEST_F(ExportWindow, HtmlExportAsksBeforeReplacingAFileAndWritesTheDocument)
@@ -253,6 +282,25 @@ TEST_F(ExportWindow, BuildWebsiteChecksTheNameAsksAndBuildsWithStandingsAndTeamP
     window->chkBuildWebsite->click();
     EXPECT_EQ(folder.fakes.messages->last().text, "Folder Mine was not built by this program");
     EXPECT_EQ(QDir(seasonFolder() + "/Mine").entryList(QDir::Files), QStringList({"a.txt"}));
+}
+
+// A site whose game results page links to result files the season's folder no longer holds is
+// built, and the person is told so once it is.
+TEST_F(ExportWindow, ASiteBuiltWithoutItsResultFilesSaysSoOnceBuilt)
+{
+    SeasonBuilder(*program->season.SeasonDb)
+        .addScheduledGame("04/08/1985", 1, 2,
+            {{"Played", true}, {"VisitorScore", 3}, {"HomeScore", 2}, {"ResultsFile1", "BoxScoreBOS@NYA1.htm"}});
+    frmExportReports* window = open();
+    window->chkGameResults->setChecked(true);
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkBuildWebsite->click();
+    EXPECT_TRUE(QFileInfo::exists(seasonFolder() + "/Website/GameResults.htm"));
+    ASSERT_EQ(folder.fakes.messages->shown.size(), 2u) << "the question, then the notice";
+    EXPECT_EQ(folder.fakes.messages->last().title, "Export Reports - Build Website");
+    EXPECT_EQ(folder.fakes.messages->last().text,
+        "The web site was built, but the folder \"" + QDir::toNativeSeparators(seasonFolder() + "/Game Results")
+            + "\" is not there, so the result file its game results page links to is not in the site.");
 }
 
 } // namespace

@@ -142,6 +142,37 @@ TEST_F(ExcelImportFlow, ANewSeasonIsMadeWithItsFirstTeam)
     EXPECT_EQ(count(*program->CommonDb, "SELECT COUNT(*) FROM SeasonsDB WHERE LeagueName = 'Teams1977'"), 1);
 }
 
+// A log a killed run left in the new season's folder, beside a database since removed, is not
+// played into the season the import puts there.
+TEST_F(ExcelImportFlow, ALogLeftWhereTheNewSeasonGoesIsNotPlayedIntoIt)
+{
+    const QString path = folder.seasonDbPath(QStringLiteral("Teams1977"));
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    ASSERT_TRUE(QFile::copy(folder.data08() + "/ZOLT Base.mdb", path));
+    {
+        auto run = Database::open(path);
+        run->execute("PRAGMA journal_mode = WAL");
+        run->execute("PRAGMA wal_autocheckpoint = 0");
+        run->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NEW', 'New')");
+        for (const char* suffix : {"-wal", "-shm"})
+            ASSERT_TRUE(QFile::copy(path + suffix, outside.filePath(suffix)));
+    }
+    for (const QString& file : {path, path + "-wal", path + "-shm"})
+        QFile::remove(file);
+    for (const char* suffix : {"-wal", "-shm"})
+        ASSERT_TRUE(QFile::copy(outside.filePath(suffix), path + suffix));
+
+    const XlsxSheet& sheet = book.written();
+    const SheetImportOutcome outcome
+        = import.ImportTeamSheet(sheet, entriesFor(FindRowBlocks(sheet), "STL", "Teams1977"), lowThrow);
+    ASSERT_TRUE(outcome.ok()) << outcome.refusal->message.toStdString();
+    auto season = Database::open(path);
+    EXPECT_EQ(season->scalar("PRAGMA integrity_check").toText(), "ok");
+    EXPECT_EQ(count(*season, "SELECT COUNT(*) FROM ZOLTTeams WHERE teamID = 'NEW'"), 0);
+    EXPECT_EQ(count(*season, "SELECT COUNT(*) FROM ZOLTTeams WHERE teamID = 'STL'"), 1);
+}
+
 // The success message of the sheet below ahead of the cells it names.
 const QString CardinalsWithCellsNamed
     = QStringLiteral("Cardinals have been imported to 1985 Season season.\n\nThese rating cells of worksheet "
