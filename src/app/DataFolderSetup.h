@@ -7,7 +7,7 @@
 inline constexpr char CommonDbFileName[] = "ZOLT Common.mdb";
 inline constexpr char BaseDbFileName[] = "ZOLT Base.mdb";
 
-struct DataFolderSetupResult {
+struct [[nodiscard]] DataFolderSetupResult {
     bool created = false; // false when the folder was there already, or on failure
     QString error; // empty on success
 };

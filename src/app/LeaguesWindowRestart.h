@@ -9,4 +9,4 @@ struct Program;
 // at any instant, leaves the season wholly as it was or wholly restarted. Then the mode's result
 // files and the saved games of the reset games go, and the person is told. False when the reset
 // did not happen (nothing changed) or the schedule is empty (the statistics are reset).
-bool RestartLeague(Program& program);
+[[nodiscard]] bool RestartLeague(Program& program);

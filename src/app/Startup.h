@@ -13,13 +13,13 @@ inline constexpr int MinimumScreenHeight = 768;
 
 // Finds the data folder: sets DataPath. False when there is none: the user has been told, and
 // the program ends.
-bool DetermineDataPath(Program& program);
+[[nodiscard]] bool DetermineDataPath(Program& program);
 
 // On a first start, creates the data folder (take the single-copy lock first, so that two first
 // starts do not build it at once). False when it cannot be made: StartupFailed is set and the
 // user has been told. Temporary files of a season import that a crash interrupted are removed.
 // `created` tells whether this start made the folder.
-bool CreateDataFolder(Program& program, bool* created = nullptr);
+[[nodiscard]] bool CreateDataFolder(Program& program, bool* created = nullptr);
 
 // The common database's file and its compaction copy in DATA08.
 QString commonDbPath(const Program& program);
@@ -28,22 +28,22 @@ QString commonDbTempPath(const Program& program);
 // Opens the common database. On failure sets StartupFailed and reports the error through the
 // error log, with why (a missing DATA08 folder or file, or a damaged one) and the file named;
 // returns whether it is open.
-bool OpenCommonFile(Program& program);
+[[nodiscard]] bool OpenCommonFile(Program& program);
 
 // Whether the program can write to its data folder: the DATA08 folder and the open common
 // database. When it cannot, the user is told which (with the path) and false is answered: the
 // program ends, as nothing it does could be kept.
-bool CheckDataFolderWritable(Program& program);
+[[nodiscard]] bool CheckDataFolderWritable(Program& program);
 // What CheckDataFolderWritable tells; empty when the data folder can be written.
 QString DataFolderUnwritableText(const Program& program);
 
 // Measures nothing: stores the screen's size in pixels. False, with the three-line message
 // shown, when the screen is smaller than 1024 by 768.
-bool checkScreenSize(Program& program, QSize screenPixels);
+[[nodiscard]] bool checkScreenSize(Program& program, QSize screenPixels);
 
 // Tells the user that another copy of the program is running on the same data folder.
 void reportSecondCopy(Program& program);
 
 // Brings the settings tables up to date and loads the game and screen settings. On failure sets
 // StartupFailed and reports the error through the error log; returns whether all went well.
-bool loadSettings(Program& program);
+[[nodiscard]] bool loadSettings(Program& program);

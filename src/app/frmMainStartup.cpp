@@ -39,7 +39,8 @@ bool keepChangesOfMovedFile(Database& db)
 {
     if (!db.hasMoved())
         return false;
-    settleOpenWriteAheadLog(db);
+    // Busy only while another program still reads it, whose closing then writes the log in.
+    (void)settleOpenWriteAheadLog(db);
     return true;
 }
 

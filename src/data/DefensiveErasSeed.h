@@ -12,7 +12,7 @@ enum class ErasTableOutcome {
     Failed, // a database error; reported through the error log
 };
 
-struct ErasTableResult {
+struct [[nodiscard]] ErasTableResult {
     ErasTableOutcome outcome = ErasTableOutcome::Existed;
     int rows = 0; // rows stored when created
     QString error; // why it was not created

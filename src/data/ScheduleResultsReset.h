@@ -10,8 +10,8 @@ struct Program;
 // games beyond the first round and of the losers' bracket also lose their teams. The imported
 // statistics (IBB, BS, OppIBB, WP, BK, GF, OppAB) stay. One statement: all rows or none. Returns
 // false for an empty schedule, which is left alone. Raises DbError.
-bool resetScheduleResults(Database& season, bool tourneyMode);
+[[nodiscard]] bool resetScheduleResults(Database& season, bool tourneyMode);
 
 // The same on the active season in its mode; an empty schedule (a schedule data error) or a
 // database failure is reported to the user, and answers false.
-bool ResetScheduleResults(Program& program);
+[[nodiscard]] bool ResetScheduleResults(Program& program);

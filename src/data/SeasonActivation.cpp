@@ -248,8 +248,9 @@ ActivationOutcome CheckActiveSeason(Program& program)
         return ActivationOutcome::LoadFailed;
     }
     showSeason(program);
-    // The upgrade wrote what the journal held; what is left is told once, here.
-    TellUnwrittenJournal(program, *season.SeasonDb, WriteLeftJournalRows(*season.SeasonDb));
+    // The upgrade wrote what the journal held; what is left is told once, here. The season opens
+    // either way: a game's start asks again before anything is played or posted.
+    (void)TellUnwrittenJournal(program, *season.SeasonDb, WriteLeftJournalRows(*season.SeasonDb));
     if (const std::optional<QString> refused = writeOpenRefusal(season.SeasonDb->handle()))
         seasonWarning(program,
             QStringLiteral("The file of the season %1 cannot be written (%2): no game played in it can be posted and "

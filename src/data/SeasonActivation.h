@@ -28,7 +28,7 @@ ActivationOutcome CheckActiveSeason(Program& program);
 // active season is opened, without touching the seasons list's Active marks: for a tool that
 // works on one season. False when the name is unusable or its database file is missing; raises
 // DbError when it cannot be opened or loaded.
-bool OpenSeasonByName(Program& program, const QString& seasonName);
+[[nodiscard]] bool OpenSeasonByName(Program& program, const QString& seasonName);
 
 // The season's database file: DATA08, a folder named after the season, "ZOLT <name>.mdb".
 QString seasonDatabasePath(const QString& dataPath, const QString& seasonName);

@@ -33,7 +33,7 @@ QString resultFilesKeptText(const QStringList& kept);
 // The reset of the active season, then its result files in "Game Results", then "League stats
 // have been reset" and a warning naming the result files that stay. Returns false, after a
 // warning saying why and with nothing changed, when the database fails.
-bool ResetLeagueStats(Program& program);
+[[nodiscard]] bool ResetLeagueStats(Program& program);
 
 // ResetLeagueStats in two halves around a caller's own transaction: the warning of a reset that
 // failed with nothing changed, and what follows a committed reset (the result files, the message).

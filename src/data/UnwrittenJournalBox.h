@@ -10,4 +10,4 @@ struct UnwrittenJournal;
 // are damaged the question whether to discard them, No the default; Yes discards them
 // (DiscardDamagedJournalEntries) and tells what is still left, if anything. Answers whether the
 // season may play and post now.
-bool TellUnwrittenJournal(Program& program, Database& season, const UnwrittenJournal& left);
+[[nodiscard]] bool TellUnwrittenJournal(Program& program, Database& season, const UnwrittenJournal& left);

@@ -67,7 +67,7 @@ TourneyOutcome TourneyService::finish(const FinishChoices& choices)
 void TourneyService::resetTourney(const QString& kind)
 {
     resetLeagueStatistics(season_, true, kind);
-    resetScheduleResults(season_, true);
+    (void)resetScheduleResults(season_, true); // an empty schedule has no results to reset
 }
 
 TourneyOutcome TourneyService::restart()

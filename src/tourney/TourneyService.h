@@ -11,7 +11,7 @@ struct LeagueRules;
 
 // How a service step ended: done, or failed with the database's or the bracket's reason and the
 // season as it was.
-struct TourneyOutcome {
+struct [[nodiscard]] TourneyOutcome {
     bool done = false;
     QString cause;
     QStringList keptResultFiles; // the result files a restart or removal could not delete

@@ -59,7 +59,8 @@ Opened openFixture(const QString& folder)
     Program& program = *opened.program;
     program.app.DataPath = folder;
     program.CommonDb = Database::open(commonDbPath(program));
-    loadSettings(program);
+    if (!loadSettings(program))
+        throw std::runtime_error("the settings could not be loaded");
     if (!OpenSeasonByName(program, seasonName))
         throw std::runtime_error("no season of that name there");
     program.season.ActiveSeasonName = seasonName;

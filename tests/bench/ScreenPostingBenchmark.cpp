@@ -318,7 +318,8 @@ int main(int argc, char* argv[])
         Program program(FakeServices::make(fakes));
         program.app.DataPath = options.folder;
         program.CommonDb = Database::open(commonDbPath(program));
-        loadSettings(program);
+        if (!loadSettings(program))
+            throw std::runtime_error("the settings could not be loaded");
         if (!OpenSeasonByName(program, options.season))
             throw std::runtime_error("no such season there");
         Database& season = *program.season.SeasonDb;

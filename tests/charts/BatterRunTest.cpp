@@ -170,7 +170,7 @@ TEST_F(BatterRun, OnlyTheFirstLineCountsAndNothingCarriesOverFromTheBatterBefore
     season.addBatting("neverl01", "BOS", noLeft);
     season.addBatting("neverl01", "BOS", battingLine(0, 0, 0, 0, 0, 0, 0)); // a second line: not read
 
-    season.generateBatters();
+    ASSERT_EQ(season.generateBatters().status, ChartRunStatus::Done);
     auto rs = season.season().openTable("ZOLTBatters", {.where = "playerID = ?", .params = {second}});
     for (int number = 10; number <= 39; ++number)
         EXPECT_NE(rs.field(QStringLiteral("vsL%1").arg(number)).toText(), QStringLiteral("H")) << number;

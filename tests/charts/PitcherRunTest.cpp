@@ -104,7 +104,7 @@ TEST_F(PitcherRun, APitcherWhoBatsGetsHisOwnBattingChart)
     season.addPitching("batarm01", "CHN", averagePitching());
     season.addBatting("batarm01", "CHN",
         {{"AB", 70}, {"H", 18}, {"2B", 4}, {"3B", 0}, {"HR", 2}, {"BB", 2}, {"SO", 20}, {"HBP", 0}, {"RBI", 8}});
-    season.generatePitchers();
+    ASSERT_EQ(season.generatePitchers().status, ChartRunStatus::Done);
     EXPECT_DOUBLE_EQ(
         season.field("ZOLTPitchers", id, "BatHRChance").toDouble(), 6 / 216.0); // 0.8937 x 2 / 70 x 216 = 5.5
     EXPECT_NE(season.field("ZOLTPitchers", id, "BatSinglesChance").toDouble(), 19 / 216.0);
@@ -119,12 +119,12 @@ TEST_F(PitcherRun, RunsDifferOnlyInThePlacesOfTheCells)
     QStringList fields{"SOChance", "OutChance", "BBorHBPChance", "AllowHitChance", "HRReduceChance", "HRIncreaseChance",
         "tiredRating", "secondWindRating", "BBRating", "SORating"};
     std::vector<Value> first;
-    season.generatePitchers();
+    ASSERT_EQ(season.generatePitchers().status, ChartRunStatus::Done);
     for (const auto& field : fields)
         first.push_back(season.field("ZOLTPitchers", id, field));
     for (int skip = 0; skip < 13; ++skip)
         season.dice.draw();
-    season.generatePitchers();
+    ASSERT_EQ(season.generatePitchers().status, ChartRunStatus::Done);
     for (size_t at = 0; at < first.size(); ++at)
         EXPECT_EQ(season.field("ZOLTPitchers", id, fields[int(at)]), first[at]) << fields[int(at)].toStdString();
     EXPECT_GT(first[0].toDouble(), 0);

@@ -101,7 +101,7 @@ TEST_F(ErasTest, LineEndsCarryNoMeaning)
 TEST_F(ErasTest, TwoErasWithOneIdBecomeTwoRows)
 {
     writeEras(eraItems(5, "A").join(',') + "\n" + eraItems(5, "B").join(',') + "\n");
-    CreateDefensiveErasTable(*program);
+    EXPECT_EQ(CreateDefensiveErasTable(*program).outcome, ErasTableOutcome::Created);
     EXPECT_EQ(program->CommonDb->scalar("SELECT count(*) FROM DefensiveEras WHERE EraID = 5").toInt64(), 2);
 }
 

@@ -68,6 +68,6 @@ QPointer<frmGame> FixtureGame::open(
     auto* screen = new frmGame(*program_, std::move(links));
     QPointer<frmGame> opened(screen);
     screens_.push_back(opened);
-    screen->startGame(std::move(seams));
+    (void)screen->startGame(std::move(seams)); // a refused start is what some tests look for
     return opened;
 }

@@ -149,7 +149,8 @@ HeadlessLeague::HeadlessLeague(int teamCount)
     season().execute("PRAGMA journal_mode = MEMORY");
     QFile::copy(programFolder() + QStringLiteral("/datafolder/DATA08/DefensiveEras.txt"),
         folder_.data08() + QStringLiteral("/DefensiveEras.txt"));
-    CreateDefensiveErasTable(*program_);
+    if (CreateDefensiveErasTable(*program_).outcome != ErasTableOutcome::Created)
+        throw std::runtime_error("the harness's defensive eras could not be made");
     SeasonBuilder(season()).addLeague(1, QStringLiteral("Harness League"), QStringLiteral("HL"));
     season().execute("UPDATE Leagues SET EraID = 1 WHERE lgIdx = 1");
     for (int k = 0; k < teamCount; ++k)

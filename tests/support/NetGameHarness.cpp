@@ -190,7 +190,7 @@ bool chooseSavedLineups(Program& program, std::uint64_t seed, QString& said)
             for (const PitcherRecord& pitcher : team.Pitchers)
                 if (pitcher.pitcherType == QLatin1String("S")) {
                     LineupEdit edit{program.game, state, useDH};
-                    DropOnLineup(edit, 10, {pitcher.playerID, QStringLiteral("P"), pitcher.playerName, 0}, false);
+                    (void)DropOnLineup(edit, 10, {pitcher.playerID, QStringLiteral("P"), pitcher.playerName, 0}, false);
                     break;
                 }
     }
@@ -637,7 +637,7 @@ GameOverOutcome NetGameHarness::finishGame()
     const GameOverOutcome outcome = GameOverRunner(*host.program, hostFiles, GameDay).finishUnattended(options);
     // The guest finishes its copy of the game too, which posts nothing into its own season.
     MemoryGameFiles guestFiles;
-    GameOverRunner(*guest.program, guestFiles, GameDay).finishUnattended(GameOverDefaults(*guest.program));
+    (void)GameOverRunner(*guest.program, guestFiles, GameDay).finishUnattended(GameOverDefaults(*guest.program));
     host.session.endInternetSession(SessionEnd::GameOver);
     guest.session.endInternetSession(SessionEnd::GameOver);
     return outcome;

@@ -25,7 +25,7 @@ struct BBRefTeam {
 // none of the three.
 std::optional<BBRefKind> recogniseBBRefFile(const QString& path);
 
-struct BBRefImportOutcome {
+struct [[nodiscard]] BBRefImportOutcome {
     ActionResult result; // a refusal when nothing was written
     int rowsWritten = 0;
     int recordsSkipped = 0; // repeated header lines; fielding lines whose numbers do not convert

@@ -18,7 +18,7 @@ struct PanelGeneration {
     QString pitcherOut;
 };
 
-struct GenerationOutcome {
+struct [[nodiscard]] GenerationOutcome {
     ActionResult result; // a refusal or a generator's failure, nothing written
     QString LahmanPlayerID; // as the store left it
     QStringList notes; // what the generators could not do, one line each

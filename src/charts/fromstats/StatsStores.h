@@ -21,7 +21,7 @@ struct StatsStoreRequest {
     std::vector<qint64> shownFieldingRows; // StatsPanelLoad::shownFieldingRows of the player shown
 };
 
-struct StatsStoreResult {
+struct [[nodiscard]] StatsStoreResult {
     ActionResult result;
     // The Lahman ID his rows are stored under: his own, or the one made up for him ("B" or "P"
     // followed by his playerID) when he had no row to store into; his player row then carries it.

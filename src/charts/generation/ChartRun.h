@@ -47,7 +47,7 @@ enum class ChartRunStatus {
     Failed, // a database error: nothing of the run was written; `failure` says what and where
 };
 
-struct ChartRunResult {
+struct [[nodiscard]] ChartRunResult {
     ChartRunStatus status = ChartRunStatus::Done;
     int selected = 0; // player rows selected
     int generated = 0; // player rows written

@@ -16,9 +16,9 @@ class Database;
 // first) to the team's rows of the same LineupID: the name and hands of a named batting lineup
 // (one blank as the name of any other record), the nine slots and the lineup's pitcher. One
 // transaction: returns an empty text when every row was written, else why, with nothing written.
-QString SaveGeneratedLineups(
+[[nodiscard]] QString SaveGeneratedLineups(
     Database& season, const QString& teamId, const std::vector<LineupRecord>& lineups, int& GenLineupNbr);
 
 // Writes the seven tendencies to the team's ComputerManager row. Returns false, writing
 // nothing, when the team has no such row or more than one.
-bool saveComputerManagerRow(Database& season, const QString& teamId, const ManagerTendencies& tendencies);
+[[nodiscard]] bool saveComputerManagerRow(Database& season, const QString& teamId, const ManagerTendencies& tendencies);

@@ -44,7 +44,7 @@ enum class ManagerOutcome {
     ManagerRowMissing, // the lineups are saved, but the team has no single ComputerManager row
 };
 
-struct ManagerReport {
+struct [[nodiscard]] ManagerReport {
     ManagerOutcome outcome = ManagerOutcome::Generated;
     ManagerTendencies tendencies;
     QStringList problems; // what the pass could not do (a lineup left incomplete ...), one line each

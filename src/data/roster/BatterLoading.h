@@ -22,7 +22,7 @@ std::vector<BatterRecord> readTeamBatters(
 // Reads again, as readTeamBatters reads them, the fields of `batters` that games change (the
 // statistics and the injury) from the team's rows. False, with `batters` unchanged, when the
 // team's rows are no longer those players in that order. Raises DbError.
-bool rereadBatterStatistics(
+[[nodiscard]] bool rereadBatterStatistics(
     Database& db, const QString& teamId, const RosterLoadRules& rules, std::vector<BatterRecord>& batters);
 
 // Takes into `kept` the fields a posting wrote to the batter's row, as rereadBatterStatistics would

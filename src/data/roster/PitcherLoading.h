@@ -18,7 +18,7 @@ std::vector<PitcherRecord> readTeamPitchers(Database& db, const QString& teamId,
 // Reads again, as readTeamPitchers reads them, the fields of `pitchers` that games change (the
 // statistics, the rest and the injury) from the team's rows. False, with `pitchers` unchanged,
 // when the team's rows are no longer those players in that order. Raises DbError.
-bool rereadPitcherStatistics(
+[[nodiscard]] bool rereadPitcherStatistics(
     Database& db, const QString& teamId, const RosterLoadRules& rules, std::vector<PitcherRecord>& pitchers);
 
 // Takes into `kept` the fields a posting wrote to the pitcher's row of the season, as

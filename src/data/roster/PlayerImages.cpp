@@ -3,6 +3,7 @@
 
 #include "data/roster/PlayerPictureFolder.h"
 #include "platform/db/Database.h"
+#include "platform/sys/FolderListing.h"
 #include "state/roster/FieldReads.h"
 
 namespace {
@@ -53,9 +54,11 @@ PlayerImageResult AssignPlayerImages(Database& db, const QString& dataPath)
 {
     PlayerImageResult result;
     PlayerPictureFolder folder(dataPath);
-    result.folderFound = folder.exists();
-    if (!result.folderFound)
+    if (const QString problem = folderProblem(folder.path()); !problem.isEmpty()) {
+        result.problem = problem + QStringLiteral(", so no Player Image was set.");
         return result;
+    }
+    result.folderFound = true;
     Transaction transaction(db);
     result.battersWithPicture = assignPictures(db, QStringLiteral("ZOLTBatters"), folder);
     result.pitchersWithPicture = assignPictures(db, QStringLiteral("ZOLTPitchers"), folder);

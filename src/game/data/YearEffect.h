@@ -28,7 +28,7 @@ inline const GameDataMessage YearEffectNotFound{
 // (NormalizeEraID says which, as far as it was settled). Era not found exactly once: returns
 // false with the era cleared; the caller shows YearEffectNotFound. Raises DbError when a field
 // read is Null.
-bool LoadYearEffects(
+[[nodiscard]] bool LoadYearEffects(
     Database& common, bool useYearEffects, std::int16_t SelectedEraID, YearEffectData& era, BaselineAverages& baseline);
 
 // The scales of the era's plays that the calibration by replay found (ZOLTYears): the

@@ -18,7 +18,7 @@ struct ResultFilesOutcome;
 struct ResultNames;
 enum class ResultFormat;
 
-struct GameOverOutcome {
+struct [[nodiscard]] GameOverOutcome {
     enum class Status { Posted, NotPosted };
     Status status = Status::NotPosted;
     // Why the game was not posted: the posting's own refusal or failure, or that nobody asked for
@@ -85,10 +85,10 @@ private:
     GameOverOutcome saveResults(const GameOverOptions& options);
     // The refusal when the game is a resumed one whose box score does not prove and nobody says to
     // post it all the same.
-    std::optional<Prompt> unprovenResumedGame();
+    [[nodiscard]] std::optional<Prompt> unprovenResumedGame();
     // Asked when the posting was refused for the journal's damaged entries: whether the prompter's
     // person discards them, told what that costs. True once they are gone and nothing else is left.
-    bool damagedJournalDiscarded();
+    [[nodiscard]] bool damagedJournalDiscarded();
     // Names the files written in the posted game's schedule row; a failure is one of the problems.
     void recordWrittenFiles(
         const ResultNames& names, ResultFormat format, const ResultFilesOutcome& written, GameOverOutcome& outcome);

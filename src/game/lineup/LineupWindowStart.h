@@ -42,7 +42,7 @@ bool LoadInternetLineupWindow(Program& program, LineupWindowState& state, Prompt
 // substitutions the computer makes without showing its changes is not checked). Before a game
 // the box score is then set up, and a post-season game's rosters reloaded. The first refusal is
 // shown and answered, with the side to show and the position filter entry it selects.
-struct LineupPlayCheck {
+struct [[nodiscard]] LineupPlayCheck {
     bool passed = false;
     std::optional<Side> refusedSide;
     int showByPosIndex = 0; // 0: the filter stays as it is

@@ -25,4 +25,5 @@ std::vector<QuickPlayOption> QuickPlayOptions(int inning);
 // all given to the computer, both sides' tendencies read again, quick play (or spectator mode)
 // on, and the pitcher's chart put in force, which plays on by itself. Without a choice nothing
 // changes and the answer is the refusal to show.
-std::optional<Prompt> StartQuickPlay(GameEngine& engine, std::optional<std::uint8_t> stopInning, bool spectator);
+[[nodiscard]] std::optional<Prompt> StartQuickPlay(
+    GameEngine& engine, std::optional<std::uint8_t> stopInning, bool spectator);

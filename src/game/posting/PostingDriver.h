@@ -12,7 +12,7 @@ class Database;
 struct HeldRows;
 struct Program;
 
-struct PostingOutcome {
+struct [[nodiscard]] PostingOutcome {
     enum class Status { Posted, NotPosted };
     Status status = Status::NotPosted;
     Prompt reason; // why it was not posted, for the caller to show; empty when posted

@@ -40,10 +40,10 @@ using PitcherSeasonRow = SeasonRow<PitcherPostingFields>;
 // injuries on of every player whose injury may change; the other players' rows stay unread (not
 // found), as they change nothing. Returns false when a roster player has more than one row.
 // Raises DbError.
-bool readBatterRows(const PostingContext& ctx, const QString& teamId, const std::vector<BatterRecord>& roster,
-    const QSet<qint32>& playing, std::vector<BatterSeasonRow>& rows);
-bool readPitcherRows(const PostingContext& ctx, const QString& teamId, const std::vector<PitcherRecord>& roster,
-    const QSet<qint32>& playing, std::vector<PitcherSeasonRow>& rows);
+[[nodiscard]] bool readBatterRows(const PostingContext& ctx, const QString& teamId,
+    const std::vector<BatterRecord>& roster, const QSet<qint32>& playing, std::vector<BatterSeasonRow>& rows);
+[[nodiscard]] bool readPitcherRows(const PostingContext& ctx, const QString& teamId,
+    const std::vector<PitcherRecord>& roster, const QSet<qint32>& playing, std::vector<PitcherSeasonRow>& rows);
 
 // Writes a found row that changed back to the player's row (the one read): the statistics of a
 // player who played, with the rest of a pitcher and, with injuries on, the injury; the injury alone
@@ -70,7 +70,7 @@ void holdClubPlayerRows(const PostingContext& ctx, const QString& teamId);
 // A combined-statistics row (team "998"), found by its playerID alone in ZOLTBatters or
 // ZOLTPitchers: its statistics into `stats` (false when there is no such row), and back. Its
 // rest and injury are never read or written. Raise DbError.
-bool readCombinedBatter(const PostingContext& ctx, std::int32_t playerId, BatterPostingFields& stats);
+[[nodiscard]] bool readCombinedBatter(const PostingContext& ctx, std::int32_t playerId, BatterPostingFields& stats);
 void writeCombinedBatter(const PostingContext& ctx, const BatterPostingFields& stats);
-bool readCombinedPitcher(const PostingContext& ctx, std::int32_t playerId, PitcherPostingFields& stats);
+[[nodiscard]] bool readCombinedPitcher(const PostingContext& ctx, std::int32_t playerId, PitcherPostingFields& stats);
 void writeCombinedPitcher(const PostingContext& ctx, const PitcherPostingFields& stats);

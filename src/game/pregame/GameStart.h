@@ -40,7 +40,7 @@ struct PreGameContext {
 // home-team DH rule). The scheduled window keeps the team's AlwaysHumanManaged. A team row not
 // found exactly once is refused ("Team data error - contact Tarquel") with nothing read, and so
 // is a scheduled game whose home team is its visitor (SameTeamBothSidesText).
-std::optional<PreGameRefusal> ReadTeam(PreGameContext& context, Side side, PreGameWindow window);
+[[nodiscard]] std::optional<PreGameRefusal> ReadTeam(PreGameContext& context, Side side, PreGameWindow window);
 
 // The scheduled game chosen in the grid.
 struct SelectedGame {
@@ -60,7 +60,7 @@ enum class GameStartOutcome {
     OpenLineups, // the lineup window takes over
 };
 
-struct GameStart {
+struct [[nodiscard]] GameStart {
     GameStartOutcome outcome = GameStartOutcome::Refused;
     std::optional<PreGameRefusal> refusal;
 };

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-struct PreGameRefusal {
+struct [[nodiscard]] PreGameRefusal {
     QString text;
     QString title;
     bool beep = false; // the system beep sounds first

@@ -17,9 +17,10 @@ enum class PreGameWindow { Scheduled, Exhibition };
 // The lineups check over the side's saved lineups (in lineupID order; the first four are the
 // computer manager's standard lineups). scheduledLineupNbr is the game's scheduled lineup (0 for
 // none; the exhibition window has none). Returns the first failure, or nothing.
-std::optional<PreGameRefusal> CheckCompLineups(PreGameWindow window, Side side,
+[[nodiscard]] std::optional<PreGameRefusal> CheckCompLineups(PreGameWindow window, Side side,
     const std::vector<LineupRecord>& lineups, bool useDH, std::int32_t scheduledLineupNbr);
 
 // The depth-chart check: from the first depth-chart row, ten rows (eleven under the DH rule) must
 // each hold a player in slot 1.
-std::optional<PreGameRefusal> CheckDepthCharts(Side side, const std::vector<LineupRecord>& lineups, bool useDH);
+[[nodiscard]] std::optional<PreGameRefusal> CheckDepthCharts(
+    Side side, const std::vector<LineupRecord>& lineups, bool useDH);

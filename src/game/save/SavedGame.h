@@ -118,7 +118,7 @@ SavedGameParse ParseSavedGame(const QByteArray& bytes, SavedGameKind kind = Save
 // exhibition game).
 QString SavedGamePath(const Program& program);
 
-struct SaveOutcome {
+struct [[nodiscard]] SaveOutcome {
     bool saved = false;
     QString message; // why not, to show the user; empty when saved
 };
@@ -127,7 +127,7 @@ struct SaveOutcome {
 // game's clock. The game itself does not change.
 SaveOutcome SaveGame(Program& program, GameSeams& seams);
 
-struct ResumeOutcome {
+struct [[nodiscard]] ResumeOutcome {
     bool resumed = false;
     QString message; // why not, to show the user; empty when resumed
     // Where the game's stream stood when it was saved; nothing for a version-1 file, whose game

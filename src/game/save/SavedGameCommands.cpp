@@ -367,8 +367,13 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
             const SideRoles& roles = game.Roles.side(side);
             if (!roles.Game && !roles.Subs)
                 continue;
+            // Without its row the side would be managed by whatever tendencies were left in memory.
             if (program.season.SeasonDb)
-                GetComputerMgr(game, *program.season.SeasonDb, side);
+                if (const std::optional<Prompt> refused = GetComputerMgr(game, *program.season.SeasonDb, side))
+                    return {false,
+                        QStringLiteral("The saved game \"%1\" cannot be resumed: %2.")
+                            .arg(fileName(path), refused->text),
+                        {}};
             CountAvailableStarters(game, pregame, side);
         }
     }

@@ -10,7 +10,7 @@
 #include <optional>
 
 // Whether a file was written, and if not why, in the system's words where it tells.
-struct FileWrite {
+struct [[nodiscard]] FileWrite {
     bool written = false;
     QString why;
 
@@ -18,7 +18,7 @@ struct FileWrite {
 };
 
 // Whether a file was removed, and if not why, in the system's words where it tells.
-struct FileRemoval {
+struct [[nodiscard]] FileRemoval {
     bool removed = false;
     QString why;
 
@@ -30,20 +30,20 @@ public:
     virtual ~GameFiles() = default;
     // Writes the bytes to a temporary file beside the path and renames it into place; false, with
     // the file as it was, when it cannot be written.
-    virtual bool write(const QString& path, const QByteArray& bytes) = 0;
+    [[nodiscard]] virtual bool write(const QString& path, const QByteArray& bytes) = 0;
     virtual std::optional<QByteArray> read(const QString& path) = 0;
     virtual bool exists(const QString& path) = 0;
-    virtual FileRemoval remove(const QString& path) = 0;
+    [[nodiscard]] virtual FileRemoval remove(const QString& path) = 0;
     // Writes a file that can be made again (a result file): whole, through a temporary file
     // renamed into place, so never torn, but without waiting for the disk. As write() unless a
     // kind of files says otherwise.
-    virtual FileWrite writeRemakeable(const QString& path, const QByteArray& bytes);
+    [[nodiscard]] virtual FileWrite writeRemakeable(const QString& path, const QByteArray& bytes);
     // Makes the folder when it is not there; false when it cannot, or when the folder above it is
     // not there.
-    virtual bool makeFolder(const QString& path);
+    [[nodiscard]] virtual bool makeFolder(const QString& path);
     // Copies `source` to `copy` unless `copy` is there already (an older file of that name stays);
     // true when `copy` is a file afterwards.
-    virtual bool copyUnlessThere(const QString& source, const QString& copy);
+    [[nodiscard]] virtual bool copyUnlessThere(const QString& source, const QString& copy);
 };
 
 // Files on disk. The folders it made or found, the copies it made or found and the copies whose
@@ -51,14 +51,14 @@ public:
 // again.
 class DiskGameFiles : public GameFiles {
 public:
-    bool write(const QString& path, const QByteArray& bytes) override;
+    [[nodiscard]] bool write(const QString& path, const QByteArray& bytes) override;
     std::optional<QByteArray> read(const QString& path) override;
     bool exists(const QString& path) override;
-    FileRemoval remove(const QString& path) override;
+    [[nodiscard]] FileRemoval remove(const QString& path) override;
     // Refused at once when the disk has not the room for the bytes (freeDiskSpace).
-    FileWrite writeRemakeable(const QString& path, const QByteArray& bytes) override;
-    bool makeFolder(const QString& path) override;
-    bool copyUnlessThere(const QString& source, const QString& copy) override;
+    [[nodiscard]] FileWrite writeRemakeable(const QString& path, const QByteArray& bytes) override;
+    [[nodiscard]] bool makeFolder(const QString& path) override;
+    [[nodiscard]] bool copyUnlessThere(const QString& source, const QString& copy) override;
 
 private:
     QSet<QString> folders_;

@@ -211,7 +211,7 @@ void SeasonRunner::commitBatch()
     const auto forgetBatch = [this] {
         batch_.reset();
         for (const QString& path : std::exchange(batchFiles_, {}))
-            resultFiles_.remove(path);
+            (void)resultFiles_.remove(path);
         held_.clear();
         held_.logLines.clear();
         memory_.postingsLost();

@@ -126,11 +126,11 @@ public:
 
 private:
     std::optional<PlayedGame> endRun(RunEnd why, std::optional<Prompt> message = std::nullopt);
-    bool startGame(int k);
+    [[nodiscard]] bool startGame(int k);
     void playGame(PlayedGame& played);
     void finishGame(PlayedGame& played);
     void afterGame(int k, const PlayedGame& played);
-    bool journalWritten();
+    [[nodiscard]] bool journalWritten();
     void rereadLists();
     void refreshListedGame(int k);
     void commitBatch();

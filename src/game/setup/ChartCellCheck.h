@@ -15,9 +15,9 @@ struct GameSide;
 // a red cell whose text is no fielded out (a pitching chart's: "F" or "G"), or a green cell of a
 // batting chart whose text is no hit. With `defensiveEraCharts` the pitching chart's cells for 10
 // to 15 are the era's, and are not the player's.
-std::optional<Prompt> damagedChartRefusal(const GameSide& side, bool defensiveEraCharts);
+[[nodiscard]] std::optional<Prompt> damagedChartRefusal(const GameSide& side, bool defensiveEraCharts);
 
 // The refusal naming the era, the chart number and the band of its first cell, of all 18 bands,
 // that a pitching chart could not settle: a text that is no chart code, or a red cell whose text
 // is neither "F" nor "G".
-std::optional<Prompt> damagedEraRefusal(const DefensiveEraData& era);
+[[nodiscard]] std::optional<Prompt> damagedEraRefusal(const DefensiveEraData& era);

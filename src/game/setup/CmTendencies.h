@@ -22,7 +22,8 @@ std::optional<Tendencies> readTendencies(Database& season, const QString& teamID
 // when a run keeps one. No row, two rows, or a tendency that is Null or not a byte: the
 // tendencies stay as they were and the answer is the data error to show ("Computer Manager data
 // error - contact Tarquel").
-std::optional<Prompt> GetComputerMgr(GameState& game, Database& season, Side side, RunMemory* memory = nullptr);
+[[nodiscard]] std::optional<Prompt> GetComputerMgr(
+    GameState& game, Database& season, Side side, RunMemory* memory = nullptr);
 
 // Counts the side's starters ("S") into side.AvailableStarters and returns it: in an exhibition
 // every starter; otherwise the starters none of whose namesakes on the side still owes rest

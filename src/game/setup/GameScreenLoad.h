@@ -29,7 +29,7 @@ QString CutTeamName(const QString& name);
 // The game's park and, under year effects, its era into the game data, as the game screen loads
 // them: the host of an internet game sends them before its own game screen opens. Why not, when
 // one cannot be read.
-std::optional<GameDataMessage> LoadGameParkAndEra(Program& program);
+[[nodiscard]] std::optional<GameDataMessage> LoadGameParkAndEra(Program& program);
 
 // Marks the game in progress (InGameLineupChange) and not over, cuts both team names, loads the
 // park (not on an internet guest, which receives it), the year effect (when the league uses

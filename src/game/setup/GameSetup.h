@@ -27,7 +27,7 @@ struct UnattendedSetup {
 // none of its cells is one the rules cannot settle. Answers the refusal
 // to show when a team cannot be played. The leaders and the real-life
 // lines come from `memory` when a run keeps one, else from the season. Raises DbError.
-std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory = nullptr);
+[[nodiscard]] std::optional<Prompt> LoadGameTeams(Program& program, RunMemory* memory = nullptr);
 
 // For a game already chosen (the teams, date and roles in program.pregame and program.game):
 // the league leaders; both teams' data and resting pitchers; the defensive era when the league

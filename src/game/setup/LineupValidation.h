@@ -25,7 +25,7 @@ inline constexpr char LineupReliefStarter[] = "LineupReliefStarter";
 inline constexpr char LineupRestingStarter[] = "LineupRestingStarter";
 inline constexpr char LineupUnfitPlayer[] = "LineupUnfitPlayer"; // injured or inactive
 
-struct LineupRefusal {
+struct [[nodiscard]] LineupRefusal {
     Prompt message;
     // For an injured batter: the position filter entry of the batter roster that shows the
     // candidates for his place (1 "C ", 2 "1B" ... 8 "RF"); 0 leaves the filter as it is.
@@ -46,7 +46,8 @@ struct LineupValidationRules {
 // starter, an injured (not in an exhibition) or inactive batter, an injured or inactive starter.
 // The saved lineup in use must hold at least one of the side's batters. Nothing when the lineup
 // passes.
-std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side side, const LineupValidationRules& rules);
+[[nodiscard]] std::optional<LineupRefusal> ValidateLineup(
+    const GameState& game, Side side, const LineupValidationRules& rules);
 
 // The side's resting entry that is the pitcher's record or another of his; nothing when he is not
 // resting.

@@ -21,7 +21,7 @@ enum class StarterOutcome {
     RelieverRefused,
 };
 
-struct StarterChoice {
+struct [[nodiscard]] StarterChoice {
     StarterOutcome outcome = StarterOutcome::NoStarter;
     std::int32_t starterID = 0;
     std::optional<Prompt> message;

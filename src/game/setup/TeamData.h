@@ -24,7 +24,7 @@ class RunMemory;
 // without batters or pitchers gets no saved lineups and no resting list. Raises DbError when
 // the database fails. The saved lineups, real-life lines and fielding come from `memory` when a run keeps
 // one.
-std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memory = nullptr);
+[[nodiscard]] std::optional<Prompt> BuildTeamData(Program& program, Side side, RunMemory* memory = nullptr);
 
 // The side's games played before this game, which the computer manager's substitutions read:
 // 0 in an exhibition, otherwise the wins and losses of side.Team (on an internet guest, the

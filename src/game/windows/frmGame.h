@@ -48,7 +48,7 @@ public:
     // has set: loads the game data, lays the screen out, fills every panel and puts the first
     // sheet in force. The seams' view becomes this screen. When the park or the year effect
     // cannot be read the message is shown, the game is left and the answer is false.
-    bool startGame(GameSeams seams);
+    [[nodiscard]] bool startGame(GameSeams seams);
     // Opens the saved game that ResumeSavedGame has just put into the program: lays the screen
     // out around it (the park and line score, both batting orders with the side at bat shown,
     // the field's labels, the greeting in the play-by-play) and puts the game's chart in force

@@ -114,7 +114,8 @@ void frmGameLineups::startGame()
     GameSeams seams = links_.gameSeams ? links_.gameSeams(program_) : frmGame::windowSeams(program_, clockSeed());
     if (internet_.gameLink)
         seams.net = internet_.gameLink();
-    screen->startGame(std::move(seams));
+    // A start refused is told and leaves the game, closing its link: the hooks find nothing to join.
+    (void)screen->startGame(std::move(seams));
     if (internet_.gameOpened)
         internet_.gameOpened(*screen);
 }

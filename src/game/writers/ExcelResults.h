@@ -15,7 +15,7 @@ struct ResultGame;
 // The workbook's two sheets.
 std::vector<XlsxOutSheet> excelResultSheets(const ResultGame& result, bool scoreSheet, bool boxScore);
 
-struct ExcelResultsOutcome {
+struct [[nodiscard]] ExcelResultsOutcome {
     bool written = false;
     QString error; // why it was not written
     QStringList picturesLeftOut; // logos that could not be read as pictures

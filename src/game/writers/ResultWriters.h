@@ -8,7 +8,7 @@
 class GameFiles;
 struct ResultGame;
 
-struct ResultFilesOutcome {
+struct [[nodiscard]] ResultFilesOutcome {
     QStringList written; // the path of each file written
     QStringList notWritten; // "<path>: <why>" of each file that could not be written
     QStringList picturesLeftOut; // logos the workbook could not show

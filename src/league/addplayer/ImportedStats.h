@@ -58,7 +58,7 @@ QChar pitcherTypeOf(qint32 games, qint32 gamesStarted);
 // The selected batting lines summed (G to GIDP).
 BattingSeasonLine sumBattingLines(const PlayerSeasons& seasons, const std::vector<int>& selected);
 
-struct PitcherStatsResult {
+struct [[nodiscard]] PitcherStatsResult {
     QChar ImportPitcherType = u'S';
     qint32 SecondPitcherID = 0; // the reliever row added for type "B"; 0 when none
 };

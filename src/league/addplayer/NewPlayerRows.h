@@ -57,7 +57,7 @@ std::optional<NewPlayerProblem> checkNewPlayer(const NewPlayerChoices& choices);
 
 // The add command's unit of work: the checks, then the rows in one transaction. The player made by
 // hand carries no outside ID.
-struct AddPlayerResult {
+struct [[nodiscard]] AddPlayerResult {
     std::optional<NewPlayerProblem> problem; // a check failed: nothing written
     NewPlayerIds ids;
 };

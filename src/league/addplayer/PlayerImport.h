@@ -64,7 +64,7 @@ std::optional<ImportProblem> checkPlayerImport(const PlayerImportRequest& reques
 bool importDuplicateExists(Database& season, const PlayerImportRequest& request, ImportKind kind);
 QString importDuplicateQuestion(const QString& name);
 
-struct PlayerImportResult {
+struct [[nodiscard]] PlayerImportResult {
     bool imported = false;
     qint32 playerID = 0; // CurrentPlayerID
     qint32 secondPitcherID = 0;

@@ -10,7 +10,7 @@
 
 class Database;
 
-struct AlignmentSaveResult {
+struct [[nodiscard]] AlignmentSaveResult {
     // False when a listed team has no ZOLTTeams row (deleted meanwhile): nothing was written.
     bool saved = false;
     qint32 missingTeamIdx = 0; // the listed team without a row

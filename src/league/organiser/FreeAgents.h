@@ -16,4 +16,4 @@ enum class FreeAgentOutcome {
 // managers stay.
 // Both player tables are checked before anything is written; one transaction, and a database
 // error leaves the season as it was and passes on.
-FreeAgentOutcome MakeAllPlayersFreeAgents(Database& db);
+[[nodiscard]] FreeAgentOutcome MakeAllPlayersFreeAgents(Database& db);

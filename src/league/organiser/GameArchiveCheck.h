@@ -17,7 +17,7 @@ inline constexpr qint64 TextFileBytes = qint64(32) << 20; // the export files
 inline constexpr qint64 OtherFileBytes = qint64(16) << 20; // result files and logos
 } // namespace GameArchiveLimits
 
-struct GameArchiveCheck {
+struct [[nodiscard]] GameArchiveCheck {
     bool valid = false; // the three export files are in the folder
     std::optional<QString> unzipMessage; // the extraction's message when it did not succeed
     // The archive may be sound but a file of it could not be written (a full disk): which file

@@ -16,7 +16,7 @@ struct NewTeamEntry {
 
 enum class NewTeamField { TeamID, ShortName, FullName };
 
-struct NewTeamRefusal {
+struct [[nodiscard]] NewTeamRefusal {
     QString message;
     NewTeamField field; // the entry the message is about
 };
@@ -25,7 +25,7 @@ struct NewTeamRefusal {
 // message. Nothing is trimmed: blanks are characters. The team ID must not be empty, "998",
 // "999" or "f/a" (exactly, letter case counting) or a code of the season's teams (compared
 // without regard to case); the names must not be empty or hold a comma.
-std::optional<NewTeamRefusal> validateNewTeam(Database& db, const NewTeamEntry& entry);
+[[nodiscard]] std::optional<NewTeamRefusal> validateNewTeam(Database& db, const NewTeamEntry& entry);
 
 // Adds the team in division 1 of league 1 with white road text and home background, its
 // ComputerManager row, its saved lineups, and the head-to-head rows of every pair of teams.

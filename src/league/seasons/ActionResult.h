@@ -4,7 +4,7 @@
 
 #include <QString>
 
-struct ActionResult {
+struct [[nodiscard]] ActionResult {
     QString message; // empty when the work was done
     QString title;
     QString focus; // the objectName of the control the message is about; empty for none

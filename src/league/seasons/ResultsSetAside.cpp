@@ -117,7 +117,7 @@ QStringList ResultsSetAside::putBackSetAside()
     setAside_.clear();
     // A file that would not go back stays aside, where it can still be found.
     if (!replaced_.isEmpty() && left.isEmpty())
-        removeFolderTree(aside_);
+        (void)removeFolderTree(aside_);
     return left;
 }
 
@@ -139,8 +139,9 @@ void ResultsSetAside::discard()
 {
     if (!active_)
         return;
+    // A folder that stays is named by the next copy, which will not go over it.
     if (!replaced_.isEmpty())
-        removeFolderTree(aside_);
+        (void)removeFolderTree(aside_);
     setAside_.clear();
     active_ = false;
 }

@@ -38,7 +38,7 @@ public:
 
 private:
     void listSource(const QString& folder, const QString& relative);
-    bool setAside(const QString& relative);
+    [[nodiscard]] bool setAside(const QString& relative);
     QStringList putBackSetAside();
 
     QString target_;

@@ -12,7 +12,7 @@ enum class ArchiveKind { Backup, Export };
 // name that ends in the word "Season") or "ZOLT_<name>.zip".
 QString defaultArchiveName(ArchiveKind kind, const QString& seasonName);
 
-struct ArchiveOutcome {
+struct [[nodiscard]] ArchiveOutcome {
     QString zipMessage; // the ZIP writer's last message when it failed
     QString error; // what else failed, in words for the user
     bool ok() const { return zipMessage.isEmpty() && error.isEmpty(); }

@@ -176,7 +176,7 @@ void SeasonArchiveIntake::placeDataSources(const QString& seasonFolder)
     // An archive without the note leaves the season's own as it is; a note that cannot be copied is
     // passed over, as by a copy of the season.
     if (QFileInfo(note).isFile())
-        copyFileWhole(note, QDir(seasonFolder).filePath(QLatin1String(DataSourcesFileName)));
+        (void)copyFileWhole(note, QDir(seasonFolder).filePath(QLatin1String(DataSourcesFileName)));
 }
 
 SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
@@ -190,7 +190,7 @@ SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
     // A season that cannot be listed would stay on the disk under a name no list shows.
     const auto refused = [&](const QString& why) {
         if (!folderWasThere)
-            removeSeasonFolder(program_.app.DataPath, seasonName);
+            (void)removeSeasonFolder(program_.app.DataPath, seasonName);
         return SeasonResult::failure(why);
     };
     program_.waits().wait(ImportPauseSeconds, false);
@@ -209,7 +209,7 @@ SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
         return refused(error.message());
     }
     yieldToEvents();
-    removeFolderTree(importFolder_);
+    (void)removeFolderTree(importFolder_);
     yieldToEvents();
     program_.waits().wait(ImportPauseSeconds, false);
     return SeasonResult::success();
@@ -275,8 +275,8 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
         return SeasonResult::failure(QStringLiteral(
             "The season's database was restored from the archive, but its result files could not all be restored: %1")
                                          .arg(copied.error));
-    removeFolderTree(importFolder_);
-    removeFolderTree(folder + QStringLiteral("/Temp"));
+    (void)removeFolderTree(importFolder_);
+    (void)removeFolderTree(folder + QStringLiteral("/Temp"));
     yieldToEvents();
     hold.reopen();
     return SeasonResult::success();

@@ -11,7 +11,7 @@
 
 struct Program;
 
-struct UnpackOutcome {
+struct [[nodiscard]] UnpackOutcome {
     bool valid = false;
     QString unzipMessage; // the ZIP reader's message when the archive could not be unpacked
     QString database; // the file name of the database unpacked and checked; empty when there was none

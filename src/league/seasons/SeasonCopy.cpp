@@ -41,13 +41,13 @@ struct CopyTarget {
     void removeWhatTheCopyPut() const
     {
         if (!folderWasThere) {
-            removeSeasonFolder(dataPath, name);
+            (void)removeSeasonFolder(dataPath, name);
             return;
         }
         if (!databaseWasThere)
             QFile::remove(seasonDbFilePath(dataPath, name));
         if (!resultsWereThere)
-            removeFolderTree(gameResultsPath(dataPath, name));
+            (void)removeFolderTree(gameResultsPath(dataPath, name));
         if (!sourcesWereThere)
             QFile::remove(sourcesPath());
     }

@@ -7,7 +7,7 @@
 // The tables that make a database a season database, in the order they are checked.
 const QStringList& requiredSeasonTables();
 
-struct SeasonDatabaseCheck {
+struct [[nodiscard]] SeasonDatabaseCheck {
     bool valid = false;
     // The table that is missing or unreadable; empty when the file is no database at all (or a
     // damaged one).

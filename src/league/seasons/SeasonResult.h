@@ -3,7 +3,7 @@
 
 #include <QString>
 
-struct SeasonResult {
+struct [[nodiscard]] SeasonResult {
     QString error; // empty when the action succeeded
 
     bool ok() const { return error.isEmpty(); }

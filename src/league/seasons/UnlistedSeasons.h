@@ -12,7 +12,7 @@ QString unlistedSeasonMarkPath(const QString& seasonFolder);
 
 // Writes the mark for `seasonName` into its folder, `folderIsNew` when the folder was made for
 // it. False when it cannot be written, with the system's reason in `reason` when one is asked for.
-bool markSeasonUnlisted(
+[[nodiscard]] bool markSeasonUnlisted(
     const QString& seasonFolder, const QString& seasonName, bool folderIsNew, QString* reason = nullptr);
 
 // The season is listed: its mark goes.

@@ -437,7 +437,7 @@ ComputerManagerImport importComputerManager(Database& season, bool tourneyMode, 
         return result;
     }
 
-    saveComputerManagerRow(season, team.teamID, content.tendencies);
+    (void)saveComputerManagerRow(season, team.teamID, content.tendencies); // its one row was checked above
     for (const auto& [teamID, lineup] : content.lineups) {
         auto row = exactlyOneRow(season, QStringLiteral("Lineups"),
             {.where = QStringLiteral("LineupID = ? AND teamID = ?"), .params = {lineup.lineupID, team.teamID}});

@@ -15,4 +15,4 @@ QString savedLineupDataError();
 // Writes every record, changed or not, in one transaction; a copied record becomes a new row
 // and takes its LineupID. Returns false with nothing written when a record's row is not found
 // exactly once. Raises DbError for a failure of the database itself, with nothing written.
-bool SaveTeamLineups(Database& db, const QString& teamId, std::vector<LineupRecord>& lineups);
+[[nodiscard]] bool SaveTeamLineups(Database& db, const QString& teamId, std::vector<LineupRecord>& lineups);

@@ -69,4 +69,4 @@ ActionResult saveTeamSettings(Database& season, bool tourneyMode, qint32 teamIdx
 // The home settings alone, as a season of real clubs gets them: the home ballpark (only when
 // parkId is not 0) and whether the team uses the designated hitter at home. False when the
 // season has no single team of that index.
-bool saveTeamHomeSettings(Database& season, qint32 teamIdx, qint32 parkId, bool homeDH);
+[[nodiscard]] bool saveTeamHomeSettings(Database& season, qint32 teamIdx, qint32 parkId, bool homeDH);

@@ -8,7 +8,7 @@
 
 class AddressEcho;
 
-struct InternetCheck {
+struct [[nodiscard]] InternetCheck {
     bool answered = false; // the page answered with some text
     QString externalAddress; // the public address it names, or "N/A"
 };

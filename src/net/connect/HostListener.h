@@ -30,7 +30,7 @@ public:
     HostListener& operator=(const HostListener&) = delete;
 
     // Listens on `port` and `port + 1`; the message to show when either cannot be listened on.
-    std::optional<QString> listen(const QHostAddress& address, quint16 port);
+    [[nodiscard]] std::optional<QString> listen(const QHostAddress& address, quint16 port);
     quint16 mainPort() const;
     void close();
 

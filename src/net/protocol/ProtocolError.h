@@ -9,7 +9,7 @@
 #include <utility>
 #include <variant>
 
-struct ProtocolError {
+struct [[nodiscard]] ProtocolError {
     QString code;
     int field = 0;
     QString reason;

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-struct WireCheck {
+struct [[nodiscard]] WireCheck {
     bool consistent = true;
     int accepted = 0; // frames decoded as messages
 };

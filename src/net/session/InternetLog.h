@@ -13,7 +13,7 @@ public:
     static QString pathIn(const QString& dataPath);
     // Lets go of a log still open, then opens the file for appending (creating it) and writes the
     // header line. False when the file cannot be opened.
-    bool open(const QString& path, const QString& headerLine);
+    [[nodiscard]] bool open(const QString& path, const QString& headerLine);
     bool isOpen() const { return file_ != nullptr; }
     // The file's size in bytes (0 while closed).
     qint64 size() const;

@@ -98,7 +98,7 @@ void NetSession::start(const QString& header)
     state_.InternetErrorActive = false;
     state_.ReasonCode.clear();
     if (!program_.app.DataPath.isEmpty())
-        log_.open(InternetLog::pathIn(program_.app.DataPath), header);
+        (void)log_.open(InternetLog::pathIn(program_.app.DataPath), header); // a log it cannot keep costs play nothing
 }
 
 void NetSession::attach(NetChannel kind, std::unique_ptr<Transport> transport)

@@ -54,7 +54,7 @@ public:
     // the file cannot be written or the page would pass kMaxGuestPageBytes; `diskRefused`, when
     // given, says whether the disk refused it (the error then names the file and the reason). A
     // page refused after its first line is removed, not left cut short.
-    std::optional<QString> append(
+    [[nodiscard]] std::optional<QString> append(
         GuestReportPage page, const QString& line, QString& error, bool* diskRefused = nullptr);
 
 private:

@@ -23,7 +23,7 @@ void StartupSender::start(const QString& seriesText)
     }
     // The game screen loads these only after the start-up; the guest must have them first. One
     // that cannot be read stops the host's own game screen with its message later.
-    LoadGameParkAndEra(program_);
+    (void)LoadGameParkAndEra(program_);
     // Both copies tell one man's records alike: the guest may hold no Lahman IDs.
     program_.game.Visitor.PitchersTold = program_.game.Home.PitchersTold = RecordsTold::ByName;
     steps_ = hostStartupSteps(program_, hostStartupHeader(program_, seriesText),

@@ -17,7 +17,7 @@ class StartupTally {
 public:
     // Why the record may not be taken now, or nothing when it may. `index` is the entry's place
     // in its list (from 1) for the listed records, else ignored. A record taken is counted.
-    std::optional<QString> take(MessageCode code, int index = 0);
+    [[nodiscard]] std::optional<QString> take(MessageCode code, int index = 0);
     // The header's counts size the lists; call once its record has been taken.
     void setHeader(const StartupHeader& header);
     void setUseYearEffects(bool use) { yearEffectsDue_ = use; }
@@ -30,8 +30,8 @@ public:
     // pitching lines, visitors first); then each line of each side once, and each of the five
     // score-sheet grids once.
     void setResumedCounts(const std::array<std::array<int, 3>, 2>& counts);
-    std::optional<QString> takeLine(MessageCode code, bool visitors, int line);
-    std::optional<QString> takeSheet(int grid);
+    [[nodiscard]] std::optional<QString> takeLine(MessageCode code, bool visitors, int line);
+    [[nodiscard]] std::optional<QString> takeSheet(int grid);
 
 private:
     bool headerTaken_ = false;

@@ -8,4 +8,4 @@ struct Program;
 bool internetLogExists(const Program& program);
 
 // Asks, with the log's size, and deletes the log on Yes; true when it was deleted.
-bool clearInternetLog(Program& program);
+[[nodiscard]] bool clearInternetLog(Program& program);

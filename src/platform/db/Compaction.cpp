@@ -110,6 +110,6 @@ CompactResult compactDatabase(const QString& path, const QString& tempPath)
         return failed(
             tempPath, QStringLiteral("Cannot replace '%1': %2").arg(path, QString::fromStdString(code.message())));
     // The rename itself lives in the folder; a failure here is no loss, the file is whole.
-    flushToDisk(QFileInfo(path).absolutePath());
+    (void)flushToDisk(QFileInfo(path).absolutePath());
     return {true, QString()};
 }

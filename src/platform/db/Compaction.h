@@ -3,7 +3,7 @@
 
 #include <QString>
 
-struct CompactResult {
+struct [[nodiscard]] CompactResult {
     bool ok = false;
     QString error; // what went wrong, for the error log
     // Why the file's folder takes no file (its permissions, a read-only disk), in the system's

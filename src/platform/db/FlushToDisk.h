@@ -7,4 +7,4 @@
 // SQLite's copies (VACUUM INTO, a build written beside its target) are not flushed, so without
 // this a crash soon after a rename could leave a copy that never reached the disk in a database's
 // place.
-bool flushToDisk(const QString& path);
+[[nodiscard]] bool flushToDisk(const QString& path);

@@ -24,12 +24,12 @@ WriteAheadLogUse useWriteAheadLog(Database& db);
 // the log, so that the file alone is whole and can be copied or packed. Returns an empty text
 // when it is done (a file without a log included), else why not: another program still reading
 // or writing it, or no database there.
-QString settleWriteAheadLog(const QString& path);
+[[nodiscard]] QString settleWriteAheadLog(const QString& path);
 
 // Writes everything the open database's write-ahead log holds into its file, wherever the file
 // now is (moved since it was opened included), and empties the log; false when it cannot (another
 // connection still reads it). A database in another mode has nothing to settle.
-bool settleOpenWriteAheadLog(Database& db);
+[[nodiscard]] bool settleOpenWriteAheadLog(Database& db);
 
 // While it lives, the commits of a database in write-ahead-log mode do not wait for the disk:
 // each reaches it with the next commit that does, or the next checkpoint. A stop of the machine

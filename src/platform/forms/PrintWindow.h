@@ -18,7 +18,7 @@ struct PrintSpec {
 
 enum class PrintOutcome { Cancelled, Printed, Failed };
 
-struct PrintResult {
+struct [[nodiscard]] PrintResult {
     PrintOutcome outcome = PrintOutcome::Cancelled;
     QString error; // why it failed
 

@@ -73,7 +73,7 @@ public:
     TcpListener();
     ~TcpListener();
     // Listens on the address and port (0: any free port); false with `error` set when it cannot.
-    bool listen(const QHostAddress& address, quint16 port, QString* error = nullptr);
+    [[nodiscard]] bool listen(const QHostAddress& address, quint16 port, QString* error = nullptr);
     quint16 port() const;
     void close();
     // Called with each accepted connection.

@@ -24,18 +24,24 @@ QString unlistableReason(const QString& folder)
     return QString();
 }
 
-FilesToChoose listFilesToChoose(const QString& folder, const QStringList& patterns, const QString& what)
+QString folderProblem(const QString& folder)
 {
     const QString shown = QDir::toNativeSeparators(folder);
-    const QString nothingToChoose = QStringLiteral(", so there is no %1 to choose.").arg(what);
     const QFileInfo info(folder);
-    FilesToChoose list;
     if (!info.exists())
-        list.problem = QStringLiteral("The folder \"%1\" is not there").arg(shown) + nothingToChoose;
-    else if (!info.isDir())
-        list.problem = QStringLiteral("\"%1\" is not a folder").arg(shown) + nothingToChoose;
-    else if (const QString why = unlistableReason(folder); !why.isEmpty())
-        list.problem = QStringLiteral("The folder \"%1\" cannot be read (%2)").arg(shown, why) + nothingToChoose;
+        return QStringLiteral("The folder \"%1\" is not there").arg(shown);
+    if (!info.isDir())
+        return QStringLiteral("\"%1\" is not a folder").arg(shown);
+    if (const QString why = unlistableReason(folder); !why.isEmpty())
+        return QStringLiteral("The folder \"%1\" cannot be read (%2)").arg(shown, why);
+    return QString();
+}
+
+FilesToChoose listFilesToChoose(const QString& folder, const QStringList& patterns, const QString& what)
+{
+    FilesToChoose list;
+    if (const QString problem = folderProblem(folder); !problem.isEmpty())
+        list.problem = problem + QStringLiteral(", so there is no %1 to choose.").arg(what);
     else
         list.names = QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
     return list;

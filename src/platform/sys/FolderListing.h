@@ -8,6 +8,11 @@
 // words; empty when it can be. A folder that cannot be listed would otherwise read as empty.
 QString unlistableReason(const QString& folder);
 
+// Why the folder's files cannot be had, as a person is told it: "The folder "<path>" is not
+// there", ""<path>" is not a folder" or "The folder "<path>" cannot be read (<why>)"; empty when
+// it can be listed.
+QString folderProblem(const QString& folder);
+
 // The files of a folder that a window offers for choosing.
 struct FilesToChoose {
     QStringList names; // by name alone, in name order, letter case ignored

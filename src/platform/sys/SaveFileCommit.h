@@ -9,7 +9,7 @@
 // looking at the result, and so puts an empty or cut file in place of the old one when the disk
 // refuses the last bytes. On failure the old file stays as it was, no temporary is left, and
 // errno is what the failed call left.
-inline bool commitWhole(QSaveFile& file)
+[[nodiscard]] inline bool commitWhole(QSaveFile& file)
 {
     errno = 0;
     if (!file.flush()) {

@@ -8,9 +8,9 @@ class Shell {
 public:
     virtual ~Shell() = default;
     // Each returns false when nothing could open the item.
-    virtual bool openUrl(const QString& url) = 0;
-    virtual bool openDocument(const QString& path) = 0;
-    virtual bool openMail(const QStringList& to, const QString& subject, const QString& body) = 0;
+    [[nodiscard]] virtual bool openUrl(const QString& url) = 0;
+    [[nodiscard]] virtual bool openDocument(const QString& path) = 0;
+    [[nodiscard]] virtual bool openMail(const QStringList& to, const QString& subject, const QString& body) = 0;
     // Opens a written workbook in this machine's spreadsheet program.
-    virtual bool openWorkbook(const QString& path) = 0;
+    [[nodiscard]] virtual bool openWorkbook(const QString& path) = 0;
 };

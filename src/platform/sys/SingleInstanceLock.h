@@ -15,7 +15,7 @@ public:
     explicit SingleInstanceLock(const QString& dataFolder);
     // True when this copy holds the lock; false when another running copy holds it or the lock
     // file cannot be written (heldByAnotherCopy tells which).
-    bool tryLock();
+    [[nodiscard]] bool tryLock();
     bool isLocked() const;
     // After a failed tryLock: whether another running copy holds the lock.
     bool heldByAnotherCopy() const;

@@ -13,7 +13,7 @@ std::optional<QString> readTextFile(const QString& path);
 // Writes the text as UTF-8, replacing the file; "\n" becomes "\r\n" when crlf is set. The file
 // is written whole or not at all. Returns false on failure, with the system's reason in `reason`
 // when one is asked for.
-bool writeTextFile(const QString& path, const QString& text, bool crlf, QString* reason = nullptr);
+[[nodiscard]] bool writeTextFile(const QString& path, const QString& text, bool crlf, QString* reason = nullptr);
 
 // Why a file a person chose cannot be read as text: it is saved as UTF-16 or UTF-32, told by its
 // byte-order mark or, without one, by the zero bytes its plain letters carry. `bytes` is the

@@ -19,5 +19,5 @@ public:
     virtual void setOrientation(PageOrientation orientation) = 0;
     // Prints the widget as it is drawn on screen on one page, fitted to the page and then scaled by
     // `scale` (1: as large as the page allows). The reason when it fails, else empty.
-    virtual QString printWidget(QWidget& widget, double scale) = 0;
+    [[nodiscard]] virtual QString printWidget(QWidget& widget, double scale) = 0;
 };

@@ -35,5 +35,5 @@ std::uint32_t colorNumberOfRgb(std::uint32_t rgb);
 // The styles of the cells (cellXfs) of a styles part, by style index, with their fonts' and
 // fills' colours resolved against the theme. False with `error` set when the part is no XML;
 // `damage` says what a style names that the part lacks (a font, fill or border), else stays empty.
-bool readCellStyles(const QByteArray& stylesXml, const XlsxThemeColors& theme, const QString& partName,
+[[nodiscard]] bool readCellStyles(const QByteArray& stylesXml, const XlsxThemeColors& theme, const QString& partName,
     std::vector<XlsxCellStyle>& styles, QString& error, QString& damage);

@@ -130,13 +130,15 @@ public:
 
 private:
     XlsxWorkbook() = default;
-    bool readWorkbook(QString& error);
-    bool readSharedStrings(const QString& partName, QString& error);
-    bool readStyles(const QString& partName, const QString& themePart, QString& error);
-    bool readSheet(const QString& partName, XlsxSheet& sheet, QString& error);
+    [[nodiscard]] bool readWorkbook(QString& error);
+    [[nodiscard]] bool readSharedStrings(const QString& partName, QString& error);
+    [[nodiscard]] bool readStyles(const QString& partName, const QString& themePart, QString& error);
+    [[nodiscard]] bool readSheet(const QString& partName, XlsxSheet& sheet, QString& error);
     QString styleProblemOf(const XlsxSheet& sheet) const;
-    bool readPictures(const QString& sheetPart, const QString& relationshipId, XlsxSheet& sheet, QString& error);
-    bool readLinks(const QString& sheetPart, const pugi::xml_node& worksheet, XlsxSheet& sheet, QString& error);
+    [[nodiscard]] bool readPictures(
+        const QString& sheetPart, const QString& relationshipId, XlsxSheet& sheet, QString& error);
+    [[nodiscard]] bool readLinks(
+        const QString& sheetPart, const pugi::xml_node& worksheet, XlsxSheet& sheet, QString& error);
 
     std::unique_ptr<XlsxPackage> package_;
     QStringList sheetNames_;

@@ -141,7 +141,7 @@ private:
 // or apostrophe left before the number). An empty name becomes "Sheet".
 QString xlsxSheetName(const QString& wanted, const QStringList& taken);
 
-struct XlsxWriteResult {
+struct [[nodiscard]] XlsxWriteResult {
     std::optional<QByteArray> bytes; // the whole workbook; nothing on failure
     QString error; // why there are no bytes
     QStringList sheetNames; // the names the sheets were written under (xlsxSheetName)

@@ -55,7 +55,8 @@ inline QString text(const char* utf8)
 }
 
 // Parses a part; false with `error` naming the part when it is no XML.
-inline bool parse(pugi::xml_document& document, const QByteArray& bytes, const QString& partName, QString& error)
+[[nodiscard]] inline bool parse(
+    pugi::xml_document& document, const QByteArray& bytes, const QString& partName, QString& error)
 {
     const auto result = document.load_buffer(
         bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata_single);

@@ -22,7 +22,8 @@ public:
     // there only when the archive is complete (libzip writes through a temporary file beside it).
     // Progress, when given, hears the share written so far (0 to 1). Returns nothing on success,
     // otherwise why the archive could not be written; the path is then as it was.
-    std::optional<QString> write(const QString& path, const std::function<void(double)>& progress = {}) const;
+    [[nodiscard]] std::optional<QString> write(
+        const QString& path, const std::function<void(double)>& progress = {}) const;
 
 private:
     struct Entry {

@@ -64,7 +64,7 @@ void reportExportWrite(Program& program, const ExportSpec& spec, const ExportWri
 // red, titled by the command, and the file that was there stays; an unexpected error raised by
 // the writer goes to the error log and its own message instead. Returns whether the file was
 // written.
-bool writeExport(
+[[nodiscard]] bool writeExport(
     Program& program, const ExportSpec& spec, const QString& path, const std::function<ExportBytes()>& make);
 
 // Shows "Export failed: " and the reason, black on red, with the command as the title.

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-struct WriteStatus {
+struct [[nodiscard]] WriteStatus {
     bool written = false;
     QString error; // why not, in a few words
     QString reason; // the system's reason alone, when it gave one
@@ -15,9 +15,9 @@ struct WriteStatus {
 
 // Writes the bytes to the path through a temporary file renamed into place. On failure the file
 // that was there stays as it was and no temporary file is left.
-WriteStatus writeWholeFile(const QString& path, const QByteArray& bytes);
+[[nodiscard]] WriteStatus writeWholeFile(const QString& path, const QByteArray& bytes);
 
 // Copies the source to the target, replacing a file there, without a temporary name and without
 // waiting for the disk: for copies of files that stay where they are (the web site's copies of the
 // game result files, thousands in a season). A copy that fails is removed.
-WriteStatus copyFile(const QString& source, const QString& target);
+[[nodiscard]] WriteStatus copyFile(const QString& source, const QString& target);

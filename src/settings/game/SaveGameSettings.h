@@ -18,7 +18,8 @@ struct Program;
 // its built-in colours is stored as 0 and 0. MainMenuImage, MiscSounds and the sound files are
 // not changed here (an empty MainMenuImage keeps the stored name). Returns the database's error
 // when the row is missing or cannot be written; nothing has changed then.
-std::optional<DbError> SaveGameSettings(Program& program, const GameSettingsForm& form, bool gameUnderWay);
+[[nodiscard]] std::optional<DbError> SaveGameSettings(
+    Program& program, const GameSettingsForm& form, bool gameUnderWay);
 
 // The port typed for internet play: a whole number from 1024 to 65534, or the message to show.
 struct PortEntry {

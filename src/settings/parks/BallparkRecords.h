@@ -23,7 +23,7 @@ bool hasParkAverages(const BallparkData& park);
 // a baseline average is 0.
 bool setOriginalParkFactors(BallparkData& park, const BaselineAverages& baseline);
 
-struct ParkSaveResult {
+struct [[nodiscard]] ParkSaveResult {
     std::int16_t parkID = 0; // the row written; a new park's key
     QString message; // empty when saved
     bool saved() const { return message.isEmpty(); }

@@ -5,7 +5,7 @@
 
 enum class EntryCommand { Save, Refresh, OriginalFactors };
 
-struct EntryRefusal {
+struct [[nodiscard]] EntryRefusal {
     QString message;
     QString field; // the box's object name
     bool selectAll = false; // the whole text is selected, not only focused

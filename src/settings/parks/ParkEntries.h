@@ -21,7 +21,7 @@ ParkEntries parkEntries(const BallparkData& park);
 
 // The first entry the command refuses, in the command's order of checks; nothing when all pass.
 // Whole numbers must also fit their fields (16 bits, the capacity 32).
-std::optional<EntryRefusal> checkParkEntries(const ParkEntries& entries, EntryCommand command);
+[[nodiscard]] std::optional<EntryRefusal> checkParkEntries(const ParkEntries& entries, EntryCommand command);
 
 // Every box into the park (after the save's checks passed).
 void takeParkEntries(const ParkEntries& entries, BallparkData& park);

@@ -33,7 +33,7 @@ bool hasEraAverages(const YearEffectData& era);
 // average is 0 keeps its value.
 void setYearFactorsFromAverages(YearEffectData& era, const BaselineAverages& baseline);
 
-struct YearSaveResult {
+struct [[nodiscard]] YearSaveResult {
     std::int32_t EraId = 0; // the row written; a new year effect's key
     QString message; // empty when saved
     bool saved() const { return message.isEmpty(); }

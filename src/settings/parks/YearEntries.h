@@ -18,7 +18,7 @@ struct YearEntries {
 YearEntries yearEntries(const YearEffectData& era);
 
 // The first entry the command refuses, in the command's order of checks; nothing when all pass.
-std::optional<EntryRefusal> checkYearEntries(const YearEntries& entries, EntryCommand command);
+[[nodiscard]] std::optional<EntryRefusal> checkYearEntries(const YearEntries& entries, EntryCommand command);
 
 // Every box into the era (after the save's checks passed).
 void takeYearEntries(const YearEntries& entries, YearEffectData& era);

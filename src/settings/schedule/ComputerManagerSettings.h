@@ -34,7 +34,7 @@ std::optional<ManagerTendencies> LoadComputerManager(Database& season, const QSt
 
 // Writes the seven values to the team's row in one transaction; false, writing nothing, when the
 // team has no single row.
-bool SaveComputerManager(Database& season, const QString& teamID, const ManagerTendencies& tendencies);
+[[nodiscard]] bool SaveComputerManager(Database& season, const QString& teamID, const ManagerTendencies& tendencies);
 
 // The window's generation boxes.
 struct GenerateChoices {

@@ -11,7 +11,7 @@
 
 class Database;
 
-struct ScheduleImportResult {
+struct [[nodiscard]] ScheduleImportResult {
     bool succeeded = false;
     QString message; // why the import was aborted; empty on success
     int games = 0; // the games the schedule holds now, on success
@@ -26,7 +26,7 @@ struct ScheduleImportResult {
 // are two games). Then a line with the wrong number of items (the last one cut short: the file
 // ends in the middle of a game), a Ctrl-Z that more text follows, and a file without games.
 // Messages name the line.
-struct RetroScheduleCheck {
+struct [[nodiscard]] RetroScheduleCheck {
     std::vector<NewGame> games;
     QString message; // empty when every record passed
 };

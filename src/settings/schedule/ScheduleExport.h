@@ -12,7 +12,7 @@ class Database;
 // The default file name of a season's export.
 QString scheduleExportFileName(const QString& seasonName);
 
-struct ScheduleExportResult {
+struct [[nodiscard]] ScheduleExportResult {
     bool written = false;
     int SchedGameCount = 0; // the games read from Schedule
 };

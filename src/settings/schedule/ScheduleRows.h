@@ -39,7 +39,7 @@ void addScheduledGames(Database& season, const std::vector<NewGame>& games);
 std::vector<NewGame> consecutiveGames(QDate first, int count, qint32 visitorTeamIdx, qint32 homeTeamIdx);
 
 // Deletes the row of that GameID; false when there is no such row.
-bool deleteScheduledGame(Database& season, qint32 gameId);
+[[nodiscard]] bool deleteScheduledGame(Database& season, qint32 gameId);
 // Deletes every row, played or not.
 void DeleteAllScheduleRows(Database& season);
 // Replaces every row with the games, in one transaction: on a DbError the old rows stay.

@@ -32,7 +32,7 @@ struct LineupImportRequest {
     QString* LastMatchedDate = nullptr;
 };
 
-struct LineupImportResult {
+struct [[nodiscard]] LineupImportResult {
     // Why the log was refused (its line named) or the lineups could not be written; nothing was
     // written then.
     QString refusal;

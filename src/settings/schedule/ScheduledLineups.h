@@ -43,4 +43,4 @@ struct ScheduledLineupWrite {
 // together in one transaction: when the lineup or the game is not found exactly once nothing is
 // written and the answer is false. Neither the game's former lineup nor the lineup's former game
 // is touched. Raises DbError, with nothing written.
-bool WriteScheduledLineup(Database& season, const ScheduledLineupWrite& write);
+[[nodiscard]] bool WriteScheduledLineup(Database& season, const ScheduledLineupWrite& write);

@@ -34,4 +34,5 @@ SoundSwitches ShowSoundSwitches(Program& program);
 // held). Once committed, program.settings and program.gameData take the new values (full paths
 // for the program sounds and the play list, bare names for the events). Returns the database's
 // error when the write fails; nothing has changed then.
-std::optional<DbError> SaveSoundSettings(Program& program, const SoundSwitches& switches, const SoundGrids& grids);
+[[nodiscard]] std::optional<DbError> SaveSoundSettings(
+    Program& program, const SoundSwitches& switches, const SoundGrids& grids);

@@ -56,7 +56,7 @@ QString soundFileName(const QString& value);
 // from program.settings, the event sounds from the GamePlaySounds row read again into
 // program.gameData. When that read fails the event grids show what program.gameData held and
 // the error is returned.
-std::optional<DbError> BuildSoundGrids(Program& program, SoundGrids& grids);
+[[nodiscard]] std::optional<DbError> BuildSoundGrids(Program& program, SoundGrids& grids);
 
 // A file name dropped on a row: column 1 takes the name and, in the first two grids, column 2
 // the full path. The header row counts as row 1; a row outside the grid takes nothing (false).

@@ -36,7 +36,7 @@ enum class ImportBox {
     SeasonName,
 };
 
-struct ImportRefusal {
+struct [[nodiscard]] ImportRefusal {
     QString message;
     QString title;
     std::optional<ImportBox> box; // nothing when no box is at fault
@@ -49,8 +49,8 @@ inline const QString ExcelImportTitle = QStringLiteral("Import Season From Excel
 // imported at a time.", ...). A box is numeric when its trimmed text is a decimal number; rows
 // are rounded to whole numbers, a half to the even one, and must lie on a worksheet (0 to
 // 1,048,576). On success `rows` holds the six rows.
-std::optional<ImportRefusal> checkImportRows(const ImportEntries& entries, RowBlocks& rows);
+[[nodiscard]] std::optional<ImportRefusal> checkImportRows(const ImportEntries& entries, RowBlocks& rows);
 
 // The season name: "Please specify Season Name." when empty or blank, and a refusal when it
 // cannot be a season's folder name.
-std::optional<ImportRefusal> checkImportSeasonName(const QString& seasonName);
+[[nodiscard]] std::optional<ImportRefusal> checkImportSeasonName(const QString& seasonName);

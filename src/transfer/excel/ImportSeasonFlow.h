@@ -13,7 +13,7 @@
 class XlsxSheet;
 struct Program;
 
-struct SheetImportOutcome {
+struct [[nodiscard]] SheetImportOutcome {
     std::optional<ImportRefusal> refusal; // nothing when the team was imported
     QString message; // the success message
     bool ok() const { return !refusal.has_value(); }

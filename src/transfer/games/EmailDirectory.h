@@ -28,18 +28,18 @@ void ensureEmailRecipientsTable(Database& common);
 std::vector<EmailRecipientEntry> readEmailRecipients(Database& common);
 
 enum class RecipientBox { Name, Address };
-struct RecipientRefusal {
+struct [[nodiscard]] RecipientRefusal {
     QString message;
     RecipientBox box;
 };
 // The first check the entry fails, in this order: a name, an address, an "@" in it. Nothing
 // else is checked (a name of blanks passes).
-std::optional<RecipientRefusal> validateRecipient(const EmailRecipientEntry& entry);
+[[nodiscard]] std::optional<RecipientRefusal> validateRecipient(const EmailRecipientEntry& entry);
 
 // A new row: name and address, team and IM only when not empty. Returns its rowid.
 qint64 addEmailRecipient(Database& common, const EmailRecipientEntry& entry);
 // The row of that rowid takes the entry's name and address, and its team and IM where they are
 // not empty (an emptied box keeps the stored value). Returns false when there is no such row.
-bool saveEmailRecipient(Database& common, qint64 rowId, const EmailRecipientEntry& entry);
+[[nodiscard]] bool saveEmailRecipient(Database& common, qint64 rowId, const EmailRecipientEntry& entry);
 // Returns false when there is no such row.
-bool deleteEmailRecipient(Database& common, qint64 rowId);
+[[nodiscard]] bool deleteEmailRecipient(Database& common, qint64 rowId);

@@ -201,7 +201,8 @@ ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, co
             // The marks rolled back, or stand with the part: the record decides which, now or, when
             // that fails too, at the next run.
             try {
-                FinishInterruptedGameExport(db, seasonFolder);
+                // The failure below is what the person is told; what this did is told by it too.
+                (void)FinishInterruptedGameExport(db, seasonFolder);
             } catch (const std::exception&) {
             }
         }

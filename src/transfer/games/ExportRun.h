@@ -32,7 +32,7 @@ struct GameExportProgress {
     std::function<void(double share)> archive;
 };
 
-struct ExportOutcome {
+struct [[nodiscard]] ExportOutcome {
     bool exported = false;
     QString failure; // why nothing was exported
     QStringList missingFiles; // result files named by a game but not found; the archive lacks them

@@ -21,7 +21,8 @@ struct PendingGameExport {
 QString gameExportJournalPath(const QString& seasonFolder);
 
 // Written whole (or not at all) before the games are marked; false with `error` saying why.
-bool writeGameExportJournal(const QString& seasonFolder, const PendingGameExport& pending, QString& error);
+[[nodiscard]] bool writeGameExportJournal(
+    const QString& seasonFolder, const PendingGameExport& pending, QString& error);
 void removeGameExportJournal(const QString& seasonFolder);
 
 // The archive being made at `archivePath` is first written to this path.
@@ -34,4 +35,4 @@ void removeLeftExportPart(const QString& archivePath);
 // cannot be is removed and the games unmarked; if they are not, the part is removed. Then the
 // record goes. Returns what it did for the user, empty when there was nothing to do. Raises
 // DbError.
-QString FinishInterruptedGameExport(Database& db, const QString& seasonFolder);
+[[nodiscard]] QString FinishInterruptedGameExport(Database& db, const QString& seasonFolder);

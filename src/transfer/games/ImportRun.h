@@ -21,7 +21,7 @@ struct ImportRequest {
     bool includeLogos = false; // IncludeLogosResults = 1: the folder's .jpg and .png files are copied
 };
 
-struct ImportOutcome {
+struct [[nodiscard]] ImportOutcome {
     int imported = 0; // games merged, from the first on
     // Why the run stopped: "Game <line> could not be imported: <cause>. Nothing of that game was
     // changed; the games before it were imported."; empty when every game was imported.

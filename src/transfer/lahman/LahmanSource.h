@@ -66,7 +66,7 @@ enum class LahmanOpenStatus {
     Refused, // a file that does not exist, or a Lahman database without a table or column it needs
 };
 
-struct LahmanOpenResult {
+struct [[nodiscard]] LahmanOpenResult {
     LahmanOpenStatus status = LahmanOpenStatus::NoTeams;
     std::unique_ptr<LahmanSource> source; // when Loaded
     QString message; // what to tell the user when not Loaded

@@ -12,7 +12,7 @@
 class Database;
 class LahmanCatalogue;
 
-struct StagingCopyReport {
+struct [[nodiscard]] StagingCopyReport {
     std::vector<QString> missingTables; // canonical names of needed tables the source lacks
     std::vector<std::pair<QString, QString>> missingColumns; // (table, column) of needed columns
     std::vector<std::pair<QString, QString>> emptyTables; // (table, its place) of tables naming no column

@@ -66,7 +66,7 @@ struct TeamImportMade {
     int teamPairs = 0;
 };
 
-struct TeamImportOutcome {
+struct [[nodiscard]] TeamImportOutcome {
     ActionResult result; // a refusal, with its title and the box to focus, or success
     TeamImportMade made;
 };

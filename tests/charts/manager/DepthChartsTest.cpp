@@ -53,7 +53,7 @@ TEST_F(DepthCharts, PositionListsFollowTheOnBaseChanceAmongThoseWhoListThePositi
     EXPECT_EQ(list("DH"), QStringList({"ThirdCatcher", "Star", "Resting", "Outfield", "Catcher"}));
 
     options.GenIgnoreInactive = true;
-    generate(options);
+    EXPECT_FALSE(generate(options).failed());
     EXPECT_EQ(list("SS"), QStringList({"Star", "Glove"}));
 }
 
@@ -67,15 +67,15 @@ TEST_F(DepthCharts, PinchHittersAreTheBestWhoStartInNeitherLineup)
 
     ManagerOptions options;
     options.GenLineups = options.GenDepthCharts = true;
-    generate(options, DHLineupChoice::DHLineups);
+    EXPECT_FALSE(generate(options, DHLineupChoice::DHLineups).failed());
     EXPECT_EQ(list("PH"), QStringList({"Benchmark", "Scrub"})); // Slugger is the designated hitter
-    generate(options, DHLineupChoice::NoDHLineups);
+    EXPECT_FALSE(generate(options, DHLineupChoice::NoDHLineups).failed());
     EXPECT_EQ(list("PH"), QStringList({"Slugger", "Benchmark", "Scrub"}));
 
     // Without lineups in the run, the saved lineups 1 and 2 name the starters.
     options.GenLineups = false;
     db->execute("DELETE FROM ZOLTBatters WHERE playerName = 'Scrub'");
-    generate(options, DHLineupChoice::NoDHLineups);
+    EXPECT_FALSE(generate(options, DHLineupChoice::NoDHLineups).failed());
     EXPECT_EQ(list("PH"), QStringList({"Slugger", "Benchmark"}));
 }
 
@@ -95,7 +95,7 @@ TEST_F(DepthCharts, ActualUsageListsThoseWhoPlayedThePositionByGames)
     ManagerOptions options;
     options.GenDepthCharts = true;
     options.GenBasedOnUsage = true;
-    generate(options);
+    EXPECT_FALSE(generate(options).failed());
     EXPECT_EQ(list("CF"), QStringList({"Regular", "Backup"}));
     EXPECT_EQ(list("LF"), QStringList({"Backup"}));
     EXPECT_EQ(list("1B"), QStringList({"Listed"}));

@@ -119,7 +119,7 @@ TEST(Season1985, ActualUsageGivesEachTeamItsRealRotation)
     QStringList metsRotation, metsClosers;
     for (const QString& teamId : seasonTeamIds(db)) {
         auto roster = loadComputerManagerTeam(db, teamId);
-        generateComputerManagerPasses(db, roster, DHLineupChoice::DHLineups, everything(true));
+        EXPECT_FALSE(generateComputerManagerPasses(db, roster, DHLineupChoice::DHLineups, everything(true)).failed());
         QHash<qint32, const PitcherRecord*> pitchers;
         for (const auto& p : roster.TeamPitchers)
             pitchers.insert(p.playerID, &p);

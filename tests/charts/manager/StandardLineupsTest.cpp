@@ -102,7 +102,7 @@ TEST_F(StandardLineups, ADesignatedHitterWhoFieldsBetterSwapsWithTheStarterAtHis
             batter(QStringLiteral("P") + position, .20, .01, 1, {{position, 0}});
         ManagerOptions options;
         options.GenLineups = true;
-        generate(options);
+        EXPECT_FALSE(generate(options).failed());
         const auto order = describe(savedLineups()[0]);
         EXPECT_EQ(order.mid(2, 2), c.battingThirdFourth) << c.hitterRating;
     }
@@ -220,7 +220,7 @@ TEST_F(StandardLineups, ActualUsageFieldsTheRegularsAtTheirOwnPositions)
         options.GenBasedOnUsage = true;
         options.GenDHLineups = true;
         auto roster = team();
-        GenerateComputerManager(*db, roster, options);
+        EXPECT_FALSE(GenerateComputerManager(*db, roster, options).failed());
         const QStringList order = describe(roster.TeamLineups[1]);
         for (const char* expected : {"C C", "1B 1B", "2B 2B", "3B 3B", "SS SS", "LF LF", "RF RF", "Centre CF"})
             EXPECT_TRUE(order.contains(expected)) << expected << " in " << order.join(", ").toStdString();
@@ -254,7 +254,7 @@ TEST_F(StandardLineups, AGameLogsStartsRankTheRegularsAgainstEachHand)
     options.GenLineups = true;
     options.GenBasedOnUsage = true;
     auto roster = team();
-    GenerateComputerManager(*db, roster, options);
+    EXPECT_FALSE(GenerateComputerManager(*db, roster, options).failed());
     const QStringList left = describe(roster.TeamLineups[0]);
     const QStringList right = describe(roster.TeamLineups[1]);
     EXPECT_TRUE(left.contains("Platoon LF")) << left.join(", ").toStdString();

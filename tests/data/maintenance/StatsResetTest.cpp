@@ -163,7 +163,7 @@ TEST_F(StatsResetTest, TheScheduleGoesBackToUnplayedKeepingItsGamesAndImportedFi
         {{"Played", true}, {"Imported", true}, {"VisitorScore", 4}, {"Innings", 10}, {"ResultsFile1", "Box.htm"},
             {"DivGame", true}, {"VisitorH", 9}, {"HomeOppH", 9}, {"HomePitcherAutoOuts", Value()}, {"VisitorIBB", 2},
             {"HomeOppAB", 33}});
-    ResetScheduleResults(*program);
+    EXPECT_TRUE(ResetScheduleResults(*program));
     const Recordset row = db().openRecordset("SELECT * FROM Schedule WHERE GameID = ?", {game});
     EXPECT_EQ(row["Played"].toFlag() + row["Imported"].toFlag() + row["DivGame"].toFlag(), 0);
     EXPECT_EQ(row["VisitorScore"].toInteger() + row["Innings"].toInteger(), 0);
@@ -176,7 +176,7 @@ TEST_F(StatsResetTest, TheScheduleGoesBackToUnplayedKeepingItsGamesAndImportedFi
     EXPECT_TRUE(shown().empty());
 
     db().execute("DELETE FROM Schedule");
-    ResetScheduleResults(*program);
+    EXPECT_FALSE(ResetScheduleResults(*program));
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown().back().text, "Schedule data error - contact Tarquel");
     EXPECT_EQ(shown().back().title, "Reset League Stats");

@@ -72,19 +72,27 @@ TEST_F(PlayerImages, NamesWithMoreBlanksAndPlayersWithoutFiles)
     const qint32 single = season.addPitcher("XYZ", "Ichiro", {{"ImageFile", Value()}});
     addPicture("Jo_Ann ColeXYZ.jpg");
     addPicture("Ichiro.jpg");
-    AssignPlayerImages(*db, folder.path());
+    EXPECT_TRUE(AssignPlayerImages(*db, folder.path()).folderFound);
     EXPECT_EQ(imageOf("ZOLTBatters", cole).toText(), "Jo_Ann ColeXYZ.jpg");
     EXPECT_EQ(imageOf("ZOLTBatters", kept).toText(), "old.jpg");
     EXPECT_TRUE(imageOf("ZOLTPitchers", single).isNull());
 }
 
-TEST_F(PlayerImages, AMissingFolderChangesNothing)
+TEST_F(PlayerImages, AFolderGoneOrAFileInItsPlaceChangesNothingAndSaysWhy)
 {
     const qint32 dunn = season.addBatter("XYZ", "Al Dunn", {{"ImageFile", "old.jpg"}});
     addPicture("Al_Dunn.jpg");
     QDir(pictures()).removeRecursively();
-    const auto result = AssignPlayerImages(*db, folder.path());
+    const QString shown = QDir::toNativeSeparators(pictures());
+    auto result = AssignPlayerImages(*db, folder.path());
     EXPECT_FALSE(result.folderFound);
+    EXPECT_EQ(result.problem, "The folder \"" + shown + "\" is not there, so no Player Image was set.");
+    EXPECT_EQ(imageOf("ZOLTBatters", dunn).toText(), "old.jpg");
+
+    QFile(pictures()).open(QIODevice::WriteOnly);
+    result = AssignPlayerImages(*db, folder.path());
+    EXPECT_FALSE(result.folderFound);
+    EXPECT_EQ(result.problem, "\"" + shown + "\" is not a folder, so no Player Image was set.");
     EXPECT_EQ(imageOf("ZOLTBatters", dunn).toText(), "old.jpg");
 }
 

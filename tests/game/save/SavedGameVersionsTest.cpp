@@ -5,6 +5,8 @@
 
 #include "game/record/BoxScoreProof.h"
 
+#include <QFileInfo>
+
 namespace saved_game_test {
 namespace {
 
@@ -98,7 +100,7 @@ QByteArray asOriginalLayout(const QByteArray& bytes)
     return out.join('\n') + '\n';
 }
 
-TEST_F(SavedGameResume, AFileOfTheOriginalLayoutResumesAndPlaysToItsEnd)
+TEST_F(SavedGameResume, AFileOfTheOriginalLayoutResumesAndPlaysToItsEndAndOneWithoutItsManagerIsRefused)
 {
     prepare(4);
     for (int i = 0; i < 60; ++i)
@@ -117,6 +119,18 @@ TEST_F(SavedGameResume, AFileOfTheOriginalLayoutResumesAndPlaysToItsEnd)
     later->game.Visitor.TeamName = QStringLiteral("Visiting Club (VIS)");
     MemoryGameFiles files;
     files.files[SavedGamePath(*later)] = original;
+
+    // The original keeps no tendencies: they come from the club's row, which must be there.
+    Database& season = *later->season.SeasonDb;
+    season.execute("CREATE TEMP TABLE kept AS SELECT * FROM ComputerManager WHERE teamID = ?", {home.teamId});
+    season.execute("DELETE FROM ComputerManager WHERE teamID = ?", {home.teamId});
+    const ResumeOutcome refused = ResumeSavedGame(*later, files);
+    EXPECT_FALSE(refused.resumed);
+    EXPECT_EQ(refused.message,
+        "The saved game \"" + QFileInfo(SavedGamePath(*later)).fileName()
+            + "\" cannot be resumed: Computer Manager data error - contact Tarquel.");
+    season.execute("INSERT INTO ComputerManager SELECT * FROM kept");
+
     const ResumeOutcome outcome = ResumeSavedGame(*later, files);
     ASSERT_TRUE(outcome.resumed) << outcome.message.toStdString();
     EXPECT_FALSE(outcome.random) << "the original keeps no stream";

@@ -277,7 +277,7 @@ TEST_F(StartingPitcherTest, TheScheduledLineupsPitcherStartsUnlessHeCannot)
 
     rules.IgnoreSchedLineups = -1;
     side().LineupIdx = 1;
-    SetStartingPitcher(game, Side::Home, rules);
+    choice = SetStartingPitcher(game, Side::Home, rules);
     EXPECT_EQ(side().LineupNbr, 0);
     EXPECT_EQ(side().LineupIdx, 1);
 }

@@ -171,7 +171,9 @@ TEST_F(GameArchive, TheThreeExportFilesMakeAnArchiveValid)
 
 TEST_F(GameArchive, AFileThatIsNoArchiveIsReportedAndInvalid)
 {
-    CheckImportFile(archive({"ZOLT Schedule Export.txt", "ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt"}), folder);
+    ASSERT_TRUE(CheckImportFile(
+        archive({"ZOLT Schedule Export.txt", "ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt"}), folder)
+                    .valid);
     QFile notZip(dir.path() + "/games.zip");
     ASSERT_TRUE(notZip.open(QIODevice::WriteOnly));
     notZip.write("not an archive");

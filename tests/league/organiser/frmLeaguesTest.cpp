@@ -374,6 +374,28 @@ TEST_F(LeagueOrganiserWindow, FreeAgentsOfferARestartOnlyWhereOneCanRun)
     EXPECT_EQ(messages().back().title, "Make Players Free Agents");
 }
 
+TEST_F(LeagueOrganiserWindow, SetPlayerImagesSaysUpdatedOnlyWhenItCouldReadThePictureFolder)
+{
+    const QString pictures = folder.path() + "/Player Images";
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    QFile(pictures + "/Rod_Carew.jpg").open(QIODevice::WriteOnly);
+    open();
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkPlayerImages->click();
+    EXPECT_EQ(db->scalar("SELECT ImageFile FROM ZOLTBatters WHERE playerName = 'Rod Carew'").toText(), "Rod_Carew.jpg");
+    EXPECT_EQ(messages().back().text, "Player Images Updated.");
+
+    db->execute("UPDATE ZOLTBatters SET ImageFile = 'kept.jpg'");
+    ASSERT_TRUE(QDir(pictures).removeRecursively());
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkPlayerImages->click();
+    EXPECT_EQ(messages().back().text,
+        "The folder \"" + QDir::toNativeSeparators(pictures) + "\" is not there, so no Player Image was set.");
+    EXPECT_EQ(messages().back().title, "Organize Teams and Leagues");
+    EXPECT_EQ(messages().back().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(db->scalar("SELECT ImageFile FROM ZOLTBatters WHERE playerName = 'Rod Carew'").toText(), "kept.jpg");
+}
+
 // A saved game plays on with the rosters it was saved with: free agents would have their lines
 // posted to clubs whose rows no longer hold them.
 TEST_F(LeagueOrganiserWindow, NoFreeAgentsWhileAGameIsSavedInProgress)

@@ -125,7 +125,7 @@ TEST(ComputerManagerSettings, GenerateWritesWhatTheGeneratorWrites)
         ManagerOptions options;
         options.GenLineups = options.GenDepthCharts = options.GenStarters = options.GenRelievers = options.GenClosers
             = options.GenIgnoreInactive = true;
-        generateComputerManagerPasses(*byGenerator.db, team, kind.kind, options);
+        EXPECT_FALSE(generateComputerManagerPasses(*byGenerator.db, team, kind.kind, options).failed());
         EXPECT_EQ(dumpDatabase(*byWindow.db), dumpDatabase(*byGenerator.db));
         EXPECT_EQ(LoadComputerManager(*byWindow.db, QStringLiteral("BAL")), report.tendencies);
     }

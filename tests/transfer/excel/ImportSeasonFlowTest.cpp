@@ -515,7 +515,7 @@ TEST_F(ExcelImportFlow, ANewSeasonKilledBeforeItIsListedGoesAtTheNextStart)
     if (child == 0) {
         auto own = folder.makeProgram();
         ExcelSeasonImport killed(*own);
-        killed.ImportTeamSheet(sheet, entries, lowThrow);
+        (void)killed.ImportTeamSheet(sheet, entries, lowThrow);
         _exit(0);
     }
     QElapsedTimer waited;

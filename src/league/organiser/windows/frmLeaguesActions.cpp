@@ -234,8 +234,12 @@ void frmLeagues::playerImagesClicked()
                            "Click No to retain any existing Batter and Pitcher Player Images.")))
         return;
     showProgress(QStringLiteral("Setting Player Images - Please Wait ..."));
-    AssignPlayerImages(seasonDatabase(program_), program_.app.DataPath);
+    const PlayerImageResult images = AssignPlayerImages(seasonDatabase(program_), program_.app.DataPath);
     hideProgress();
+    if (!images.folderFound) {
+        organiserWarning(program_, images.problem);
+        return;
+    }
     organiserConfirmation(program_, QStringLiteral("Player Images Updated."));
 }
 

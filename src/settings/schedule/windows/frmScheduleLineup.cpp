@@ -458,8 +458,10 @@ void frmScheduleLineup::scheduleClicked()
         warn(refusal, ScheduleTitle);
         return;
     }
+    // Refused only when the lineup's or the game's row is gone or doubled: the games read again
+    // below show the game as it stands.
     try {
-        WriteScheduledLineup(seasonDatabase(program_),
+        (void)WriteScheduledLineup(seasonDatabase(program_),
             {ChosenLineupID, ChosenGameID, program_.roster.CurrentTeamIdx, false, program_.rules.TourneyMode != 0});
     } catch (const DbError& error) {
         WriteErrorLog(program_, windowErrorLocation(objectName(), QStringLiteral("WriteScheduledLineup")), error);
@@ -491,8 +493,10 @@ void frmScheduleLineup::deletePressed()
     const QString& sound = program_.settings.LineupRemoveSound;
     if (!sound.isEmpty() && program_.settings.MiscSounds != 0)
         PlaySoundFile(program_, sound, 0);
+    // Refused only when the lineup's or the game's row is gone or doubled: the games read again
+    // below show the game as it stands.
     try {
-        WriteScheduledLineup(seasonDatabase(program_),
+        (void)WriteScheduledLineup(seasonDatabase(program_),
             {lineup, grid.text(row, GameIdCol).toInt(), program_.roster.CurrentTeamIdx, true,
                 program_.rules.TourneyMode != 0});
     } catch (const DbError& error) {

@@ -235,7 +235,7 @@ void frmEmailDirectory::saveClicked()
         return;
     try {
         if (editedRecipient_ != 0 && program_.CommonDb)
-            saveEmailRecipient(*program_.CommonDb, editedRecipient_, boxes());
+            (void)saveEmailRecipient(*program_.CommonDb, editedRecipient_, boxes()); // a row gone leaves the list
     } catch (const DbError& error) {
         reportError("chkSaveRecipient_Click", error);
     }
@@ -260,7 +260,7 @@ void frmEmailDirectory::deleteClicked()
         return;
     try {
         if (program_.CommonDb)
-            deleteEmailRecipient(*program_.CommonDb, key);
+            (void)deleteEmailRecipient(*program_.CommonDb, key); // a row gone already is what was asked
     } catch (const DbError& error) {
         reportError("chkDeleteRecipient_Click", error);
     }

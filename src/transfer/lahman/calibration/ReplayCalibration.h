@@ -90,7 +90,7 @@ struct KeptPass {
     int pass = 0;
 };
 
-struct ReplayCalibrationOutcome {
+struct [[nodiscard]] ReplayCalibrationOutcome {
     std::vector<CalibrationPass> passes;
     std::vector<KeptPass> kept; // each calibrated era's, once a replay was played
     QString error; // a replay that could not be played: the eras keep the last state measured

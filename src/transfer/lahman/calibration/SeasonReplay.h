@@ -29,7 +29,7 @@ struct SeasonReplayRequest {
     std::function<void()> whileWaiting;
 };
 
-struct SeasonReplayResult {
+struct [[nodiscard]] SeasonReplayResult {
     bool played = false;
     QString error; // when not played: why
     std::vector<LeagueTotals> leagues; // by lgID, the mean over the replays

@@ -8,7 +8,7 @@
 
 class Database;
 
-struct ClubDataCheck {
+struct [[nodiscard]] ClubDataCheck {
     // Rows of the clubs the import would misread: a count or key that is no number, below 0 or
     // too large, an empty key, a row repeated, more hits than at-bats. The import refuses them.
     QStringList refusals;

@@ -259,8 +259,11 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
                 [&] { return generators.generatePitcherCells(context); }});
         if (options.chkAssignImages)
             run.step(QStringLiteral("Assigning Player Images ... Please Wait"), {[&] {
-                AssignPlayerImages(season, program.app.DataPath);
-                return GeneratorReport{};
+                const PlayerImageResult images = AssignPlayerImages(season, program.app.DataPath);
+                GeneratorReport report;
+                if (!images.folderFound)
+                    report.problems << images.problem;
+                return report;
             }});
     }
     if (options.chkGenComputerMgr && !run.failed()) {

@@ -13,7 +13,7 @@ class Database;
 class SeasonGenerators;
 struct Program;
 
-struct FinishOutcome {
+struct [[nodiscard]] FinishOutcome {
     bool finished = false; // the season is in its place and has its SeasonsDB row
     QString error; // when not finished: why; an existing season of the name is as it was
     bool placingFailed = false; // every step ran; the season could not be put in its place or listed

@@ -14,7 +14,7 @@
 class Database;
 struct Program;
 
-struct LahmanImportOutcome {
+struct [[nodiscard]] LahmanImportOutcome {
     std::unique_ptr<SeasonBuild> build; // the imported season, not yet in place; null on failure
     QString error; // on failure: what to tell the user, the cause on its second line
 

@@ -130,8 +130,9 @@ void SeasonBuild::noteAddedYearEffects(Database& common, const QStringList& eraN
 {
     common_ = &common;
     yearEffectsAdded_ << eraNames;
+    // Only for a run killed before it ends: its year effects then stay, as a real season's do.
     if (!yearEffectsAdded_.isEmpty())
-        writeTextFile(addedYearEffectsPath(), yearEffectsAdded_.join(QLatin1Char('\n')), false);
+        (void)writeTextFile(addedYearEffectsPath(), yearEffectsAdded_.join(QLatin1Char('\n')), false);
 }
 
 QString SeasonBuild::addedYearEffectsPath() const
@@ -182,7 +183,7 @@ QString SeasonBuild::swapIn()
         QFile::encodeName(temporaryPath_).toStdString(), QFile::encodeName(target).toStdString(), code);
     if (code) {
         if (oldSources)
-            writeTextFile(sourcesPath, *oldSources, false);
+            (void)writeTextFile(sourcesPath, *oldSources, false); // the refusal below is what is told
         else
             QFile::remove(sourcesPath);
         return failInFolder(
@@ -194,7 +195,8 @@ QString SeasonBuild::swapIn()
     removeDatabaseCompanions(target);
     if (!folderIsNew)
         removeSeasonSavedGames(dataPath_, seasonName_);
-    flushToDisk(folder);
+    // The database is in place and whole; a folder that cannot be flushed loses nothing now.
+    (void)flushToDisk(folder);
     return {};
 }
 

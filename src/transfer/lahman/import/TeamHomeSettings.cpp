@@ -50,7 +50,9 @@ bool saveRealHomeSettings(Database& season, Database& common, const LahmanTeamLi
         const QString league = realLeagueOf(teams, rows["teamID"].toText(), rows["lgID"].toText());
         const bool american = league.trimmed().compare(QLatin1String("AL"), Qt::CaseInsensitive) == 0;
         everyGameDH = everyGameDH && dh.leagueDH;
-        saveTeamHomeSettings(season, qint32(rows["TeamIdx"].toLong()), *park, american && dh.americanLeagueHomeDH);
+        // The team is the row just read.
+        (void)saveTeamHomeSettings(
+            season, qint32(rows["TeamIdx"].toLong()), *park, american && dh.americanLeagueHomeDH);
     }
     const ActionResult rules = saveDesignatedHitterRules(season, everyGameDH && rows.recordCount() > 0, true);
     if (!rules.ok())

@@ -29,4 +29,4 @@ DesignatedHitterYear designatedHitterRules(int year);
 // since a season of one league has put "**" in every team's row; a team without an entry is
 // taken by its row. False, with nothing saved, when the neutral park is missing.
 // Raises DbError, or std::runtime_error with the league rules' data error, nothing saved.
-bool saveRealHomeSettings(Database& season, Database& common, const LahmanTeamList& teams = {});
+[[nodiscard]] bool saveRealHomeSettings(Database& season, Database& common, const LahmanTeamList& teams = {});

@@ -13,7 +13,7 @@ inline constexpr char FirstStartCaption[] = "Building the 1985 season \u2026";
 // Whether the common database lists no season: only then is the season built.
 bool listsNoSeason(Database& common);
 
-struct FirstStartSeasonOutcome {
+struct [[nodiscard]] FirstStartSeasonOutcome {
     bool built = false;
     QString error; // when not built: why; nothing of the season is left
     SeasonRoadOutcome road;

@@ -147,7 +147,7 @@ void removeListedSeason(Program& program, const QString& seasonName, const QStri
         const Value leagueId = program.CommonDb->scalar(
             QStringLiteral("SELECT LeagueID FROM SeasonsDB WHERE LeagueName = ? ORDER BY LeagueID"), {seasonName});
         if (!leagueId.isNull())
-            RemoveSeason(program, qint32(leagueId.toLong()), seasonName);
+            (void)RemoveSeason(program, qint32(leagueId.toLong()), seasonName);
         removeYearEffects(*program.CommonDb, yearEffects);
     } catch (const std::exception&) {
         // What could not be taken away is told by the failure the caller reports.

@@ -41,7 +41,7 @@ struct SeasonRoadStep {
     qint64 milliseconds = 0;
 };
 
-struct SeasonRoadOutcome {
+struct [[nodiscard]] SeasonRoadOutcome {
     bool built = false;
     QString error; // when not built: the step that failed and why
     QString seasonName; // the spelling the season was built under

@@ -9,6 +9,7 @@
 #include "transfer/lahman/LahmanSource.h"
 #include "transfer/lahman/import/FinishSeason.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -166,11 +167,15 @@ TEST(SeasonBuild, FinishStepsRunInOrderAndReportWhatTheyCouldNotDo)
     QStringList captions;
     int yields = 0;
     LahmanProgress progress{[&](const ImportProgress& p) { captions << p.caption; }, [&] { ++yields; }};
+    const QString pictures = run.folder.path() + "/Player Images";
+    ASSERT_TRUE(QDir(pictures).removeRecursively());
 
     const FinishOutcome finished
         = finishLahmanSeason(*run.program, *outcome.build, options, inputs, generators, progress);
     ASSERT_TRUE(finished.ok()) << finished.error.toStdString();
-    EXPECT_EQ(finished.problems, QStringList{"Joe Nobody has no batting line: no chart."});
+    EXPECT_EQ(finished.problems,
+        (QStringList{"Joe Nobody has no batting line: no chart.",
+            "The folder \"" + QDir::toNativeSeparators(pictures) + "\" is not there, so no Player Image was set."}));
     EXPECT_EQ(generators.calls,
         (QStringList{
             "splits", "ratings", "batter cells", "pitcher cells", "manager AAA 1 No DH", "manager BBB 1 No DH"}));
