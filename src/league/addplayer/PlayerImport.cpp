@@ -55,6 +55,11 @@ void generateCells(Database& season, Database& common, ImportKind kind, qint32 p
                                                           : GeneratePitcherCells(season, common, inputs, seams);
     if (run.status != ChartRunStatus::Done)
         throw GenerationFailed{chartFailure(run)};
+    // The run passes over a player whose numbers it cannot compute, naming him in its notes: for
+    // the one player imported that is a failure, as the Chart Editor's Generate has it.
+    if (run.generated == 0)
+        throw GenerationFailed{
+            (QStringList{QStringLiteral("The player's chart could not be generated.")} + run.notes).join(u'\n')};
     notes += run.notes;
 }
 
@@ -204,6 +209,8 @@ PlayerImportResult runPlayerImport(
         result.message = QStringLiteral("Player Chart has been Generated.") + lf() + lf()
             + QStringLiteral("To make additional changes to generated chart please click on ") + lf()
             + request.ImportPlayerName + QStringLiteral(" from the Choose Player list on the Chart Editor screen.");
+        if (!result.notes.isEmpty())
+            result.message += lf() + lf() + result.notes.join(lf());
     } catch (const GenerationFailed& failed) {
         result = {};
         result.message = QStringLiteral("The player was not imported: ") + failed.why;

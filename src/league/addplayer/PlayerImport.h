@@ -68,13 +68,15 @@ struct [[nodiscard]] PlayerImportResult {
     bool imported = false;
     qint32 playerID = 0; // CurrentPlayerID
     qint32 secondPitcherID = 0;
-    QString message; // the success message, or why nothing was written
+    QString message; // the success message with the notes, or why nothing was written
     QStringList notes; // what the generators could not do for the player
 };
 
 // Writes everything in one transaction: the player's row, his statistics and fielding rows and,
 // with "Generate Chart", his ratings and chart (cells then ratings for a second, reliever row).
-// A database failure or a generator that cannot run leaves the season as it was and says why.
+// A database failure, a generator that cannot run or a chart run that passes the player over
+// leaves the season as it was and says why; what the generators could not do for him ends the
+// success message.
 // The request must have passed checkPlayerImport.
 PlayerImportResult runPlayerImport(
     Database& season, Database& common, const PlayerSeasons& seasons, const PlayerImportRequest& request, Dice& dice);

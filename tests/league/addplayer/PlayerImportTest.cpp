@@ -246,6 +246,34 @@ TEST_F(PlayerImportTest, WithoutGenerationOnlyTheStatisticsAreWritten)
     EXPECT_EQ(number("SELECT IPOuts FROM LahmanPitching WHERE playerID = 'goodedw01'"), 830);
 }
 
+// What the generation could not do for the player is told with the success; a player it passed
+// over without a chart is not imported, as the Chart Editor refuses his Generate.
+TEST_F(PlayerImportTest, WhatTheGenerationCouldNotDoIsToldAndAPlayerLeftWithoutAChartIsNotImported)
+{
+    PlayerSeasons seasons;
+    const PlayerImportRequest request = requestFor("don mattingly", seasons);
+    PlayerSeasons withoutAtBats = seasons;
+    for (BattingSeasonLine& line : withoutAtBats.batting)
+        line.AB = 0;
+    const PlayerImportResult told = runPlayerImport(*season, *program->CommonDb, withoutAtBats, request, dice);
+    ASSERT_TRUE(told.imported) << told.message.toStdString();
+    EXPECT_TRUE(told.message.startsWith("Player Chart has been Generated.")) << told.message.toStdString();
+    EXPECT_TRUE(told.message.endsWith("\n\nDon Mattingly (ANA): no at-bats: walk and strikeout ratings 40"))
+        << told.message.toStdString();
+
+    PlayerSeasons pitcherSeasons;
+    const PlayerImportRequest pitcher = requestFor("dwight gooden", pitcherSeasons);
+    for (PitchingSeasonLine& line : pitcherSeasons.pitching)
+        line.BF = 40000;
+    const QString before = dumpDatabase(*season);
+    const PlayerImportResult refused = runPlayerImport(*season, *program->CommonDb, pitcherSeasons, pitcher, dice);
+    EXPECT_FALSE(refused.imported);
+    EXPECT_EQ(refused.message.toStdString(),
+        "The player was not imported: The player's chart could not be generated.\n"
+        "Dwight Gooden (ANA): no chart (a count out of range (40000))");
+    EXPECT_EQ(dumpDatabase(*season), before);
+}
+
 TEST_F(PlayerImportTest, AFailureLeavesTheSeasonAsItWas)
 {
     PlayerSeasons seasons;

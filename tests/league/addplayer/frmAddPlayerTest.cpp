@@ -129,6 +129,26 @@ TEST_F(AddPlayerWindow, AHittingStarFrom1985IsFoundImportedAndAskedAboutTheSecon
     EXPECT_EQ(closed.size(), 1);
 }
 
+// 1985's Bob Hegman went to bat no time: his ratings are the generation's default, and the box
+// says so under its success.
+TEST_F(AddPlayerWindow, WhatTheChartGenerationCouldNotDoIsToldWithItsSuccess)
+{
+    folder.fakes.files->choices.push_back(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv"));
+    QTest::keyClicks(window->txtNameFilter, "hegman");
+    window->chkDisplayList->click();
+    ASSERT_EQ(window->grdPlayers->grid().rows(), 2);
+    emit window->grdPlayers->cellClicked(1, 3);
+    window->lstPlayer->setCurrentRow(0);
+    emit window->lstPlayer->itemClicked(window->lstPlayer->item(0));
+    QSignalSpy added(window, &frmAddPlayer::playerAdded);
+    window->chkImportPlayer->click();
+    ASSERT_EQ(added.size(), 1) << lastMessage().toStdString();
+    EXPECT_EQ(lastMessage(),
+        "Player Chart has been Generated.\n\nTo make additional changes to generated chart please click on \n"
+        "Bob Hegman from the Choose Player list on the Chart Editor screen.\n\n"
+        "Bob Hegman (ANA): no at-bats: walk and strikeout ratings 40");
+}
+
 namespace {
 
 class SmallScreenAddPlayerWindow : public AddPlayerWindow { };
