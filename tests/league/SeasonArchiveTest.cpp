@@ -410,12 +410,13 @@ TEST_F(ArchiveTest, ARestoreThatCannotRemoveTheResultsOfGamesTheBackupHasNotPlay
         restored = intake.restoreOnto("Kept");
     }
     QFile::setPermissions(results, readOnly | QFileDevice::WriteOwner);
-    EXPECT_FALSE(restored.ok());
-    EXPECT_EQ(restored.error.toStdString(),
-        ("The season's database was restored from the archive, but its result files could not all be restored: These "
-         "game result files could not be removed:\n"
-            + results + "/ScoreSheetA@B1.htm\nRemove them before playing the games again.")
+    // The restore is done: what would not go is told after it, as a stats reset tells it.
+    ASSERT_TRUE(restored.ok()) << restored.error.toStdString();
+    EXPECT_EQ(restored.warning.toStdString(),
+        ("These game result files could not be removed:\n" + results
+            + "/ScoreSheetA@B1.htm\nRemove them before playing the games again.")
             .toStdString());
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Import/ZOLT Kept.mdb"));
     EXPECT_EQ(contents(folder.seasonDbPath("Kept")), backedUp);
     EXPECT_EQ(contents(results + "/My notes.txt"), "mine");
 }

@@ -246,9 +246,10 @@ SeasonResult SeasonArchiveIntake::copyGameResults(const QString& seasonName)
         if (!file.remove() && file.exists())
             kept << QDir::toNativeSeparators(file.fileName());
     }
+    SeasonResult copied = SeasonResult::success();
     if (!kept.isEmpty())
-        return SeasonResult::failure(resultFilesKeptText(kept));
-    return SeasonResult::success();
+        copied.warning = resultFilesKeptText(kept);
+    return copied;
 }
 
 SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
@@ -271,7 +272,8 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
     // The note tells the sources of the database just put in place, whatever befalls the results.
     placeDataSources(folder);
     // The database is in place by now: a failure from here on is no season left as it was.
-    if (SeasonResult copied = copyGameResults(seasonName); !copied.ok())
+    const SeasonResult copied = copyGameResults(seasonName);
+    if (!copied.ok())
         return SeasonResult::failure(QStringLiteral(
             "The season's database was restored from the archive, but its result files could not all be restored: %1")
                                          .arg(copied.error));
@@ -279,5 +281,5 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
     (void)removeFolderTree(folder + QStringLiteral("/Temp"));
     yieldToEvents();
     hold.reopen();
-    return SeasonResult::success();
+    return copied;
 }

@@ -44,7 +44,7 @@ public:
     // the archive's ".htm", ".txt", ".xls" and ".xlsx" files but the two export files and "Data
     // sources.txt" into "Game Results" (the note goes beside the database), removes the games'
     // result files of those endings that the archive does not hold (other files, such as the
-    // logos and a person's own, stay; one that cannot be removed is named in the failure), and
+    // logos and a person's own, stay; one that cannot be removed is named in the warning), and
     // removes the import folder and the season's "Temp" folder. A merge the common database
     // refuses stops it before the season is touched. The active season, when it is this one, is
     // closed meanwhile and opened again at the end, also after a failure.
@@ -60,6 +60,8 @@ private:
     // Copies the unpacked database beside the target, applies the remaps to the copy and renames
     // it over the target.
     SeasonResult placeDatabase(const QString& targetDb);
+    // The archive's result files into "Game Results", then the games' files it does not hold
+    // taken away; those that would not go are the success's warning.
     SeasonResult copyGameResults(const QString& seasonName);
     // The archive's "Data sources.txt", when it holds one, into the season's folder.
     void placeDataSources(const QString& seasonFolder);

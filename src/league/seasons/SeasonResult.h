@@ -5,6 +5,7 @@
 
 struct [[nodiscard]] SeasonResult {
     QString error; // empty when the action succeeded
+    QString warning; // what a person must know of an action that succeeded; empty when nothing
 
     bool ok() const { return error.isEmpty(); }
     static SeasonResult success() { return {}; }

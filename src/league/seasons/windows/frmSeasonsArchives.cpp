@@ -231,4 +231,6 @@ void frmSeasons::restoreClicked()
         seasonFailure(program_, QStringLiteral("Unable to restore season %1.").arg(season), restored.error, title);
     else
         seasonSuccess(program_, QStringLiteral("Selected Season Has Been Restored."), title);
+    if (restored.ok() && !restored.warning.isEmpty())
+        seasonWarning(program_, restored.warning, title);
 }
