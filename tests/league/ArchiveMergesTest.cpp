@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,6 +198,19 @@ TEST_F(MergeTest, KnownEraTakesOnlyNameYearRatesAndChart)
     EXPECT_EQ(era("HitRate", baseline).toDouble(), 1.25);
     EXPECT_EQ(era("PAFactor", baseline).toDouble(), paFactor);
     EXPECT_EQ(era("EraRangeEnd", baseline).toLong(), 2099);
+}
+
+TEST_F(MergeTest, ARateThatIsNoNumberIsNotMerged)
+{
+    const qint64 baseline
+        = common().scalar("SELECT EraId FROM ZOLTYears WHERE EraName = 'All Seasons Average'").toInt64();
+    const double hitRate = era("HitRate", baseline).toDouble();
+    merge(parkLine(60, "Endless Park", 2002, std::numeric_limits<double>::quiet_NaN()),
+        eraLine(true, 999, "All Seasons Average", 1871, std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(parkNamed("Endless Park"), 0);
+    EXPECT_EQ(remaps.ParkIDRemap[0], 0);
+    EXPECT_EQ(remaps.EraIDRemap[0], 0);
+    EXPECT_EQ(era("HitRate", baseline).toDouble(), hitRate);
 }
 
 TEST_F(MergeTest, AmongErasOfOneNameTheRecordsIdDecides)

@@ -133,6 +133,9 @@ TEST(ExportItems, NumbersReadBackExactlyAndWrongKindsAreRefused)
         {"32768", ItemKind::Long, true},
         {"\"12\"", ItemKind::Integer, false},
         {"abc", ItemKind::Double, false},
+        {"nan", ItemKind::Double, false},
+        {"-inf", ItemKind::Double, false},
+        {"1e999", ItemKind::Double, false},
         {"1.5", ItemKind::Long, false},
         {"", ItemKind::Integer, true},
     };

@@ -50,7 +50,8 @@ QString estimated(const QString& what)
     return what + QStringLiteral(" The splits were estimated instead.");
 }
 
-// A cell's value as an Integer field of LahmanBatting would store it: an empty cell is 0.
+// A cell's value as an Integer field of LahmanBatting would store it: an empty cell is 0. A
+// count below 0 is none: the charts would take it as fewer than no hits.
 std::optional<int> storedCount(const XlsxCell& cell)
 {
     if (cell.isEmpty())
@@ -61,7 +62,8 @@ std::optional<int> storedCount(const XlsxCell& cell)
     if (!number)
         return std::nullopt;
     try {
-        return int(assignedFieldValue(FieldType::Integer, 0, *number).toLong());
+        const int count = int(assignedFieldValue(FieldType::Integer, 0, *number).toLong());
+        return count >= 0 ? std::optional<int>(count) : std::nullopt;
     } catch (const DbError&) {
         return std::nullopt; // beyond what the field holds
     }

@@ -8,13 +8,16 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 
+#include <cmath>
+
 namespace {
 
+// "nan" and "inf" read as numbers, and a NaN passes every range check: neither is a factor.
 bool isNumber(const QString& text, double& value)
 {
     bool ok = false;
     value = text.trimmed().toDouble(&ok);
-    return ok;
+    return ok && std::isfinite(value);
 }
 
 double factorOr(const QString& text, double fallback)

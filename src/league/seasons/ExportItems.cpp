@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 void ExportRecordWriter::text(const QString& value)
@@ -124,7 +125,8 @@ Value readExportItem(const ExportItem& item, ItemKind kind)
     bool ok = false;
     if (kind == ItemKind::Double) {
         const double value = QLocale::c().toDouble(item.text, &ok);
-        if (!ok)
+        // "nan" and "inf" read as numbers; no rate or average of a park or an era is either.
+        if (!ok || !std::isfinite(value))
             throw ExportFormatError("an item is not a number");
         return value;
     }

@@ -60,5 +60,5 @@ private:
 };
 
 // The item read as its kind: a text as it stood; a number from unquoted decimal text (an empty
-// item is 0), in its range. Raises ExportFormatError otherwise.
+// item is 0), in its range and finite. Raises ExportFormatError otherwise.
 Value readExportItem(const ExportItem& item, ItemKind kind);

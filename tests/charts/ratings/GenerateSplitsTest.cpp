@@ -228,6 +228,36 @@ TEST_F(SplitsWorkbook, EmptyCellsStoreZeroAndCellsWithoutACountKeepTheEstimate)
                     "were estimated."});
 }
 
+TEST_F(SplitsWorkbook, ACountBelowZeroOrBeyondTheFieldKeepsTheEstimate)
+{
+    addPitchers();
+    addBatter("lynn01", "Fred Lynn", LeftHand);
+    addBatter("rice01", "Jim Rice", RightHand);
+    const QString path = folder.data08() + QLatin1Char('/') + QLatin1String(RetrosheetSplitsFile);
+    lxw_workbook* book = workbook_new(QFile::encodeName(path).constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "1975 Test");
+    for (int column = 24; column <= 48; ++column)
+        for (lxw_row_t row : {2, 3})
+            worksheet_write_number(sheet, row, lxw_col_t(column), 20, nullptr);
+    worksheet_write_string(sheet, 2, 0, "NYA", nullptr);
+    worksheet_write_string(sheet, 2, 1, "Fred Lynn", nullptr);
+    worksheet_write_number(sheet, 2, 25, -4, nullptr); // Z: vsLeftH
+    worksheet_write_string(sheet, 3, 0, "NYA", nullptr);
+    worksheet_write_string(sheet, 3, 1, "Jim Rice", nullptr);
+    worksheet_write_number(sheet, 3, 37, 70000, nullptr); // AL: vsRightAB
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+
+    const SplitsReport report = splitFromWorkbook();
+    EXPECT_EQ(report.fromWorkbook, 0);
+    EXPECT_EQ(left("lynn01", "vsLeftAB"), 30); // the workbook has 20
+    EXPECT_EQ(left("rice01", "vsRightAB"), 70);
+    EXPECT_EQ(report.problems,
+        QStringList({"Fred Lynn (NYA): cell Z3 of the splits workbook holds \"-4\", which is no count; his splits "
+                     "were estimated.",
+            "Jim Rice (NYA): cell AL4 of the splits workbook holds \"70000\", which is no count; his splits were "
+            "estimated."}));
+}
+
 TEST_F(SplitsWorkbook, AWorkbookThatCannotServeIsNamedOnceAndTheSplitsEstimated)
 {
     addPitchers();

@@ -138,11 +138,14 @@ TEST_F(PlayerImportTest, ImportChecksFactorsAndEra)
         {ImportKind::Batter, "0", true, true, "Invalid PA Percentage to Generate Batter Cells."},
         {ImportKind::Batter, "-0.5", true, true, "Invalid PA Percentage to Generate Batter Cells."},
         {ImportKind::Batter, "abc", true, true, "Invalid PA Percentage to Generate Batter Cells."},
+        {ImportKind::Batter, "nan", true, true, "Invalid PA Percentage to Generate Batter Cells."},
         {ImportKind::Batter, "", false, true, "Invalid PA Percentage to Generate Batter Cells."},
         {ImportKind::Batter, "0.9", false, true, "Please select a Year Effect to Generate Player Chart"},
         {ImportKind::Batter, "", false, false, ""},
         {ImportKind::Pitcher, "2.5", true, true, ""},
         {ImportKind::Pitcher, "0", false, true, "Invalid Percentage to Generate Pitcher Cells."},
+        {ImportKind::Pitcher, "nan", true, true, "Invalid Percentage to Generate Pitcher Cells."},
+        {ImportKind::Pitcher, "inf", true, true, "Invalid Percentage to Generate Pitcher Cells."},
     };
     for (const auto& c : cases) {
         PlayerImportRequest request;
