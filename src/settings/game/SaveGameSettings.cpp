@@ -170,7 +170,8 @@ PortEntry checkInternetPort(const QString& text)
     const double value = QLocale::c().toDouble(text.trimmed(), &numeric);
     if (!numeric)
         return {std::nullopt, QStringLiteral("Internet Local Port must be numeric")};
-    if (value != std::floor(value) || !internetPortAllowed(qint64(value)))
+    // Only a whole number within a port's range is converted: "inf" and "1e30" read as numbers too.
+    if (value != std::floor(value) || value < 0 || value > 65535 || !internetPortAllowed(qint64(value)))
         return {std::nullopt, QStringLiteral("Internet Local Port must be between 1024 and 65534")};
     return {qint32(value), QString()};
 }

@@ -223,6 +223,10 @@ TEST(InternetPort, AcceptsWholeNumbersOfAPortOnly)
         {"65536", std::nullopt, outOfRange},
         {"-5", std::nullopt, outOfRange},
         {"12.5", std::nullopt, outOfRange},
+        {"inf", std::nullopt, outOfRange},
+        {"-inf", std::nullopt, outOfRange},
+        {"nan", std::nullopt, outOfRange},
+        {"1e30", std::nullopt, outOfRange},
     };
     for (const auto& c : cases) {
         const PortEntry entry = checkInternetPort(QLatin1String(c.text));
