@@ -67,7 +67,12 @@ void ReduceRestAndInjuries(Program& program)
     MessageBoxes& boxes = program.messages();
     RestReduction outcome;
     try {
-        outcome = reduceRestAndInjuryDays(seasonDatabase(program), program.rules.TourneyMode != 0);
+        // Both tables or neither: a day half let pass would count the batters down twice once
+        // the person tries again.
+        Database& season = seasonDatabase(program);
+        Transaction transaction(season);
+        outcome = reduceRestAndInjuryDays(season, program.rules.TourneyMode != 0);
+        transaction.commit();
     } catch (const DbError& error) {
         boxes.setDialogColors(DialogScheme::Warning);
         boxes.msgBox(QStringLiteral("Pitcher rest and injury days could not be reduced.\n%1").arg(error.message()),

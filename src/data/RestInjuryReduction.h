@@ -25,6 +25,7 @@ RestReduction reduceRestAndInjuryDays(
 void reduceRowDays(BatterPostingFields& batter);
 void reduceRowDays(PitcherPostingFields& pitcher, bool rest);
 
-// The same on the active season and its mode, telling the user: the warning of an empty table or
-// of a database failure always, the confirmation only outside a play-to run.
+// The same on the active season and its mode in one transaction (a database failure counts no
+// table down), telling the user: the warning of an empty table or of a database failure always,
+// the confirmation only outside a play-to run.
 void ReduceRestAndInjuries(Program& program);

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 struct LifecycleTest : ::testing::Test, SeasonsRig { };
@@ -502,6 +504,37 @@ TEST_F(LifecycleTest, DeleteRemovesRowAndFolderWithReadOnlyContents)
     // The other season stays active and open.
     EXPECT_EQ(program->season.ActiveSeasonName, "Keep");
     EXPECT_TRUE(program->season.SeasonDbOpen);
+}
+
+// A season whose folder holds a file the person cannot remove (a folder of another user's inside
+// it) is taken off the list before its folder goes, as the rules order it: the refusal says so and
+// where what is left of it stays, not that the season could not be deleted as if it were as it was.
+TEST_F(LifecycleTest, ADeleteWhoseFolderCannotAllGoSaysTheSeasonIsNoLongerListed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a folder of another user inside the season's";
+    folder.addSeason("Keep", true);
+    folder.addSeason("Gone", false);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    const QString gone = folder.data08() + "/Gone";
+    const QString held = gone + "/Game Results/Held";
+    QDir().mkpath(held);
+    writeFile(held + "/BoxScoreNYA@BOS1.htm", "x");
+    SeasonResult removed;
+    {
+        const AsNobody nobody(
+            {QFileInfo(folder.path()).path(), folder.path(), folder.data08(), gone, gone + "/Game Results"});
+        removed = RemoveSeason(*program, leagueId("Gone"), "Gone");
+    }
+    EXPECT_FALSE(removed.ok());
+    EXPECT_EQ(seasonRows(), 1);
+    EXPECT_TRUE(QFileInfo::exists(held + "/BoxScoreNYA@BOS1.htm"));
+    EXPECT_TRUE(removed.error.startsWith("Season Gone is no longer listed, but its folder "
+        + QDir::toNativeSeparators(gone) + " could not be removed completely: "))
+        << removed.error.toStdString();
+    EXPECT_TRUE(removed.error.endsWith(". What is left of it stays there until it is removed by hand."))
+        << removed.error.toStdString();
+    EXPECT_EQ(program->season.ActiveSeasonName, "Keep");
 }
 
 TEST_F(LifecycleTest, DeletingTheActiveSeasonLeavesNoneActive)

@@ -77,8 +77,10 @@ TEST_F(ScheduleEditingTest, RowsComeInTheOrderOfTheirDatesAcrossTheYearEnd)
     EXPECT_EQ(scheduleCalendarDate(schedule, QDate(1986, 1, 1), QDate(2024, 1, 1)), QDate(1986, 1, 1));
     EXPECT_EQ(scheduleCalendarDate({}, QDate(1986, 1, 1), QDate(2024, 1, 1)), QDate(2024, 1, 1));
 
-    EXPECT_TRUE(deleteScheduledGame(db(), 4));
-    EXPECT_FALSE(deleteScheduledGame(db(), 4));
+    EXPECT_TRUE(deleteScheduledGames(db(), {4}));
+    // One of the rows gone: none of them is deleted.
+    EXPECT_FALSE(deleteScheduledGames(db(), {1, 4}));
+    EXPECT_EQ(scheduleRows(), 4);
     DeleteAllScheduleRows(db());
     EXPECT_EQ(scheduleRows(), 0);
 }

@@ -459,6 +459,48 @@ TEST_F(SchedulerWindowTest, TheSavedGamesOfRemovedGamesGoWithThem)
     EXPECT_FALSE(QFileInfo::exists(replacedFile));
 }
 
+// Remove Games over several rows is one change: a row the database refuses part-way keeps every
+// chosen row, its saved game and the window's list as they were, and says so.
+TEST_F(SchedulerWindowTest, ARowRefusedPartWayRemovesNoneOfTheChosenGames)
+{
+    program->app.DataPath = folder.path();
+    QStringList savedFiles;
+    for (const char* visitor : {"TEX", "NYA", "CAL", "SEA"}) {
+        const qint32 gameId = addGame("04/08/1985", visitor, "BAL");
+        const QString path = SavedGameFile(folder.path(), program->season.ActiveSeasonName, gameId, false);
+        writeFile(path, clubsSavedGame(teamIdx.at(visitor), visitor, teamIdx.at("BAL"), "BAL", gameId));
+        savedFiles << path;
+    }
+    const QStringList before = games();
+    // The third of the four is refused, after the first two went.
+    db().execute(QStringLiteral("CREATE TRIGGER refuseThird BEFORE DELETE ON Schedule WHEN OLD.VisitorTeamIndex = %1 "
+                                "BEGIN SELECT RAISE(ABORT, 'the row is held'); END")
+                     .arg(teamIdx.at("CAL")));
+    open();
+    showDay(QDate(1985, 4, 8));
+    clickRow(1);
+    clickRow(4, Qt::ShiftModifier);
+    press(window->cmdRemoveGames);
+
+    EXPECT_EQ(games(), before);
+    for (const QString& path : savedFiles)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(window->listedGameCount(), 4);
+    EXPECT_EQ(lastMessage().title, "Remove Scheduled Games");
+    EXPECT_TRUE(lastMessage().text.startsWith("The selected games could not be removed; nothing was changed.\n"))
+        << lastMessage().text.toStdString();
+    EXPECT_TRUE(lastMessage().text.contains("the row is held")) << lastMessage().text.toStdString();
+
+    db().execute(QStringLiteral("DROP TRIGGER refuseThird"));
+    clickRow(1);
+    clickRow(4, Qt::ShiftModifier);
+    press(window->cmdRemoveGames);
+    EXPECT_EQ(scheduleRows(), 0);
+    for (const QString& path : savedFiles)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(window->listedGameCount(), 0);
+}
+
 TEST_F(SchedulerWindowTest, AllGamesPlayedOffersThePostSeason)
 {
     addGame("04/08/1985", "TEX", "BAL", true);

@@ -14,17 +14,29 @@ constexpr double RemovalPauseSeconds = 1.33;
 
 SeasonResult removeRowAndFolder(Program& program, qint32 leagueId, const QString& seasonName)
 {
+    bool unlisted = false;
     try {
         Database& common = *program.CommonDb;
         const Value rows
             = common.scalar(QStringLiteral("SELECT COUNT(*) FROM SeasonsDB WHERE LeagueID = ?"), {leagueId});
         if (rows.toLong() == 1)
-            common.execute(QStringLiteral("DELETE FROM SeasonsDB WHERE LeagueID = ?"), {leagueId});
+            unlisted = common.execute(QStringLiteral("DELETE FROM SeasonsDB WHERE LeagueID = ?"), {leagueId}) == 1;
     } catch (const DbError& error) {
         return SeasonResult::failure(error.message());
     }
     program.waits().wait(RemovalPauseSeconds, false);
-    return removeSeasonFolder(program.app.DataPath, seasonName);
+    SeasonResult removed = removeSeasonFolder(program.app.DataPath, seasonName);
+    // The row is gone first, so the list no longer offers the season whatever of its folder stays.
+    if (!removed.ok() && unlisted) {
+        QString why = removed.error;
+        if (why.endsWith(QLatin1Char('.')))
+            why.chop(1);
+        removed.error
+            = QStringLiteral("Season %1 is no longer listed, but its folder %2. What is left of it stays there "
+                             "until it is removed by hand.")
+                  .arg(seasonName, why);
+    }
+    return removed;
 }
 
 } // namespace

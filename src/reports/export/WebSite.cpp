@@ -71,6 +71,32 @@ QStringList manifestNames(const QString& folder)
     return names;
 }
 
+std::filesystem::path fsPath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// A file of the last build: a link is removed itself, a file held read-only too.
+void removeSiteFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.isSymLink()) {
+        QFile::remove(file.filePath());
+    } else if (file.isFile()) {
+        if (!file.isWritable())
+            QFile(file.filePath()).setPermissions(file.permissions() | QFile::WriteOwner);
+        QFile::remove(file.filePath());
+    }
+}
+
+// The folder a build writes its files into before they go into the site, and what a build
+// stopped there left in it.
+void removeBuildFolder(const QString& folder)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(fsPath(QDir(folder).filePath(QString::fromLatin1(WebSiteBuildFolderName))), ignored);
+}
+
 // Why the folder cannot take the site, or nothing.
 QString folderRefusal(const QString& folder)
 {
@@ -327,10 +353,11 @@ private:
     void write(ExportRun& run)
     {
         const QDir dir(folder_);
+        const QStringList previous = manifestNames(folder_);
         const auto copies = resultCopies();
         std::vector<std::pair<QString, QString>> logos;
         for (auto logo = logos_.cbegin(); logo != logos_.cend(); ++logo)
-            if (!QFileInfo::exists(dir.filePath(logo.key())) && !ours(logo.key()))
+            if ((!QFileInfo::exists(dir.filePath(logo.key())) || previous.contains(logo.key())) && !ours(logo.key()))
                 logos.emplace_back(logo.key(), logo.value());
         QStringList names;
         for (const Page& page : pages_)
@@ -340,42 +367,72 @@ private:
         for (const auto& logo : logos)
             if (!names.contains(logo.first, Qt::CaseInsensitive))
                 names << logo.first;
-        // The manifest goes first, so a build that fails half-way is still cleared by the next.
+
+        // Every file is written into a folder of its own first, so that one the disk refuses
+        // part-way leaves the site built before as it was.
         unit_ = QStringLiteral("Build Website");
+        const QString build = dir.filePath(QString::fromLatin1(WebSiteBuildFolderName));
+        std::error_code made;
+        std::filesystem::create_directory(fsPath(build), made);
+        if (made) {
+            run.error = QStringLiteral("Folder %1 cannot be written: %2")
+                            .arg(QDir::toNativeSeparators(folder_), QString::fromStdString(made.message()));
+            return;
+        }
+        const QDir built(build);
+        const auto refused = [&](const QString& name, const WriteStatus& status) {
+            run.failedReport = name;
+            run.error = QString(status.error)
+                            .replace(QDir::toNativeSeparators(built.filePath(name)),
+                                QDir::toNativeSeparators(dir.filePath(name)));
+            removeBuildFolder(folder_);
+        };
+        for (const Page& page : pages_)
+            if (const WriteStatus status = writeWholeFile(built.filePath(page.name), page.bytes); !status)
+                return refused(page.name, status);
+        for (const auto& [name, source] : copies)
+            if (const WriteStatus status = copyFile(source, built.filePath(name)); !status)
+                return refused(name, status);
+        for (const auto& [name, source] : logos)
+            if (const WriteStatus status = copyFile(source, built.filePath(name)); !status)
+                return refused(name, status);
+
+        // The manifest names the files of both builds while they change places, so a build
+        // stopped among them is still cleared by the next.
+        QStringList listed = names;
+        for (const QString& name : previous)
+            if (!listed.contains(name))
+                listed << name;
         if (const WriteStatus status = writeWholeFile(dir.filePath(QString::fromLatin1(WebSiteManifestName)),
-                (names.join(QLatin1Char('\n')) + '\n').toUtf8());
+                (listed.join(QLatin1Char('\n')) + '\n').toUtf8());
             !status) {
-            // The first file written into the folder: what refuses it is the folder's, not its
-            // hidden manifest's.
+            // What refuses the hidden manifest is the folder.
             run.error = status.reason.isEmpty() ? status.error
                                                 : QStringLiteral("Folder %1 cannot be written: %2")
                                                       .arg(QDir::toNativeSeparators(folder_), status.reason);
+            removeBuildFolder(folder_);
             return;
         }
-        for (const Page& page : pages_) {
-            if (const WriteStatus status = writeWholeFile(dir.filePath(page.name), page.bytes); !status) {
-                run.failedReport = page.name;
-                run.error = status.error;
-                return;
-            }
-            run.files << page.name;
-        }
-        for (const auto& [name, source] : copies) {
-            if (const WriteStatus status = copyFile(source, dir.filePath(name)); !status) {
+        for (const QString& name : previous)
+            if (!names.contains(name))
+                removeSiteFile(dir.filePath(name));
+        for (const QString& name : names) {
+            std::error_code moved;
+            std::filesystem::rename(fsPath(built.filePath(name)), fsPath(dir.filePath(name)), moved);
+            if (moved) {
                 run.failedReport = name;
-                run.error = status.error;
+                run.error
+                    = QStringLiteral("%1 cannot be written: %2")
+                          .arg(QDir::toNativeSeparators(dir.filePath(name)), QString::fromStdString(moved.message()));
+                removeBuildFolder(folder_);
                 return;
             }
             run.files << name;
         }
-        for (const auto& [name, source] : logos) {
-            if (const WriteStatus status = copyFile(source, dir.filePath(name)); !status) {
-                run.failedReport = name;
-                run.error = status.error;
-                return;
-            }
-            run.files << name;
-        }
+        removeBuildFolder(folder_);
+        // A manifest that still names the files of the build before clears them too: harmless.
+        (void)writeWholeFile(
+            dir.filePath(QString::fromLatin1(WebSiteManifestName)), (names.join(QLatin1Char('\n')) + '\n').toUtf8());
         run.written = true;
         run.notice = missingResultsNotice(copies);
     }
@@ -486,16 +543,7 @@ WebFolderPrep prepareWebFolder(const QString& folder)
         prep.ready = true;
         return prep;
     }
-    for (const QString& name : manifestNames(folder)) {
-        const QFileInfo file(dir.filePath(name));
-        if (file.isSymLink()) {
-            QFile::remove(file.filePath());
-        } else if (file.isFile()) {
-            if (!file.isWritable())
-                QFile(file.filePath()).setPermissions(file.permissions() | QFile::WriteOwner);
-            QFile::remove(file.filePath());
-        }
-    }
+    removeBuildFolder(folder);
     prep.ready = true;
     return prep;
 }

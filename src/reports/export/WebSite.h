@@ -10,6 +10,8 @@
 #include <QStringList>
 
 inline constexpr const char* WebSiteManifestName = ".tarquel-website";
+// The folder inside the site's that a build writes its files into before they take their places.
+inline constexpr const char* WebSiteBuildFolderName = ".tarquel-website-build";
 inline constexpr const char* DefaultWebFolderName = "Website";
 
 // Whether a web folder name typed by the user is taken: not when it holds \ / : * ? > < | or a
@@ -23,9 +25,9 @@ QString webFolderPath(const QString& seasonFolder, const QString& name);
 // The page names of the site: the summary, then the report pages.
 QString summaryPageName(const QString& seasonName);
 
-// How the folder was made ready: created, or emptied of the files of the last build (the
-// manifest's files; subfolders and any other file stay). A folder that holds files but no
-// manifest is refused.
+// How the folder was made ready: created when missing, and rid of the build folder a build
+// stopped part-way left (the last build's files stay until the new ones are all written). A
+// folder that holds files but no manifest is refused.
 struct WebFolderPrep {
     bool ready = false;
     QString refusal; // "Folder <name> was not built by this program", or why it cannot be made
@@ -38,7 +40,9 @@ WebFolderPrep prepareWebFolder(const QString& folder);
 // game results, copies of the season's result files (for the tournament those of a "P" post
 // season begin "Post", of a "T" or "D" tournament "Tourney"; letter case aside). Every page is
 // made in memory before the folder is touched, so a refused folder, a failure or a stop while
-// they are made leaves it as it was. The run's files are the files written, which the manifest
-// lists.
+// they are made leaves it as it was. The files are then written into the build folder; only once
+// every one is written are the last build's files (the manifest's; subfolders and any other file
+// stay) removed and the new ones put in their places, so a file that cannot be written leaves the
+// site built before whole. The run's files are the files written, which the manifest lists.
 ExportRun buildWebSite(
     const ExportSeason& season, const ExportChoices& choices, const QString& folder, ExportProgress& progress);

@@ -59,9 +59,14 @@ std::vector<NewGame> consecutiveGames(QDate first, int count, qint32 visitorTeam
     return games;
 }
 
-bool deleteScheduledGame(Database& season, qint32 gameId)
+bool deleteScheduledGames(Database& season, const std::vector<qint32>& gameIds)
 {
-    return season.execute(QStringLiteral("DELETE FROM Schedule WHERE GameID = ?"), {gameId}) == 1;
+    Transaction transaction(season);
+    for (const qint32 gameId : gameIds)
+        if (season.execute(QStringLiteral("DELETE FROM Schedule WHERE GameID = ?"), {gameId}) != 1)
+            return false;
+    transaction.commit();
+    return true;
 }
 
 void DeleteAllScheduleRows(Database& season)

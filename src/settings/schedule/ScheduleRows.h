@@ -38,8 +38,9 @@ void addScheduledGames(Database& season, const std::vector<NewGame>& games);
 // year ends).
 std::vector<NewGame> consecutiveGames(QDate first, int count, qint32 visitorTeamIdx, qint32 homeTeamIdx);
 
-// Deletes the row of that GameID; false when there is no such row.
-[[nodiscard]] bool deleteScheduledGame(Database& season, qint32 gameId);
+// Deletes the rows of those GameIDs in one transaction; false, with none deleted, when one of them
+// has no row. Raises DbError; nothing is deleted then.
+[[nodiscard]] bool deleteScheduledGames(Database& season, const std::vector<qint32>& gameIds);
 // Deletes every row, played or not.
 void DeleteAllScheduleRows(Database& season);
 // Replaces every row with the games, in one transaction: on a DbError the old rows stay.

@@ -73,5 +73,29 @@ TEST_F(RestInjuryReductionTest, AnEmptyTableIsReportedEvenInAPlayToRun)
     EXPECT_TRUE(told.empty());
 }
 
+// The pitchers' table refused after the batters' was counted down (a full disk, another program
+// holding it): the day is not half let pass, so the next Reduce counts everyone down once.
+TEST_F(RestInjuryReductionTest, APitcherTableRefusedLeavesTheBattersUncounted)
+{
+    SeasonBuilder builder(db());
+    const qint32 batter = builder.addBatter("AAA", "B", {{"InjuredDaysRemaining", 3}});
+    const qint32 pitcher = builder.addPitcher("AAA", "P", {{"PitcherRestDays", 2}});
+    db().execute("CREATE TRIGGER heldPitchers BEFORE UPDATE ON ZOLTPitchers "
+                 "BEGIN SELECT RAISE(ABORT, 'the pitchers are held'); END");
+
+    ReduceRestAndInjuries(*program);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().back().title, "Reduce Rest and Injuries");
+    EXPECT_TRUE(shown().back().text.startsWith("Pitcher rest and injury days could not be reduced.\n"))
+        << shown().back().text.toStdString();
+    EXPECT_TRUE(shown().back().text.contains("the pitchers are held")) << shown().back().text.toStdString();
+    EXPECT_EQ(number("SELECT InjuredDaysRemaining FROM ZOLTBatters WHERE playerID = ?", {batter}), 3);
+
+    db().execute("DROP TRIGGER heldPitchers");
+    ReduceRestAndInjuries(*program);
+    EXPECT_EQ(number("SELECT InjuredDaysRemaining FROM ZOLTBatters WHERE playerID = ?", {batter}), 2);
+    EXPECT_EQ(number("SELECT PitcherRestDays FROM ZOLTPitchers WHERE playerID = ?", {pitcher}), 1);
+}
+
 } // namespace
 } // namespace maintenance_tests

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -307,6 +308,59 @@ TEST(WebSite, ALogoThatDoesNotFitIsToldAsTheSitesFailure)
     EXPECT_TRUE(run.error.contains(QDir::toNativeSeparators(QDir(folder).filePath("big.png"))))
         << run.error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath("big.png")));
+}
+
+// A rebuild whose file cannot be written part-way (a full disk) keeps the site built before whole:
+// every file as it was, and nothing of the rebuild in the folder.
+TEST(WebSite, ARebuildRefusedPartWayKeepsTheSiteBuiltBefore)
+{
+    const ExportSeason season = playedExportSeason();
+    QTemporaryDir dir;
+    const QString folder = webFolderPath(dir.path(), "Website");
+    ExportProgress progress;
+    const ExportRun first = buildWebSite(season, everyReport(), folder, progress);
+    ASSERT_TRUE(first.written);
+    QMap<QString, QByteArray> before;
+    QString largest;
+    qint64 largestSize = 0;
+    for (const QString& name : listing(folder)) {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        before.insert(name, file.readAll());
+        if (name.endsWith(".htm") && file.size() > largestSize) {
+            largest = name;
+            largestSize = file.size();
+        }
+    }
+    // The largest page comes after the summary and the teams' pages, which the rebuild writes first.
+    ASSERT_GT(first.files.indexOf(largest), int(season.teams.size()));
+
+    ExportRun run;
+    {
+        const FileSizeLimit full(rlim_t(largestSize - 1));
+        run = buildWebSite(season, everyReport(), folder, progress);
+    }
+    EXPECT_FALSE(run.written);
+    EXPECT_EQ(run.failedReport, largest);
+    EXPECT_TRUE(run.error.startsWith(QDir::toNativeSeparators(QDir(folder).filePath(largest)) + " cannot be written: "))
+        << run.error.toStdString();
+    QMap<QString, QByteArray> after;
+    for (const QString& name : listing(folder)) {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        after.insert(name, file.readAll());
+    }
+    EXPECT_EQ(after.keys(), before.keys());
+    EXPECT_TRUE(after == before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+    // The next build that can write replaces the site as before.
+    const ExportRun again = buildWebSite(season, everyReport(), folder, progress);
+    ASSERT_TRUE(again.written) << again.error.toStdString();
+    EXPECT_EQ(brokenSiteLinks(folder), QStringList());
+    QStringList rebuilt = listing(folder);
+    rebuilt.sort();
+    EXPECT_EQ(rebuilt, before.keys());
 }
 
 TEST(WebSite, AFolderTheBuilderDidNotMakeIsRefusedAndLeftAlone)

@@ -3,6 +3,7 @@
 
 #include "game/save/ScheduleSavedGames.h"
 #include "game/seams/GameFiles.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/WaitCursor.h"
@@ -112,20 +113,18 @@ void frmScheduler::removeGamesClicked()
         }
         gameIds.push_back(gameId);
     }
-    Database& season = seasonDatabase(program_);
     const QStringList saved = savedGamesOf(&gameIds);
-    QStringList removed;
-    for (qint32 gameId : gameIds) {
-        if (!deleteScheduledGame(season, gameId)) {
-            removeSavedGames(removed, RemoveTitle);
+    bool deleted = false;
+    try {
+        deleted = deleteScheduledGames(seasonDatabase(program_), gameIds);
+        if (!deleted)
             warning(QStringLiteral("Schedule data error - contact Tarquel"), RemoveTitle);
-            return;
-        }
-        const QString file = SavedGameFile(program_.app.DataPath, program_.season.ActiveSeasonName, gameId, false);
-        if (saved.contains(file))
-            removed << file;
+    } catch (const DbError& error) {
+        warning(QStringLiteral("The selected games could not be removed; nothing was changed.\n") + error.message(),
+            RemoveTitle);
     }
-    removeSavedGames(removed, RemoveTitle);
+    if (deleted)
+        removeSavedGames(saved, RemoveTitle);
     LastSchedDate = Calendar->selectedDate();
     LoadSchedule();
     ListGamesForDate();
