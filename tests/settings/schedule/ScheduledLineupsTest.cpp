@@ -4,6 +4,7 @@
 
 #include "game/setup/GameSetup.h"
 #include "game/setup/SetupFixture.h"
+#include "platform/db/DbError.h"
 #include "support/DatabaseDump.h"
 #include "support/GameFakes.h"
 
@@ -87,6 +88,15 @@ TEST_F(ScheduledLineupsTest, ALineupOrGameNotFoundOnceWritesNothing)
     EXPECT_FALSE(write(999999, game, home.teamIdx)) << "no such lineup";
     EXPECT_FALSE(write(home.lineupIds[0], 999999, home.teamIdx)) << "no such game: the lineup is not written either";
     EXPECT_EQ(dumpDatabase(db()), before);
+}
+
+TEST_F(ScheduledLineupsTest, AGameRowTheDatabaseRefusesLeavesTheLineupAsItWas)
+{
+    const qint32 game = addGame("05/10/1985", visitors.teamIdx, home.teamIdx);
+    db().execute("CREATE TRIGGER refuse_game BEFORE UPDATE ON Schedule BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const QString before = dumpDatabase(db());
+    EXPECT_THROW(write(home.lineupIds[0], game, home.teamIdx), DbError);
+    EXPECT_EQ(dumpDatabase(db()), before) << "the lineup written first is rolled back with the game";
 }
 
 TEST_F(ScheduledLineupsTest, InTournamentModeTheTournamentScheduleIsWritten)
