@@ -144,11 +144,27 @@ protected:
         int count;
     };
 
-    void writeWorkbook(const std::vector<Row>& rows, const char* sheetName = "1975 Test")
+    // The season's splits workbook, made new with one worksheet; closed by the caller.
+    lxw_workbook* newWorkbook(lxw_worksheet*& sheet, const char* sheetName = "1975 Test")
     {
         const QString path = folder.data08() + QLatin1Char('/') + QLatin1String(RetrosheetSplitsFile);
         lxw_workbook* book = workbook_new(QFile::encodeName(path).constData());
-        lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName);
+        sheet = workbook_add_worksheet(book, sheetName);
+        return book;
+    }
+
+    // The pitchers, Fred Lynn and Jim Rice: the players of the tests that write cells one by one.
+    void addLynnAndRice()
+    {
+        addPitchers();
+        addBatter("lynn01", "Fred Lynn", LeftHand);
+        addBatter("rice01", "Jim Rice", RightHand);
+    }
+
+    void writeWorkbook(const std::vector<Row>& rows, const char* sheetName = "1975 Test")
+    {
+        lxw_worksheet* sheet = nullptr;
+        lxw_workbook* book = newWorkbook(sheet, sheetName);
         for (const auto& r : rows) {
             worksheet_write_string(sheet, lxw_row_t(r.row - 1), 0, r.team, nullptr);
             worksheet_write_string(sheet, lxw_row_t(r.row - 1), 1, r.name, nullptr);
@@ -205,12 +221,9 @@ TEST_F(SplitsWorkbook, BattersFoundOnTheirTeamsRowTakeTheWorkbooksSplits)
 
 TEST_F(SplitsWorkbook, EmptyCellsStoreZeroAndCellsWithoutACountKeepTheEstimate)
 {
-    addPitchers();
-    addBatter("lynn01", "Fred Lynn", LeftHand);
-    addBatter("rice01", "Jim Rice", RightHand);
-    const QString path = folder.data08() + QLatin1Char('/') + QLatin1String(RetrosheetSplitsFile);
-    lxw_workbook* book = workbook_new(QFile::encodeName(path).constData());
-    lxw_worksheet* sheet = workbook_add_worksheet(book, "1975 Test");
+    addLynnAndRice();
+    lxw_worksheet* sheet = nullptr;
+    lxw_workbook* book = newWorkbook(sheet);
     worksheet_write_string(sheet, 2, 0, "NYA", nullptr);
     worksheet_write_string(sheet, 2, 1, "Fred Lynn", nullptr);
     worksheet_write_number(sheet, 2, 24, 150, nullptr); // Y: vsLeftAB; the rest empty
@@ -230,12 +243,9 @@ TEST_F(SplitsWorkbook, EmptyCellsStoreZeroAndCellsWithoutACountKeepTheEstimate)
 
 TEST_F(SplitsWorkbook, ACountBelowZeroOrBeyondTheFieldKeepsTheEstimate)
 {
-    addPitchers();
-    addBatter("lynn01", "Fred Lynn", LeftHand);
-    addBatter("rice01", "Jim Rice", RightHand);
-    const QString path = folder.data08() + QLatin1Char('/') + QLatin1String(RetrosheetSplitsFile);
-    lxw_workbook* book = workbook_new(QFile::encodeName(path).constData());
-    lxw_worksheet* sheet = workbook_add_worksheet(book, "1975 Test");
+    addLynnAndRice();
+    lxw_worksheet* sheet = nullptr;
+    lxw_workbook* book = newWorkbook(sheet);
     for (int column = 24; column <= 48; ++column)
         for (lxw_row_t row : {2, 3})
             worksheet_write_number(sheet, row, lxw_col_t(column), 20, nullptr);
