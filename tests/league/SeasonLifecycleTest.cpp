@@ -507,7 +507,7 @@ TEST_F(LifecycleTest, DeleteRemovesRowAndFolderWithReadOnlyContents)
 }
 
 // A season whose folder holds a file the person cannot remove (a folder of another user's inside
-// it) is taken off the list before its folder goes, as the rules order it: the refusal says so and
+// it) is taken off the list before its folder goes, as a delete always does: the refusal says so and
 // where what is left of it stays, not that the season could not be deleted as if it were as it was.
 TEST_F(LifecycleTest, ADeleteWhoseFolderCannotAllGoSaysTheSeasonIsNoLongerListed)
 {
