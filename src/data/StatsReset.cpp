@@ -145,16 +145,21 @@ QStringList deleteResultFiles(const QString& folder, const QStringList& prefixes
     return kept;
 }
 
+QString fileLines(const QStringList& files)
+{
+    // A folder that cannot be written may hold a whole season's files: the first few say where.
+    constexpr qsizetype Named = 5;
+    QString list = files.mid(0, Named).join(QLatin1Char('\n'));
+    if (files.size() > Named)
+        list += QStringLiteral("\nand %1 more").arg(files.size() - Named);
+    return list;
+}
+
 QString resultFilesKeptText(const QStringList& kept)
 {
-    // A folder that cannot be written keeps a whole season's files: the first few say where.
-    constexpr qsizetype Named = 5;
-    QString list = kept.mid(0, Named).join(QLatin1Char('\n'));
-    if (kept.size() > Named)
-        list += QStringLiteral("\nand %1 more").arg(kept.size() - Named);
     return QStringLiteral("These game result files could not be removed:\n%1\nRemove them before playing the games "
                           "again.")
-        .arg(list);
+        .arg(fileLines(kept));
 }
 
 void warnResultFilesKept(Program& program, const QStringList& kept, const QString& title)

@@ -29,6 +29,8 @@ QStringList deleteResultFiles(const QString& folder, const QStringList& prefixes
 void warnResultFilesKept(Program& program, const QStringList& kept, const QString& title);
 // That warning's text.
 QString resultFilesKeptText(const QStringList& kept);
+// Files named one a line, the first five and how many more: the lists of files a message names.
+QString fileLines(const QStringList& files);
 
 // The reset of the active season, then its result files in "Game Results", then "League stats
 // have been reset" and a warning naming the result files that stay. Returns false, after a

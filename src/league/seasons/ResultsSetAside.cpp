@@ -1,6 +1,7 @@
 // The result files a season copy would replace, kept aside until the copy is listed.
 #include "league/seasons/ResultsSetAside.h"
 
+#include "data/StatsReset.h"
 #include "league/seasons/SeasonFiles.h"
 
 #include <QDir>
@@ -22,13 +23,9 @@ QString withFilesLeftAside(const QString& why, const QStringList& leftAside)
 {
     if (leftAside.isEmpty())
         return why;
-    constexpr qsizetype Named = 5;
-    QString list = leftAside.mid(0, Named).join(QLatin1Char('\n'));
-    if (leftAside.size() > Named)
-        list += QStringLiteral("\nand %1 more").arg(leftAside.size() - Named);
     return why
         + QStringLiteral("\nThese files the copy had moved aside could not be put back, and are kept there:\n%1")
-              .arg(list);
+              .arg(fileLines(leftAside));
 }
 
 ResultsSetAside::ResultsSetAside(const QString& source, const QString& target, FileRename rename)

@@ -457,12 +457,12 @@ private:
             ? QStringLiteral(", so the result file its game results page links to is not in the site.")
             : QStringLiteral(", so none of the %1 result files its game results page links to is in the site.")
                   .arg(linked);
-        if (const QFileInfo info(season_.resultsFolder); !info.exists() && !info.isSymLink())
-            return start + QStringLiteral("the folder \"%1\" is not there").arg(folder) + noneInTheSite;
-        if (const QFileInfo info(season_.resultsFolder); info.exists() && !info.isDir())
-            return start + QStringLiteral("\"%1\" is not a folder").arg(folder) + noneInTheSite;
-        if (const QString why = unlistableReason(season_.resultsFolder); !why.isEmpty())
-            return start + QStringLiteral("the folder \"%1\" cannot be read (%2)").arg(folder, why) + noneInTheSite;
+        if (QString problem = folderProblem(season_.resultsFolder); !problem.isEmpty()) {
+            // "The folder ..." goes on in the middle of a sentence.
+            if (problem.startsWith(QLatin1Char('T')))
+                problem[0] = problem[0].toLower();
+            return start + problem + noneInTheSite;
+        }
         constexpr int Named = 5;
         QString names = QStringList(missing.mid(0, Named)).join(QStringLiteral(", "));
         if (missing.size() > Named)
