@@ -40,6 +40,8 @@ inline constexpr int StrikeoutAdjustmentThrow = 85;
 // The split of a line: each left part is the total times the share, rounded half to even as its
 // Integer field stores it; with an adjustment f the hits, extra-base hits, runs batted in, walks
 // and hit-by-pitches against left-handers are then scaled by 1 + f, and (when asked) the
-// strikeouts by 1 - f. Each left part is held between 0 and its total.
+// strikeouts by 1 - f. Each left part is held between 0 and its total. A side left with more
+// doubles, triples and home runs than hits by that rounding gives the surplus back to the other
+// side, one extra-base hit at a time, of the kind rounding raised most on it.
 SplitParts splitLine(
     const SplitCounts& totals, double leftShare, std::optional<double> adjustment, bool adjustStrikeouts);

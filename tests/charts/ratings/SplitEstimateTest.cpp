@@ -84,4 +84,66 @@ TEST(SplitEstimate, PartsAlwaysAddUpAndTheLeftPartStaysWithinItsTotal)
     }
 }
 
+// A batting line with the counts a split's sides are checked by; the rest 0.
+SplitCounts hitsLine(int atBats, int hits, int doubles, int triples, int homeRuns)
+{
+    SplitCounts totals{};
+    totals[0] = atBats;
+    totals[FirstAdjustedStatistic] = hits;
+    totals[FirstAdjustedStatistic + 1] = doubles;
+    totals[FirstAdjustedStatistic + 2] = triples;
+    totals[FirstAdjustedStatistic + 3] = homeRuns;
+    return totals;
+}
+
+int extraBaseHits(const SplitCounts& side)
+{
+    return side[FirstAdjustedStatistic + 1] + side[FirstAdjustedStatistic + 2] + side[FirstAdjustedStatistic + 3];
+}
+
+TEST(SplitEstimate, NeitherSideHoldsMoreExtraBaseHitsThanHits)
+{
+    using Left = std::array<int, 4>; // H, 2B, 3B, HR against left-handers
+    const struct {
+        SplitCounts totals;
+        double share;
+        std::optional<double> adjustment;
+        Left left;
+    } cases[] = {
+        // Halves of 1.5 hits and of 0.5 of each extra-base hit rounded on their own left the
+        // right side one hit and all three; two of them come back.
+        {hitsLine(10, 3, 1, 1, 1), 0.5, std::nullopt, {2, 1, 1, 0}},
+        {hitsLine(10, 3, 1, 1, 1), 0.5, 0.065, {2, 1, 1, 0}},
+        // 1.8 hits round to 2 and 0.6 of each to 1: the left side gives one back.
+        {hitsLine(10, 3, 1, 1, 1), 0.6, std::nullopt, {2, 0, 1, 1}},
+        {hitsLine(10, 3, 1, 1, 1), 0.6, -0.125, {2, 0, 1, 1}},
+        // The adjustment makes 7 hits of 8 but 3.5 of each kind rounds to 4.
+        {hitsLine(30, 8, 4, 0, 4), 1.0, -0.125, {7, 3, 0, 4}},
+        {hitsLine(30, 8, 4, 0, 4), 1.0, std::nullopt, {8, 4, 0, 4}},
+        {hitsLine(30, 8, 4, 0, 4), 0.0, -0.125, {0, 0, 0, 0}},
+        {hitsLine(10, 3, 1, 1, 1), 1.0, 0.065, {3, 1, 1, 1}},
+        // Lines that split consistently keep the split they had.
+        {hitsLine(100, 30, 6, 1, 5), 0.3, 0.065, {10, 2, 0, 2}},
+        {hitsLine(40, 5, 2, 1, 2), 0.5, 0.065, {2, 1, 0, 1}},
+        {hitsLine(20, 6, 0, 0, 0), 0.3, -0.125, {2, 0, 0, 0}}, // every hit a single
+        {hitsLine(20, 0, 0, 0, 0), 0.5, 0.065, {0, 0, 0, 0}}, // no hits
+        {hitsLine(20, 0, 0, 0, 0), 1.0, -0.125, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const SplitParts parts = splitLine(c.totals, c.share, c.adjustment, false);
+        const Left left = {parts.left[FirstAdjustedStatistic], parts.left[FirstAdjustedStatistic + 1],
+            parts.left[FirstAdjustedStatistic + 2], parts.left[FirstAdjustedStatistic + 3]};
+        const std::string name = "H " + std::to_string(c.totals[FirstAdjustedStatistic]) + " x "
+            + std::to_string(c.share) + (c.adjustment ? " f " + std::to_string(*c.adjustment) : "");
+        EXPECT_EQ(left, c.left) << name;
+        for (const SplitCounts* side : {&parts.left, &parts.right}) {
+            EXPECT_LE(extraBaseHits(*side), (*side)[FirstAdjustedStatistic]) << name;
+            for (size_t stat = 0; stat < SplitStatistics.size(); ++stat)
+                EXPECT_GE((*side)[stat], 0) << name << " " << SplitStatistics[stat];
+        }
+        for (size_t stat = 0; stat < SplitStatistics.size(); ++stat)
+            EXPECT_EQ(parts.left[stat] + parts.right[stat], c.totals[stat]) << name << " " << SplitStatistics[stat];
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The Lahman import from the main menu: the whole way to a new season on the 1985 files, every
-// way out, a file that holds no Lahman database, and a failed import.
+// way out, a file that holds no Lahman database, a failed import, and the splits of a light hitter
+// that no at-bat filter keeps out.
 #include "WizardRig.h"
 
 #include "support/WindowSystemClose.h"
@@ -267,4 +268,48 @@ TEST_F(WizardTest, ASeasonMadeThroughTheWizardPlaysItsFirstScheduledGame)
     EXPECT_TRUE(played->faults.isEmpty()) << played->faults.join('\n').toStdString();
     EXPECT_NE(played->visitorRuns, played->homeRuns);
     EXPECT_EQ(season.scalar("SELECT Played FROM Schedule").toFlag(), -1);
+}
+
+TEST_F(WizardTest, ALightHittersSplitGivesEachSideOnlyTheHitsItHas)
+{
+    // Without an at-bat filter the Angels bring Keedy: 4 at-bats, 2 hits, a double and a home run.
+    // Every club's pitchers make the share of outs by left-handers.
+    chooseLahmanFile(lahman1985Folder() + "/Teams.csv");
+    auto* teams = shown<frmLahmanImport2>("frmLahmanImport2");
+    ASSERT_TRUE(teams);
+    while (teams->lstTeams->count() > 0)
+        drag(teams->lstTeams, 0, teams->lstDroppedItems);
+    teams->cmdNext->click();
+    auto* options = shown<frmLahmanImport3>("frmLahmanImport3");
+    ASSERT_TRUE(options);
+    options->txtLeagueName->setText("Unfiltered");
+    options->txtMinAB->setText("0");
+    options->cmdNext->click();
+    auto* confirm = shown<frmLahmanImport4>("frmLahmanImport4");
+    ASSERT_TRUE(confirm);
+    confirm->cmdImport->click();
+    auto* finish = shown<frmLahmanImport5>("frmLahmanImport5");
+    ASSERT_TRUE(finish);
+    EXPECT_TRUE(finish->chkGenLRSplits->isChecked());
+    chooseEra(finish->cmbEra[0], "1985 AL");
+    chooseEra(finish->cmbEra[1], "1985 NL");
+    finish->chkDHAndNoDH->click();
+    finish->cmdFinish->click();
+    expectBackAtTheMenu();
+
+    // Each side's chart holds no more kinds of hit than the side has hits, so never more hits.
+    auto season = Database::open(folder.seasonDbPath("Unfiltered"));
+    auto line = season->openRecordset("SELECT * FROM LahmanBatting WHERE playerID = 'keedypa01'");
+    auto chart = season->openRecordset("SELECT * FROM ZOLTBatters WHERE LahmanPlayerID = 'keedypa01'");
+    ASSERT_FALSE(line.eof());
+    ASSERT_FALSE(chart.eof());
+    for (const auto& [split, cells] : {std::pair{"vsLeft", "vsL"}, std::pair{"vsRight", "vsR"}}) {
+        const auto count = [&](const char* stat) { return line.field(split + QString(stat)).toLong(); };
+        EXPECT_LE(count("2B") + count("3B") + count("HR"), count("H")) << split;
+        int kinds = 0;
+        for (const char* kind : {"Singles", "Doubles", "Triples", "HR"})
+            kinds += chart.field(cells + QString(kind) + "Chance").toDouble() > 0 ? 1 : 0;
+        if (count("H") > 0) // a side without hits takes the default side
+            EXPECT_LE(kinds, count("H")) << split;
+    }
 }
