@@ -5,6 +5,8 @@
 #include "charts/fromstats/PanelNumbers.h"
 #include "charts/fromstats/StatsStores.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -78,6 +80,39 @@ ActionResult checkStoredTotals(const ChartInputs& inputs)
     return ActionResult::success();
 }
 
+// The largest count the load divides by the number of seasons: a batter's season totals and
+// other counts, a pitcher's pitching counts (his innings as outs) and earned runs.
+qint64 largestDividedCount(const ChartInputs& inputs)
+{
+    const StatsPanelBoxes& boxes = inputs.boxes;
+    const auto whole = [&](int box) { return qint64(panelWholeNumber(boxes.stat[size_t(box)])); };
+    qint64 largest = 0;
+    if (inputs.kind == PlayerKind::Batter) {
+        for (int box = 0; box < 10; ++box)
+            largest = std::max(largest, whole(box) + whole(box + 10));
+        for (int box = 20; box < StatRows; ++box)
+            largest = std::max(largest, whole(box));
+    } else {
+        for (int box = 0; box < 10; ++box)
+            largest = std::max(largest, box == 1 ? qint64(inningsOuts(boxes.stat[1])) : whole(box));
+        largest = std::max(largest, qint64(panelWholeNumber(boxes.ER)));
+    }
+    return largest;
+}
+
+// A number of seasons below 1 projects the counts up; one that carries a count beyond what a
+// count holds would keep the team's real-life lines from loading.
+ActionResult checkProjectedCounts(const ChartInputs& inputs)
+{
+    const std::optional<double> seasons = panelNumber(inputs.boxes.NbrSeasons);
+    if (!seasons || *seasons <= 0 || *seasons >= 1)
+        return ActionResult::success();
+    if (std::nearbyint(double(largestDividedCount(inputs)) / *seasons) > std::numeric_limits<qint16>::max())
+        return fault(QStringLiteral("Divided by the number of seasons, every count must be a number from 0 to 32767"),
+            QStringLiteral("txtNbrSeasons"));
+    return ActionResult::success();
+}
+
 bool isZeroText(const QString& text)
 {
     return text == u"0";
@@ -122,7 +157,7 @@ ActionResult ValidateChartInputs(ChartInputs& inputs)
         seasons = QStringLiteral("0");
     else if (!isPanelNumber(seasons) || seasons.size() > SeasonCountLength)
         return fault(QStringLiteral("Field must be numeric"), QStringLiteral("txtNbrSeasons"));
-    return ActionResult::success();
+    return checkProjectedCounts(inputs);
 }
 
 ActionResult ValidatePlayerStats(const ChartInputs& inputs)

@@ -3,6 +3,7 @@
 
 #include "data/RestInjuryReduction.h"
 #include "data/ScheduleDates.h"
+#include "data/StatsReset.h"
 #include "data/roster/RosterLoading.h"
 #include "data/roster/TeamList.h"
 #include "data/schema/RowJournal.h"
@@ -20,6 +21,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "program/Program.h"
+
+#include <QDir>
 
 #include <ctime>
 #include <utility>
@@ -207,11 +210,14 @@ void SeasonRunner::commitBatch()
         return;
     // The batch's postings are gone with it: what the run kept of them no longer holds, and the
     // earlier batches' rows are written from the journal before anything reads them. Their games'
-    // result files go too, so that none tells of a game the season does not hold.
+    // result files go too, so that none tells of a game the season does not hold; those that
+    // cannot be removed are answered.
     const auto forgetBatch = [this] {
         batch_.reset();
+        QStringList kept;
         for (const QString& path : std::exchange(batchFiles_, {}))
-            (void)resultFiles_.remove(path);
+            if (!resultFiles_.remove(path))
+                kept << QDir::toNativeSeparators(path);
         held_.clear();
         held_.logLines.clear();
         memory_.postingsLost();
@@ -220,6 +226,7 @@ void SeasonRunner::commitBatch()
         } catch (const DbError&) {
             // They stay in the journal, for the season's next opening.
         }
+        return kept;
     };
     try {
         JournalHeldRows(program_, held_);
@@ -227,7 +234,7 @@ void SeasonRunner::commitBatch()
     } catch (const DbError& error) {
         const int lost = gamesInBatch_;
         postedInBatch_ = 0;
-        forgetBatch();
+        const QStringList kept = forgetBatch();
         const QString lostText = lost == 1
             ? QStringLiteral("The last game played was not posted; it is played again at the next run.")
             : QStringLiteral("The last %1 games played were not posted; they are played again at the next run.")
@@ -238,9 +245,12 @@ void SeasonRunner::commitBatch()
             : postedCommitted_ == 1
             ? QStringLiteral("The game posted before %1 in this run stays posted.").arg(them)
             : QStringLiteral("The %1 games posted before %2 in this run stay posted.").arg(postedCommitted_).arg(them);
-        throw withRunText(error, QStringLiteral("%1 %2 %3").arg(lostText, before, error.message()));
+        QString text = QStringLiteral("%1 %2 %3").arg(lostText, before, error.message());
+        if (!kept.isEmpty())
+            text += QLatin1Char('\n') + resultFilesKeptText(kept);
+        throw withRunText(error, text);
     } catch (...) {
-        forgetBatch();
+        (void)forgetBatch();
         throw;
     }
     batch_.reset();

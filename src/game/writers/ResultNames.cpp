@@ -82,7 +82,8 @@ QString teamIdOf(Program& program, Side side)
 
 // An exhibition's files are named as the season's games' are, so its number could be that of
 // a scheduled game between the same two teams, or of files already in the folder; written under
-// it, they would replace that game's box score and score sheet.
+// it, they would replace that game's box score and score sheet. Raises DbError when the schedule
+// cannot be read: no number is known to be free then.
 bool exhibitionNumberTaken(Program& program, GameFiles& files, const ResultNaming& naming, const ResultNames& names)
 {
     for (const QString& path : {names.ExcelResultsPath, names.HtmlScoreSheetPath, names.HtmlBoxScorePath,
@@ -91,16 +92,12 @@ bool exhibitionNumberTaken(Program& program, GameFiles& files, const ResultNamin
             return true;
     if (naming.tourneyMode)
         return false;
-    try {
-        return seasonDatabase(program)
-                   .scalar(QStringLiteral("SELECT COUNT(*) FROM Schedule WHERE GameID = ? AND VisitorTeamIndex = ? "
-                                          "AND HomeTeamIndex = ?"),
-                       {naming.nextResultsFile, program.game.Visitor.TeamIdx, program.game.Home.TeamIdx})
-                   .toInt64()
-            > 0;
-    } catch (const DbError&) {
-        return false;
-    }
+    return seasonDatabase(program)
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM Schedule WHERE GameID = ? AND VisitorTeamIndex = ? "
+                                      "AND HomeTeamIndex = ?"),
+                   {naming.nextResultsFile, program.game.Visitor.TeamIdx, program.game.Home.TeamIdx})
+               .toInt64()
+        > 0;
 }
 
 } // namespace
@@ -189,11 +186,20 @@ NamedResults NameResultFiles(
     naming.saveScoreSheet = saveScoreSheet;
     naming.saveBoxScore = saveBoxScore;
     named.names = resultNamesFor(naming);
-    if (naming.exhibition)
-        while (exhibitionNumberTaken(program, files, naming, named.names)) {
-            ++naming.nextResultsFile;
-            named.names = resultNamesFor(naming);
+    if (naming.exhibition) {
+        try {
+            while (exhibitionNumberTaken(program, files, naming, named.names)) {
+                ++naming.nextResultsFile;
+                named.names = resultNamesFor(naming);
+            }
+        } catch (const DbError& error) {
+            named.names = {};
+            named.failure = QStringLiteral("The season's schedule could not be read, so the exhibition's result files "
+                                           "cannot be numbered: %1")
+                                .arg(error.message());
+            return named;
         }
+    }
 
     if (!files.makeFolder(named.names.folder)) {
         named.failure

@@ -90,6 +90,8 @@ struct NamedResults {
 // above the number taken, in memory and in the season. The internet guest's logos are copied
 // into its folder for a workbook, or for an HTML score sheet, when logos are asked for. Nothing
 // happens when neither file is asked for. A failure (the folder cannot be made, the counter
-// cannot be saved) is said in `failure`. The folder is made and the logos copied through `files`.
+// cannot be saved, an exhibition's number cannot be checked against an unreadable schedule) is
+// said in `failure`; with the last, nothing is named and the counter stays. The folder is made and the logos copied
+// through `files`.
 NamedResults NameResultFiles(
     Program& program, GameFiles& files, ResultFormat format, bool saveScoreSheet, bool saveBoxScore, bool includeLogos);

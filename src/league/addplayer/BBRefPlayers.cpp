@@ -50,7 +50,8 @@ std::optional<double> numberOf(const Recordset& rs, const char* field)
         return value.toDouble();
     bool ok = false;
     const double number = value.toText().trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
+    // "nan" reads as a number but counts nothing: it is taken as a field left empty.
+    return ok && !std::isnan(number) ? std::optional<double>(number) : std::nullopt;
 }
 
 qint16 countOf(const Recordset& rs, const char* field)

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <unordered_set>
@@ -70,6 +71,17 @@ QString markSql(bool tourneyMode, int value)
     return QStringLiteral("UPDATE %1 SET Exported = %2 WHERE GameID = ?").arg(scheduleTableOf(tourneyMode)).arg(value);
 }
 
+// Whether the earlier export's archive holds every game asked for.
+bool holdsEveryGame(const PendingGameExport& earlier, const ExportRequest& request)
+{
+    if (earlier.tourneyMode != request.tourneyMode)
+        return false;
+    for (const ExportGameEntry& game : request.games)
+        if (std::find(earlier.gameIds.begin(), earlier.gameIds.end(), game.GameID) == earlier.gameIds.end())
+            return false;
+    return true;
+}
+
 void reach(const ExportRequest& request, ExportStep step)
 {
     if (request.reached)
@@ -97,6 +109,7 @@ ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, co
     try {
         // An earlier run that was stopped is finished or undone first; what it left of this
         // archive goes.
+        const std::optional<PendingGameExport> earlier = readGameExportJournal(seasonFolder);
         const QString finished = FinishInterruptedGameExport(db, seasonFolder);
         if (!finished.isEmpty())
             outcome.notes << finished;
@@ -112,7 +125,10 @@ ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, co
                 == 0)
                 chosen.push_back(game);
         if (chosen.empty() && !request.games.empty()) {
-            outcome.exported = true; // the finished archive holds them all
+            if (!earlier || !holdsEveryGame(*earlier, request) || !QFileInfo::exists(earlier->archivePath))
+                return failedWith(QStringLiteral("the chosen games have been exported already"));
+            outcome.exported = true;
+            outcome.archivePath = earlier->archivePath;
             return outcome;
         }
 
@@ -196,6 +212,7 @@ ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, co
         }
         reach(request, ExportStep::ArchiveInPlace);
         removeGameExportJournal(seasonFolder);
+        outcome.archivePath = request.archivePath;
     } catch (const std::exception& error) {
         if (journalWritten) {
             // The marks rolled back, or stand with the part: the record decides which, now or, when

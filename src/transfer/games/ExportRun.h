@@ -34,13 +34,18 @@ struct GameExportProgress {
 
 struct [[nodiscard]] ExportOutcome {
     bool exported = false;
+    // The archive that holds the chosen games: the one asked for, or an earlier stopped export's
+    // that finishing put in place when it holds them all.
+    QString archivePath;
     QString failure; // why nothing was exported
     QStringList missingFiles; // result files named by a game but not found; the archive lacks them
     QStringList notes; // what was done about an earlier export that was stopped
 };
 
 // First finishes or undoes an earlier run of the season that was stopped (GameExportJournal.h)
-// and removes a part an earlier run left at this archive's path. Then builds the export files in
+// and removes a part an earlier run left at this archive's path. When that leaves none of the
+// chosen games to send, the run is done with the earlier archive when it holds them all, and
+// fails (writing nothing) when they were exported before it. Otherwise builds the export files in
 // memory, one line per game and one per log row of the game's mode (in the order the rows were
 // stored), and the player states of the teams whose last posted games they are; reads them back
 // with the import's reader; writes the result files, the files and the logos into

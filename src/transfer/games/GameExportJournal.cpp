@@ -73,6 +73,11 @@ QString gameExportJournalPath(const QString& seasonFolder)
     return QDir(seasonFolder).filePath(JournalName);
 }
 
+std::optional<PendingGameExport> readGameExportJournal(const QString& seasonFolder)
+{
+    return readJournal(gameExportJournalPath(seasonFolder));
+}
+
 bool writeGameExportJournal(const QString& seasonFolder, const PendingGameExport& pending, QString& error)
 {
     QStringList ids;

@@ -19,6 +19,8 @@ struct PendingGameExport {
 
 // ".Game export in progress" in the season's folder.
 QString gameExportJournalPath(const QString& seasonFolder);
+// The record in the season's folder; nothing when there is none or it does not read.
+std::optional<PendingGameExport> readGameExportJournal(const QString& seasonFolder);
 
 // Written whole (or not at all) before the games are marked; false with `error` saying why.
 [[nodiscard]] bool writeGameExportJournal(

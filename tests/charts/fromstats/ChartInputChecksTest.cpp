@@ -121,6 +121,26 @@ TEST(ChartInputChecks, EachFaultGivesItsWarningOnItsControl)
             "Please select Defensive Rating for position", "cmbDR3"},
         {"season count letters", with(batter, [](ChartInputs& in) { in.boxes.NbrSeasons = "two"; }),
             "Field must be numeric", "txtNbrSeasons"},
+        {"a share of a season projecting at-bats beyond a count",
+            with(batter,
+                [](ChartInputs& in) {
+                    in.boxes.stat[0] = in.boxes.stat[10] = "200";
+                    in.boxes.NbrSeasons = "0.01";
+                }),
+            "Divided by the number of seasons, every count must be a number from 0 to 32767", "txtNbrSeasons"},
+        {"a share of a season projecting a pitcher's outs beyond a count",
+            with(pitcher,
+                [](ChartInputs& in) {
+                    in.boxes.stat[1] = "400";
+                    in.boxes.NbrSeasons = ".03";
+                }),
+            "Divided by the number of seasons, every count must be a number from 0 to 32767", "txtNbrSeasons"},
+        {"half a season", with(batter, [](ChartInputs& in) { in.boxes.NbrSeasons = "0.5"; }), "", ""},
+        {"a share of a season within a count", with(batter, [](ChartInputs& in) { in.boxes.NbrSeasons = "0.01"; }), "",
+            ""},
+        {"no number of seasons", with(batter, [](ChartInputs& in) { in.boxes.NbrSeasons = "0"; }), "", ""},
+        {"a negative number of seasons leaves the counts undivided",
+            with(pitcher, [](ChartInputs& in) { in.boxes.NbrSeasons = "-2"; }), "", ""},
         {"no at-bats", with(batter, [](ChartInputs& in) { in.boxes.stat[0] = in.boxes.stat[10] = "0"; }),
             "Batter has no At Bats - cannot generate chart", "txtStat0"},
         {"at-bats on one side", with(batter, [](ChartInputs& in) { in.boxes.stat[0] = "0"; }), "", ""},

@@ -633,6 +633,42 @@ TEST_F(PlayToRun, ABatchThatCannotBeCommittedSaysHowManyGamesTheEarlierBatchesPo
     EXPECT_EQ(SeasonBookFaults(db(), 2).join('\n').toStdString(), "");
 }
 
+// A lost batch's result file that cannot be removed (here a folder has taken its name) stays, and
+// the failure names it as a stats reset names the files it leaves.
+TEST_F(PlayToRun, ALostBatchsResultFileThatCannotBeRemovedIsNamed)
+{
+    std::vector<qint32> games;
+    for (const char* date : {"05/10/1985", "05/11/1985", "05/12/1985"})
+        games.push_back(addGame(date, visitors, home));
+    readLists();
+    db().execute("CREATE TRIGGER full BEFORE INSERT ON PostedRowsJournal BEGIN SELECT RAISE(ABORT, 'the disk is "
+                 "full'); END");
+    SeasonRunOptions run = options(0);
+    run.postingBatch = 2;
+    run.rereadLists = false;
+    run.finish.SaveBoxScore = run.finish.SaveScoreSheet = true;
+    run.finish.Format = QStringLiteral("T");
+    SeasonRunner runner(*program, run);
+    ASSERT_TRUE(runner.playNext());
+    const QDir results(program->app.DataPath + "/DATA08/Replay/Game Results");
+    const QString stuck = results.filePath(QStringLiteral("BoxScoreVIS@HOM%1.txt").arg(games[0]));
+    ASSERT_TRUE(QFile::remove(stuck));
+    ASSERT_TRUE(QDir().mkpath(stuck + "/inside"));
+    try {
+        runner.playNext();
+        FAIL() << "the batch was committed";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.message().startsWith("The last 2 games played were not posted;"))
+            << error.message().toStdString();
+        EXPECT_TRUE(error.message().endsWith(
+            QStringLiteral("]\nThese game result files could not be removed:\n%1\nRemove them before playing the "
+                           "games again.")
+                .arg(QDir::toNativeSeparators(stuck))))
+            << error.message().toStdString();
+    }
+    EXPECT_EQ(results.entryList({"*.txt"}, QDir::Files | QDir::Hidden).join(' ').toStdString(), "");
+}
+
 // The run's last batch, of one game, cannot be committed: the failure speaks of it in the singular.
 TEST_F(PlayToRun, ABatchOfOneGameThatCannotBeCommittedSaysSoInTheSingular)
 {

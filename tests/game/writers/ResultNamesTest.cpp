@@ -199,6 +199,31 @@ TEST_F(NamingResultFiles, AnExhibitionPassesOverTheNumbersOfTheSameTeamsSchedule
     EXPECT_EQ(storedCounter(), 6);
 }
 
+// A damaged season whose schedule does not read: no number is known to be clear of a scheduled
+// game's files, so the exhibition's files are not numbered and the counter stays.
+TEST_F(NamingResultFiles, AnExhibitionWhoseScheduleCannotBeReadIsRefusedAndLeavesTheCounter)
+{
+    program->pregame.ExhibitionGame = true;
+    program->rules.NextResultsFile = 1;
+    program->season.SeasonDb->execute("UPDATE LeagueRules SET NextResultsFile = 1");
+    const QString results = folder.data08() + "/Replay/Game Results";
+    ASSERT_TRUE(QDir().mkpath(results));
+    QFile earlier(results + "/BoxScoreAAA@BBB1.txt");
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.close();
+    program->season.SeasonDb->execute("ALTER TABLE Schedule RENAME TO ScheduleElsewhere");
+
+    const NamedResults named = NameResultFiles(*program, diskFiles, ResultFormat::Text, true, true, false);
+
+    EXPECT_TRUE(named.failure.startsWith(QStringLiteral(
+        "The season's schedule could not be read, so the exhibition's result files cannot be numbered: ")))
+        << named.failure.toStdString();
+    EXPECT_TRUE(named.names.TextBoxScorePath.isEmpty());
+    EXPECT_TRUE(named.names.TextScoreSheetPath.isEmpty());
+    EXPECT_EQ(program->rules.NextResultsFile, 1);
+    EXPECT_EQ(storedCounter(), 1);
+}
+
 TEST_F(NamingResultFiles, AScheduledGameOrNothingAskedForLeavesTheCounter)
 {
     program->rules.NextResultsFile = 12;

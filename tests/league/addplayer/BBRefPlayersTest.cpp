@@ -174,6 +174,25 @@ TEST_F(BBRefPlayersTest, EmptyPitchingFieldsTakeTheirEstimates)
     EXPECT_EQ(s.BF, 370 + 223 + 69 + 26);
 }
 
+// A hand-edited table's "nan" is no count: it reads as the field left empty, estimates and all.
+TEST_F(BBRefPlayersTest, ANotANumberReadsAsAnEmptyField)
+{
+    db->execute("UPDATE BaseballReferenceBatting SET SO = 'nan', CS = 'NaN', SB = 7, AB = 500, HR = ' nan ' "
+                "WHERE PlayerName = 'Carlton Fisk'");
+    const BBRefBattingSeason b = loadBBRefPlayerSeasons(*db, "CHA", "Carlton Fisk", "C").batting.at(0);
+    EXPECT_EQ(b.SO, 100);
+    EXPECT_EQ(b.CS, 3);
+    EXPECT_EQ(b.HR, 0);
+
+    db->execute("UPDATE BaseballReferencePitching SET ERA = 'nan', WP = 'nan', HBP = 'nan', IP = 'nan' "
+                "WHERE PlayerName = 'Tom Seaver'");
+    const BBRefPitchingSeason p = loadBBRefPlayerSeasons(*db, "CHA", "Tom Seaver", "P").pitching.at(0);
+    EXPECT_DOUBLE_EQ(p.ERA, 4.44);
+    EXPECT_EQ(p.WP, 26);
+    EXPECT_EQ(p.OppHBP, 26);
+    EXPECT_EQ(p.IPOuts, 0);
+}
+
 TEST(BBRefInnings, TheFractionCountsOuts)
 {
     const struct {

@@ -59,6 +59,7 @@ TEST_F(ExportRunTest, TheArchiveHoldsTheGamesFilesAndLogosAndTheGamesAreMarked)
     const ExportRequest asked = request({first, second}, true);
     const ExportOutcome outcome = OpenGameExportFiles(db(), asked, progress);
     ASSERT_TRUE(outcome.exported) << outcome.failure.toStdString();
+    EXPECT_EQ(outcome.archivePath, asked.archivePath);
     EXPECT_EQ(outcome.missingFiles, QStringList{"ScoreSheetBOS@CAL1.htm"});
     EXPECT_EQ(steps.front(), std::make_pair(0, QStringLiteral("Exporting Game game %1 please wait ...").arg(first)));
     EXPECT_EQ(steps.back().first, 2);
@@ -246,6 +247,41 @@ TEST_F(ExportRunTest, AKillAtAnyPointLeavesTheArchiveAndTheMarksToAgree)
         }
         EXPECT_EQ(QDir(seasonFolder()).entryList({"*.part*"}, QDir::Files | QDir::Hidden), QStringList());
     }
+}
+
+// An export stopped once its games were marked, and the next export asked for those games only
+// (the window still listing them) at another path: the stopped one's archive, put in place,
+// holds them, and no archive is named that was not written. Games exported before, with no
+// stopped export to account for them, are refused.
+TEST_F(ExportRunTest, GamesAnEarlierArchiveHoldsAreNotExportedAgainToANewOne)
+{
+    const qint32 first = playedGame("04/08/1985");
+    const qint32 second = playedGame("04/09/1985");
+    ExportRequest stopped = request({first, second});
+    stopped.reached = [](ExportStep step) {
+        if (step == ExportStep::GamesMarked)
+            throw Killed{};
+    };
+    EXPECT_THROW(OpenGameExportFiles(db(), stopped), Killed);
+
+    ExportRequest again = request({second});
+    again.archivePath = seasonFolder() + "/Again.zip";
+    const ExportOutcome done = OpenGameExportFiles(db(), again);
+    EXPECT_TRUE(done.exported) << done.failure.toStdString();
+    EXPECT_EQ(done.archivePath, stopped.archivePath);
+    EXPECT_EQ(done.notes.join('\n').toStdString(),
+        QStringLiteral("An export of games that stopped before its end was completed: %1 holds its 2 games.")
+            .arg(QDir::toNativeSeparators(stopped.archivePath))
+            .toStdString());
+    EXPECT_TRUE(QFile::exists(stopped.archivePath));
+    EXPECT_FALSE(QFile::exists(again.archivePath));
+
+    const ExportOutcome twice = OpenGameExportFiles(db(), again);
+    EXPECT_FALSE(twice.exported);
+    EXPECT_EQ(twice.failure, QStringLiteral("the chosen games have been exported already"));
+    EXPECT_TRUE(twice.archivePath.isEmpty());
+    EXPECT_FALSE(QFile::exists(again.archivePath));
+    EXPECT_EQ(exportedGames().join(' '), QStringLiteral("%1 %2").arg(first).arg(second));
 }
 
 TEST_F(ExportRunTest, TournamentGamesTakeTheirBracketAndOnlyTheirOwnLines)

@@ -3,6 +3,7 @@
 #include "ExportFixture.h"
 
 #include "transfer/games/EmailDirectory.h"
+#include "transfer/games/ExportRun.h"
 #include "transfer/games/windows/frmEmailDirectory.h"
 #include "transfer/games/windows/frmExportGames.h"
 
@@ -198,6 +199,45 @@ TEST_F(ExportWindowTest, TheMailNamesTheArchiveAndTheUserIsToldToAttachIt)
     window->chkEmail->click();
     EXPECT_TRUE(lastMessage().text.startsWith(QStringLiteral("No email program could be opened.")));
     EXPECT_EQ(lastMessage().icon, MsgIcon::Exclamation);
+}
+
+// The window's games were marked by an export that stopped before its archive was in place; the
+// next Export of them, to another file, completes that archive and mails it, the file asked for
+// never being written.
+TEST_F(ExportWindowTest, GamesAStoppedExportHoldsAreMailedInItsArchive)
+{
+    open();
+    ExportRequest stopped;
+    stopped.games = {{first, "first"}, {second, "second"}};
+    stopped.gameResultsFolder = resultsFolder();
+    stopped.archivePath = archive();
+    struct Killed { }; // stops the run as a kill does: no handler of the run sees it
+    stopped.reached = [](ExportStep step) {
+        if (step == ExportStep::GamesMarked)
+            throw Killed{};
+    };
+    EXPECT_THROW((void)OpenGameExportFiles(db(), stopped), Killed);
+
+    window->txtEmail->setText(QStringLiteral("ann@example.org"));
+    window->chkSendEmail->setChecked(true);
+    window->chkSelectAll->click();
+    const QString other = seasonFolder() + "/Other.zip";
+    chooseArchive(other);
+    window->chkExportGames->click();
+    const QStringList texts = messageTexts();
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_EQ(texts[texts.size() - 2],
+        QStringLiteral("Selected Games Have Been Exported.\n\nAn export of games that stopped before its end was "
+                       "completed: %1 holds its 2 games.")
+            .arg(QDir::toNativeSeparators(archive())));
+    EXPECT_EQ(texts.back(),
+        QStringLiteral("Attach file located at:\n%1\n from your email client program.")
+            .arg(QDir::toNativeSeparators(archive())));
+    EXPECT_EQ(folder.fakes.shell->mails,
+        QStringList{
+            "ann@example.org|Tarquel PC Baseball Export Games|Exported file ZOLT_Replay 1985_Export_Games.zip"});
+    EXPECT_TRUE(QFile::exists(archive()));
+    EXPECT_FALSE(QFile::exists(other));
 }
 
 TEST_F(ExportWindowTest, TheEmailDirectoryHoldsTheWindowUntilItCloses)

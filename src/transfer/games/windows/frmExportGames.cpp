@@ -239,6 +239,9 @@ void frmExportGames::runExport(const std::vector<ExportGameEntry>& games)
         exportWarning(program_, QStringLiteral("Export failed: ") + outcome.failure, QLatin1String(ExportTitle));
         return;
     }
+    // The games may be in an earlier stopped export's archive, which finishing put in place.
+    exportZipPath_ = outcome.archivePath;
+    exportZipName_ = QFileInfo(exportZipPath_).fileName();
     QString notice = QStringLiteral("Selected Games Have Been Exported.");
     if (!outcome.notes.isEmpty())
         notice += QStringLiteral("\n\n") + outcome.notes.join(QLatin1Char('\n'));
