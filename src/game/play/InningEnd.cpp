@@ -42,6 +42,18 @@ void writeTeamsCell(ScoreSheet& sheet, Side side, int col, int count)
         writeTeamsCell(sheet, side, col, numberText(count));
 }
 
+// The runners the fielding side's pitchers answer for are left on base: they go into the batting
+// side's LOB, on the score sheet too.
+void leaveRunnersOnBase(GameState& game, Side batted)
+{
+    GameSide& batting = game.side(batted);
+    for (UsedPitcherSlot& pitcher : game.side(opposite(batted)).UsedPitchers) {
+        batting.LOB = std::int16_t(batting.LOB + pitcher.RunnersOnBase);
+        pitcher.RunnersOnBase = 0;
+    }
+    writeTeamsCell(game.scoreSheet, batted, totalsColumn(game.Inning) + 3, batting.LOB);
+}
+
 bool leads(const GameState& game, Side side)
 {
     return game.side(side).Runs > game.side(opposite(side)).Runs;
@@ -157,11 +169,13 @@ void CheckEndOfInning(GameEngine& engine)
             if (!game.Modes.QuickPlayActive)
                 game.GameOverPending = true;
             game.HomeNinthNotPlayed = false;
+            leaveRunnersOnBase(game, batted);
             EndGame(engine);
             return;
         }
         if (game.Inning >= RegularInnings && leads(game, Side::Visitor) && game.Outs >= 3) {
             game.HomeNinthNotPlayed = false;
+            leaveRunnersOnBase(game, batted);
             EndGame(engine);
             return;
         }
@@ -180,11 +194,7 @@ void CheckEndOfInning(GameEngine& engine)
         battingPitchers[0].WinFlag = true;
         battingPitchers[0].LossFlag = false;
     }
-    for (UsedPitcherSlot& pitcher : fielding.UsedPitchers) {
-        batting.LOB = std::int16_t(batting.LOB + pitcher.RunnersOnBase);
-        pitcher.RunnersOnBase = 0;
-    }
-    writeTeamsCell(game.scoreSheet, batted, totals + 3, batting.LOB);
+    leaveRunnersOnBase(game, batted);
     if (batted == Side::Visitor) {
         markReliefWin(game, Side::Visitor);
         if (game.Inning == RegularInnings && leads(game, Side::Home)) {

@@ -146,6 +146,39 @@ TEST_F(InningEnd, ThreeOutsChangeSidesWithTheNextBatterLeadingOff)
     EXPECT_EQ(game().Inning, 4);
 }
 
+// However the game ends, the runners of its last half-inning are left on base: in the home team's
+// losing 9th (or later) and in a walk-off as much as after the visitors' last three outs.
+TEST_F(InningEnd, TheLastHalfInningsRunnersAreLeftOnBase)
+{
+    const struct {
+        const char* name;
+        const char* half;
+        int inning, outs, visitorRuns, homeRuns;
+    } cases[] = {
+        {"home ahead after the top of the 9th", "V", 9, 3, 2, 3},
+        {"visitors ahead after the 9th", "H", 9, 3, 4, 3},
+        {"walk-off with one out in the 9th", "H", 9, 1, 2, 3},
+        {"visitors ahead after the 11th", "H", 11, 3, 5, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game().GameIsOver = game().GameOverPending = false;
+        const Side batted = *sideFromLetter(QLatin1String(c.half));
+        GameSide& batting = game().side(batted);
+        std::vector<UsedPitcherSlot>& pitchers = game().side(opposite(batted)).UsedPitchers;
+        batting.LOB = 6;
+        pitchers.resize(2);
+        pitchers[0].RunnersOnBase = 1; // one runner the reliever inherited
+        pitchers[1].RunnersOnBase = 2;
+        situation(c.half, c.inning, c.outs, c.visitorRuns, c.homeRuns);
+        CheckEndOfInning(*engine);
+        EXPECT_TRUE(game().GameIsOver);
+        EXPECT_EQ(batting.LOB, 9);
+        EXPECT_EQ(pitchers[0].RunnersOnBase + pitchers[1].RunnersOnBase, 0);
+        EXPECT_EQ(game().scoreSheet.Teams.text(batted == Side::Visitor ? 1 : 2, 17), "9") << "LOB";
+    }
+}
+
 TEST_F(InningEnd, ExtraInningsGrowTheLineScore)
 {
     situation("H", 12, 3, 2, 2);
