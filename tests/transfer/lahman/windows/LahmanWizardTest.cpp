@@ -303,7 +303,8 @@ TEST_F(WizardTest, ALightHittersSplitGivesEachSideOnlyTheHitsItHas)
     auto chart = season->openRecordset("SELECT * FROM ZOLTBatters WHERE LahmanPlayerID = 'keedypa01'");
     ASSERT_FALSE(line.eof());
     ASSERT_FALSE(chart.eof());
-    for (const auto& [split, cells] : {std::pair{"vsLeft", "vsL"}, std::pair{"vsRight", "vsR"}}) {
+    for (const auto& [side, cells] : {std::pair{"vsLeft", "vsL"}, std::pair{"vsRight", "vsR"}}) {
+        const char* split = side;
         const auto count = [&](const char* stat) { return line.field(split + QString(stat)).toLong(); };
         EXPECT_LE(count("2B") + count("3B") + count("HR"), count("H")) << split;
         int kinds = 0;
