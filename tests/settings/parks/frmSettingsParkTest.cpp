@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -340,6 +342,46 @@ TEST_F(ParkWindowTest, ChoosingAnotherParkOrCreatingOneWithChangesAsksAndCancelK
         EXPECT_EQ(
             db().scalar("SELECT LOCATION FROM ZOLTBallparks WHERE parkID = ?", {parkId("Monster Wall Park")}).toText(),
             c.storedLocation);
+        delete window.data();
+    }
+}
+
+// A save the database refuses (held by another program) writes nothing and says so; the park
+// shown keeps its changes whether Save was pressed or the question of another park, Create or
+// Cancel was answered Yes, and the list stays on it.
+TEST_F(ParkWindowTest, ASaveTheDatabaseRefusesKeepsTheParkShownWithItsChanges)
+{
+    const std::int16_t shown = parkId("Monster Wall Park");
+    const struct {
+        const char* step;
+        std::function<void(ParkWindowTest&)> press;
+    } steps[] = {
+        {"Save", [](ParkWindowTest& t) { t.window->cmdSave->click(); }},
+        {"another park chosen", [](ParkWindowTest& t) { t.choose("Dome Field"); }},
+        {"Create", [](ParkWindowTest& t) { t.window->cmdCreate->click(); }},
+        {"Cancel", [](ParkWindowTest& t) { t.window->cmdCancel->click(); }},
+    };
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.step);
+        open();
+        choose("Monster Wall Park");
+        window->txtLoc->setText("Elsewhere");
+        auto other = Database::open(db().path());
+        other->execute("BEGIN IMMEDIATE");
+        boxes().answerNext(MsgAnswer::Yes);
+        c.press(*this);
+        QApplication::processEvents();
+        EXPECT_TRUE(boxes().last().text.contains("frmSettingsPark,SaveBallpark,")) << boxes().last().text.toStdString();
+        EXPECT_TRUE(boxes().last().text.contains("is in use by another program")) << boxes().last().text.toStdString();
+        other->execute("ROLLBACK");
+        EXPECT_FALSE(closed());
+        EXPECT_EQ(menu.returns, 0);
+        EXPECT_EQ(window->cmbParks->currentData().toInt(), shown);
+        EXPECT_EQ(window->txtLoc->text(), "Elsewhere");
+        EXPECT_TRUE(window->parkChanged());
+        EXPECT_TRUE(window->cmdSave->isEnabled());
+        EXPECT_EQ(db().scalar("SELECT LOCATION FROM ZOLTBallparks WHERE parkID = ?", {shown}).toText(),
+            "Boston, Massachusetts");
         delete window.data();
     }
 }

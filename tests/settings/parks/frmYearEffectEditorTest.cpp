@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -223,6 +225,45 @@ TEST_F(YearWindowTest, LeavingWithChangesAsksAndReturnsToTheMenu)
     EXPECT_TRUE(!window || !window->isVisible());
     EXPECT_EQ(menu.returns, 1);
     EXPECT_EQ(db().scalar("SELECT EraName FROM ZOLTYears WHERE EraId = ?", {season}).toText(), "Changed");
+}
+
+// A save the database refuses (held by another program) writes nothing and says so; the year
+// effect shown keeps its changes whether Save was pressed or the question of another year effect,
+// Create or Cancel was answered Yes, and the list stays on it.
+TEST_F(YearWindowTest, ASaveTheDatabaseRefusesKeepsTheYearEffectShownWithItsChanges)
+{
+    const qint32 next = addEra("Test 1846", 1846, 0, 0, 0.27, 0.12);
+    const struct {
+        const char* step;
+        std::function<void(YearWindowTest&)> press;
+    } steps[] = {
+        {"Save", [](YearWindowTest& t) { t.window->cmdSave->click(); }},
+        {"another year effect chosen", [next](YearWindowTest& t) { t.choose(next); }},
+        {"Create", [](YearWindowTest& t) { t.window->cmdCreate->click(); }},
+        {"Cancel", [](YearWindowTest& t) { t.window->cmdCancel->click(); }},
+    };
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.step);
+        open();
+        choose(season);
+        window->txtName->setText("Changed");
+        auto other = Database::open(db().path());
+        other->execute("BEGIN IMMEDIATE");
+        boxes().answerNext(MsgAnswer::Yes);
+        c.press(*this);
+        QApplication::processEvents();
+        EXPECT_TRUE(boxes().last().text.contains("frmYearEffectEditor,SaveYearEffect,"))
+            << boxes().last().text.toStdString();
+        other->execute("ROLLBACK");
+        EXPECT_TRUE(window && window->isVisible());
+        EXPECT_EQ(menu.returns, 0);
+        EXPECT_EQ(window->cmbEra1->currentData().toInt(), season);
+        EXPECT_EQ(window->txtName->text(), "Changed");
+        EXPECT_TRUE(window->yearEffectChanged());
+        EXPECT_TRUE(window->cmdSave->isEnabled());
+        EXPECT_EQ(db().scalar("SELECT EraName FROM ZOLTYears WHERE EraId = ?", {season}).toText(), "Test 1845");
+        delete window.data();
+    }
 }
 
 TEST_F(YearWindowTest, ChoosingAnotherYearEffectOrCreatingOneWithChangesAsksAndCancelKeepsTheChanges)

@@ -217,3 +217,25 @@ TEST_F(ComputerMgrWindowTest, AGenerationThatLeavesADepthChartEmptyNamesIt)
     w.chkGenerateMgr->click();
     EXPECT_FALSE(messages().last().text.contains("depth chart")) << messages().last().text.toStdString();
 }
+
+// A generation that writes nothing (the club's manager row gone meanwhile) says so and leaves the
+// window as it was: a tendency changed and not yet saved stays shown, with Save offered for it.
+TEST_F(ComputerMgrWindowTest, AGenerationThatWritesNothingKeepsTheUnsavedTendencies)
+{
+    frmComputerMgr& w = open();
+    choose(w.cmbPinchHit, 2);
+    const ManagerTendencies shown = w.tendencies();
+    db().execute("DELETE FROM ComputerManager WHERE teamID = 'HOM'");
+    w.chkIncludeDH->click();
+    messages().answerNext(MsgAnswer::Yes);
+    w.chkGenerateMgr->click();
+    EXPECT_EQ(messages().last().text, "Computer Manager data error - contact Tarquel");
+    EXPECT_EQ(w.cmbPinchHit->currentIndex(), 2);
+    EXPECT_EQ(w.tendencies(), shown);
+    EXPECT_TRUE(w.chkSave->isEnabled());
+    messages().answerNext(MsgAnswer::No);
+    w.chkCancel->click();
+    EXPECT_EQ(messages().last().title, "Computer Manager Information") << "leaving asks about the change";
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(generatedOnReturn);
+}

@@ -1,9 +1,11 @@
 // The e-mail directory window offscreen: adding with its checks, a double-click that fills the
-// boxes for Save, Delete of the chosen row where two recipients share a name, and Cancel.
+// boxes for Save, Delete of the chosen row where two recipients share a name, a write that fails,
+// and Cancel.
 #include "transfer/games/windows/frmEmailDirectory.h"
 
 #include "support/TestDataFolder.h"
 
+#include "platform/db/Database.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 
@@ -190,6 +192,48 @@ TEST_F(EmailDirectoryWindowTest, AnAddressLongerThanItsBoxIsShownAndSavedWhole)
     // The emptied box takes 50 characters again.
     QTest::keyClicks(window->txtRecipientAddress, address);
     EXPECT_EQ(window->txtRecipientAddress->text(), address.left(50));
+}
+
+// A write that fails (the common database held by another program, the recipient's row gone)
+// writes nothing, says why and keeps what was typed in the boxes, so that the person can try again
+// or add the entries as a new recipient.
+TEST_F(EmailDirectoryWindowTest, AWriteThatFailsSaysWhyAndKeepsWhatWasTyped)
+{
+    common().execute("INSERT INTO EmailRecipients (RecipientName, RecipientAddress) VALUES ('Bob', 'bob@x.org')");
+    open();
+    auto other = Database::open(common().path());
+    other->execute("BEGIN IMMEDIATE");
+    fill("Zed", "zed@example.org", "Angels");
+    window->chkAddRecipient->click();
+    EXPECT_TRUE(lastMessage().text.contains("chkAddRecipient_Click")) << lastMessage().text.toStdString();
+    EXPECT_TRUE(lastMessage().text.contains("is in use by another program")) << lastMessage().text.toStdString();
+    EXPECT_EQ(window->txtRecipientName->text(), "Zed");
+    EXPECT_EQ(window->txtRecipientTeam->text(), "Angels");
+
+    emit window->grdDirectory->cellDoubleClicked(1, 1);
+    window->txtRecipientName->setText("Robert");
+    window->txtRecipientAddress->setText("bob@new.org");
+    window->chkSaveRecipient->click();
+    EXPECT_TRUE(lastMessage().text.contains("chkSaveRecipient_Click")) << lastMessage().text.toStdString();
+    EXPECT_EQ(window->txtRecipientAddress->text(), "bob@new.org");
+    EXPECT_TRUE(window->chkSaveRecipient->isEnabled()) << "Save is offered again";
+    other->execute("ROLLBACK");
+    EXPECT_EQ(common().scalar("SELECT COUNT(*) FROM EmailRecipients").toInt64(), 1);
+    EXPECT_EQ(common().scalar("SELECT RecipientName || ' ' || RecipientAddress FROM EmailRecipients").toText(),
+        "Bob bob@x.org");
+
+    common().execute("DELETE FROM EmailRecipients");
+    window->chkSaveRecipient->click();
+    EXPECT_EQ(lastMessage().text,
+        "Email recipient Bob is no longer in the email directory, so nothing was saved.\n"
+        "Click Add Recipient to add the entries as a new recipient.");
+    EXPECT_EQ(lastMessage().title, "Email Directory");
+    EXPECT_EQ(window->grdDirectory->grid().rows(), 1) << "the list shows the directory as it stands";
+    EXPECT_EQ(window->txtRecipientAddress->text(), "bob@new.org");
+    EXPECT_FALSE(window->chkSaveRecipient->isEnabled()) << "no row is the boxes' now";
+    window->chkAddRecipient->click();
+    ASSERT_EQ(window->grdDirectory->grid().rows(), 2);
+    EXPECT_EQ(row(1), (QStringList{"Robert", "bob@new.org", "", ""}));
 }
 
 TEST_F(EmailDirectoryWindowTest, CancelReturnsToTheOpener)

@@ -5,10 +5,12 @@
 #include "charts/effects/EffectCounts.h"
 #include "charts/effects/EffectTargets.h"
 #include "game/pregame/ListFamilies.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/PictureFile.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Paths.h"
+#include "program/ErrorLog.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
 #include "settings/parks/BallparkRecords.h"
@@ -207,7 +209,14 @@ bool frmSettingsPark::saveShownPark(bool checked)
         return false;
     takeParkEntries(entries(), park_);
     drops_.takeChart(park_.ParkRoll, park_.ParkRollColor);
-    const ParkSaveResult result = SaveBallpark(*program_.CommonDb, park_, NewParkMode ? std::nullopt : shownParkID_);
+    ParkSaveResult result;
+    try {
+        result = SaveBallpark(*program_.CommonDb, park_, NewParkMode ? std::nullopt : shownParkID_);
+    } catch (const DbError& error) {
+        // Nothing was written: the park shown keeps its changes, as with a refused entry.
+        WriteErrorLog(program_, windowErrorLocation(objectName(), QStringLiteral("SaveBallpark")), error);
+        return false;
+    }
     if (!result.saved()) {
         program_.messages().setDialogColors(DialogScheme::Warning);
         program_.messages().msgBox(result.message, MsgButtons::OKOnly, MsgIcon::Exclamation, BallparkSettingsTitle);

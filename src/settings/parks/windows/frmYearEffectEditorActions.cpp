@@ -3,7 +3,9 @@
 #include "settings/parks/windows/frmYearEffectEditor.h"
 
 #include "charts/effects/EffectCounts.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
+#include "program/ErrorLog.h"
 #include "program/MainMenu.h"
 #include "program/Program.h"
 #include "settings/parks/EffectInputs.h"
@@ -212,7 +214,14 @@ bool frmYearEffectEditor::saveShownEra(bool checked)
         return notFound();
     takeYearEntries(entries(), era_);
     drops_.takeChart(era_.EraRoll, era_.EraRollColor);
-    const YearSaveResult result = SaveYearEffect(*program_.CommonDb, era_, NewYearEffect ? std::nullopt : shownEraID_);
+    YearSaveResult result;
+    try {
+        result = SaveYearEffect(*program_.CommonDb, era_, NewYearEffect ? std::nullopt : shownEraID_);
+    } catch (const DbError& error) {
+        // Nothing was written: the year effect shown keeps its changes, as with a refused entry.
+        WriteErrorLog(program_, windowErrorLocation(objectName(), QStringLiteral("SaveYearEffect")), error);
+        return false;
+    }
     if (!result.saved())
         return notFound();
     era_.EraRangeStart = std::int16_t(-era_.NormalizeEraID);

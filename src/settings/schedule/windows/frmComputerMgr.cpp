@@ -348,18 +348,21 @@ void frmComputerMgr::generateClicked()
         WriteErrorLog(program_, windowErrorLocation(objectName(), QStringLiteral("GenerateComputerManager")), error);
         return;
     }
-    if (report.outcome == ManagerOutcome::ManagerRowMissing)
-        showManagerDataError(program_.messages());
-    else if (report.failed())
-        warn(report.error, ManagerTitle);
-    if (report.outcome != ManagerOutcome::LineupRowMissing && program_.roster.CurrentTeamID == OpenedTeamID)
+    if (report.failed()) {
+        // Nothing was written: the window keeps the tendencies it shows, a change not yet saved
+        // included, and Save stays offered for it.
+        if (report.outcome == ManagerOutcome::ManagerRowMissing)
+            showManagerDataError(program_.messages());
+        else
+            warn(report.error, ManagerTitle);
+        return;
+    }
+    if (program_.roster.CurrentTeamID == OpenedTeamID)
         generatedOpenedTeam_ = true;
     LoadTeamLineups(program_);
     LoadComputerManager();
     FillTendencyCombos();
     setChanged(false);
-    if (report.failed())
-        return;
     program_.messages().setDialogColors(DialogScheme::Success);
     QStringList problems = report.problems;
     if (choices.GenDepth)

@@ -224,7 +224,9 @@ void frmEmailDirectory::addClicked()
         if (program_.CommonDb)
             addEmailRecipient(*program_.CommonDb, boxes());
     } catch (const DbError& error) {
+        // Nothing was added: the boxes keep what was typed, for another try.
         reportError("chkAddRecipient_Click", error);
+        return;
     }
     LoadEmailDirectory();
 }
@@ -233,13 +235,40 @@ void frmEmailDirectory::saveClicked()
 {
     if (!validated())
         return;
+    if (editedRecipient_ == 0 || !program_.CommonDb)
+        return;
+    bool saved = false;
     try {
-        if (editedRecipient_ != 0 && program_.CommonDb)
-            (void)saveEmailRecipient(*program_.CommonDb, editedRecipient_, boxes()); // a row gone leaves the list
+        saved = saveEmailRecipient(*program_.CommonDb, editedRecipient_, boxes());
     } catch (const DbError& error) {
+        // Nothing was saved: the boxes keep the edit and Save stays offered.
         reportError("chkSaveRecipient_Click", error);
+        return;
+    }
+    if (!saved) {
+        QString name = txtRecipientName->text();
+        for (const EmailRecipientEntry& entry : EmailRecipientList)
+            if (entry.rowId == editedRecipient_)
+                name = entry.RecipientName;
+        showDirectoryKeepingEntries();
+        exportWarning(program_,
+            QStringLiteral("Email recipient %1 is no longer in the email directory, so nothing was saved.\n"
+                           "Click Add Recipient to add the entries as a new recipient.")
+                .arg(name),
+            QLatin1String(DirectoryTitle));
+        return;
     }
     LoadEmailDirectory();
+}
+
+void frmEmailDirectory::showDirectoryKeepingEntries()
+{
+    const EmailRecipientEntry typed = boxes();
+    LoadEmailDirectory();
+    txtRecipientName->setText(typed.RecipientName);
+    showWhole(*txtRecipientAddress, typed.RecipientAddress);
+    txtRecipientTeam->setText(typed.RecipientTeam);
+    txtRecipientIM->setText(typed.RecipientIM);
 }
 
 void frmEmailDirectory::deleteClicked()

@@ -44,6 +44,8 @@ protected:
 
 private:
     void LoadEmailDirectory();
+    // The directory read again, the boxes keeping what they hold (Save off: no row is theirs).
+    void showDirectoryKeepingEntries();
     void gridClicked(int row);
     void gridDoubleClicked(int row);
     EmailRecipientEntry boxes() const;

@@ -1,0 +1,46 @@
+// The program run under a limit on the size of the files it writes (ulimit -f): a write past the
+// limit fails and is told, as on a full disk, where the signal it raises would end the program.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Well under the size of the databases a first start writes.
+constexpr rlim_t SmallFileLimit = 150 * 1024;
+
+} // namespace
+
+// A first start writes the data folder's databases, each larger than the limit: the program goes
+// on (it waits on its message about the folder) instead of being ended by the signal.
+TEST(FileSizeLimitRun, AWritePastTheLimitDoesNotEndTheProgram)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TARQUEL_DATA_DIR"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    program.setProcessEnvironment(environment);
+    program.setChildProcessModifier([] {
+        // As a shell's ulimit leaves it: the limit set and the signal at its default.
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = SmallFileLimit;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    program.start(QStringLiteral(TARQUEL_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted());
+    const bool ended = program.waitForFinished(4000);
+    if (ended)
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by a signal, code " << program.exitCode();
+    program.kill();
+    program.waitForFinished();
+}
