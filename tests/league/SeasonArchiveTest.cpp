@@ -9,6 +9,7 @@
 #include "support/AsNobody.h"
 #include "support/FileSizeLimit.h"
 #include "support/SeasonBuilder.h"
+#include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -382,6 +383,44 @@ TEST_F(ArchiveTest, ARestoreWhoseResultFilesCannotAllBeWrittenSaysTheDatabaseWas
     EXPECT_TRUE(restored.error.contains("ScoreSheetA@B7.htm")) << restored.error.toStdString();
     EXPECT_EQ(program->season.SeasonDb->scalar("SELECT FullName FROM ZOLTTeams").toText(), "Backed up");
     EXPECT_EQ(contents(folder.data08() + "/Kept/" + DataSourcesFileName), "Backup's sources");
+}
+
+// An archive's sources note that would not go in place was passed over, leaving the replaced
+// season's note beside the archive's database with nothing said. The restore says the database was
+// restored and the note was not; an import takes place and tells it after.
+TEST_F(ArchiveTest, ASourcesNoteThatCannotBeCopiedIsToldWithTheDatabaseRestored)
+{
+    const QByteArray backedUp = seasonBytes({"INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('BAK', 'Backed up')"});
+    makeArchive(archivePath("backup.zip"),
+        {{"ZOLT Kept.mdb", backedUp}, {BallparkExportFileName, ""}, {YearEffectExportFileName, ""},
+            {DataSourcesFileName, "Backup's sources"}});
+    for (const bool restore : {true, false}) {
+        SCOPED_TRACE(restore);
+        const QString season = restore ? "Kept" : "Over";
+        folder.addSeason(season, false);
+        const QString note = folder.data08() + "/" + season + "/" + DataSourcesFileName;
+        writeFile(note, "Old season's sources");
+        if (!restore) // an import into a folder a season no list shows left
+            common().execute("DELETE FROM SeasonsDB WHERE LeagueName = 'Over'");
+        SeasonArchiveIntake intake(*program);
+        ASSERT_TRUE(intake.unpack(archivePath("backup.zip")).valid);
+        SeasonResult result;
+        {
+            const Unwritable fixed(note);
+            ASSERT_TRUE(fixed.made());
+            result = restore ? intake.restoreOnto(season) : intake.importAs(season);
+        }
+        const QString told = restore ? result.error : result.warning;
+        EXPECT_EQ(result.ok(), !restore);
+        EXPECT_TRUE(told.startsWith(restore ? "The season's database was restored from the archive, but its \"Data "
+                                              "sources.txt\" could not be copied from the archive: "
+                                            : "The season was imported, but its \"Data sources.txt\" could not be "
+                                              "copied from the archive: "))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(note)) << told.toStdString();
+        EXPECT_EQ(contents(folder.seasonDbPath(season)), backedUp);
+        EXPECT_EQ(contents(note), "Old season's sources");
+    }
 }
 
 // The result files of games the backup has not played go with the restore. One the folder would not

@@ -86,13 +86,24 @@ TEST_F(LifecycleTest, CreatedSeasonIsTheTemplateAndAnInactiveRow)
     EXPECT_EQ(program->season.SeasonDb->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 0);
 }
 
-TEST_F(LifecycleTest, CreateWithoutTemplateAddsNothing)
+// A template the person deleted refused every new season for good; it is made again as the first
+// start makes it, and a template that is no file is still refused by name.
+TEST_F(LifecycleTest, AMissingTemplateIsMadeAgainAndOneThatIsNoFileAddsNothing)
 {
-    QFile::remove(folder.data08() + "/ZOLT Base.mdb");
-    const SeasonResult result = createSeason(*program, "New");
-    EXPECT_FALSE(result.ok());
-    EXPECT_EQ(seasonRows(), 0);
-    EXPECT_FALSE(QFileInfo::exists(folder.seasonDbPath("New")));
+    const QString base = folder.data08() + "/ZOLT Base.mdb";
+    QFile::remove(base);
+    ASSERT_TRUE(createSeason(*program, "New").ok());
+    EXPECT_TRUE(templateDatabaseProblem(folder.path()).isEmpty());
+    EXPECT_EQ(contents(folder.seasonDbPath("New")), contents(base));
+    EXPECT_EQ(ActivateSeason(*program, leagueId("New")), ActivationOutcome::Opened);
+    EXPECT_EQ(program->season.SeasonDb->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 0);
+
+    QFile::remove(base);
+    QDir().mkpath(base);
+    const SeasonResult result = createSeason(*program, "Other");
+    EXPECT_EQ(result.error, QStringLiteral("The template %1 is missing.").arg(base));
+    EXPECT_EQ(seasonRows(), 1);
+    EXPECT_FALSE(QFileInfo::exists(folder.seasonDbPath("Other")));
 }
 
 // A template cut short, its pages zeroed or a table taken out is named and copied nowhere: not

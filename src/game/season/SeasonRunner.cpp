@@ -512,6 +512,9 @@ void SeasonRunner::finishGame(PlayedGame& played)
     const GameOverOutcome outcome = runner.finishUnattended(options_.finish);
     played.posted = outcome.posted();
     played.notes << outcome.problems;
+    for (const QString& problem : outcome.problems)
+        if (!outcome.filesNotWritten.contains(problem) && !resultNotes_.contains(problem))
+            resultNotes_ << problem;
     if (outcome.posted() && batch_)
         batchFiles_ << outcome.filesWritten;
     if (!outcome.filesNotWritten.isEmpty()) {

@@ -123,6 +123,9 @@ public:
     // its readiness check (NotReady) or the home side without a ballpark (NoBallpark).
     std::optional<Side> stoppingSide() const { return stoppingSide_; }
     int gamesPlayed() const { return gamesPlayed_; }
+    // What the games' finishes told besides result files not written (a team logo that could not
+    // be copied beside the result files), each line once, in the order first told.
+    const QStringList& resultNotes() const { return resultNotes_; }
 
 private:
     std::optional<PlayedGame> endRun(RunEnd why, std::optional<Prompt> message = std::nullopt);
@@ -143,6 +146,7 @@ private:
     QDate passedOverDate_; // the day of a game passed over for a human-managed team
     RunEnd end_ = RunEnd::Running;
     std::optional<Prompt> message_;
+    QStringList resultNotes_;
     std::optional<Side> stoppingSide_;
     ManagerRoles rolesBefore_; // put back when the run ends
     RunMemory memory_; // what the games read of the season, kept from one game to the next

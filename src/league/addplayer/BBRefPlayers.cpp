@@ -50,13 +50,39 @@ std::optional<double> numberOf(const Recordset& rs, const char* field)
         return value.toDouble();
     bool ok = false;
     const double number = value.toText().trimmed().toDouble(&ok);
-    // "nan" reads as a number but counts nothing: it is taken as a field left empty.
-    return ok && !std::isnan(number) ? std::optional<double>(number) : std::nullopt;
+    // "nan" and "inf" read as numbers but count nothing: they are taken as a field left empty.
+    return ok && std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+}
+
+// A number that does not fit where it goes is taken as a field left empty, as "nan" is.
+std::optional<double> fittingNumberOf(const Recordset& rs, const char* field, double lowest, double highest)
+{
+    const std::optional<double> number = numberOf(rs, field);
+    if (!number || std::nearbyint(*number) < lowest || std::nearbyint(*number) > highest)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<double> countNumberOf(const Recordset& rs, const char* field)
+{
+    return fittingNumberOf(rs, field, -32768.0, 32767.0);
 }
 
 qint16 countOf(const Recordset& rs, const char* field)
 {
-    return rounded(numberOf(rs, field).value_or(0));
+    return rounded(countNumberOf(rs, field).value_or(0));
+}
+
+qint32 yearOf(const Recordset& rs)
+{
+    return qint32(fittingNumberOf(rs, "YearID", -2147483648.0, 2147483647.0).value_or(0));
+}
+
+// Innings whose outs a count cannot hold are taken as left empty.
+double inningsOf(const Recordset& rs)
+{
+    const std::optional<double> innings = fittingNumberOf(rs, "IP", -32768.0 / 3, 32767.0 / 3);
+    return innings.value_or(0);
 }
 
 QString textOf(const Recordset& rs, const char* field)
@@ -79,7 +105,7 @@ BBRefBattingSeason battingSeason(const Recordset& rs, const QString& listedPos)
 {
     BBRefBattingSeason season;
     season.teamID = textOf(rs, "TeamID");
-    season.yearID = qint32(numberOf(rs, "YearID").value_or(0));
+    season.yearID = yearOf(rs);
     season.lgID = textOf(rs, "LgID");
     season.POS = listedPos;
     season.G = countOf(rs, "G");
@@ -91,12 +117,12 @@ BBRefBattingSeason battingSeason(const Recordset& rs, const QString& listedPos)
     season.HR = countOf(rs, "HR");
     season.RBI = countOf(rs, "RBI");
     season.SB = countOf(rs, "SB");
-    const std::optional<double> sb = numberOf(rs, "SB");
-    season.CS = numberOf(rs, "CS") ? countOf(rs, "CS") : (sb ? rounded(0.4 * *sb) : 0);
+    const std::optional<double> sb = countNumberOf(rs, "SB");
+    season.CS = countNumberOf(rs, "CS") ? countOf(rs, "CS") : (sb ? rounded(0.4 * *sb) : 0);
     season.BB = countOf(rs, "BB");
     season.IBB = countOf(rs, "IBB");
-    const std::optional<double> ab = numberOf(rs, "AB");
-    season.SO = numberOf(rs, "SO") ? countOf(rs, "SO") : (ab ? rounded(0.2 * *ab) : 0);
+    const std::optional<double> ab = countNumberOf(rs, "AB");
+    season.SO = countNumberOf(rs, "SO") ? countOf(rs, "SO") : (ab ? rounded(0.2 * *ab) : 0);
     season.HBP = countOf(rs, "HBP");
     season.SH = countOf(rs, "SH");
     season.SF = countOf(rs, "SF");
@@ -114,7 +140,7 @@ BBRefPitchingSeason pitchingSeason(const Recordset& rs)
 {
     BBRefPitchingSeason season;
     season.teamID = textOf(rs, "TeamID");
-    season.yearID = qint32(numberOf(rs, "YearID").value_or(0));
+    season.yearID = yearOf(rs);
     season.lgID = textOf(rs, "LgID");
     season.W = countOf(rs, "W");
     season.L = countOf(rs, "L");
@@ -123,7 +149,7 @@ BBRefPitchingSeason pitchingSeason(const Recordset& rs)
     season.CG = countOf(rs, "CG");
     season.SHO = countOf(rs, "SHO");
     season.SV = countOf(rs, "SV");
-    season.IPOuts = bbRefInningsOuts(numberOf(rs, "IP").value_or(0));
+    season.IPOuts = bbRefInningsOuts(inningsOf(rs));
     season.OppHits = countOf(rs, "H");
     season.ER = countOf(rs, "ER");
     season.OppHR = countOf(rs, "HR");
@@ -133,8 +159,8 @@ BBRefPitchingSeason pitchingSeason(const Recordset& rs)
     if (season.OppRuns == 0)
         season.OppRuns = rounded(1.08 * season.ER);
     season.ERA = numberOf(rs, "ERA").value_or(4.44);
-    season.WP = numberOf(rs, "WP") ? countOf(rs, "WP") : rounded(0.75 * season.Games);
-    season.OppHBP = numberOf(rs, "HBP") ? countOf(rs, "HBP") : rounded(0.75 * season.Games);
+    season.WP = countNumberOf(rs, "WP") ? countOf(rs, "WP") : rounded(0.75 * season.Games);
+    season.OppHBP = countNumberOf(rs, "HBP") ? countOf(rs, "HBP") : rounded(0.75 * season.Games);
     season.BF = countOf(rs, "BF");
     // Without batters faced, every out, hit, walk and hit batsman is one.
     if (season.BF <= 0)
@@ -316,9 +342,9 @@ BBRefPlayerSeasons loadBBRefPlayerSeasons(
         seasons.ImportPlayerName = withoutMark(listedName);
         Recordset fielding = playerRows(db, Fielding, teamID, seasons.ImportPlayerName);
         for (; !fielding.eof(); fielding.moveNext()) {
-            const auto count = [&](const char* field) { return numberOf(fielding, field).value_or(0); };
+            const auto count = [&](const char* field) { return countNumberOf(fielding, field).value_or(0); };
             const std::vector<BBRefPositionLine> lines = bbRefPositionLines(textOf(fielding, "POSSummary"), listedPos,
-                qint32(count("YearID")), count("G"), count("PO"), count("A"), count("E"), count("DP"), count("PB"));
+                yearOf(fielding), count("G"), count("PO"), count("A"), count("E"), count("DP"), count("PB"));
             seasons.fielding.insert(seasons.fielding.end(), lines.begin(), lines.end());
         }
     }

@@ -170,13 +170,17 @@ SeasonResult SeasonArchiveIntake::placeDatabase(const QString& targetDb)
     return placed;
 }
 
-void SeasonArchiveIntake::placeDataSources(const QString& seasonFolder)
+SeasonResult SeasonArchiveIntake::placeDataSources(const QString& seasonFolder)
 {
     const QString note = QDir(importFolder_).filePath(QLatin1String(DataSourcesFileName));
-    // An archive without the note leaves the season's own as it is; a note that cannot be copied is
-    // passed over, as by a copy of the season.
-    if (QFileInfo(note).isFile())
-        (void)copyFileWhole(note, QDir(seasonFolder).filePath(QLatin1String(DataSourcesFileName)));
+    // An archive without the note leaves the season's own as it is.
+    if (!QFileInfo(note).isFile())
+        return SeasonResult::success();
+    const SeasonResult copied = copyFileWhole(note, QDir(seasonFolder).filePath(QLatin1String(DataSourcesFileName)));
+    if (copied.ok())
+        return copied;
+    return SeasonResult::failure(QStringLiteral("its \"%1\" could not be copied from the archive: %2")
+                                     .arg(QLatin1String(DataSourcesFileName), copied.error));
 }
 
 SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
@@ -202,7 +206,7 @@ SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
         return refused(placed.error);
     // A folder that was there may hold games saved from a database that is no longer its own.
     removeSeasonSavedGames(program_.app.DataPath, seasonName);
-    placeDataSources(folder);
+    const SeasonResult noted = placeDataSources(folder);
     try {
         AddSeasonRecord(*program_.CommonDb, seasonName);
     } catch (const DbError& error) {
@@ -212,7 +216,10 @@ SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
     (void)removeFolderTree(importFolder_);
     yieldToEvents();
     program_.waits().wait(ImportPauseSeconds, false);
-    return SeasonResult::success();
+    SeasonResult imported = SeasonResult::success();
+    if (!noted.ok())
+        imported.warning = QStringLiteral("The season was imported, but ") + noted.error;
+    return imported;
 }
 
 SeasonResult SeasonArchiveIntake::copyGameResults(const QString& seasonName)
@@ -270,13 +277,18 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
     // that season's rosters, rest and records and be posted into the backup's.
     removeSeasonSavedGames(program_.app.DataPath, seasonName);
     // The note tells the sources of the database just put in place, whatever befalls the results.
-    placeDataSources(folder);
+    const SeasonResult noted = placeDataSources(folder);
     // The database is in place by now: a failure from here on is no season left as it was.
     const SeasonResult copied = copyGameResults(seasonName);
+    QStringList lost;
     if (!copied.ok())
-        return SeasonResult::failure(QStringLiteral(
+        lost << QStringLiteral(
             "The season's database was restored from the archive, but its result files could not all be restored: %1")
-                                         .arg(copied.error));
+                    .arg(copied.error);
+    if (!noted.ok())
+        lost << QStringLiteral("The season's database was restored from the archive, but ") + noted.error;
+    if (!lost.isEmpty())
+        return SeasonResult::failure(lost.join(QLatin1Char('\n')));
     (void)removeFolderTree(importFolder_);
     (void)removeFolderTree(folder + QStringLiteral("/Temp"));
     yieldToEvents();

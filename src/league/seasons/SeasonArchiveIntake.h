@@ -36,7 +36,7 @@ public:
     // the copy in place whole, puts the archive's "Data sources.txt" beside it, adds the season's
     // SeasonsDB row and empties the import folder, with the two pauses of 1.333 seconds. The game
     // results of the archive are not taken. A failed step stops the rest and is described; no row
-    // is added then.
+    // is added then. A note that cannot be copied is the success's warning.
     SeasonResult importAs(const QString& seasonName);
 
     // After a valid unpack: replaces the season's database with the archive's (kept until the new
@@ -46,7 +46,8 @@ public:
     // result files of those endings that the archive does not hold (other files, such as the
     // logos and a person's own, stay; one that cannot be removed is named in the warning), and
     // removes the import folder and the season's "Temp" folder. A merge the common database
-    // refuses stops it before the season is touched. The active season, when it is this one, is
+    // refuses stops it before the season is touched. Result files or a note that cannot be copied
+    // fail it, saying the database was restored. The active season, when it is this one, is
     // closed meanwhile and opened again at the end, also after a failure.
     SeasonResult restoreOnto(const QString& seasonName);
 
@@ -63,8 +64,9 @@ private:
     // The archive's result files into "Game Results", then the games' files it does not hold
     // taken away; those that would not go are the success's warning.
     SeasonResult copyGameResults(const QString& seasonName);
-    // The archive's "Data sources.txt", when it holds one, into the season's folder.
-    void placeDataSources(const QString& seasonFolder);
+    // The archive's "Data sources.txt", when it holds one, into the season's folder; a failure is
+    // the end of a sentence: "its ... could not be copied from the archive: why".
+    SeasonResult placeDataSources(const QString& seasonFolder);
 
     Program& program_;
     QString importFolder_;

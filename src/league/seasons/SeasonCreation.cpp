@@ -1,6 +1,7 @@
 // Creating seasons from the template.
 #include "league/seasons/SeasonCreation.h"
 
+#include "data/schema/DatabaseFiles.h"
 #include "data/schema/SeasonSchema.h"
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
@@ -41,13 +42,26 @@ QString templateDatabaseProblem(const QString& dataPath)
     return {};
 }
 
+QString readyTemplateDatabase(const QString& dataPath)
+{
+    const QString path = templateDatabasePath(dataPath);
+    if (!QFileInfo::exists(path)) {
+        try {
+            createSeasonDatabase(path);
+        } catch (const DbError& error) {
+            return QStringLiteral("The template %1 is missing and cannot be made again: %2").arg(path, error.message());
+        }
+    }
+    return templateDatabaseProblem(dataPath);
+}
+
 SeasonResult CopyTemplateDatabase(const QString& dataPath, const QString& seasonName)
 {
     const QString folder = seasonFolderPath(dataPath, seasonName);
     if (folder.isEmpty())
         return SeasonResult::failure(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName));
     const QString source = templateDatabasePath(dataPath);
-    if (const QString problem = templateDatabaseProblem(dataPath); !problem.isEmpty())
+    if (const QString problem = readyTemplateDatabase(dataPath); !problem.isEmpty())
         return SeasonResult::failure(problem);
     if (!QDir().mkpath(folder))
         return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));

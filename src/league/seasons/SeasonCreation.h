@@ -15,9 +15,13 @@ QString templateDatabasePath(const QString& dataPath);
 // template is only read.
 QString templateDatabaseProblem(const QString& dataPath);
 
+// The template made again, as the first start makes it, when it is missing; then what keeps it
+// from becoming a season, as templateDatabaseProblem tells it. A damaged template is kept.
+QString readyTemplateDatabase(const QString& dataPath);
+
 // Makes the season's folder when it is missing and copies the template over the season's
-// database, unless the template has a problem. The copy is written whole or not at all; the
-// folder, when just made, stays.
+// database, unless the template has a problem (a missing one is made again first). The copy is
+// written whole or not at all; the folder, when just made, stays.
 SeasonResult CopyTemplateDatabase(const QString& dataPath, const QString& seasonName);
 
 // A new season as the seasons window makes it: the template copied and a new inactive

@@ -61,7 +61,7 @@ public:
     QString make(const QString& dataPath)
     {
         QFile::remove(path_);
-        if (const QString problem = templateDatabaseProblem(dataPath); !problem.isEmpty())
+        if (const QString problem = readyTemplateDatabase(dataPath); !problem.isEmpty())
             return problem;
         const SeasonResult copied = copyFileWhole(templateDatabasePath(dataPath), path_);
         if (!copied.ok())

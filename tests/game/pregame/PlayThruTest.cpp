@@ -14,6 +14,7 @@
 #include "game/season/SeasonRunner.h"
 #include "platform/db/FreeDiskSpace.h"
 #include "platform/db/WriteAheadLog.h"
+#include "platform/sys/Paths.h"
 #include "ui/controls/frmProgress2.h"
 
 #include <QCheckBox>
@@ -249,6 +250,37 @@ TEST_F(PreGameWindows, APlayThruOnADiskThatFillsSaysWhichFileAndStops)
         QString());
     EXPECT_TRUE(window->cmdCancel->isEnabled());
     EXPECT_EQ(window->lblResultsMsg->text().section(QLatin1Char('\n'), 1), "3 games played out of 5 scheduled");
+}
+
+// A logo the results folder will not take is told once at the run's end, as the game over window
+// tells it of its game; the pages are written without it and the run goes on.
+TEST_F(PreGameWindows, APlayThruTellsALogoItCouldNotCopyOnceAtItsEnd)
+{
+    const std::vector<qint32> games = addAlternatingGames(3);
+    setRoles(0);
+    program->settings.SaveScoreSheet = program->settings.SaveBoxScore = -1;
+    program->settings.ResultsFormat = QStringLiteral("H");
+    program->screens.IncludeLogosResults = 1;
+    const QString results
+        = program->app.DataPath + QStringLiteral("/DATA08/") + program->season.ActiveSeasonName + "/Game Results";
+    const QString blocked = results + QStringLiteral("/TarquelBaseballLogo15b.jpg");
+    ASSERT_TRUE(QDir().mkpath(blocked)); // a folder where the logo's copy goes
+    PreGameLinks links;
+    links.playToPauseMs = 0;
+    links.playToSeed = 5;
+    frmPreSchedGame* window = openScheduled(std::move(links));
+    ASSERT_EQ(selectFirstGameOf(window, QDate(1985, 5, 3)), games.back());
+    playThru(window);
+    ASSERT_FALSE(window->playToRunning());
+    EXPECT_EQ(window->playToGamesPlayed(), 3);
+    EXPECT_EQ(QDir(results).entryList({"*.htm"}, QDir::Files).size(), 6);
+    ASSERT_EQ(boxes().shown.size(), 2u);
+    EXPECT_EQ(boxes().last().title, "Game Results");
+    EXPECT_EQ(boxes().last().text,
+        QStringLiteral("The team logo \"%1\" could not be copied to \"%2\": check the disk; the result files show no "
+                       "logo for that team.")
+            .arg(QDir::toNativeSeparators(joinPath(programFolder(), QStringLiteral("TarquelBaseballLogo15b.jpg"))),
+                QDir::toNativeSeparators(blocked)));
 }
 
 // A run stopped before a game could start says which game it is, and which club when the check

@@ -193,6 +193,38 @@ TEST_F(BBRefPlayersTest, ANotANumberReadsAsAnEmptyField)
     EXPECT_EQ(p.IPOuts, 0);
 }
 
+// A number no count or year can hold ("inf", or beyond its range) reads as the field left empty too.
+TEST_F(BBRefPlayersTest, ANumberThatDoesNotFitReadsAsAnEmptyField)
+{
+    db->execute("UPDATE BaseballReferenceBatting SET YearID = 'inf', SO = 1e6, CS = '-inf', SB = 7, AB = 500, "
+                "HR = 40000 WHERE PlayerName = 'Carlton Fisk'");
+    const BBRefPlayerSeasons fisk = loadBBRefPlayerSeasons(*db, "CHA", "Carlton Fisk", "C");
+    const BBRefBattingSeason& b = fisk.batting.at(0);
+    EXPECT_EQ(b.yearID, 0);
+    EXPECT_EQ(b.SO, 100);
+    EXPECT_EQ(b.CS, 3);
+    EXPECT_EQ(b.HR, 0);
+    EXPECT_EQ(fisk.ImportSeasonYear, 0);
+
+    db->execute("UPDATE BaseballReferenceFielding SET YearID = 3e9, G = 'Infinity', PO = -1e300 "
+                "WHERE PlayerName = 'Ozzie Guillen'");
+    const BBRefPositionLine f = loadBBRefPlayerSeasons(*db, "CHA", "Ozzie Guillen#", "SS").fielding.at(0);
+    EXPECT_EQ(f.yearID, 0);
+    EXPECT_EQ(f.G, 0);
+    EXPECT_EQ(f.PO, 0);
+    EXPECT_EQ(f.A, 382);
+
+    db->execute("UPDATE BaseballReferencePitching SET YearID = '-inf', ERA = 'inf', WP = 1e10, HBP = 'inf', "
+                "IP = 20000, BF = 'inf' WHERE PlayerName = 'Tom Seaver'");
+    const BBRefPitchingSeason p = loadBBRefPlayerSeasons(*db, "CHA", "Tom Seaver", "P").pitching.at(0);
+    EXPECT_EQ(p.yearID, 0);
+    EXPECT_DOUBLE_EQ(p.ERA, 4.44);
+    EXPECT_EQ(p.WP, 26);
+    EXPECT_EQ(p.OppHBP, 26);
+    EXPECT_EQ(p.IPOuts, 0);
+    EXPECT_EQ(p.BF, 0 + 223 + 69 + 26);
+}
+
 TEST(BBRefInnings, TheFractionCountsOuts)
 {
     const struct {

@@ -240,6 +240,40 @@ TEST_F(ExportWindowTest, GamesAStoppedExportHoldsAreMailedInItsArchive)
     EXPECT_FALSE(QFile::exists(other));
 }
 
+// An export that fails after finishing a stopped one tells both, lists only the games left to
+// send, and leaves the mail nothing to name: its own archive was never written.
+TEST_F(ExportWindowTest, AFailureAfterAStoppedExportIsFinishedTellsItAndListsWhatIsLeft)
+{
+    open();
+    ExportRequest stopped;
+    stopped.games = {{first, "first"}};
+    stopped.gameResultsFolder = resultsFolder();
+    stopped.archivePath = archive();
+    struct Killed { };
+    stopped.reached = [](ExportStep step) {
+        if (step == ExportStep::GamesMarked)
+            throw Killed{};
+    };
+    EXPECT_THROW((void)OpenGameExportFiles(db(), stopped), Killed);
+
+    window->chkSelectAll->click();
+    const QString unwritable = folder.path() + "/no such folder/games.zip";
+    chooseArchive(unwritable);
+    window->chkExportGames->click();
+    EXPECT_TRUE(lastMessage().text.startsWith(QStringLiteral("Export failed: "))) << lastMessage().text.toStdString();
+    EXPECT_TRUE(lastMessage().text.endsWith(
+        QStringLiteral("\n\nAn export of games that stopped before its end was completed: %1 holds its 1 games.")
+            .arg(QDir::toNativeSeparators(archive()))))
+        << lastMessage().text.toStdString();
+    EXPECT_EQ(listed(), QStringList{"04/09/1985 Boston Red Sox 5, California Angels 3 (10 inn)"});
+    EXPECT_TRUE(window->ExportZipPath().isEmpty());
+
+    window->txtEmail->setText(QStringLiteral("ann@example.org"));
+    window->chkEmail->click();
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Please choose games for export"));
+    EXPECT_TRUE(folder.fakes.shell->mails.isEmpty());
+}
+
 TEST_F(ExportWindowTest, TheEmailDirectoryHoldsTheWindowUntilItCloses)
 {
     open();

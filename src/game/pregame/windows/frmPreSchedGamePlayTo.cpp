@@ -205,6 +205,15 @@ void frmPreSchedGame::endRun()
                 message->text += QStringLiteral("\nQuick Play stopped at %1.")
                                      .arg(stoppedGameText(program_, runner_->stoppingSide()));
         }
+        // What the game over window would have told of each game (a logo not copied) is told once.
+        if (const QStringList& notes = runner_->resultNotes(); !notes.isEmpty()) {
+            const QString text = notes.join(QLatin1Char('\n'));
+            if (message && !message->text.isEmpty())
+                message->text += QStringLiteral("\n\n") + text;
+            else
+                message = Prompt{QStringLiteral("ResultNotes"), text, QStringLiteral("Game Results"), PromptButtons::OK,
+                    PromptTone::GameWarning};
+        }
         runner_.reset(); // a run still going ends here: roles back, the flag cleared
     }
     setRunControls(false);

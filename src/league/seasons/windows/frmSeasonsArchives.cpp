@@ -187,6 +187,8 @@ void frmSeasons::importClicked()
         seasonFailure(program_, QStringLiteral("Unable to import season %1.").arg(name), imported.error, title);
     else
         seasonSuccess(program_, QStringLiteral("Import Season Successful."), title);
+    if (imported.ok() && !imported.warning.isEmpty())
+        seasonWarning(program_, imported.warning, title);
 }
 
 void frmSeasons::restoreClicked()

@@ -199,12 +199,11 @@ void frmExportGames::exportClicked()
                            "Click Yes to Export Games to an existing file, otherwise Click No."),
             QLatin1String(ExportTitle)))
         return;
-    exportZipPath_ = *path;
     exportZipName_ = QFileInfo(*path).fileName();
-    runExport(chosen);
+    runExport(chosen, *path);
 }
 
-void frmExportGames::runExport(const std::vector<ExportGameEntry>& games)
+void frmExportGames::runExport(const std::vector<ExportGameEntry>& games, const QString& archivePath)
 {
     running_ = true;
     GamesProgress shown(*this, *lstGames, QStringLiteral("Tarquel Baseball - Export Games"), gameIdsOf(games));
@@ -224,7 +223,7 @@ void frmExportGames::runExport(const std::vector<ExportGameEntry>& games)
     request.games = games;
     request.gameResultsFolder = gameResultsFolderOf(seasonFolder());
     request.includeLogos = program_.screens.IncludeLogosResults == 1;
-    request.archivePath = exportZipPath_;
+    request.archivePath = archivePath;
     ExportOutcome outcome;
     try {
         outcome = OpenGameExportFiles(seasonDatabase(program_), request, progress);
@@ -236,7 +235,15 @@ void frmExportGames::runExport(const std::vector<ExportGameEntry>& games)
     lblProgress->hide();
 
     if (!outcome.exported) {
-        exportWarning(program_, QStringLiteral("Export failed: ") + outcome.failure, QLatin1String(ExportTitle));
+        // The mail goes on naming the last archive written; what the run finished before failing
+        // (an earlier stopped export) is told and its games leave the list.
+        QString warning = QStringLiteral("Export failed: ") + outcome.failure;
+        if (!outcome.notes.isEmpty())
+            warning += QStringLiteral("\n\n") + outcome.notes.join(QLatin1Char('\n'));
+        exportWarning(program_, warning, QLatin1String(ExportTitle));
+        BuildExportGameList();
+        if (lstGames->count() == 0)
+            leave();
         return;
     }
     // The games may be in an earlier stopped export's archive, which finishing put in place.

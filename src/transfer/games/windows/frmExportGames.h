@@ -50,7 +50,7 @@ private:
     void recipientChosen(int index);
     void setAllSelected(bool selected);
     void exportClicked();
-    void runExport(const std::vector<ExportGameEntry>& games);
+    void runExport(const std::vector<ExportGameEntry>& games, const QString& archivePath);
     void emailDirectoryClicked();
     void emailClicked();
     void leave();

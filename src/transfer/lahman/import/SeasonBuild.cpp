@@ -65,7 +65,7 @@ QStringList LahmanImportSummary::lines() const
 std::unique_ptr<SeasonBuild> SeasonBuild::begin(const QString& dataPath, const QString& seasonName)
 {
     const QString folder = data08Path(dataPath);
-    if (const QString problem = templateDatabaseProblem(dataPath); !problem.isEmpty())
+    if (const QString problem = readyTemplateDatabase(dataPath); !problem.isEmpty())
         throw std::runtime_error(problem.toStdString());
     QFile base(templateDatabasePath(dataPath));
     if (!base.open(QIODevice::ReadOnly))

@@ -20,6 +20,7 @@
 #include "ui/controls/frmProgress.h"
 #include "ui/controls/frmProgress2.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -206,12 +207,15 @@ TEST_F(WizardTest, AFailedImportEndsTheWizardAndSaysWhy)
     recordGenerators();
     frmLahmanImport4* confirm = toConfirmationPage({"Boston Red Sox"}, "Red Sox");
     ASSERT_TRUE(confirm);
+    // A template that is no file is not made again.
     ASSERT_TRUE(QFile::remove(folder.data08() + "/ZOLT Base.mdb"));
+    ASSERT_TRUE(QDir().mkpath(folder.data08() + "/ZOLT Base.mdb"));
     confirm->cmdImport->click();
 
     expectBackAtTheMenu();
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(messages()[0].text.startsWith(QLatin1String(BuildFailedMessage) + "\n"));
+    EXPECT_EQ(messages()[0].text,
+        QLatin1String(BuildFailedMessage) + "\nThe template " + folder.data08() + "/ZOLT Base.mdb is missing.");
     EXPECT_EQ(messages()[0].title, "Import Stats from Lahman Database");
     EXPECT_EQ(messages()[0].colors, schemeColors(DialogScheme::Warning));
     EXPECT_FALSE(QFile::exists(folder.seasonDbPath("Red Sox")));
