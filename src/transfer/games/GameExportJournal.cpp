@@ -150,10 +150,10 @@ QString FinishInterruptedGameExport(Database& db, const QString& seasonFolder)
                                   "(%2); its games can be exported again.")
                        .arg(archive, QString::fromLocal8Bit(error.message().c_str()));
         } else {
-            done = QStringLiteral("An export of games that stopped before its end was completed: %1 holds its %2 "
-                                  "games.")
-                       .arg(archive)
-                       .arg(pending->gameIds.size());
+            const qsizetype games = qsizetype(pending->gameIds.size());
+            done = QStringLiteral("An export of games that stopped before its end was completed: %1 holds %2.")
+                       .arg(archive,
+                           games == 1 ? QStringLiteral("its game") : QStringLiteral("its %1 games").arg(games));
         }
     } else if (!QFileInfo::exists(pending->archivePath)) {
         // Marked, but the archive is gone: the games are exported again next time.

@@ -262,7 +262,7 @@ TEST_F(ExportWindowTest, AFailureAfterAStoppedExportIsFinishedTellsItAndListsWha
     window->chkExportGames->click();
     EXPECT_TRUE(lastMessage().text.startsWith(QStringLiteral("Export failed: "))) << lastMessage().text.toStdString();
     EXPECT_TRUE(lastMessage().text.endsWith(
-        QStringLiteral("\n\nAn export of games that stopped before its end was completed: %1 holds its 1 games.")
+        QStringLiteral("\n\nAn export of games that stopped before its end was completed: %1 holds its game.")
             .arg(QDir::toNativeSeparators(archive()))))
         << lastMessage().text.toStdString();
     EXPECT_EQ(listed(), QStringList{"04/09/1985 Boston Red Sox 5, California Angels 3 (10 inn)"});
