@@ -82,15 +82,16 @@ QString teamIdOf(Program& program, Side side)
 
 // An exhibition's files are named as the season's games' are, so its number could be that of
 // a scheduled game between the same two teams, or of files already in the folder; written under
-// it, they would replace that game's box score and score sheet. Raises DbError when the schedule
-// cannot be read: no number is known to be free then.
+// it, they would replace that game's box score and score sheet. The internet guest's folder holds
+// no scheduled game's files, and its own season is not the one played: only its files count there.
+// Raises DbError when the schedule cannot be read: no number is known to be free then.
 bool exhibitionNumberTaken(Program& program, GameFiles& files, const ResultNaming& naming, const ResultNames& names)
 {
     for (const QString& path : {names.ExcelResultsPath, names.HtmlScoreSheetPath, names.HtmlBoxScorePath,
              names.TextScoreSheetPath, names.TextBoxScorePath})
         if (!path.isEmpty() && files.exists(path))
             return true;
-    if (naming.tourneyMode)
+    if (naming.tourneyMode || naming.internetGuest)
         return false;
     return seasonDatabase(program)
                .scalar(QStringLiteral("SELECT COUNT(*) FROM Schedule WHERE GameID = ? AND VisitorTeamIndex = ? "

@@ -224,6 +224,30 @@ TEST_F(NamingResultFiles, AnExhibitionWhoseScheduleCannotBeReadIsRefusedAndLeave
     EXPECT_EQ(storedCounter(), 1);
 }
 
+// The internet guest's exhibition goes into its own folder, which no schedule names: its own
+// season's schedule, readable or not, has no say in the number, the files already there do.
+TEST_F(NamingResultFiles, AGuestsExhibitionIsNumberedAfterItsFolderWhateverItsOwnSchedule)
+{
+    program->app.InternetGuest = true;
+    program->game.Visitor.Team.teamID = QStringLiteral("VIS");
+    program->game.Home.Team.teamID = QStringLiteral("HOM");
+    program->pregame.ExhibitionGame = true;
+    program->rules.NextResultsFile = 1;
+    program->season.SeasonDb->execute("UPDATE LeagueRules SET NextResultsFile = 1");
+    const QString guestFolder = folder.data08() + "/Internet Guest Game Results";
+    ASSERT_TRUE(QDir().mkpath(guestFolder));
+    QFile earlier(guestFolder + "/BoxScoreVIS@HOM1.txt");
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.close();
+    program->season.SeasonDb->execute("ALTER TABLE Schedule RENAME TO ScheduleElsewhere");
+
+    const NamedResults named = NameResultFiles(*program, diskFiles, ResultFormat::Text, true, true, false);
+
+    EXPECT_EQ(named.failure.toStdString(), "");
+    EXPECT_EQ(named.names.TextBoxScorePath.toStdString(), (guestFolder + "/BoxScoreVIS@HOM2.txt").toStdString());
+    EXPECT_EQ(program->rules.NextResultsFile, 3);
+}
+
 TEST_F(NamingResultFiles, AScheduledGameOrNothingAskedForLeavesTheCounter)
 {
     program->rules.NextResultsFile = 12;
