@@ -40,10 +40,12 @@ std::vector<HostReportPage> writeHostReportPages(Program& program)
             pages.push_back({page, *text});
     };
     add(GuestReportPage::BattingLeaders, guestLeadersPageName(LeaderKind::Batting), [&](const QString& path) {
-        return writeGuestLeadersPage(season, LeaderKind::Batting, source, std::nullopt, path);
+        return writeGuestLeadersPage(
+            season, LeaderKind::Batting, source, seasonName, program.rules.TourneyType, std::nullopt, path);
     });
     add(GuestReportPage::PitchingLeaders, guestLeadersPageName(LeaderKind::Pitching), [&](const QString& path) {
-        return writeGuestLeadersPage(season, LeaderKind::Pitching, source, std::nullopt, path);
+        return writeGuestLeadersPage(
+            season, LeaderKind::Pitching, source, seasonName, program.rules.TourneyType, std::nullopt, path);
     });
     if (source == Source::Season)
         add(GuestReportPage::Standings, QString::fromLatin1(GuestStandingsPageName),
