@@ -27,7 +27,8 @@ bool usable(QWidget* widget)
     return widget && widget->isVisible() && widget->isEnabled();
 }
 
-const char* const kLinks[] = {"lblStandings", "lblLeadersBatting", "lblLeadersPitching", "lblTeamStats", "lblLeagueStats"};
+const char* const kLinks[]
+    = {"lblStandings", "lblLeadersBatting", "lblLeadersPitching", "lblTeamStats", "lblLeagueStats"};
 
 // The windows a report link opens, and the button that closes each.
 const std::pair<const char*, const char*> kReportWindows[] = {{"frmGuestReportPage", "cmdClose"},
