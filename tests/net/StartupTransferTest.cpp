@@ -490,7 +490,7 @@ TEST_F(StartupTransfer, TheGuestReadsTheHostsStandingsAsTheHostsReportWritersMad
     EXPECT_TRUE(g.net.GuestPages[std::size_t(GuestReportPage::BattingLeaders)].isEmpty());
 }
 
-TEST_F(StartupTransfer, InATournamentTheGuestReadsTheTournamentsLeadersAsTheHostsWindowShowsThem)
+TEST_F(StartupTransfer, InATournamentTheGuestReadsTheTournamentsLeadersAndBracketAsTheHostsLinksShowThem)
 {
     Program& h = host.program();
     Program& g = guest.program();
@@ -500,6 +500,10 @@ TEST_F(StartupTransfer, InATournamentTheGuestReadsTheTournamentsLeadersAsTheHost
     const QString pitcher = season.scalar("SELECT playerName FROM TourneyPitchers ORDER BY rowid").toText();
     SeasonBuilder(season).update("TourneyBatters", "playerName", batter, {{"AB", 4}, {"H", 3}, {"HR", 2}});
     SeasonBuilder(season).update("TourneyPitchers", "playerName", pitcher, {{"W", 1}, {"IPOuts", 27}, {"SO", 9}});
+    season.execute("INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, SeriesNbr, "
+                   "TourneyRound, NbrOfRounds, GamesNeededToWin, LosersBracket, Played) "
+                   "VALUES (1, '10/03/1985', ?, ?, 1, 1, 1, 1, 0, 0)",
+        {h.game.Visitor.TeamIdx, h.game.Home.TeamIdx});
     h.rules.TourneyMode = -1;
     h.rules.TourneyType = QStringLiteral("P");
     sender.hooks.reportPages = [&] { return writeHostReportPages(h); };
@@ -520,4 +524,12 @@ TEST_F(StartupTransfer, InATournamentTheGuestReadsTheTournamentsLeadersAsTheHost
         EXPECT_TRUE(received.contains(QStringLiteral(" (Post Season) "))) << received.left(300).toStdString();
         EXPECT_TRUE(received.contains(leader)) << leader.toStdString();
     }
+    // The standings link, which opens the tournament's results on the host, has its bracket.
+    const QString& bracketName = g.net.GuestPages[std::size_t(GuestReportPage::Standings)];
+    QFile bracket(bracketName.isEmpty() ? QString() : *guestPagePath(g.app.DataPath, bracketName));
+    ASSERT_TRUE(bracket.open(QIODevice::ReadOnly)) << "no bracket";
+    const QString page = QString::fromUtf8(bracket.readAll());
+    EXPECT_TRUE(page.contains(QStringLiteral(" (Post Season) Tourney Bracket</CENTER>"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(h.game.Visitor.Team.fullName) && page.contains(h.game.Home.Team.fullName))
+        << page.toStdString();
 }
