@@ -5,6 +5,7 @@
 
 #include "support/DatabaseDump.h"
 #include "support/FixtureGame.h"
+#include "support/SeasonBuilder.h"
 
 #include "data/roster/DefenseGrid.h"
 #include "game/seams/GameRandom.h"
@@ -487,4 +488,48 @@ TEST_F(StartupTransfer, TheGuestReadsTheHostsStandingsAsTheHostsReportWritersMad
         expected += QLatin1Char('\n');
     EXPECT_EQ(received, expected.replace(QLatin1Char('\n'), QLatin1String("\r\n")));
     EXPECT_TRUE(g.net.GuestPages[std::size_t(GuestReportPage::BattingLeaders)].isEmpty());
+}
+
+TEST_F(StartupTransfer, InATournamentTheGuestReadsTheTournamentsLeadersAndBracketAsTheHostsLinksShowThem)
+{
+    Program& h = host.program();
+    Program& g = guest.program();
+    Database& season = *h.season.SeasonDb;
+    SeasonBuilder(season).makeTournament({"VIS", "HOM"});
+    const QString batter = season.scalar("SELECT playerName FROM TourneyBatters ORDER BY rowid").toText();
+    const QString pitcher = season.scalar("SELECT playerName FROM TourneyPitchers ORDER BY rowid").toText();
+    SeasonBuilder(season).update("TourneyBatters", "playerName", batter, {{"AB", 4}, {"H", 3}, {"HR", 2}});
+    SeasonBuilder(season).update("TourneyPitchers", "playerName", pitcher, {{"W", 1}, {"IPOuts", 27}, {"SO", 9}});
+    season.execute("INSERT INTO TourneySchedule (GameID, GameDate, VisitorTeamIndex, HomeTeamIndex, SeriesNbr, "
+                   "TourneyRound, NbrOfRounds, GamesNeededToWin, LosersBracket, Played) "
+                   "VALUES (1, '10/03/1985', ?, ?, 1, 1, 1, 1, 0, 0)",
+        {h.game.Visitor.TeamIdx, h.game.Home.TeamIdx});
+    h.rules.TourneyMode = -1;
+    h.rules.TourneyType = QStringLiteral("P");
+    sender.hooks.reportPages = [&] { return writeHostReportPages(h); };
+
+    connect();
+    settle();
+
+    ASSERT_EQ(guestFinished, 1);
+    const std::pair<GuestReportPage, QString> leaders[]
+        = {{GuestReportPage::BattingLeaders, batter}, {GuestReportPage::PitchingLeaders, pitcher}};
+    for (const auto& [page, leader] : leaders) {
+        const QString& name = g.net.GuestPages[std::size_t(page)];
+        QFile file(name.isEmpty() ? QString() : *guestPagePath(g.app.DataPath, name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no page " << int(page);
+        const QString received = QString::fromUtf8(file.readAll());
+        // One page of the tournament's clubs, as the host's window shows them from a tournament game.
+        EXPECT_EQ(received.count(QStringLiteral("<HTML>")), 1);
+        EXPECT_TRUE(received.contains(QStringLiteral(" (Post Season) "))) << received.left(300).toStdString();
+        EXPECT_TRUE(received.contains(leader)) << leader.toStdString();
+    }
+    // The standings link, which opens the tournament's results on the host, has its bracket.
+    const QString& bracketName = g.net.GuestPages[std::size_t(GuestReportPage::Standings)];
+    QFile bracket(bracketName.isEmpty() ? QString() : *guestPagePath(g.app.DataPath, bracketName));
+    ASSERT_TRUE(bracket.open(QIODevice::ReadOnly)) << "no bracket";
+    const QString page = QString::fromUtf8(bracket.readAll());
+    EXPECT_TRUE(page.contains(QStringLiteral(" (Post Season) Tourney Bracket</CENTER>"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(h.game.Visitor.Team.fullName) && page.contains(h.game.Home.Team.fullName))
+        << page.toStdString();
 }

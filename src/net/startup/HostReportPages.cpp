@@ -1,12 +1,14 @@
 #include "net/startup/HostReportPages.h"
 
 #include "data/roster/RosterLoading.h"
+#include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
 #include "program/Program.h"
 #include "reports/leaders/LeaderPage.h"
 #include "reports/leaguestats/LeagueStatsPage.h"
 #include "reports/standings/StandingsPage.h"
 #include "reports/teamstats/TeamStatsWriters.h"
+#include "tourney/TourneyGuestPage.h"
 
 #include <QFile>
 
@@ -40,14 +42,25 @@ std::vector<HostReportPage> writeHostReportPages(Program& program)
             pages.push_back({page, *text});
     };
     add(GuestReportPage::BattingLeaders, guestLeadersPageName(LeaderKind::Batting), [&](const QString& path) {
-        return writeGuestLeadersPage(season, LeaderKind::Batting, source, std::nullopt, path);
+        return writeGuestLeadersPage(
+            season, LeaderKind::Batting, source, seasonName, program.rules.TourneyType, std::nullopt, path);
     });
     add(GuestReportPage::PitchingLeaders, guestLeadersPageName(LeaderKind::Pitching), [&](const QString& path) {
-        return writeGuestLeadersPage(season, LeaderKind::Pitching, source, std::nullopt, path);
+        return writeGuestLeadersPage(
+            season, LeaderKind::Pitching, source, seasonName, program.rules.TourneyType, std::nullopt, path);
     });
+    // In a tournament the standings link opens the tournament's results: the guest gets its bracket.
     if (source == Source::Season)
         add(GuestReportPage::Standings, QString::fromLatin1(GuestStandingsPageName),
             [&](const QString& path) { return writeGuestStandingsPage(season, seasonName, std::nullopt, path); });
+    else
+        add(GuestReportPage::Standings, QString::fromLatin1(GuestBracketPageName), [&](const QString& path) {
+            try {
+                return writeGuestBracketPage(season, program.rules.TourneyType, seasonName, path);
+            } catch (const DbError& error) {
+                return WriteStatus{false, error.message(), {}};
+            }
+        });
     add(GuestReportPage::LeagueStats, QString::fromLatin1(GuestLeagueStatsPageName),
         [&](const QString& path) { return writeGuestLeagueStatsPage(season, source, seasonName, std::nullopt, path); });
     std::vector<GuestTeam> teams;

@@ -23,15 +23,18 @@ void writeLeadersPage(const LeaderLists& boards, LeaderKind kind, const QString&
     lines.line(QStringLiteral("</HTML>"));
 }
 
-WriteStatus writeGuestLeadersPage(
-    Database& db, LeaderKind kind, Source source, const std::optional<HtmlColours>& colours, const QString& path)
+WriteStatus writeGuestLeadersPage(Database& db, LeaderKind kind, Source source, const QString& seasonName,
+    const QString& tourneyType, const std::optional<HtmlColours>& colours, const QString& path)
 {
     ResultLines lines;
+    const LeaderLists lists
+        = loadLeaders(db, source, kind, leaderMinimums(averageTeamGames(db, source), source, Place::Guest));
     if (source == Source::Season) {
-        const LeaderLists lists
-            = loadLeaders(db, source, kind, leaderMinimums(averageTeamGames(db, source), source, Place::Guest));
         for (const LeagueEntry& league : readLeagues(db))
             writeLeadersPage(cutBoards(lists, league.lgIdx, GuestRows), kind, league.lgName, GuestRows, colours, lines);
+    } else {
+        writeLeadersPage(cutBoards(lists, 0, GuestRows), kind, seasonName + seasonKindEnding(source, tourneyType),
+            GuestRows, colours, lines);
     }
     return writeWholeFile(path, lines.bytes());
 }

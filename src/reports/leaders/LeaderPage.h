@@ -12,11 +12,12 @@ class Database;
 void writeLeadersPage(const LeaderLists& boards, LeaderKind kind, const QString& heading, int rows,
     const std::optional<HtmlColours>& colours, ResultLines& lines);
 
-// The guest's leaders page in the season's folder: one page per league of the league table, in
-// its order, each headed by the league's name with ten leaders a board; the tournament has no
-// leagues, so its file is empty. Written whole.
-WriteStatus writeGuestLeadersPage(
-    Database& db, LeaderKind kind, Source source, const std::optional<HtmlColours>& colours, const QString& path);
+// The guest's leaders page in the season's folder, ten leaders a board: one page per league of
+// the league table, in its order, each headed by the league's name; the tournament, which has no
+// leagues, one page of all its clubs headed by the season's name and the tournament's kind
+// ("1985 Season (Post Season)"), as the host's own window shows it. Written whole.
+WriteStatus writeGuestLeadersPage(Database& db, LeaderKind kind, Source source, const QString& seasonName,
+    const QString& tourneyType, const std::optional<HtmlColours>& colours, const QString& path);
 
 // "Batting_Leaders_To_InternetGuest.htm" or "Pitching_Leaders_To_InternetGuest.htm".
 QString guestLeadersPageName(LeaderKind kind);

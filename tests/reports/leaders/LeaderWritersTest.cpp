@@ -192,7 +192,7 @@ TEST(LeaderXlsx, ColoursPaintTheSheetAndReverseTheTitleRows)
     EXPECT_TRUE(xlsxWorkbookBytes({sheet}).bytes.has_value());
 }
 
-TEST(LeaderPage, TheGuestPageHoldsOnePagePerLeagueAndNoneForATournament)
+TEST(LeaderPage, TheGuestPageHoldsOnePagePerLeagueAndATournamentsOnOnePage)
 {
     TestDataFolder folder;
     auto db = Database::open(folder.addSeason(QStringLiteral("Leaders"), true));
@@ -207,7 +207,7 @@ TEST(LeaderPage, TheGuestPageHoldsOnePagePerLeagueAndNoneForATournament)
 
     const QString path = folder.path() + "/" + guestLeadersPageName(LeaderKind::Batting);
     EXPECT_TRUE(path.endsWith("/Batting_Leaders_To_InternetGuest.htm"));
-    ASSERT_TRUE(writeGuestLeadersPage(*db, LeaderKind::Batting, Source::Season, std::nullopt, path));
+    ASSERT_TRUE(writeGuestLeadersPage(*db, LeaderKind::Batting, Source::Season, "Leaders", "P", std::nullopt, path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
@@ -220,6 +220,14 @@ TEST(LeaderPage, TheGuestPageHoldsOnePagePerLeagueAndNoneForATournament)
     EXPECT_FALSE(lines[88 + 5].contains("Star"));
     file.close();
 
-    ASSERT_TRUE(writeGuestLeadersPage(*db, LeaderKind::Pitching, Source::Tournament, std::nullopt, path));
-    EXPECT_EQ(QFileInfo(path).size(), 0);
+    // The tournament has no leagues: its clubs' leaders stand on one page under the season's name.
+    season.makeTournament({"AAA", "BBB"});
+    season.update("TourneyBatters", "playerName", "Nat Star", {{"H", 4}});
+    ASSERT_TRUE(
+        writeGuestLeadersPage(*db, LeaderKind::Batting, Source::Tournament, "Leaders", "P", std::nullopt, path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList tourney = QString::fromUtf8(file.readAll()).split("\r\n");
+    ASSERT_EQ(tourney.size(), 3 * 10 + 14 + 1);
+    EXPECT_EQ(tourney[2], "<H3><CENTER>Leaders (Post Season) Batting Leaders</CENTER></H3>");
+    EXPECT_TRUE(tourney.join("").contains("Nat Star"));
 }

@@ -92,7 +92,7 @@ TEST(PlayedLeaders1985, EachLeaderIsTheQualifierWithTheBestStoredValue)
 
     // The guest's page: one page for each league.
     const QString page = folder.path() + QStringLiteral("/guest.htm");
-    ASSERT_TRUE(writeGuestLeadersPage(db, LeaderKind::Pitching, Source::Season, std::nullopt, page));
+    ASSERT_TRUE(writeGuestLeadersPage(db, LeaderKind::Pitching, Source::Season, "1985 Season", "", std::nullopt, page));
     QFile file(page);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count("<HTML>"), 2);

@@ -191,8 +191,8 @@ void CopyRobot::tick()
     if (acting_ || QApplication::activeModalWidget() || program_.game.EngineBusy)
         return;
     noteGame();
-    if (exhibitionStep() || scoreSheetStep() || gameOverStep() || gameScreenStep() || lineupWindowStep()
-        || hostWindowStep() || joinWindowStep() || preGameStep() || mainMenuStep())
+    if (exhibitionStep() || scoreSheetStep() || gameOverStep() || reportsStep() || postSeasonStep() || gameScreenStep()
+        || lineupWindowStep() || hostWindowStep() || joinWindowStep() || preGameStep() || mainMenuStep())
         return;
     // Nothing to press for a while: what the person sees, for whoever reads the journal.
     const qint64 now = CopyJournal::monotonicMicros() / 1000;
@@ -290,6 +290,8 @@ QString CopyRobot::answerFor(QMessageBox& box)
         journal_.write(QStringLiteral("opponent-left"), text.section(QLatin1Char('\n'), 1, 1));
         opponentLeft_ = true;
     }
+    if (plan_.postSeason && text.startsWith(QLatin1String("All regular season games have been played")))
+        return QStringLiteral("Yes");
     if (exhibitionQuit_ && text.startsWith(QLatin1String("Do you want to save the game in progress?")))
         return QStringLiteral("No");
     if ((quitPressed_ || exhibitionQuit_) && has("Yes")
@@ -544,8 +546,8 @@ bool CopyRobot::gameScreenStep()
     QWidget* screen = shown("frmGame");
     if (!usable(screen) || !ready(kPressMs))
         return false;
-    if (quitStep(*screen) || chatStep() || reportLinkStep(*screen) || pinchStep(*screen) || reliefStep(*screen)
-        || decisionStep(*screen))
+    if (quitStep(*screen) || chatStep() || reportLinkStep(*screen) || reportLinksStep(*screen) || pinchStep(*screen)
+        || reliefStep(*screen) || decisionStep(*screen))
         return true;
     if (!press(screen->findChild<QWidget*>(QStringLiteral("cmdPlay")), QStringLiteral("frmGame")))
         return false;

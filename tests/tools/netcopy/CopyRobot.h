@@ -59,6 +59,8 @@ struct CopyPlan {
     QString thenSeason; // after the game the person makes this season active and plays again
     bool cancelLineups = false; // Cancel in the internet game's lineup window, as soon as it is looked at
     bool exhibitionAfter = false; // out of the internet game, an exhibition from the menu at once
+    bool postSeason = false; // the host's person sets up a post season of four clubs before hosting
+    bool lookAtReports = false; // in the game, each report link clicked once and its window grabbed
 };
 
 class CopyRobot : public QObject {
@@ -113,6 +115,12 @@ private:
     // A steal, bunt or intentional walk the screen offers, now and then.
     bool decisionStep(QWidget& screen);
     bool gameOverStep();
+    // The post season set up on the tournament window the scheduled games' offer opened
+    // (CopyRobotReports.cpp).
+    bool postSeasonStep();
+    // The window a report link opened grabbed and closed; the next link clicked, a few plays apart.
+    bool reportsStep();
+    bool reportLinksStep(QWidget& screen);
     // Cancel in the internet game's lineup window before the game (CopyRobotExhibition.cpp).
     bool leaveLineupsStep(frmGameLineups& window);
     // The exhibition played from the menu once the internet game is left, and its lineup window.
@@ -156,6 +164,8 @@ private:
     QString narrativeShown_;
     QString noticeShown_; // the newest line of the game screen's Opponent Actions
     bool reportLinkClicked_ = false;
+    bool postSeasonSet_ = false;
+    int reportLooked_ = 0; // the report links clicked so far
     bool quitPressed_ = false;
     bool opponentLeft_ = false; // told that the opponent has quit
     bool chatSent_ = false;

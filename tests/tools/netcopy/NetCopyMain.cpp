@@ -8,6 +8,7 @@
 //           [--chat-in INNING] [--decisions] [--steal-with-control]
 //           [--look-at-sheets] [--decline-once] [--game-date MM/DD/YYYY] [--game-id N]
 //           [--lineup WORD] [--then-season NAME] [--cancel-lineups] [--exhibition-after]
+//           [--post-season] [--look-at-reports]
 //
 // The data folder is TARQUEL_DATA_DIR's, as for the program. The copy writes its journal and its
 // results into FOLDER and leaves through the main menu's exit once its game is over.
@@ -61,6 +62,10 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.scripted = true;
         } else if (is("--injuries")) {
             plan.injuries = true;
+        } else if (is("--post-season")) {
+            plan.postSeason = true;
+        } else if (is("--look-at-reports")) {
+            plan.lookAtReports = true;
         } else if (is("--report-link")) {
             plan.reportLink = true;
         } else if (is("--quick-pace")) {
@@ -121,7 +126,7 @@ int main(int argc, char** argv)
             "[--decisions] [--steal-with-control] [--look-at-sheets] "
             "[--decline-once] [--game-date MM/DD/YYYY] [--game-id N] [--lineup WORD] [--then-season NAME] "
             "[--cancel-lineups] "
-            "[--exhibition-after]\n");
+            "[--exhibition-after] [--post-season] [--look-at-reports]\n");
         return 2;
     }
     QTemporaryDir runtime;
