@@ -16,7 +16,8 @@ WriteStatus writeGuestBracketPage(
     ResultLines lines;
     lines.line(QStringLiteral("<HTML>"));
     lines.line(bodyLine(std::nullopt));
-    lines.line(QStringLiteral("<H3><CENTER>") + htmlEscaped(seasonName + seasonKindEnding(Source::Tournament, tourneyType))
+    lines.line(QStringLiteral("<H3><CENTER>")
+        + htmlEscaped(seasonName + seasonKindEnding(Source::Tournament, tourneyType))
         + QStringLiteral(" Tourney Bracket</CENTER></H3>"));
     lines.line(QString());
     writeBracketHtml(bracket, lines);

@@ -532,4 +532,14 @@ TEST_F(StartupTransfer, InATournamentTheGuestReadsTheTournamentsLeadersAndBracke
     EXPECT_TRUE(page.contains(QStringLiteral(" (Post Season) Tourney Bracket</CENTER>"))) << page.toStdString();
     EXPECT_TRUE(page.contains(h.game.Visitor.Team.fullName) && page.contains(h.game.Home.Team.fullName))
         << page.toStdString();
+    // The league statistics, as the host's window shows them in a tournament: every club's, under
+    // the tournament's kind, and no league's on its own.
+    const QString& statsName = g.net.GuestPages[std::size_t(GuestReportPage::LeagueStats)];
+    QFile stats(statsName.isEmpty() ? QString() : *guestPagePath(g.app.DataPath, statsName));
+    ASSERT_TRUE(stats.open(QIODevice::ReadOnly)) << "no league stats";
+    const QString statsPage = QString::fromUtf8(stats.readAll());
+    const QString kind = h.season.ActiveSeasonName + QStringLiteral(" (Post Season) ");
+    EXPECT_TRUE(statsPage.contains(kind + QStringLiteral("League Stats</CENTER>"))) << statsPage.toStdString();
+    EXPECT_EQ(statsPage.count(QStringLiteral(" Batting")), statsPage.count(kind + QStringLiteral("Batting")))
+        << statsPage.toStdString();
 }

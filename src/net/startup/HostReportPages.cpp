@@ -61,8 +61,9 @@ std::vector<HostReportPage> writeHostReportPages(Program& program)
                 return WriteStatus{false, error.message(), {}};
             }
         });
-    add(GuestReportPage::LeagueStats, QString::fromLatin1(GuestLeagueStatsPageName),
-        [&](const QString& path) { return writeGuestLeagueStatsPage(season, source, seasonName, std::nullopt, path); });
+    add(GuestReportPage::LeagueStats, QString::fromLatin1(GuestLeagueStatsPageName), [&](const QString& path) {
+        return writeGuestLeagueStatsPage(season, source, seasonName, program.rules.TourneyType, std::nullopt, path);
+    });
     std::vector<GuestTeam> teams;
     for (const GameSide* side : {&program.game.Visitor, &program.game.Home})
         teams.push_back({{side->TeamIdx, side->Team.teamID}, side->Team.fullName});

@@ -4,9 +4,11 @@
 #include "reports/leaguestats/LeagueStatsWriters.h"
 
 WriteStatus writeGuestLeagueStatsPage(Database& db, Source source, const QString& seasonName,
-    const std::optional<HtmlColours>& colours, const QString& path)
+    const QString& tourneyType, const std::optional<HtmlColours>& colours, const QString& path)
 {
     ResultLines lines;
-    writeLeagueStatsHtml(buildLeagueStats(db, source, seasonName), Place::Guest, colours, lines);
+    writeLeagueStatsHtml(buildLeagueStats(db, source, seasonName + seasonKindEnding(source, tourneyType),
+                             {.leaguePasses = source == Source::Season}),
+        Place::Guest, colours, lines);
     return writeWholeFile(path, lines.bytes());
 }
