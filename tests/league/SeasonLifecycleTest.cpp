@@ -468,6 +468,34 @@ TEST_F(LifecycleTest, AResultFolderThatCannotBeListedIsNamedAndNotCopiedEmpty)
 // under the new name, listed nowhere and told as a bare run-time error: it goes again, and the
 // copy is refused with the database's reason. Into a folder that was there, what the copy
 // replaced (its sources note, a result file) is put back.
+TEST_F(LifecycleTest, ACreateThatCannotBeListedTakesAwayOnlyWhatItPutThere)
+{
+    common().execute("CREATE TRIGGER Refused BEFORE INSERT ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    const QString created = folder.data08() + "/New";
+    const struct {
+        const char* before;
+        QStringList there; // what the folder holds before the create
+        QStringList after;
+    } cases[] = {
+        {"no folder", {}, {}},
+        {"a folder with a note", {"Data sources.txt"}, {"Data sources.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        QDir(created).removeRecursively();
+        if (!c.there.isEmpty())
+            QDir().mkpath(created);
+        for (const QString& file : c.there)
+            writeFile(created + "/" + file, "mine");
+        const SeasonResult made = createSeason(*program, "New");
+        EXPECT_FALSE(made.ok());
+        EXPECT_TRUE(made.error.contains("no room")) << made.error.toStdString();
+        EXPECT_EQ(QFileInfo::exists(created), !c.there.isEmpty());
+        EXPECT_EQ(QDir(created).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), c.after);
+        EXPECT_EQ(seasonRows(), 0);
+    }
+}
+
 TEST_F(LifecycleTest, ACopyThatCannotBeListedLeavesNoFolderAndSaysWhy)
 {
     folder.addSeason("Source", false);

@@ -44,6 +44,25 @@ TEST_F(CreateSeasonTest, NewSeasonUnderTheTypedName)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(CreateSeasonTest, ASeasonWhoseRowIsRefusedIsToldAndLeavesNoFolder)
+{
+    common().execute("CREATE TRIGGER Refused BEFORE INSERT ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    window->txtLeagueName->setText("Charts");
+    QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages().back().text.startsWith("Unable to build league database - please close open data files.\n"))
+        << messages().back().text.toStdString();
+    EXPECT_TRUE(messages().back().text.contains("no room")) << messages().back().text.toStdString();
+    EXPECT_EQ(messages().back().title, "Chart Editor - Create Season");
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Charts"));
+    EXPECT_EQ(created, 0);
+
+    common().execute("DROP TRIGGER Refused");
+    QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
+    EXPECT_EQ(created, leagueId("Charts"));
+    EXPECT_TRUE(QFileInfo(folder.seasonDbPath("Charts")).isFile());
+}
+
 TEST_F(CreateSeasonTest, ANameInAnotherCaseIsTheListedSeason)
 {
     folder.addSeason("League1", true);

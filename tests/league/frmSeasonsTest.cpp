@@ -5,6 +5,7 @@
 #include "app/MainWindowRig.h"
 #include "data/SeasonActivation.h"
 #include "league/seasons/SeasonArchive.h"
+#include "platform/db/Database.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 
@@ -123,6 +124,35 @@ TEST_F(SeasonsWindowTest, NewNamesAreCheckedBeforeAnythingHappens)
     EXPECT_TRUE(folder.fakes.files->asked.empty());
     EXPECT_EQ(seasonRows(), 1);
     EXPECT_EQ(QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Existing"});
+}
+
+// Another program holding the common database refuses the new season's row: the create says so
+// and leaves no folder a list cannot show, and once that program lets go the same click makes
+// the season as a create that never failed.
+TEST_F(SeasonsWindowTest, ACreateWhoseRowIsRefusedLeavesNothingAndTheSameClickWorksOnceItIsFree)
+{
+    folder.addSeason("Old", true);
+    open();
+    {
+        auto other = Database::open(folder.commonDbPath());
+        other->execute("BEGIN IMMEDIATE");
+        window->txtOrgName->setText("New One");
+        press(window->chkCreate);
+        ASSERT_FALSE(messages().empty());
+        EXPECT_TRUE(lastMessage().text.startsWith(
+            "Unable to build league database - please close open data files.\nThe database file \""))
+            << lastMessage().text.toStdString();
+        EXPECT_TRUE(lastMessage().text.contains("is in use by another program")) << lastMessage().text.toStdString();
+        EXPECT_EQ(lastMessage().title, "Create New Season");
+        EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/New One"));
+        EXPECT_EQ(window->txtOrgName->text(), "New One");
+        other->execute("ROLLBACK");
+    }
+    press(window->chkCreate);
+    EXPECT_EQ(lastMessage().text, "Create of Season Successful.");
+    EXPECT_EQ(listed(), (QStringList{"New One", "Old"}));
+    EXPECT_EQ(contents(folder.seasonDbPath("New One")), contents(folder.data08() + "/ZOLT Base.mdb"));
+    EXPECT_EQ(seasonRows(), 2);
 }
 
 TEST_F(SeasonsWindowTest, CreateThenActionsNeedANewSelection)

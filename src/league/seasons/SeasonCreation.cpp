@@ -12,6 +12,7 @@
 #include "program/Program.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QString templateDatabasePath(const QString& dataPath)
@@ -73,11 +74,28 @@ SeasonResult CopyTemplateDatabase(const QString& dataPath, const QString& season
     return copied;
 }
 
-SeasonResult createSeason(Program& program, const QString& seasonName)
+SeasonResult createListedSeason(const QString& dataPath, const QString& seasonName, const std::function<void()>& list)
 {
-    const SeasonResult copied = CopyTemplateDatabase(program.app.DataPath, seasonName);
+    const bool folderWasThere = QFileInfo::exists(seasonFolderPath(dataPath, seasonName));
+    const bool databaseWasThere = QFileInfo::exists(seasonDbFilePath(dataPath, seasonName));
+    const SeasonResult copied = CopyTemplateDatabase(dataPath, seasonName);
     if (!copied.ok())
         return copied;
-    AddSeasonRecord(*program.CommonDb, seasonName);
+    try {
+        list();
+    } catch (const DbError& error) {
+        // A season that cannot be listed would stay on the disk under a name no list shows.
+        if (!folderWasThere)
+            (void)removeSeasonFolder(dataPath, seasonName);
+        else if (!databaseWasThere)
+            QFile::remove(seasonDbFilePath(dataPath, seasonName));
+        return SeasonResult::failure(error.message());
+    }
     return copied;
+}
+
+SeasonResult createSeason(Program& program, const QString& seasonName)
+{
+    return createListedSeason(
+        program.app.DataPath, seasonName, [&] { AddSeasonRecord(*program.CommonDb, seasonName); });
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct Program;
 
 // The template every season starts as, "ZOLT Base.mdb" in DATA08.
@@ -24,7 +26,12 @@ QString readyTemplateDatabase(const QString& dataPath);
 // written whole or not at all; the folder, when just made, stays.
 SeasonResult CopyTemplateDatabase(const QString& dataPath, const QString& seasonName);
 
+// CopyTemplateDatabase, then `list` adds the season's SeasonsDB row. Nothing is listed when the
+// copy fails. A row the common database refuses (`list` raising DbError) is the failure, in the
+// database's words, and takes away what the copy put under the name: the folder when it made
+// it, else the database when there was none.
+SeasonResult createListedSeason(const QString& dataPath, const QString& seasonName, const std::function<void()>& list);
+
 // A new season as the seasons window makes it: the template copied and a new inactive
-// SeasonsDB row. Nothing is added when the copy fails. Raises DbError when the row cannot be
-// written.
+// SeasonsDB row, as createListedSeason makes them.
 SeasonResult createSeason(Program& program, const QString& seasonName);

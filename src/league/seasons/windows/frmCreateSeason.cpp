@@ -138,16 +138,17 @@ void frmCreateSeason::createClicked()
     qint32 leagueId = 0;
     try {
         ActiveSeasonHold hold(program_, name);
-        const SeasonResult copied = CopyTemplateDatabase(program_.app.DataPath, name);
-        if (!copied.ok()) {
+        const SeasonResult created = createListedSeason(program_.app.DataPath, name, [&] {
+            // The replaced season's games saved part-way must not be resumed in the new one.
+            removeSeasonSavedGames(program_.app.DataPath, name);
+            leagueId = AddOrReuseSeasonRecord(*program_.CommonDb, name);
+        });
+        if (!created.ok()) {
             hold.reopen();
             seasonFailure(program_, QStringLiteral("Unable to build league database - please close open data files."),
-                copied.error, QStringLiteral("Chart Editor - Create Season"));
+                created.error, QStringLiteral("Chart Editor - Create Season"));
             return;
         }
-        // The replaced season's games saved part-way must not be resumed in the new one.
-        removeSeasonSavedGames(program_.app.DataPath, name);
-        leagueId = AddOrReuseSeasonRecord(*program_.CommonDb, name);
     } catch (const DbError& error) {
         WriteErrorLog(program_,
             windowErrorLocation(QStringLiteral("frmCreateSeason"), QStringLiteral("chkCreateSeason_Click")),
