@@ -106,6 +106,17 @@ protected:
         return run;
     }
 
+    // Batches of two games, each writing its box score and score sheet as text.
+    SeasonRunOptions batchOfTwoWithResultFiles()
+    {
+        SeasonRunOptions run = options(0);
+        run.postingBatch = 2;
+        run.rereadLists = false;
+        run.finish.SaveBoxScore = run.finish.SaveScoreSheet = true;
+        run.finish.Format = QStringLiteral("T");
+        return run;
+    }
+
     GameReadyTeam third;
 };
 
@@ -600,12 +611,7 @@ TEST_F(PlayToRun, ABatchThatCannotBeCommittedSaysHowManyGamesTheEarlierBatchesPo
     readLists();
     db().execute("CREATE TRIGGER full BEFORE INSERT ON PostedRowsJournal WHEN (SELECT COUNT(*) FROM Schedule WHERE "
                  "Played) > 2 BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
-    SeasonRunOptions run = options(0);
-    run.postingBatch = 2;
-    run.rereadLists = false;
-    run.finish.SaveBoxScore = run.finish.SaveScoreSheet = true;
-    run.finish.Format = QStringLiteral("T");
-    SeasonRunner runner(*program, run);
+    SeasonRunner runner(*program, batchOfTwoWithResultFiles());
     ASSERT_TRUE(runner.playNext());
     ASSERT_TRUE(runner.playNext());
     ASSERT_TRUE(runner.playNext());
@@ -643,12 +649,7 @@ TEST_F(PlayToRun, ALostBatchsResultFileThatCannotBeRemovedIsNamed)
     readLists();
     db().execute("CREATE TRIGGER full BEFORE INSERT ON PostedRowsJournal BEGIN SELECT RAISE(ABORT, 'the disk is "
                  "full'); END");
-    SeasonRunOptions run = options(0);
-    run.postingBatch = 2;
-    run.rereadLists = false;
-    run.finish.SaveBoxScore = run.finish.SaveScoreSheet = true;
-    run.finish.Format = QStringLiteral("T");
-    SeasonRunner runner(*program, run);
+    SeasonRunner runner(*program, batchOfTwoWithResultFiles());
     ASSERT_TRUE(runner.playNext());
     const QDir results(program->app.DataPath + "/DATA08/Replay/Game Results");
     const QString stuck = results.filePath(QStringLiteral("BoxScoreVIS@HOM%1.txt").arg(games[0]));
