@@ -386,8 +386,8 @@ TEST_F(ArchiveTest, ARestoreWhoseResultFilesCannotAllBeWrittenSaysTheDatabaseWas
 }
 
 // An archive's sources note that would not go in place was passed over, leaving the replaced
-// season's note beside the archive's database with nothing said. The restore says the database was
-// restored and the note was not; an import takes place and tells it after.
+// season's note beside the archive's database with nothing said. A restore or an import takes place
+// and tells it after: the season is whole without its note.
 TEST_F(ArchiveTest, ASourcesNoteThatCannotBeCopiedIsToldWithTheDatabaseRestored)
 {
     const QByteArray backedUp = seasonBytes({"INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('BAK', 'Backed up')"});
@@ -410,12 +410,11 @@ TEST_F(ArchiveTest, ASourcesNoteThatCannotBeCopiedIsToldWithTheDatabaseRestored)
             ASSERT_TRUE(fixed.made());
             result = restore ? intake.restoreOnto(season) : intake.importAs(season);
         }
-        const QString told = restore ? result.error : result.warning;
-        EXPECT_EQ(result.ok(), !restore);
-        EXPECT_TRUE(told.startsWith(restore ? "The season's database was restored from the archive, but its \"Data "
-                                              "sources.txt\" could not be copied from the archive: "
-                                            : "The season was imported, but its \"Data sources.txt\" could not be "
-                                              "copied from the archive: "))
+        const QString told = result.warning;
+        EXPECT_TRUE(result.ok()) << result.error.toStdString();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("The season was %1, but its \"Data sources.txt\" could not be "
+                                                   "copied from the archive: ")
+                                        .arg(restore ? "restored" : "imported")))
             << told.toStdString();
         EXPECT_TRUE(told.contains(note)) << told.toStdString();
         EXPECT_EQ(contents(folder.seasonDbPath(season)), backedUp);

@@ -279,16 +279,20 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
     // The note tells the sources of the database just put in place, whatever befalls the results.
     const SeasonResult noted = placeDataSources(folder);
     // The database is in place by now: a failure from here on is no season left as it was.
-    const SeasonResult copied = copyGameResults(seasonName);
-    QStringList lost;
-    if (!copied.ok())
-        lost << QStringLiteral(
-            "The season's database was restored from the archive, but its result files could not all be restored: %1")
-                    .arg(copied.error);
-    if (!noted.ok())
-        lost << QStringLiteral("The season's database was restored from the archive, but ") + noted.error;
-    if (!lost.isEmpty())
+    SeasonResult copied = copyGameResults(seasonName);
+    if (!copied.ok()) {
+        QStringList lost{QStringLiteral("The season's database was restored from the archive, but its result files "
+                                        "could not all be restored: %1")
+                             .arg(copied.error)};
+        if (!noted.ok())
+            lost << QStringLiteral("The season's database was restored from the archive, but ") + noted.error;
         return SeasonResult::failure(lost.join(QLatin1Char('\n')));
+    }
+    // The season is whole without its note, as an import of the archive is: the note is told after.
+    if (!noted.ok()) {
+        const QString unnoted = QStringLiteral("The season was restored, but ") + noted.error;
+        copied.warning = copied.warning.isEmpty() ? unnoted : unnoted + QLatin1Char('\n') + copied.warning;
+    }
     (void)removeFolderTree(importFolder_);
     (void)removeFolderTree(folder + QStringLiteral("/Temp"));
     yieldToEvents();

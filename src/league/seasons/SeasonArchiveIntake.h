@@ -46,9 +46,10 @@ public:
     // result files of those endings that the archive does not hold (other files, such as the
     // logos and a person's own, stay; one that cannot be removed is named in the warning), and
     // removes the import folder and the season's "Temp" folder. A merge the common database
-    // refuses stops it before the season is touched. Result files or a note that cannot be copied
-    // fail it, saying the database was restored. The active season, when it is this one, is
-    // closed meanwhile and opened again at the end, also after a failure.
+    // refuses stops it before the season is touched. Result files that cannot be copied fail it,
+    // saying the database was restored; a note that cannot be copied is the success's warning.
+    // The active season, when it is this one, is closed meanwhile and opened again at the end,
+    // also after a failure.
     SeasonResult restoreOnto(const QString& seasonName);
 
     const IdRemaps& remaps() const { return remaps_; }
