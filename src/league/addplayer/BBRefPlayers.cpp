@@ -46,11 +46,10 @@ std::optional<double> numberOf(const Recordset& rs, const char* field)
     const Value& value = rs.field(field);
     if (value.isNull())
         return std::nullopt;
-    if (value.isNumber())
-        return value.toDouble();
-    bool ok = false;
-    const double number = value.toText().trimmed().toDouble(&ok);
-    // "nan" and "inf" read as numbers but count nothing: they are taken as a field left empty.
+    bool ok = value.isNumber();
+    const double number = ok ? value.toDouble() : value.toText().trimmed().toDouble(&ok);
+    // "nan" and "inf" (or a number too large, which the database keeps as infinite) count
+    // nothing: they are taken as a field left empty.
     return ok && std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
 }
 

@@ -223,6 +223,10 @@ TEST_F(BBRefPlayersTest, ANumberThatDoesNotFitReadsAsAnEmptyField)
     EXPECT_EQ(p.OppHBP, 26);
     EXPECT_EQ(p.IPOuts, 0);
     EXPECT_EQ(p.BF, 0 + 223 + 69 + 26);
+
+    // A number too large for the database is kept as an infinite one, not as text.
+    db->execute("UPDATE BaseballReferencePitching SET ERA = 1e999 WHERE PlayerName = 'Tom Seaver'");
+    EXPECT_DOUBLE_EQ(loadBBRefPlayerSeasons(*db, "CHA", "Tom Seaver", "P").pitching.at(0).ERA, 4.44);
 }
 
 TEST(BBRefInnings, TheFractionCountsOuts)
