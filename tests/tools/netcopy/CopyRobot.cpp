@@ -653,19 +653,24 @@ bool CopyRobot::reportLinkStep(QWidget& screen)
     return true;
 }
 
+QStringList gridTextLines(GridView& grid)
+{
+    QStringList lines{QStringLiteral("== ") + grid.objectName()};
+    for (int row = 0; row < grid.grid().rows(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < grid.grid().cols(); ++col)
+            cells << grid.grid().text(row, col).trimmed();
+        lines << cells.join(u'|');
+    }
+    return lines;
+}
+
 void CopyRobot::writeGrids(QWidget& window, const QString& name)
 {
     window.grab().save(prefix() + u'-' + name + QStringLiteral(".png"));
     QStringList lines;
-    for (GridView* grid : window.findChildren<GridView*>()) {
-        lines << QStringLiteral("== ") + grid->objectName();
-        for (int row = 0; row < grid->grid().rows(); ++row) {
-            QStringList cells;
-            for (int col = 0; col < grid->grid().cols(); ++col)
-                cells << grid->grid().text(row, col).trimmed();
-            lines << cells.join(u'|');
-        }
-    }
+    for (GridView* grid : window.findChildren<GridView*>())
+        lines << gridTextLines(*grid);
     writeText(prefix() + u'-' + name + QStringLiteral(".txt"), lines.join(u'\n') + u'\n');
 }
 

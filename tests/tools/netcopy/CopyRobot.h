@@ -27,6 +27,7 @@ class QMessageBox;
 class QWidget;
 class frmGameLineups;
 class frmMain;
+class GridView;
 struct Program;
 
 struct CopyPlan {
@@ -62,6 +63,9 @@ struct CopyPlan {
     bool postSeason = false; // the host's person sets up a post season of four clubs before hosting
     bool lookAtReports = false; // in the game, each report link clicked once and its window grabbed
 };
+
+// A grid's name line, then a line of its cells a row, as the robot writes grids beside its pictures.
+QStringList gridTextLines(GridView& grid);
 
 class CopyRobot : public QObject {
 public:

@@ -77,17 +77,9 @@ bool CopyRobot::reportsStep()
         for (QLabel* label : window->findChildren<QLabel*>())
             if (label->isVisible() && !label->text().isEmpty())
                 lines << QStringLiteral("label ") + label->objectName() + QStringLiteral(" | ") + label->text();
-        for (GridView* grid : window->findChildren<GridView*>()) {
-            if (!grid->isVisible())
-                continue;
-            lines << QStringLiteral("== ") + grid->objectName();
-            for (int row = 0; row < grid->grid().rows(); ++row) {
-                QStringList cells;
-                for (int col = 0; col < grid->grid().cols(); ++col)
-                    cells << grid->grid().text(row, col).trimmed();
-                lines << cells.join(u'|');
-            }
-        }
+        for (GridView* grid : window->findChildren<GridView*>())
+            if (grid->isVisible())
+                lines << gridTextLines(*grid);
         for (QTextBrowser* page : window->findChildren<QTextBrowser*>())
             lines << QStringLiteral("== page") << page->toPlainText();
         writeText(file + QStringLiteral(".txt"), lines.join(u'\n') + u'\n');
