@@ -464,10 +464,8 @@ TEST_F(LifecycleTest, AResultFolderThatCannotBeListedIsNamedAndNotCopiedEmpty)
     EXPECT_FALSE(QFileInfo::exists(work.filePath("Copy/Game Results")));
 }
 
-// A copy whose row cannot be added (the common database refusing the write) was left on the disk
-// under the new name, listed nowhere and told as a bare run-time error: it goes again, and the
-// copy is refused with the database's reason. Into a folder that was there, what the copy
-// replaced (its sources note, a result file) is put back.
+// A create whose row is refused takes away the folder it made, or from a folder that was there
+// only the database it put in.
 TEST_F(LifecycleTest, ACreateThatCannotBeListedTakesAwayOnlyWhatItPutThere)
 {
     common().execute("CREATE TRIGGER Refused BEFORE INSERT ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
@@ -496,6 +494,10 @@ TEST_F(LifecycleTest, ACreateThatCannotBeListedTakesAwayOnlyWhatItPutThere)
     }
 }
 
+// A copy whose row cannot be added (the common database refusing the write) was left on the disk
+// under the new name, listed nowhere and told as a bare run-time error: it goes again, and the
+// copy is refused with the database's reason. Into a folder that was there, what the copy
+// replaced (its sources note, a result file) is put back.
 TEST_F(LifecycleTest, ACopyThatCannotBeListedLeavesNoFolderAndSaysWhy)
 {
     folder.addSeason("Source", false);
