@@ -72,6 +72,13 @@ qint16 countOf(const Recordset& rs, const char* field)
     return rounded(countNumberOf(rs, field).value_or(0));
 }
 
+// The field's count, or the estimate a field left empty takes.
+qint16 countOr(const Recordset& rs, const char* field, qint16 estimate)
+{
+    const std::optional<double> count = countNumberOf(rs, field);
+    return count ? rounded(*count) : estimate;
+}
+
 qint32 yearOf(const Recordset& rs)
 {
     return qint32(fittingNumberOf(rs, "YearID", -2147483648.0, 2147483647.0).value_or(0));
@@ -117,11 +124,11 @@ BBRefBattingSeason battingSeason(const Recordset& rs, const QString& listedPos)
     season.RBI = countOf(rs, "RBI");
     season.SB = countOf(rs, "SB");
     const std::optional<double> sb = countNumberOf(rs, "SB");
-    season.CS = countNumberOf(rs, "CS") ? countOf(rs, "CS") : (sb ? rounded(0.4 * *sb) : 0);
+    season.CS = countOr(rs, "CS", sb ? rounded(0.4 * *sb) : qint16(0));
     season.BB = countOf(rs, "BB");
     season.IBB = countOf(rs, "IBB");
     const std::optional<double> ab = countNumberOf(rs, "AB");
-    season.SO = countNumberOf(rs, "SO") ? countOf(rs, "SO") : (ab ? rounded(0.2 * *ab) : 0);
+    season.SO = countOr(rs, "SO", ab ? rounded(0.2 * *ab) : qint16(0));
     season.HBP = countOf(rs, "HBP");
     season.SH = countOf(rs, "SH");
     season.SF = countOf(rs, "SF");
@@ -158,8 +165,8 @@ BBRefPitchingSeason pitchingSeason(const Recordset& rs)
     if (season.OppRuns == 0)
         season.OppRuns = rounded(1.08 * season.ER);
     season.ERA = numberOf(rs, "ERA").value_or(4.44);
-    season.WP = countNumberOf(rs, "WP") ? countOf(rs, "WP") : rounded(0.75 * season.Games);
-    season.OppHBP = countNumberOf(rs, "HBP") ? countOf(rs, "HBP") : rounded(0.75 * season.Games);
+    season.WP = countOr(rs, "WP", rounded(0.75 * season.Games));
+    season.OppHBP = countOr(rs, "HBP", rounded(0.75 * season.Games));
     season.BF = countOf(rs, "BF");
     // Without batters faced, every out, hit, walk and hit batsman is one.
     if (season.BF <= 0)
