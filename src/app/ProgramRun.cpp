@@ -4,13 +4,13 @@
 #include "app/TarquelApplication.h"
 #include "app/frmMain.h"
 #include "platform/forms/Fonts.h"
+#include "platform/sys/FileSizeLimitSignal.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 
 #include <QScreen>
 
 #include <clocale>
-#include <csignal>
 
 int runProgram(int argc, char** argv, const std::function<void(Program&, frmMain&)>& started)
 {
@@ -18,9 +18,7 @@ int runProgram(int argc, char** argv, const std::function<void(Program&, frmMain
     // Qt takes the C library's locale from the environment; numbers that libraries write with
     // printf and read with strtod must keep a decimal point whatever the user's language.
     std::setlocale(LC_NUMERIC, "C");
-    // Under a limit on the size of files (ulimit -f) a write past it would end the program at once,
-    // losing whatever a window held; ignored, the write fails as on a full disk and is told.
-    std::signal(SIGXFSZ, SIG_IGN);
+    failWritesPastFileSizeLimit();
     QApplication::setApplicationName(QStringLiteral("Tarquel PC Baseball"));
     registerProgramFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/Fonts"));
     installFontSubstitutions();

@@ -23,6 +23,7 @@ struct ArchiveTest : ::testing::Test, SeasonsRig {
     QTemporaryDir outside;
 
     QString archivePath(const QString& name) const { return outside.filePath(name); }
+    bool unpackedLeft() const { return QFileInfo::exists(folder.data08() + "/Import"); }
     qint64 parkNamed(Database& db, const QString& stadium)
     {
         return db.scalar("SELECT parkID FROM ZOLTBallparks WHERE Stadium = ?", {stadium}).orIfNull(0).toInt64();
@@ -180,6 +181,7 @@ TEST_F(ArchiveTest, AMergeTheCommonDatabaseRefusesStopsTheImportAndTheRestoreWit
             << taken.error.toStdString();
         EXPECT_TRUE(taken.error.contains("no room")) << taken.error.toStdString();
         EXPECT_EQ(intake.remaps().ParkIDRemap[0], 0) << restore;
+        EXPECT_FALSE(unpackedLeft()) << restore;
     }
     EXPECT_EQ(common().scalar("SELECT HitRate FROM ZOLTBallparks WHERE Stadium = 'Monster Wall Park'").toDouble(), 9.5);
     EXPECT_EQ(contents(folder.seasonDbPath("Travels")), before);
@@ -521,12 +523,14 @@ TEST_F(ArchiveTest, ArchivesThatAreNoSeasonChangeNothing)
         EXPECT_FALSE(outcome.valid) << c.what;
         EXPECT_EQ(outcome.failedTable, c.failedTable) << c.what;
         EXPECT_EQ(!outcome.unzipMessage.isEmpty(), c.unzipFails) << c.what;
+        EXPECT_FALSE(unpackedLeft()) << c.what;
     }
     // Nor is an archive that is not a ZIP at all.
     writeFile(archivePath("garbage.zip"), "PK but not really an archive");
     const UnpackOutcome garbage = SeasonArchiveIntake(*program).unpack(archivePath("garbage.zip"));
     EXPECT_FALSE(garbage.valid);
     EXPECT_FALSE(garbage.unzipMessage.isEmpty());
+    EXPECT_FALSE(unpackedLeft());
 
     EXPECT_EQ(contents(folder.seasonDbPath("Kept")), before);
     EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/escaped.mdb"));
@@ -550,6 +554,7 @@ TEST_F(ArchiveTest, FailedRestoreKeepsTheOldDatabase)
     SeasonArchiveIntake intake(*program);
     ASSERT_TRUE(intake.unpack(archivePath("odd.zip")).valid);
     EXPECT_FALSE(intake.restoreOnto("Kept").ok());
+    EXPECT_FALSE(unpackedLeft());
     EXPECT_NE(intake.remaps().ParkIDRemap[0], 0);
     EXPECT_EQ(contents(folder.seasonDbPath("Kept")), before);
     EXPECT_TRUE(program->season.SeasonDbOpen);
@@ -573,6 +578,7 @@ TEST_F(ArchiveTest, AnImportThatCannotBeListedLeavesNoFolderBehind)
         const SeasonResult imported = intake.importAs(season);
         EXPECT_FALSE(imported.ok()) << season.toStdString();
         EXPECT_TRUE(imported.error.contains("no room")) << imported.error.toStdString();
+        EXPECT_FALSE(unpackedLeft()) << season.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Arriving"));
     EXPECT_EQ(contents(folder.data08() + "/Was There/notes.txt"), "mine");

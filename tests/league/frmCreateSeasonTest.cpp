@@ -108,6 +108,37 @@ TEST_F(CreateSeasonTest, ExistingSeasonIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_FALSE(isActive("League1"));
 }
 
+// The common database refusing the replaced season's row leaves that season as it was, its data
+// and its saved games with it, and the same click replaces it once the database is free.
+TEST_F(CreateSeasonTest, AReplaceWhoseRowIsRefusedLeavesTheSeasonWhole)
+{
+    folder.addSeason("League1", true);
+    seasonDb("League1")->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NYA', 'New York')");
+    const QString seasonFolder = folder.data08() + "/League1/";
+    writeFile(seasonFolder + "SaveGame12.txt", "saved");
+    const QStringList before = QDir(seasonFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    common().execute("CREATE TRIGGER Refused BEFORE UPDATE ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
+
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
+    EXPECT_TRUE(messages().back().text.startsWith("Unable to build league database - please close open data files.\n"))
+        << messages().back().text.toStdString();
+    EXPECT_TRUE(messages().back().text.contains("no room")) << messages().back().text.toStdString();
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(seasonDb("League1")->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 1);
+    EXPECT_EQ(QDir(seasonFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    EXPECT_TRUE(isActive("League1"));
+
+    common().execute("DROP TRIGGER Refused");
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
+    EXPECT_EQ(created, leagueId("League1"));
+    EXPECT_EQ(contents(folder.seasonDbPath("League1")), contents(folder.data08() + "/ZOLT Base.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(seasonFolder + "SaveGame12.txt"));
+    EXPECT_EQ(QDir(seasonFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"ZOLT League1.mdb"});
+}
+
 TEST_F(CreateSeasonTest, AReplacedSeasonsSavedGamesGoAndItsOtherFilesStay)
 {
     folder.addSeason("League1", true);

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "support/FileSizeLimit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -303,6 +306,53 @@ TEST_F(SeasonsWindowTest, BackupAsksBeforeReplacingAnArchive)
     press(window->chkBackup);
     EXPECT_EQ(lastMessage().text, "Selected Season Backup Successful for Saved.");
     EXPECT_TRUE(archiveEntries(archive).count("ZOLT Saved.mdb"));
+}
+
+// A backup of the active season that fails past a file-size limit, as on a full disk (the
+// season's own log cannot be written into its file, or the archive cannot be written), is told
+// and leaves the active season open and marked, as a good backup does, and a backup once there
+// is room again is whole.
+TEST_F(SeasonsWindowTest, AFailedBackupOfTheActiveSeasonLeavesItOpen)
+{
+    folder.addSeason("Saved", true);
+    QDir().mkpath(folder.data08() + "/Saved/Game Results");
+    QByteArray noise;
+    std::mt19937 random(7);
+    for (int i = 0; i < 256 * 1024; ++i)
+        noise.append(char(random()));
+    writeFile(folder.data08() + "/Saved/Game Results/BoxScoreAAA@BBB1.htm", noise);
+    open();
+    click("Saved");
+    const QString archive = outside.filePath("ZOLT_Saved_Season_Backup.zip");
+    const struct {
+        const char* failing;
+        rlim_t limit;
+        QString told;
+    } cases[] = {
+        {"the season's log", 16 * 1024, "Season Backup failed for Saved.\n"},
+        {"the archive", 64 * 1024, "zip error: " + archive + ": Write error: File too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        ASSERT_TRUE(program->season.SeasonDbOpen);
+        program->season.SeasonDb->execute(
+            "INSERT INTO ZOLTTeams (teamID, FullName) VALUES (?, 'Team')", {QString::fromLatin1(c.failing).left(3)});
+        folder.fakes.files->choices.push_back(archive);
+        {
+            const FileSizeLimit limit(c.limit);
+            press(window->chkBackup);
+        }
+        EXPECT_TRUE(lastMessage().text.startsWith(c.told)) << lastMessage().text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(archive));
+        EXPECT_TRUE(program->season.SeasonDbOpen);
+        EXPECT_EQ(program->season.ActiveSeasonName, "Saved");
+        EXPECT_TRUE(isActive("Saved"));
+    }
+    folder.fakes.files->choices.push_back(archive);
+    press(window->chkBackup);
+    EXPECT_EQ(lastMessage().text, "Selected Season Backup Successful for Saved.");
+    EXPECT_TRUE(archiveEntries(archive).count("ZOLT Saved.mdb"));
+    EXPECT_EQ(program->season.SeasonDb->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 2);
 }
 
 TEST_F(SeasonsWindowTest, ImportAddsTheSeasonAndRestoreRefusesAnInvalidArchive)

@@ -21,6 +21,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/WriteOpenRefusal.h"
+#include "platform/sys/FileSizeLimitSignal.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "program/Program.h"
 
@@ -147,6 +148,7 @@ GameInstructions perGame(const CallgrindCounts& counts, int games)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
+    failWritesPastFileSizeLimit();
     // Qt takes the C library's locale from the environment. The printed figures are read by scripts
     // and compared across machines: a decimal point whatever the desktop's language.
     std::setlocale(LC_NUMERIC, "C");

@@ -14,6 +14,7 @@
 #include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/sys/FileSizeLimitSignal.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "platform/ui/MessageBoxes.h"
@@ -256,6 +257,7 @@ int run(const QCommandLineParser& options)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    failWritesPastFileSizeLimit();
     QCoreApplication::setApplicationName(QStringLiteral("tarquel-season-import"));
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Builds a playable season from a Lahman database."));

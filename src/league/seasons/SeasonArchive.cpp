@@ -2,7 +2,6 @@
 #include "league/seasons/SeasonArchive.h"
 
 #include "data/SeasonCaption.h"
-#include "league/seasons/ActiveSeasonHold.h"
 #include "league/seasons/ExportFiles.h"
 #include "league/seasons/PlayedGames.h"
 #include "league/seasons/SeasonPaths.h"
@@ -89,8 +88,12 @@ ArchiveOutcome writeSeasonArchive(
         return {{}, QStringLiteral("The database of season %1 was not found.").arg(seasonName)};
     const QString folder = seasonFolderPath(dataPath, seasonName);
 
-    ActiveSeasonHold hold(program, seasonName);
-    if (const QString unsettled = settleWriteAheadLog(dbPath); !unsettled.isEmpty())
+    // The archive only reads the season: the active one stays open, its log written into its file
+    // through its own connection, so that an archive the disk cannot take leaves it open as it was.
+    SeasonState& season = program.season;
+    const bool active = season.SeasonDbOpen && season.SeasonDb && sameSeasonName(seasonName, season.ActiveSeasonName);
+    if (const QString unsettled = active ? settleWriteAheadLog(*season.SeasonDb) : settleWriteAheadLog(dbPath);
+        !unsettled.isEmpty())
         return {{}, unsettled};
     WorkingFiles files{folder + QLatin1Char('/') + QLatin1String(BallparkExportFileName),
         folder + QLatin1Char('/') + QLatin1String(YearEffectExportFileName)};
@@ -131,7 +134,6 @@ ArchiveOutcome writeSeasonArchive(
             QStringLiteral("%1 cannot be written: %2")
                 .arg(archivePath, QString::fromLocal8Bit(renameError.message().c_str()))};
     }
-    hold.reopen();
     return {};
 }
 

@@ -22,8 +22,8 @@ struct [[nodiscard]] ArchiveOutcome {
 // folder from its database, archived with the database (and, for a backup, every file directly
 // in "Game Results"), and removed again whatever happens. The archive is made beside the path
 // and renamed over it only when whole, so a file there already stays until then. The active
-// season, when it is this one, is closed meanwhile and opened again at the end. A step that fails
-// stops the rest and is described in the outcome.
+// season, when it is this one, stays open: its write-ahead log is written into its file through
+// its own connection first. A step that fails stops the rest and is described in the outcome.
 ArchiveOutcome writeSeasonArchive(
     Program& program, const QString& seasonName, const QString& archivePath, ArchiveKind kind);
 

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <sqlite3.h>
@@ -97,6 +98,11 @@ UnpackOutcome SeasonArchiveIntake::unpack(const QString& archivePath)
     unzip.ZipFileName = archivePath;
     unzip.ExtractDir = importFolder_;
     unzip.HonorDirectories = false;
+    // What a refused archive unpacked goes at once, as the next unpack would take it away.
+    const auto refused = qScopeGuard([this, &outcome] {
+        if (!outcome.valid)
+            (void)removeFolderTree(importFolder_);
+    });
     if (unzip.Unzip() != UnzipResult::Ok) {
         outcome.unzipMessage = unzip.GetLastMessage();
         return outcome;
@@ -185,6 +191,8 @@ SeasonResult SeasonArchiveIntake::placeDataSources(const QString& seasonFolder)
 
 SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
 {
+    // The unpacked archive goes whatever befalls the import, as the next unpack would take it away.
+    const auto unpacked = qScopeGuard([this] { (void)removeFolderTree(importFolder_); });
     const QString folder = seasonFolderPath(program_.app.DataPath, seasonName);
     if (folder.isEmpty())
         return SeasonResult::failure(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName));
@@ -261,6 +269,7 @@ SeasonResult SeasonArchiveIntake::copyGameResults(const QString& seasonName)
 
 SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
 {
+    const auto unpacked = qScopeGuard([this] { (void)removeFolderTree(importFolder_); });
     const QString folder = seasonFolderPath(program_.app.DataPath, seasonName);
     if (folder.isEmpty())
         return SeasonResult::failure(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName));

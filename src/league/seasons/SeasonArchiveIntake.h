@@ -28,7 +28,8 @@ public:
 
     // Clears the remaps, empties the import folder, unpacks the archive into it (every entry
     // flat; an archive with an entry that is no bare file name is refused whole) and checks the
-    // first ".mdb" file in alphabetical order as an outside database. Nothing else is touched.
+    // first ".mdb" file in alphabetical order as an outside database. Nothing else is touched. An
+    // archive that is refused leaves no import folder.
     UnpackOutcome unpack(const QString& archivePath);
 
     // After a valid unpack: copies the database into the new season's folder (made when missing),
@@ -36,7 +37,8 @@ public:
     // the copy in place whole, puts the archive's "Data sources.txt" beside it, adds the season's
     // SeasonsDB row and empties the import folder, with the two pauses of 1.333 seconds. The game
     // results of the archive are not taken. A failed step stops the rest and is described; no row
-    // is added then. A note that cannot be copied is the success's warning.
+    // is added then, and the import folder goes all the same. A note that cannot be copied is the
+    // success's warning.
     SeasonResult importAs(const QString& seasonName);
 
     // After a valid unpack: replaces the season's database with the archive's (kept until the new
@@ -49,7 +51,7 @@ public:
     // refuses stops it before the season is touched. Result files that cannot be copied fail it,
     // saying the database was restored; a note that cannot be copied is the success's warning.
     // The active season, when it is this one, is closed meanwhile and opened again at the end,
-    // also after a failure.
+    // also after a failure; the import folder goes after a failure too.
     SeasonResult restoreOnto(const QString& seasonName);
 
     const IdRemaps& remaps() const { return remaps_; }

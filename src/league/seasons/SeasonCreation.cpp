@@ -3,6 +3,7 @@
 
 #include "data/schema/DatabaseFiles.h"
 #include "data/schema/SeasonSchema.h"
+#include "league/seasons/DatabaseSetAside.h"
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
@@ -77,20 +78,23 @@ SeasonResult CopyTemplateDatabase(const QString& dataPath, const QString& season
 SeasonResult createListedSeason(const QString& dataPath, const QString& seasonName, const std::function<void()>& list)
 {
     const bool folderWasThere = QFileInfo::exists(seasonFolderPath(dataPath, seasonName));
-    const bool databaseWasThere = QFileInfo::exists(seasonDbFilePath(dataPath, seasonName));
+    // The season this replaces stays whole until the new one is listed.
+    DatabaseSetAside replaced(seasonDbFilePath(dataPath, seasonName));
+    if (!replaced.refusal().isEmpty())
+        return SeasonResult::failure(replaced.refusal());
     const SeasonResult copied = CopyTemplateDatabase(dataPath, seasonName);
     if (!copied.ok())
-        return copied;
+        return SeasonResult::failure(replaced.putBack(copied.error));
     try {
         list();
     } catch (const DbError& error) {
         // A season that cannot be listed would stay on the disk under a name no list shows.
+        const QString why = replaced.putBack(error.message());
         if (!folderWasThere)
             (void)removeSeasonFolder(dataPath, seasonName);
-        else if (!databaseWasThere)
-            QFile::remove(seasonDbFilePath(dataPath, seasonName));
-        return SeasonResult::failure(error.message());
+        return SeasonResult::failure(why);
     }
+    replaced.discard();
     return copied;
 }
 

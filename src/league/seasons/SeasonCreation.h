@@ -26,10 +26,11 @@ QString readyTemplateDatabase(const QString& dataPath);
 // written whole or not at all; the folder, when just made, stays.
 SeasonResult CopyTemplateDatabase(const QString& dataPath, const QString& seasonName);
 
-// CopyTemplateDatabase, then `list` adds the season's SeasonsDB row. Nothing is listed when the
-// copy fails. A row the common database refuses (`list` raising DbError) is the failure, in the
-// database's words, and takes away what the copy put under the name: the folder when it made
-// it, else the database when there was none.
+// CopyTemplateDatabase, then `list` adds the season's SeasonsDB row. A database under the name is
+// kept aside (DatabaseSetAside) until the row is written, so nothing is listed and the replaced
+// database stands whole when the copy fails. A row the common database refuses (`list` raising
+// DbError) is the failure, in the database's words, and takes away what the copy put under the
+// name: the folder when it made it, else the new database, the replaced one put back.
 SeasonResult createListedSeason(const QString& dataPath, const QString& seasonName, const std::function<void()>& list);
 
 // A new season as the seasons window makes it: the template copied and a new inactive

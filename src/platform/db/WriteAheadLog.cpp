@@ -106,11 +106,20 @@ QString settleWriteAheadLog(const QString& path)
 {
     try {
         auto db = Database::open(path);
+        return settleWriteAheadLog(*db);
+    } catch (const DbError& error) {
+        return error.message();
+    }
+}
+
+QString settleWriteAheadLog(Database& db)
+{
+    try {
         // The first column tells whether a reader or writer kept the log from being emptied.
-        if (db->scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).toInt64() != 0)
+        if (db.scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).toInt64() != 0)
             return QStringLiteral("'%1' seems to be in use by another program; its latest changes cannot be "
                                   "written into it.")
-                .arg(path);
+                .arg(db.path());
     } catch (const DbError& error) {
         return error.message();
     }

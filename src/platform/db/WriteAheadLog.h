@@ -25,6 +25,8 @@ WriteAheadLogUse useWriteAheadLog(Database& db);
 // when it is done (a file without a log included), else why not: another program still reading
 // or writing it, or no database there.
 [[nodiscard]] QString settleWriteAheadLog(const QString& path);
+// The same through a connection already open on the database, which stays open.
+[[nodiscard]] QString settleWriteAheadLog(Database& db);
 
 // Writes everything the open database's write-ahead log holds into its file, wherever the file
 // now is (moved since it was opened included), and empties the log; false when it cannot (another

@@ -26,6 +26,8 @@
 
 #include <cerrno>
 #include <clocale>
+#include <csignal>
+#include <sys/resource.h>
 #include <system_error>
 
 #include <gtest/gtest.h>
@@ -36,6 +38,7 @@ struct ToolRun {
     int exitCode = -1;
     QString output;
     QString errors;
+    QProcess::ExitStatus status = QProcess::NormalExit;
 };
 
 class QuickPlayTool : public ::testing::Test {
@@ -52,11 +55,21 @@ protected:
             games.push_back(schedule.addScheduledGame(date, visitors.teamIdx, home.teamIdx));
     }
 
-    // The tool with `more`; through `wrapper` (a program and its first arguments) when given.
-    ToolRun run(const QStringList& more, const QStringList& wrapper = {})
+    // The tool with `more`; through `wrapper` (a program and its first arguments) when given;
+    // under a limit on the size of the files it writes when `fileLimit` is not 0, as a shell's
+    // ulimit -f leaves it.
+    ToolRun run(const QStringList& more, const QStringList& wrapper = {}, rlim_t fileLimit = 0)
     {
         QProcess tool;
         tool.setProcessEnvironment(environment);
+        if (fileLimit != 0)
+            tool.setChildProcessModifier([fileLimit] {
+                std::signal(SIGXFSZ, SIG_DFL);
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = fileLimit;
+                setrlimit(RLIMIT_FSIZE, &limit);
+            });
         QStringList arguments
             = QStringList{"--data-folder", folder.path(), "--season", "Tool Season", "--seed", "5"} + more;
         if (wrapper.isEmpty())
@@ -65,7 +78,7 @@ protected:
             tool.start(wrapper.first(), wrapper.mid(1) + QStringList{QStringLiteral(TARQUEL_QUICKPLAY)} + arguments);
         EXPECT_TRUE(tool.waitForFinished(120000));
         return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardOutput()),
-            QString::fromLocal8Bit(tool.readAllStandardError())};
+            QString::fromLocal8Bit(tool.readAllStandardError()), tool.exitStatus()};
     }
 
     qint64 playedGames()
@@ -276,6 +289,27 @@ TEST_F(QuickPlayTool, StopsAtTheFirstResultFileItCannotWrite)
     EXPECT_TRUE(stopped.output.contains(QStringLiteral("games played: %1 (posted %1)").arg(played)))
         << stopped.output.toStdString();
     EXPECT_EQ(namedFiles(games[std::size_t(played - 1)]), QString()) << "the stopped game names no file";
+}
+
+// Under a limit on the size of files (ulimit -f) the season's writes past it fail as on a full
+// disk: the run is not ended by the signal but says why, posts nothing it could not write whole,
+// and the next run plays the games again.
+TEST_F(QuickPlayTool, AWritePastAFileSizeLimitIsToldAndPostsNothingHalfWritten)
+{
+    const ToolRun limited = run({"--all", "--results", "none"}, {}, 32 * 1024);
+    ASSERT_EQ(limited.status, QProcess::NormalExit) << "ended by a signal";
+    EXPECT_NE(limited.exitCode, 0);
+    EXPECT_TRUE(limited.errors.contains("could not be read or written (File too large): check the disk"))
+        << limited.errors.toStdString();
+    EXPECT_TRUE(limited.errors.contains("they are played again at the next run")) << limited.errors.toStdString();
+    EXPECT_EQ(playedGames(), 0);
+    EXPECT_EQ(
+        Database::open(folder.seasonDbPath(QStringLiteral("Tool Season")))->scalar("PRAGMA integrity_check").toText(),
+        "ok");
+
+    const ToolRun again = run({"--all", "--results", "none"});
+    EXPECT_EQ(again.exitCode, 0) << again.errors.toStdString();
+    EXPECT_EQ(playedGames(), 3);
 }
 
 TEST_F(QuickPlayTool, AStopAtAClubNotReadyNamesTheGameAndTheClub)

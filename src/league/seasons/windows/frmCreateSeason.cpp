@@ -139,9 +139,9 @@ void frmCreateSeason::createClicked()
     try {
         ActiveSeasonHold hold(program_, name);
         const SeasonResult created = createListedSeason(program_.app.DataPath, name, [&] {
+            leagueId = AddOrReuseSeasonRecord(*program_.CommonDb, name);
             // The replaced season's games saved part-way must not be resumed in the new one.
             removeSeasonSavedGames(program_.app.DataPath, name);
-            leagueId = AddOrReuseSeasonRecord(*program_.CommonDb, name);
         });
         if (!created.ok()) {
             hold.reopen();

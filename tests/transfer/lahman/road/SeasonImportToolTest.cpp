@@ -18,17 +18,31 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace seasonimporttool {
 
 struct ToolRun {
     int exitCode = -1;
     QString out;
     QString err;
+    QProcess::ExitStatus status = QProcess::NormalExit;
 };
 
-ToolRun runTool(const QString& dataFolder, const QString& seasonName, const QString& gameLog)
+// The tool building the 1985 season; under a limit on the size of the files it writes when
+// `fileLimit` is not 0, as a shell's ulimit -f leaves it.
+ToolRun runTool(const QString& dataFolder, const QString& seasonName, const QString& gameLog, rlim_t fileLimit = 0)
 {
     QProcess tool;
+    if (fileLimit != 0)
+        tool.setChildProcessModifier([fileLimit] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = fileLimit;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
     QStringList arguments{"--data-folder", dataFolder, "--lahman", QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"),
         "--year", "1985", "--season", seasonName, "--seed", "7"};
     if (!gameLog.isEmpty())
@@ -36,7 +50,7 @@ ToolRun runTool(const QString& dataFolder, const QString& seasonName, const QStr
     tool.start(QStringLiteral(TARQUEL_SEASON_IMPORT), arguments);
     EXPECT_TRUE(tool.waitForFinished(120000));
     return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
-        QString::fromUtf8(tool.readAllStandardError())};
+        QString::fromUtf8(tool.readAllStandardError()), tool.exitStatus()};
 }
 
 TEST(SeasonImportTool, RefusesADataFolderAnotherCopyHolds)
@@ -65,6 +79,24 @@ TEST(SeasonImportTool, AFailureIsToldAndLeavesNothing)
     EXPECT_TRUE(run.err.contains("nothing was built")) << run.err.toStdString();
     EXPECT_FALSE(run.out.contains("is active"));
     EXPECT_EQ(Database::open(folder.commonDbPath())->scalar("SELECT count(*) FROM SeasonsDB").toInt64(), 0);
+}
+
+// Under a limit on the size of files (ulimit -f) the new season's writes past it fail as on a
+// full disk: the tool is not ended by the signal but says why and leaves no season.
+TEST(SeasonImportTool, AWritePastAFileSizeLimitIsToldAndLeavesNothing)
+{
+    TestDataFolder folder;
+    const auto data08
+        = [&folder] { return QDir(folder.data08()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+    const QStringList before = data08();
+    const ToolRun run = runTool(folder.path(), "1985 Season", QString(), 256 * 1024);
+    ASSERT_EQ(run.status, QProcess::NormalExit) << "ended by a signal";
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("could not be read or written (File too large): check the disk"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("nothing was built")) << run.err.toStdString();
+    EXPECT_EQ(Database::open(folder.commonDbPath())->scalar("SELECT count(*) FROM SeasonsDB").toInt64(), 0);
+    EXPECT_EQ(data08(), before);
 }
 
 TEST(SeasonImportTool, NamesTheSeasonAsTypedAndGivesItItsDataSources)
