@@ -55,6 +55,8 @@
 #include <QCalendarWidget>
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 // The tournament window's links that every opener gives it, the way back aside.
@@ -101,10 +103,15 @@ OrganiserLinks organiserLinks(ReportWindows& reports)
 {
     OrganiserLinks links;
     links.windows[QStringLiteral("frmScheduler")] = [&reports](Program& program, LeagueOrganiser& organiser) {
+        const bool tourneyAtOpening = program.rules.TourneyMode != 0;
         return new frmScheduler(program,
             {.returnToLeagues =
-                    [&organiser] {
-                        organiser.BuildTeamAlignments();
+                    [&organiser, &program, tourneyAtOpening] {
+                        // The lists show a tournament's clubs in tournament mode, which the editor
+                        // may set up; out of it the editor changes no club's place, and the
+                        // organiser's moves not saved yet stay.
+                        if (tourneyAtOpening || program.rules.TourneyMode != 0)
+                            organiser.BuildTeamAlignments();
                         // The editor's Setup Tournament or Setup Post Season changes the mode.
                         organiser.CheckForPlayedSchedGames();
                         organiser.returnToOrganiser();
@@ -130,10 +137,14 @@ OrganiserLinks organiserLinks(ReportWindows& reports)
         return new frmTeam(program, std::move(links));
     };
     links.windows[QStringLiteral("frmTeamInfo")] = [](Program& program, LeagueOrganiser& organiser) {
-        return new frmTeamInfo(program,
+        auto opened = std::make_shared<QPointer<frmTeamInfo>>();
+        auto* window = new frmTeamInfo(program,
             {.returnToOpener =
-                    [&organiser] {
-                        organiser.BuildTeamAlignments();
+                    [&organiser, opened] {
+                        // A team renamed there is listed by its new name; settings left unsaved
+                        // keep the organiser's moves not saved yet.
+                        if (!*opened || (*opened)->settingsSaved())
+                            organiser.BuildTeamAlignments();
                         organiser.returnToOrganiser();
                     },
                 .parkEditor =
@@ -149,6 +160,8 @@ OrganiserLinks organiserLinks(ReportWindows& reports)
                             teamInfo.returnFromParkEditor();
                         }});
                     }});
+        *opened = window;
+        return window;
     };
     links.windows[QStringLiteral("frmDupePlayer")] = [](Program& program, LeagueOrganiser& organiser) {
         return new frmDupePlayer(program, [&organiser] { organiser.returnToOrganiser(); });

@@ -1,6 +1,6 @@
 // "Team Settings" opens from the main menu and from the league organiser's button; each gives
-// its opener back when cancelled, the organiser with its lists rebuilt. Its Ballpark Editor hides
-// the organiser while it is open.
+// its opener back when cancelled, the organiser with its lists rebuilt after a save. Its Ballpark
+// Editor hides the organiser while it is open.
 #include "MainWindowRig.h"
 
 #include "app/MainMenuWindows.h"

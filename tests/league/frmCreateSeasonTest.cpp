@@ -98,6 +98,7 @@ TEST_F(CreateSeasonTest, ExistingSeasonIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(messages().back().title, "Create New Season");
     EXPECT_EQ(messages().back().colors, schemeColors(DialogScheme::ChartQuestion));
     EXPECT_EQ(seasonDb("League1")->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 1);
+    EXPECT_TRUE(chosen.isEmpty()) << "the opener keeps the season it shows";
     EXPECT_EQ(created, 0);
 
     folder.fakes.messages->answerNext(MsgAnswer::Yes);

@@ -616,6 +616,49 @@ TEST_F(ChartEditorWindow, ANewSeasonIsListedAndChosen)
     EXPECT_TRUE(window->grdTeams->isVisible());
 }
 
+// Create Season under the name of the season shown asks before its data is replaced: No keeps the
+// season open with its player and the change not yet saved; Yes lets it go for the new one.
+TEST_F(ChartEditorWindow, CreatingTheShownSeasonAgainKeepsItUntilTheReplacementIsAgreed)
+{
+    openRipken();
+    drop(HomeRun, window->grdPlayerChart1, 25);
+    const auto openCreate = [this] {
+        window->chkCreateSeason->click();
+        frmCreateSeason* creating = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<frmCreateSeason*>(widget); found && found->isVisible())
+                creating = found;
+        if (creating)
+            creating->txtLeagueName->setText("1985");
+        return creating;
+    };
+
+    QPointer<frmCreateSeason> creating = openCreate();
+    ASSERT_TRUE(creating);
+    answerNext(MsgAnswer::No);
+    creating->chkCreateSeason->click();
+    ASSERT_TRUE(messages().back().text.startsWith("Data already exists for Season Name specified."));
+    creating->chkCancel->click();
+    EXPECT_TRUE(window->isEnabled());
+    ASSERT_TRUE(window->season());
+    EXPECT_EQ(window->season()->name(), "1985");
+    EXPECT_TRUE(window->grdPlayers->isVisible());
+    EXPECT_EQ(window->lblChartEffects->text(), "ZOLT Chart Setup: Cal Ripken (BAL)");
+    EXPECT_TRUE(window->chartChanged());
+    window->chkSave->click();
+    EXPECT_EQ(batterField(ripken, "vsL35").toText(), "HR");
+
+    creating = openCreate();
+    ASSERT_TRUE(creating);
+    answerNext(MsgAnswer::Yes);
+    creating->chkCreateSeason->click();
+    EXPECT_TRUE(window->isEnabled());
+    ASSERT_TRUE(window->season());
+    EXPECT_EQ(window->season()->name(), "1985");
+    EXPECT_EQ(seasonDb()->scalar("SELECT COUNT(*) FROM ZOLTBatters").toLong(), 0);
+    EXPECT_FALSE(window->chartChanged());
+}
+
 TEST_F(ChartEditorWindow, APressOnThePaletteLetGoOverAChartCellDropsItsCode)
 {
     openRipken();

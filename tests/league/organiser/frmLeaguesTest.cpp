@@ -249,6 +249,28 @@ TEST_F(LeagueOrganiserWindow, ATeamCreatedHereStandsInTheFirstDivision)
     EXPECT_TRUE(window->chkSave->isEnabled());
 }
 
+// Create Team cancelled adds nothing: the lists stay as the person left them, an unsaved move
+// included, and the save still writes it.
+TEST_F(LeagueOrganiserWindow, CreateTeamCancelledKeepsTheMovesNotSavedYet)
+{
+    open();
+    drag(2, 0, 7);
+    window->chkCreateTeam->click();
+    auto* addTeam = qobject_cast<frmAddTeam*>(shownWindow("frmAddTeam"));
+    ASSERT_TRUE(addTeam);
+    QTest::keyClicks(addTeam->txtTeamID, "TOR");
+    addTeam->cmdCancel->click();
+
+    EXPECT_EQ(shownWindow("frmAddTeam"), nullptr);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 3);
+    EXPECT_TRUE(items(2).isEmpty());
+    EXPECT_EQ(items(7), QStringList({"California Angels (CAL)"}));
+    ASSERT_TRUE(window->chkSave->isEnabled());
+    window->chkSave->click();
+    EXPECT_EQ(placeOf("CAL"), "7/2");
+}
+
 TEST_F(LeagueOrganiserWindow, DeletingATeamNeedsAPickAndAYes)
 {
     open();

@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QLabel>
 
+#include <memory>
+
 // Opening other windows
 
 void frmLeagues::openWindow(const QString& name, WhileOpen whileOpen)
@@ -111,8 +113,12 @@ void frmLeagues::createTeamClicked()
 {
     program_.flags.OpenedFromLeagues = true;
     auto* addTeam = new frmAddTeam(program_, seasonDatabase(program_), program_.season.ActiveSeasonName);
-    connect(addTeam, &frmAddTeam::closed, this, [this] {
-        guarded("frmAddTeam_Unload", [this] { BuildTeamAlignments(); });
+    // The lists are read again only for a team added: a Cancel keeps the moves not saved yet.
+    auto added = std::make_shared<bool>(false);
+    connect(addTeam, &frmAddTeam::teamAdded, this, [added] { *added = true; });
+    connect(addTeam, &frmAddTeam::closed, this, [this, added] {
+        if (*added)
+            guarded("frmAddTeam_Unload", [this] { BuildTeamAlignments(); });
         returnToOrganiser();
     });
     setEnabled(false);

@@ -120,8 +120,6 @@ void frmCreateSeason::createClicked()
         return;
     }
     const QString name = listed.isEmpty() ? typed : listed;
-    if (hooks_.nameChosen)
-        hooks_.nameChosen(name);
     if (QFileInfo(seasonDbFilePath(program_.app.DataPath, name)).exists()) {
         QApplication::beep();
         program_.messages().setDialogColors(DialogScheme::ChartQuestion);
@@ -135,6 +133,9 @@ void frmCreateSeason::createClicked()
             return;
         }
     }
+    // Only now may the opener let go of a season of this name, whose data is about to be replaced.
+    if (hooks_.nameChosen)
+        hooks_.nameChosen(name);
     qint32 leagueId = 0;
     try {
         ActiveSeasonHold hold(program_, name);

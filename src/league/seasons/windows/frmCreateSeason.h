@@ -14,7 +14,8 @@ struct Program;
 
 // What the opener (the chart editor) learns from the window.
 struct CreateSeasonHooks {
-    // The typed name, once it passed the checks: the season the opener works with from now on.
+    // The typed name, once it passed the checks and the replacement of a season of that name was
+    // agreed: the season the opener works with from now on.
     std::function<void(const QString& name)> nameChosen;
     // The season was created with this LeagueID: the opener lists its seasons again and switches
     // to it.

@@ -361,6 +361,7 @@ bool frmTeamInfo::SaveTeamSettings()
     TeamFullName = txtName->text();
     setCaption(Caption);
     setChanged(false);
+    settingsSaved_ = true;
     return true;
 }
 

@@ -19,7 +19,7 @@ struct Program;
 // Where the window goes besides itself; a missing one does nothing.
 struct TeamInfoLinks {
     // Shows the opener again when the window was not opened from the main menu (the league
-    // organiser, which rebuilds its lists first).
+    // organiser, which reads its lists again first when settingsSaved()).
     std::function<void()> returnToOpener;
     // Opens the ballpark editor on program.pregame.GameParkID; the window is disabled until the
     // editor calls returnFromParkEditor. Without it the Ballpark Editor button stays disabled.
@@ -37,6 +37,8 @@ public:
     void returnFromParkEditor();
 
     bool teamDataChanged() const { return TeamDataChanged; }
+    // Whether a save of this window has written a team's settings since it opened.
+    bool settingsSaved() const { return settingsSaved_; }
     qint32 teamParkID() const { return TeamParkID; }
 
     QLabel* const Label2;
@@ -98,4 +100,5 @@ private:
     qint32 shownTeamIdx_ = 0; // the team whose settings the controls hold; 0 before one loaded
     bool TeamDataChanged = false;
     bool loading_ = false; // controls filled by code raise no edit
+    bool settingsSaved_ = false;
 };
