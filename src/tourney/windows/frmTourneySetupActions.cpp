@@ -183,6 +183,7 @@ void frmTourneySetup::chkRestart_Click()
     boxes.msgBox(QStringLiteral("League stats have been reset"), MsgButtons::OKOnly, MsgIcon::None, SetupTitle);
     warnResultFilesKept(program_, outcome.keptResultFiles, SetupTitle);
     removeSavedGames(*savedGames);
+    dropStatisticsReports();
     FillingControls = true;
     ClearTourneyTeamList(list_);
     GetTourneyTeams();
@@ -249,6 +250,7 @@ void frmTourneySetup::chkRemoveAll_Click()
     boxes.msgBox(QStringLiteral("League stats have been reset"), MsgButtons::OKOnly, MsgIcon::None, SetupTitle);
     warnResultFilesKept(program_, outcome.keptResultFiles, SetupTitle);
     removeSavedGames(*savedGames);
+    dropStatisticsReports();
 }
 
 void frmTourneySetup::chkResults_Click()
@@ -276,12 +278,30 @@ void frmTourneySetup::chkResults_Click()
 void frmTourneySetup::chkCancel_Click()
 {
     ResultsView = false;
+    closeStatisticsReports();
+    leave(false);
+}
+
+bool frmTourneySetup::closeStatisticsReports()
+{
+    bool closed = false;
     if (links_.reports)
         for (ReportKind kind :
             {ReportKind::BattingLeaders, ReportKind::LeagueStats, ReportKind::TeamStats, ReportKind::PitchingLeaders})
-            if (ReportWindow* report = links_.reports->loaded(kind))
+            if (ReportWindow* report = links_.reports->loaded(kind)) {
+                closed = closed || report->isVisible();
                 report->close();
-    leave(false);
+            }
+    return closed;
+}
+
+void frmTourneySetup::dropStatisticsReports()
+{
+    // The marks the reports' links set go with them, as on their own Cancel; this window is up.
+    if (closeStatisticsReports()) {
+        program_.flags.ReportFromTourney = false;
+        program_.flags.ShowPostSeasonStats = false;
+    }
 }
 
 void frmTourneySetup::reportLinkClicked(ReportLinkLabel* link, ReportKind kind, bool hideWindow)
