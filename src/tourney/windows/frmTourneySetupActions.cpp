@@ -31,6 +31,9 @@ namespace {
 
 const QString WarningTitle = QStringLiteral("Post Season/Tourney Setup");
 const QString SetupTitle = QStringLiteral("Tournament Setup");
+const QString GameInPlayMessage
+    = QStringLiteral("A tournament game is being played. The tournament can be modified, restarted or removed "
+                     "once the game is over.");
 
 } // namespace
 
@@ -255,6 +258,13 @@ void frmTourneySetup::chkRemoveAll_Click()
 
 void frmTourneySetup::chkResults_Click()
 {
+    // Opened from the game screen, the game in play posts into this tournament when it ends: its
+    // bracket and games are not set up again, restarted or removed under it.
+    if (ResultsView && program_.flags.ReportFromGame) {
+        program_.messages().setDialogColors(DialogScheme::Warning);
+        program_.messages().msgBox(GameInPlayMessage, MsgButtons::OKOnly, MsgIcon::Exclamation, SetupTitle);
+        return;
+    }
     if (!ResultsView) {
         ResultsView = true;
         FillingControls = true;
