@@ -123,5 +123,40 @@ TEST(TourneyMenuRow, TheReportsTournamentResultsLinkComesBackToTheMenu)
     }
 }
 
+// The statistics reports open beside the tournament window read figures that a restart resets
+// and a removal takes away: they close with them, as they do on the window's Cancel, and the
+// window stays.
+TEST(TourneyMenuRow, ARestartOrARemovalClosesTheStatisticsReportsOpenBesideIt)
+{
+    for (const bool removal : {false, true}) {
+        MainWindowRig rig;
+        addPlayedTournamentSeason(rig);
+        registerMainMenuWindows(*rig.window);
+        ASSERT_TRUE(rig.start());
+        rig.window->runCommand(MenuGrid::Reports, 10);
+        auto* tourney = shownWindow<frmTourneySetup>(QStringLiteral("frmTourneySetup"));
+        ASSERT_TRUE(tourney);
+        emit tourney->lblTeamStats->clicked();
+        emit tourney->lblLeadersBatting->clicked();
+        ASSERT_TRUE(shownWindow<QWidget>(QStringLiteral("frmTeamStats")));
+        ASSERT_TRUE(shownWindow<QWidget>(QStringLiteral("frmLeadersBatting")));
+        ASSERT_TRUE(tourney->isVisible() && tourney->isEnabled()) << "the statistics reports stay beside it";
+
+        tourney->chkResults->click();
+        rig.fakes.messages->answerNext(MsgAnswer::Yes);
+        (removal ? tourney->chkRemoveAll : tourney->chkRestart)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(shownWindow<QWidget>(QStringLiteral("frmTeamStats"))) << removal;
+        EXPECT_FALSE(shownWindow<QWidget>(QStringLiteral("frmLeadersBatting"))) << removal;
+        EXPECT_FALSE(rig.program->flags.ReportFromTourney) << removal;
+        EXPECT_FALSE(rig.program->flags.ShowPostSeasonStats) << removal;
+        EXPECT_EQ(shownWindow<frmTourneySetup>(QStringLiteral("frmTourneySetup")), tourney) << removal;
+        EXPECT_TRUE(tourney->isEnabled()) << removal;
+        tourney->chkCancel->click();
+        rig.closeOtherWindows();
+        ASSERT_FALSE(shownWindow<frmTourneySetup>(QStringLiteral("frmTourneySetup"))) << removal;
+    }
+}
+
 } // namespace
 } // namespace tourney_menu_row_tests

@@ -485,6 +485,40 @@ TEST_F(TourneySetupWindow, OpenedFromTheGameScreenItShowsTheStatisticsLinksAndGo
     EXPECT_EQ(returned, 0);
 }
 
+// The game in play posts into the tournament when it ends: opened from its screen, the window
+// keeps to the results, and its set-up commands (Modify, Restart, Remove) cannot be reached.
+TEST_F(TourneySetupWindow, OpenedFromAGameInPlayItKeepsToTheResults)
+{
+    storeEightTeamDoubleElimination();
+    db().execute("UPDATE TourneySchedule SET Played = 1, VisitorScore = 3, HomeScore = 1 WHERE GameID = "
+                 "(SELECT MIN(GameID) FROM TourneySchedule)");
+    const qint64 games = count("SELECT COUNT(*) FROM TourneySchedule");
+    program->flags.ReportFromGame = true;
+    ReportWindows reports;
+    int backToGame = 0;
+    reports.setGameReturn([&] { ++backToGame; });
+    TourneySetupLinks links;
+    links.reports = &reports;
+    open(links);
+    ASSERT_TRUE(window->resultsView());
+    ASSERT_TRUE(window->chkResults->isVisible());
+
+    press(window->chkResults);
+    EXPECT_TRUE(window->resultsView());
+    EXPECT_EQ(boxes().last().text,
+        "A tournament game is being played. The tournament can be modified, restarted or removed once the game is "
+        "over.");
+    EXPECT_EQ(boxes().last().title, "Tournament Setup");
+    for (CommandButton* command : {window->chkModify, window->chkRestart, window->chkRemoveAll})
+        EXPECT_FALSE(command->isVisible()) << command->objectName().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneySchedule"), games);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneySchedule WHERE Played <> 0"), 1);
+    EXPECT_NE(program->rules.TourneyMode, 0);
+
+    press(window->chkCancel);
+    EXPECT_EQ(backToGame, 1);
+}
+
 // On the smallest screen (ctest's "tourney_windows_on_a_small_screen"): a post season of two
 // leagues of three divisions lists each club with its league, division and record whole, the
 // longest club of 1998 among them, without the list scrolling across.

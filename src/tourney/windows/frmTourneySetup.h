@@ -154,6 +154,11 @@ private:
     void chkResults_Click();
     void chkCancel_Click();
     void reportLinkClicked(ReportLinkLabel* link, ReportKind kind, bool hideWindow);
+    // Closes the statistics reports that its links leave open beside the window; answers whether
+    // one was open.
+    bool closeStatisticsReports();
+    // After a restart or a removal: the reports beside the window showed figures that are gone.
+    void dropStatisticsReports();
     void leave(bool finished);
     bool askYesNo(const QString& text);
     // The tournament's saved games before a restart or removal; nothing, after saying why, when

@@ -31,6 +31,9 @@ namespace {
 
 const QString WarningTitle = QStringLiteral("Post Season/Tourney Setup");
 const QString SetupTitle = QStringLiteral("Tournament Setup");
+const QString GameInPlayMessage
+    = QStringLiteral("A tournament game is being played. The tournament can be modified, restarted or removed "
+                     "once the game is over.");
 
 } // namespace
 
@@ -183,6 +186,7 @@ void frmTourneySetup::chkRestart_Click()
     boxes.msgBox(QStringLiteral("League stats have been reset"), MsgButtons::OKOnly, MsgIcon::None, SetupTitle);
     warnResultFilesKept(program_, outcome.keptResultFiles, SetupTitle);
     removeSavedGames(*savedGames);
+    dropStatisticsReports();
     FillingControls = true;
     ClearTourneyTeamList(list_);
     GetTourneyTeams();
@@ -249,10 +253,18 @@ void frmTourneySetup::chkRemoveAll_Click()
     boxes.msgBox(QStringLiteral("League stats have been reset"), MsgButtons::OKOnly, MsgIcon::None, SetupTitle);
     warnResultFilesKept(program_, outcome.keptResultFiles, SetupTitle);
     removeSavedGames(*savedGames);
+    dropStatisticsReports();
 }
 
 void frmTourneySetup::chkResults_Click()
 {
+    // Opened from the game screen, the game in play posts into this tournament when it ends: its
+    // bracket and games are not set up again, restarted or removed under it.
+    if (ResultsView && program_.flags.ReportFromGame) {
+        program_.messages().setDialogColors(DialogScheme::Warning);
+        program_.messages().msgBox(GameInPlayMessage, MsgButtons::OKOnly, MsgIcon::Exclamation, SetupTitle);
+        return;
+    }
     if (!ResultsView) {
         ResultsView = true;
         FillingControls = true;
@@ -276,12 +288,30 @@ void frmTourneySetup::chkResults_Click()
 void frmTourneySetup::chkCancel_Click()
 {
     ResultsView = false;
+    closeStatisticsReports();
+    leave(false);
+}
+
+bool frmTourneySetup::closeStatisticsReports()
+{
+    bool closed = false;
     if (links_.reports)
         for (ReportKind kind :
             {ReportKind::BattingLeaders, ReportKind::LeagueStats, ReportKind::TeamStats, ReportKind::PitchingLeaders})
-            if (ReportWindow* report = links_.reports->loaded(kind))
+            if (ReportWindow* report = links_.reports->loaded(kind)) {
+                closed = closed || report->isVisible();
                 report->close();
-    leave(false);
+            }
+    return closed;
+}
+
+void frmTourneySetup::dropStatisticsReports()
+{
+    // The marks the reports' links set go with them, as on their own Cancel; this window is up.
+    if (closeStatisticsReports()) {
+        program_.flags.ReportFromTourney = false;
+        program_.flags.ShowPostSeasonStats = false;
+    }
 }
 
 void frmTourneySetup::reportLinkClicked(ReportLinkLabel* link, ReportKind kind, bool hideWindow)

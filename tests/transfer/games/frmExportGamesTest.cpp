@@ -9,6 +9,7 @@
 
 #include "league/organiser/LeagueOrganiser.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/GridView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -288,6 +289,40 @@ TEST_F(ExportWindowTest, TheEmailDirectoryHoldsTheWindowUntilItCloses)
     directory->findChild<CommandButton*>(QStringLiteral("cmdCancel"))->click();
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(directory->isVisible());
+}
+
+// The recipients offered are the directory's as it gives the window back: an address corrected
+// there is the one taken, a recipient deleted there is no longer offered, one added is.
+TEST_F(ExportWindowTest, TheRecipientsOfferedAreTheDirectorysAsItClosed)
+{
+    addEmailRecipient(*program->CommonDb, {0, "Zed", "zed@example.org", "", ""});
+    addEmailRecipient(*program->CommonDb, {0, "Ann", "ann@example.org", "", ""});
+    open();
+    window->chkEmailDirectory->click();
+    frmEmailDirectory* directory = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->objectName() == QLatin1String("frmEmailDirectory") && shown->isVisible())
+            directory = qobject_cast<frmEmailDirectory*>(shown);
+    ASSERT_TRUE(directory);
+    emit directory->grdDirectory->cellDoubleClicked(1, 1); // Ann
+    directory->txtRecipientAddress->setText("ann@new.org");
+    directory->chkSaveRecipient->click();
+    emit directory->grdDirectory->cellClicked(2, 1); // Zed
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    directory->chkDeleteRecipient->click();
+    directory->txtRecipientName->setText("Cy");
+    directory->txtRecipientAddress->setText("cy@example.org");
+    directory->chkAddRecipient->click();
+    directory->cmdCancel->click();
+    ASSERT_TRUE(window->isEnabled());
+
+    QStringList offered;
+    for (int item = 0; item < window->cmbEmail->count(); ++item)
+        offered << window->cmbEmail->itemText(item);
+    EXPECT_EQ(offered, (QStringList{"Ann", "Cy"}));
+    emit window->cmbEmail->activated(0);
+    emit window->cmbEmail->activated(1);
+    EXPECT_EQ(window->txtEmail->text(), QStringLiteral("ann@new.org, cy@example.org"));
 }
 
 } // namespace

@@ -270,6 +270,8 @@ void frmExportGames::emailDirectoryClicked()
     QPointer<frmExportGames> self(this);
     auto* directory = new frmEmailDirectory(program_, [self] {
         if (self) {
+            // Recipients changed, deleted or added there are offered as they now stand.
+            self->LoadExportRecipients();
             self->setEnabled(true);
             self->activateWindow();
         }
