@@ -250,8 +250,10 @@ TEST_F(LeadersWindows, ALongestNameLeavesTheClubAndTheFigureInView)
         EXPECT_LE(right, grid.viewport()->width()) << qPrintable(where) << ": the figure lies past the board's edge";
         EXPECT_GE(grid.columnWidth(0), 60) << qPrintable(where) << ": the name keeps half its design width";
         const QStringList unreadable = unreadableTexts(*window).filter(grid.objectName() + QLatin1Char(':'));
-        EXPECT_EQ(unreadable.filter(QStringLiteral("column")), QStringList()) << qPrintable(where);
-        EXPECT_EQ(unreadable.filter(QStringLiteral("elided")).isEmpty(), c.whole) << qPrintable(where);
+        EXPECT_TRUE(unreadable.filter(QStringLiteral("column")).isEmpty())
+            << qPrintable(where + QLatin1Char('\n') + unreadable.join(QLatin1Char('\n')));
+        EXPECT_EQ(unreadable.filter(QStringLiteral("elided")).isEmpty(), c.whole)
+            << qPrintable(where + QLatin1Char('\n') + unreadable.join(QLatin1Char('\n')));
         reports.closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
