@@ -6,6 +6,10 @@
 #include "state/gamedata/GameDataState.h"
 #include "state/season/LeagueRules.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace {
 
 constexpr int RunsCol = 11;
@@ -14,6 +18,20 @@ void writeNumber(GridModel& board, int row, int col, int value)
 {
     board.setText(row, col, QString::number(value));
     board.setCellAlignment(row, col, GridAlign::CenterTop);
+}
+
+// The defence line of both sides under the clubs' names given.
+QString autoOutsLine(const GameState& game, const LeagueRules& rules, const GameDataState& data,
+    const QString& visitorName, const QString& homeName)
+{
+    const GameSide& v = game.Visitor;
+    const GameSide& h = game.Home;
+    const auto total = [](std::int16_t dr) { return QStringLiteral(" (") + QString::number(dr) + QLatin1Char(')'); };
+    if (rules.DefChartEraID == 1)
+        return data.DefEraName + QStringLiteral(" DR Totals: ") + visitorName + total(v.DRTotal) + QStringLiteral("  ")
+            + homeName + total(h.DRTotal);
+    return QStringLiteral("Auto Outs (DR Total):  ") + visitorName + QStringLiteral(": ") + v.AutoOutsText
+        + total(v.DRTotal) + QStringLiteral("  ") + homeName + QStringLiteral(": ") + h.AutoOutsText + total(h.DRTotal);
 }
 
 } // namespace
@@ -63,16 +81,24 @@ ScoreBoardLabels scoreBoardLabels(const GameState& game, const LeagueRules& rule
     ScoreBoardLabels labels;
     labels.outs = QStringLiteral("Outs: %1").arg(game.Outs);
     labels.inning = QStringLiteral("Inning: %1").arg(game.Inning);
-    const auto total = [](std::int16_t dr) { return QStringLiteral(" (") + QString::number(dr) + QLatin1Char(')'); };
-    if (rules.DefChartEraID == 1)
-        labels.autoOuts = data.DefEraName + QStringLiteral(" DR Totals: ") + v.Team.shortName + total(v.DRTotal)
-            + QStringLiteral("  ") + h.Team.shortName + total(h.DRTotal);
-    else
-        labels.autoOuts = QStringLiteral("Auto Outs (DR Total):  ") + v.Team.shortName + QStringLiteral(": ")
-            + v.AutoOutsText + total(v.DRTotal) + QStringLiteral("  ") + h.Team.shortName + QStringLiteral(": ")
-            + h.AutoOutsText + total(h.DRTotal);
+    labels.autoOuts = autoOutsLine(game, rules, data, v.Team.shortName, h.Team.shortName);
     const QString park = rules.UseParkEffects != 0 ? QString::number(data.ParkDefAdjustment) : QStringLiteral("N/A");
     const QString year = rules.UseYearEffects != 0 ? QString::number(data.EraDefAdjustment) : QStringLiteral("N/A");
     labels.defAdj = QStringLiteral("Def Adj:  Park: %1  Year: %2").arg(park, year);
     return labels;
+}
+
+QString autoOutsLineWithin(
+    const GameState& game, const LeagueRules& rules, const GameDataState& data, const QFontMetrics& metrics, int room)
+{
+    const QString& visitorName = game.Visitor.Team.shortName;
+    const QString& homeName = game.Home.Team.shortName;
+    QString line = autoOutsLine(game, rules, data, visitorName, homeName);
+    const auto cut = [](const QString& name, qsizetype letters) {
+        return name.size() > letters ? name.left(letters).trimmed() + QChar(0x2026) : name;
+    };
+    for (qsizetype letters = std::max(visitorName.size(), homeName.size()) - 1;
+         letters > 0 && metrics.horizontalAdvance(line) > room; --letters)
+        line = autoOutsLine(game, rules, data, cut(visitorName, letters), cut(homeName, letters));
+    return line;
 }

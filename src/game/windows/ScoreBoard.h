@@ -5,6 +5,7 @@
 #include <QString>
 
 class GridModel;
+class QFontMetrics;
 struct GameDataState;
 struct GameState;
 struct LeagueRules;
@@ -28,3 +29,9 @@ struct ScoreBoardLabels {
 void fillScoreBoard(GridModel& board, const GameState& game);
 
 ScoreBoardLabels scoreBoardLabels(const GameState& game, const LeagueRules& rules, const GameDataState& data);
+
+// The defence line as `room` pixels of `metrics` hold it: a line wider than that cuts both clubs'
+// short names to as many letters (with an ellipsis), until it fits, so that both sides' figures
+// stay in view.
+QString autoOutsLineWithin(
+    const GameState& game, const LeagueRules& rules, const GameDataState& data, const QFontMetrics& metrics, int room);

@@ -251,6 +251,8 @@ private:
     bool onSmallScreen() const;
 
     // frmGamePanels.cpp
+    // The defence line under the line score, its clubs' names cut where the whole line is wider.
+    void fitAutoOutsLine();
     void showPanel(Side side, const PlayerPanel& panel);
     void showPlayerTip(int row, int xTwips);
     void showFieldLabelPicture(FieldLabel label);

@@ -531,4 +531,5 @@ void frmGame::Form_Resize()
     }
     applyScale();
     RescaleFieldOnResize();
+    fitAutoOutsLine();
 }

@@ -58,13 +58,20 @@ void frmGame::BuildScoreBoard()
     const ScoreBoardLabels labels = scoreBoardLabels(game, program_.rules, program_.gameData);
     lblOuts->setText(labels.outs);
     lblInning->setText(labels.inning);
-    lblAutoOuts->setText(labels.autoOuts);
     lblDefAdj->setText(labels.defAdj);
     const QRect boardPlace = designRect(grdScoreBoard);
     QRect autoOuts = designRect(lblAutoOuts);
     autoOuts.moveLeft(boardPlace.left());
     autoOuts.setWidth(boardPlace.width());
     placeScaled(lblAutoOuts, autoOuts);
+    fitAutoOutsLine();
+}
+
+// Clubs of long short names would push the home side's auto outs past the line's end.
+void frmGame::fitAutoOutsLine()
+{
+    lblAutoOuts->setText(autoOutsLineWithin(program_.game, program_.rules, program_.gameData,
+        lblAutoOuts->fontMetrics(), lblAutoOuts->contentsRect().width()));
 }
 
 void frmGame::BuildTeamLineup(Side side)

@@ -6,6 +6,7 @@
 #include "platform/forms/StandInScrollBars.h"
 #include "platform/forms/Twips.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
@@ -162,14 +163,25 @@ void GridView::fitColumnsToText()
     const int line = showGrid() ? 1 : 0;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
+    // A text of one weight measures alike in every cell of a column: a grid of thousands of rows
+    // of few texts (a chart grid of every player of a season) measures each of them once.
+    QHash<QString, int> measured;
     for (int col = 0; col < shown.cols(); ++col) {
         if (isColumnHidden(col))
             continue;
+        measured.clear();
         int widest = 0;
         for (int row = 0; row < shown.rows(); ++row) {
             const QModelIndex index = model()->index(row, col);
-            if (!isRowHidden(row) && !index.data(Qt::DisplayRole).toString().isEmpty())
-                widest = std::max(widest, textWidth(option, index));
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (isRowHidden(row) || text.isEmpty())
+                continue;
+            const QString key = QLatin1String(index.data(GridModel::BoldRole).toBool() ? "b" : "-")
+                + QLatin1String(index.data(GridModel::UnderlineRole).toBool() ? "u" : "-") + text;
+            auto known = measured.constFind(key);
+            if (known == measured.constEnd())
+                known = measured.insert(key, textWidth(option, index));
+            widest = std::max(widest, *known);
         }
         if (columnFit_ == ColumnFit::Text && widest > 0)
             setColumnWidth(col, widest + line);

@@ -8,6 +8,7 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/LiteralCaption.h"
+#include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
 #include "platform/xlsx/XlsxWriter.h"
 #include "program/Program.h"
@@ -18,7 +19,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabBar>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -32,6 +37,34 @@ ReportFrame frameOf(const Program& program, LeaderKind kind)
         QStringLiteral("Tarquel PC Baseball - ") + leadersName(kind) + QStringLiteral(":  ")
             + withSeasonWord(program.season.ActiveSeasonName) + reportCaptionEnding(program),
         QSize(15075, 10935), batting ? &ScreenSettings::BattingLeadersS : &ScreenSettings::PitchingLeadersS};
+}
+
+// The board's columns at their design widths, widened where their texts need more; then, where
+// they run past the board (a long name, or the scroll bar of a long board), the club and the
+// figure give up the room their texts leave, and last the name down to half its design width: a
+// long name is cut rather than the figure, which would lie past the board's edge and off the
+// printed page.
+void keepFiguresInView(GridView& grid)
+{
+    const int cols = grid.model()->columnCount();
+    grid.setColumnFit(GridView::ColumnFit::Text);
+    std::vector<int> needed;
+    for (int col = 0; col < cols; ++col)
+        needed.push_back(grid.columnWidth(col));
+    grid.setColumnFit(GridView::ColumnFit::AtLeastText);
+    const int bar
+        = grid.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? grid.verticalScrollBar()->sizeHint().width() : 0;
+    int over = -(grid.width() - 2 * grid.frameWidth() - bar);
+    for (int col = 0; col < cols; ++col)
+        over += grid.columnWidth(col);
+    for (int col = cols - 1; col > 0 && over > 0; --col) {
+        const int given = std::clamp(grid.columnWidth(col) - needed[std::size_t(col)], 0, over);
+        grid.setColumnWidth(col, grid.columnWidth(col) - given);
+        over -= given;
+    }
+    const int least = std::min(grid.columnWidth(0), twipsToPixels(grid.grid().colWidth(0)) / 2);
+    if (over > 0)
+        grid.setColumnWidth(0, std::max(least, grid.columnWidth(0) - over));
 }
 
 } // namespace
@@ -210,11 +243,18 @@ void LeadersWindow::buildBoards()
         const int rows = boardRows(lists_[board], topCount_);
         tables[board]->show(leaderBoardGrid(boards[board], rows, colours));
         GridView* grid = grdLeaders[board];
-        grid->applySizes();
         const bool scrolled = rows > 10 || largeFont || boards[board].empty();
         grid->setVerticalScrollBarPolicy(scrolled ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        keepFiguresInView(*grid);
     }
+}
+
+void LeadersWindow::laidOut()
+{
+    for (GridView* grid : grdLeaders)
+        if (grid)
+            keepFiguresInView(*grid);
 }
 
 void LeadersWindow::exportAs(ExportKind kind)

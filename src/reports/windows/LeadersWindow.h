@@ -59,6 +59,10 @@ private:
     int stripTab() const;
     QString seasonName() const;
 
+protected:
+    void laidOut() override;
+
+private:
     LeaderKind kind_;
     LeaderLists lists_;
     std::vector<LeagueEntry> leagues_;

@@ -153,6 +153,9 @@ void frmGameResults::laidOut()
     if (grdResults->width() != sizedWidth_)
         sizeColumns();
     fitGridToRoom();
+    // A club's longest name reads whole in the team list, which moves left with what stands over
+    // it rather than run under the export buttons.
+    keepClearOfCommands({chkUseGameSettingsReportColors, lblUseGameSettingsReportColors, lblAnother, cmbTeams});
 }
 
 // The games end on a whole row, as far down as the progress line under them allows.

@@ -140,7 +140,7 @@ void frmStandings::refresh()
         grdStandings[at]->setVisible(shown);
         if (!shown)
             continue;
-        lblDivision[at]->setText(model.blocks[at].title);
+        titles_[at] = model.blocks[at].title;
         tables[at]->show(standingsGrid(model.blocks[at], expanded, numbered, colours));
         grdStandings[at]->applySizes();
     }
@@ -161,6 +161,8 @@ void frmStandings::arrangeBlocks()
         QLabel* title = lblDivision[at];
         if (!grid->isVisibleTo(this))
             continue;
+        title->setText(titles_[at]);
+        title->setToolTip(QString());
         QRect gridAt = laidOutRect(grid);
         QRect titleAt = laidOutRect(title);
         const GridView* left = at % 2 == 1 ? grdStandings[at - 1] : nullptr;
@@ -175,7 +177,28 @@ void frmStandings::arrangeBlocks()
         const int bottom = at < 2 && lowerShown ? laidOutRect(lblDivision[2]).top() - gap : foot;
         grid->fitWithin(QPoint(width() - gap, bottom));
     }
+    cutTitlesToTheirRoom(gap);
     keepClearOfCommands({chkUseGameSettingsReportColors, chkExpanded, chkOneLeague});
+}
+
+// A title longer than the room up to the title beside it (or the window's edge) is cut there, whole
+// in its tooltip: the names of a league and a division can each be 50 characters long, and their
+// titles ran into each other, neither readable.
+void frmStandings::cutTitlesToTheirRoom(int gap)
+{
+    for (std::size_t at = 0; at < lblDivision.size(); ++at) {
+        QLabel* title = lblDivision[at];
+        if (!title->isVisibleTo(this))
+            continue;
+        const QLabel* beside = at % 2 == 0 && lblDivision[at + 1]->isVisibleTo(this) ? lblDivision[at + 1] : nullptr;
+        const int room = (beside ? beside->x() : width()) - gap - title->x();
+        const int margins = title->sizeHint().width() - title->fontMetrics().horizontalAdvance(title->text());
+        if (title->sizeHint().width() <= room)
+            continue;
+        title->setText(title->fontMetrics().elidedText(titles_[at], Qt::ElideRight, room - margins));
+        title->setToolTip(titles_[at]);
+        title->resize(room, title->height());
+    }
 }
 
 // One width for a column in every block, so that the blocks read as one table; what room the

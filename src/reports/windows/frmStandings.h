@@ -47,6 +47,7 @@ protected:
 private:
     void refresh();
     void arrangeBlocks();
+    void cutTitlesToTheirRoom(int gap);
     int shareColumnWidths(int gap);
     void exportAs(ExportKind kind);
     void print();
@@ -54,4 +55,6 @@ private:
 
     std::vector<LeagueEntry> leagues_;
     bool tabs_ = false;
+    // Each block's title as the season names it; the label may show it cut.
+    std::array<QString, 4> titles_;
 };

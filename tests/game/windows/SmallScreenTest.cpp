@@ -282,6 +282,31 @@ TEST(SmallScreen, TheGameScreenOfATournamentGameReadsWhole)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
 
+// Clubs of short names as long as Team Settings takes (20 letters): the defence line under the line
+// score cuts the names, never the home side's auto outs and total at its end.
+TEST(SmallScreen, TheAutoOutsLineKeepsBothSidesFiguresBesideTheLongestShortNames)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a 1024 x 768 screen";
+    FixtureGame fixture;
+    fixture.program().season.SeasonDb->execute(QStringLiteral("UPDATE ZOLTTeams SET shortName = CASE teamID WHEN 'VIS' "
+                                                              "THEN 'Sea Dogs of Nanducks' ELSE 'Angels of Anaheimers' "
+                                                              "END"));
+    FakeGameSeams fakes;
+    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes));
+    ASSERT_TRUE(screen);
+    settle();
+    const QLabel& line = *screen->lblAutoOuts;
+    const GameSide& home = fixture.program().game.Home;
+    EXPECT_TRUE(line.text().endsWith(QStringLiteral(": %1 (%2)").arg(home.AutoOutsText).arg(home.DRTotal)))
+        << qPrintable(line.text());
+    EXPECT_TRUE(line.text().contains(QStringLiteral("Sea Dogs"))) << qPrintable(line.text());
+    const QStringList cut = unreadableTexts(*screen).filter(QStringLiteral("lblAutoOuts"));
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join('\n'));
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(SmallScreen, TheBattingOrderShowsACatchersRatingsWhole)
 {
     if (!onSmallScreen())

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -126,6 +127,37 @@ TEST(GridView, ColumnsFitTheirTextsAndTheGridItsCellsWithinALimit)
     view->fitWithin(QPoint(590, 40));
     EXPECT_EQ(view->size(), QSize(view->wholeSize().width() + bar, 2 * view->frameWidth() + view->rowHeight(0)))
         << "room for the scroll bar beside the rows, ending on the last whole row";
+}
+
+// A chart grid of every player of a large season holds thousands of rows of a few texts each: the
+// fit measures each text of a weight once a column, and a bold one apart, so a draft of every player
+// does not keep the window from answering for seconds.
+TEST(GridView, TheFitMeasuresEachTextOfAColumnOnce)
+{
+    struct CountingDelegate : QStyledItemDelegate {
+        using QStyledItemDelegate::QStyledItemDelegate;
+        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+        {
+            ++measured;
+            return QStyledItemDelegate::sizeHint(option, index);
+        }
+        mutable int measured = 0;
+    };
+    QWidget parent;
+    auto* view = new GridView(&parent);
+    auto* counting = new CountingDelegate(view);
+    view->setItemDelegate(counting);
+    GridModel& grid = view->grid();
+    grid.setCols(2);
+    grid.setRows(1000);
+    for (int row = 0; row < 1000; ++row) {
+        grid.setText(row, 0, row % 2 ? QStringLiteral("HR") : QStringLiteral("1B"));
+        grid.setText(row, 1, QStringLiteral("Player %1").arg(row));
+    }
+    grid.setCellFontBold(7, 0, true);
+    counting->measured = 0;
+    view->setColumnFit(GridView::ColumnFit::Text);
+    EXPECT_EQ(counting->measured, 3 + 1000) << "\"1B\", \"HR\" and a bold \"HR\"; every name";
 }
 
 TEST(GridView, ADisabledGridIsStillScrolledOverByStandInsThatMoveItsOwnScrollBars)

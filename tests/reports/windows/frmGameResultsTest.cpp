@@ -267,6 +267,27 @@ TEST_F(GameResultsWindow, PrintsPortraitWithTheFileColumnsCollapsed)
     EXPECT_TRUE(window->cmbTeams->isVisible());
 }
 
+// A club named as long as Create Team takes, and the longest name of a real club: each reads whole
+// once chosen, and the list with the caption and box over it stays clear of the export buttons.
+TEST_F(GameResultsWindow, AClubsLongestNameReadsWholeInTheTeamListClearOfTheExports)
+{
+    SeasonBuilder builder(*program->season.SeasonDb);
+    builder.addTeam("NSD", "Nandu O'Hara Sea Dogs FCX");
+    builder.addTeam("ANA", "Los Angeles Angels of Anaheim");
+    frmGameResults* window = open();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->cmbTeams->count(), 5);
+    const QStringList clipped = clippedComboItems(*window->cmbTeams);
+    EXPECT_TRUE(clipped.isEmpty()) << qPrintable(clipped.join(QLatin1Char('\n')));
+    for (const QWidget* control : std::initializer_list<const QWidget*>{window->cmbTeams, window->lblAnother,
+             window->chkUseGameSettingsReportColors, window->lblUseGameSettingsReportColors}) {
+        EXPECT_GE(control->x(), 0) << qPrintable(control->objectName());
+        EXPECT_FALSE(control->geometry().intersects(window->chkExportExcel->geometry()))
+            << qPrintable(control->objectName());
+    }
+    EXPECT_EQ(window->cmbTeams->x(), window->lblAnother->x()) << "the caption stands over its list";
+}
+
 // On the smallest screen (ctest's "report_windows_on_a_small_screen"): a post season's games,
 // whose file names are the longest the program writes, with the longest clubs and scores of a
 // whole season played, read whole without the grid scrolling across.

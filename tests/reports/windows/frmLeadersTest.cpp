@@ -13,6 +13,7 @@
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -216,6 +217,45 @@ TEST_F(LeadersWindows, AllShowsEveryBoardWholeInTheWindowAndItsExports)
         const QByteArray written = file.readAll();
         EXPECT_TRUE(written.contains("Reliever 1 ") || written.contains("Reliever 1<"))
             << path.toStdString() << ": the twelfth of the Games board";
+    }
+}
+
+// Names as long as Player Settings takes, in the window as it opens: a long name takes the room the
+// club and the figure leave, and only a name longer still is cut; never the club or the figure,
+// on a board of ten rows or on one that scrolls.
+TEST_F(LeadersWindows, ALongestNameLeavesTheClubAndTheFigureInView)
+{
+    season(1);
+    SeasonBuilder builder(*program->season.SeasonDb);
+    builder.addBatter("T1", "Maximiliano Wolfensteiner", {{"lgIdx", 1}, {"H", 269}});
+    builder.addPitcher("T1", "Wolfgang Mmmmmmmmmmmmmmmm", {{"lgIdx", 1}, {"Games", 80}});
+    constexpr int Games = 5;
+    const struct {
+        ReportKind kind;
+        int board;
+        const char* name;
+        const char* leaders;
+        bool whole;
+    } cases[] = {{ReportKind::BattingLeaders, Hits, "Maximiliano Wolfensteiner", "10", true},
+        {ReportKind::BattingLeaders, Hits, "Maximiliano Wolfensteiner", "15", true},
+        {ReportKind::PitchingLeaders, Games, "Wolfgang Mmmmmmmmmmmmmmmm", "15", false}};
+    for (const auto& c : cases) {
+        LeadersWindow* window = open(c.kind);
+        window->cmbNbrLeaders->setCurrentText(c.leaders);
+        QCoreApplication::processEvents();
+        const GridView& grid = *window->grdLeaders[std::size_t(c.board)];
+        const QString where = QStringLiteral("%1 of %2 leaders").arg(c.name, c.leaders);
+        ASSERT_EQ(cell(window, c.board, 0, 0), c.name);
+        const int right = grid.columnViewportPosition(2) + grid.columnWidth(2);
+        EXPECT_LE(right, grid.viewport()->width()) << qPrintable(where) << ": the figure lies past the board's edge";
+        EXPECT_GE(grid.columnWidth(0), 60) << qPrintable(where) << ": the name keeps half its design width";
+        const QStringList unreadable = unreadableTexts(*window).filter(grid.objectName() + QLatin1Char(':'));
+        EXPECT_TRUE(unreadable.filter(QStringLiteral("column")).isEmpty())
+            << qPrintable(where + QLatin1Char('\n') + unreadable.join(QLatin1Char('\n')));
+        EXPECT_EQ(unreadable.filter(QStringLiteral("elided")).isEmpty(), c.whole)
+            << qPrintable(where + QLatin1Char('\n') + unreadable.join(QLatin1Char('\n')));
+        reports.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -231,6 +231,35 @@ TEST_F(StandingsWindow, ALongSeasonNameInCapitalsReadsWholeInTheHeader)
         EXPECT_FALSE(problem.startsWith("lblHeader")) << problem.toStdString();
 }
 
+// League and division names as long as the organiser takes (50 characters each): a block's title
+// ends before the title beside it, or the window's edge, cut with an ellipsis and whole in its
+// tooltip; a title that fits is as it was.
+TEST_F(StandingsWindow, TitlesOfTheLongestNamesStopShortOfTheTitleBeside)
+{
+    season(2);
+    program->season.SeasonDb->execute("UPDATE Leagues SET lgName = 'Wonderfully Wide Northwestern Mountain League ' "
+                                      "|| lgIdx WHERE lgIdx = 1");
+    program->season.SeasonDb->execute("UPDATE Divisions SET divName = 'Westernmost Windswept Woodland Division Number "
+                                      "0' || divIdx WHERE divIdx <= 2");
+    frmStandings* window = open();
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->lblDivision[1]->isVisible());
+    const QString whole
+        = "Wonderfully Wide Northwestern Mountain League 1 Westernmost Windswept Woodland Division Number 01";
+    for (int at : {0, 1}) {
+        const QLabel* title = window->lblDivision[at];
+        EXPECT_TRUE(title->text().endsWith(QChar(0x2026))) << qPrintable(title->text());
+        EXPECT_EQ(title->toolTip(), QString(whole).replace("01", at == 0 ? "01" : "02"));
+        EXPECT_LE(title->geometry().right(), window->width());
+    }
+    EXPECT_LT(window->lblDivision[0]->geometry().right(), window->lblDivision[1]->x());
+    const QStringList touching = unreadableTexts(*window).filter("lblDivision");
+    EXPECT_TRUE(touching.isEmpty()) << qPrintable(touching.join('\n'));
+    EXPECT_EQ(window->lblDivision[2]->text(), "National League Division 3");
+    EXPECT_EQ(window->lblDivision[2]->toolTip(), QString());
+}
+
 // A club's name as long as its field holds (50 characters) in a division on the left: the blocks
 // on the right still show their figures, on screen and so on the printed page.
 TEST_F(StandingsWindow, AClubOfTheLongestNameLeavesEveryBlocksFiguresInView)
