@@ -11,6 +11,7 @@
 #include "program/Program.h"
 #include "vocabulary/SameText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -104,8 +105,17 @@ enum class Filter { Usage, ShareOnly, None };
 struct Substitutes {
     const GameSide& side;
     const BatterHandPace* pace;
+    // The regulars this lineup has already given a rest day or replaced, passed over whatever
+    // the filter.
+    std::vector<std::int32_t> takenOut;
+    bool wasTakenOut(std::int32_t id) const
+    {
+        return std::find(takenOut.begin(), takenOut.end(), id) != takenOut.end();
+    }
     bool passedOver(const BatterRecord& batter, Filter filter) const
     {
+        if (wasTakenOut(batter.playerID))
+            return true;
         if (filter == Filter::None)
             return false;
         return BatterPastClubShare(side, batter) || (filter == Filter::Usage && pace && pace->atPace(batter));
@@ -134,10 +144,24 @@ bool fromDepthChart(const GameSide& side, LineupRecord& lineup, size_t slot, con
     return false;
 }
 
-bool fromRoster(const GameSide& side, LineupRecord& lineup, size_t slot, const Substitutes& subs, Filter filter)
+bool playsPosition(const BatterRecord& batter, const QString& position)
+{
+    const QString wanted = position.trimmed();
+    return !wanted.isEmpty() && std::any_of(batter.Position.begin(), batter.Position.end(), [&](const QString& own) {
+        return own.trimmed() == wanted;
+    });
+}
+
+// Which batters of the roster a forced replacement may take: first those who play the slot's
+// position, then anyone.
+enum class Fielding { AtThePosition, Anyone };
+
+bool fromRoster(
+    const GameSide& side, LineupRecord& lineup, size_t slot, const Substitutes& subs, Filter filter, Fielding fielding)
 {
     for (const BatterRecord& batter : side.Batters)
-        if (usable(&batter) && !subs.passedOver(batter, filter) && !inOtherSlot(lineup, NoSlot, batter.playerID)) {
+        if (usable(&batter) && !subs.passedOver(batter, filter) && !inOtherSlot(lineup, NoSlot, batter.playerID)
+            && (fielding == Fielding::Anyone || playsPosition(batter, lineup.Position[slot]))) {
             lineup.playerID[slot] = batter.playerID;
             return true;
         }
@@ -145,33 +169,61 @@ bool fromRoster(const GameSide& side, LineupRecord& lineup, size_t slot, const S
 }
 
 // Puts a substitute in the slot: the first usable entry of the position's depth chart, or, for a
-// forced replacement, the first usable batter of the roster in no slot. With `usageKept` (actual
-// usage) a batter passed over for usage (Substitutes) is taken only when nobody else is: for a
-// rest day never, for a forced replacement a depth-chart entry over his pace by hand before any
-// other batter of the roster, and one past his club's share last. Answers whether one was.
-bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, bool usageKept, const Substitutes& subs)
+// forced replacement, the first usable batter of the roster in no slot, one who plays the
+// position before anyone. With `usageKept` (actual usage) a batter passed over for usage
+// (Substitutes) is taken only when nobody else is: for a rest day never, for a forced replacement
+// a depth-chart entry over his pace by hand before any other batter of the roster, and one past
+// his club's share last. Answers whether one was.
+bool substitute(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, bool usageKept, const Substitutes& subs)
 {
-    const QString position = lineup.Position[slot];
-    if (position.trimmed().isEmpty() || position.trimmed() == TextCode("P"))
+    // A regular taken out of this lineup comes back only where nobody else is free: before a
+    // batter who does not play the position, and last of all.
+    const Substitutes returning{subs.side, subs.pace, {}};
+    if (!usageKept) {
+        if (fromDepthChart(side, lineup, slot, subs, Filter::None))
+            return true;
+        if (!forced)
+            return false;
+        for (const Fielding fielding : {Fielding::AtThePosition, Fielding::Anyone})
+            for (const Substitutes* candidates : {&subs, &returning})
+                if (fromRoster(side, lineup, slot, *candidates, Filter::None, fielding))
+                    return true;
         return false;
-    if (!usageKept)
-        return fromDepthChart(side, lineup, slot, subs, Filter::None)
-            || (forced && fromRoster(side, lineup, slot, subs, Filter::None));
+    }
     if (fromDepthChart(side, lineup, slot, subs, Filter::Usage))
         return true;
     if (!forced)
         return false;
-    return fromDepthChart(side, lineup, slot, subs, Filter::ShareOnly)
-        || fromRoster(side, lineup, slot, subs, Filter::Usage)
-        || fromRoster(side, lineup, slot, subs, Filter::ShareOnly)
-        || fromRoster(side, lineup, slot, subs, Filter::None);
+    if (fromDepthChart(side, lineup, slot, subs, Filter::ShareOnly))
+        return true;
+    for (const Fielding fielding : {Fielding::AtThePosition, Fielding::Anyone})
+        for (const Substitutes* candidates : {&subs, &returning})
+            if (fromRoster(side, lineup, slot, *candidates, Filter::Usage, fielding)
+                || fromRoster(side, lineup, slot, *candidates, Filter::ShareOnly, fielding)
+                || fromRoster(side, lineup, slot, *candidates, Filter::None, fielding))
+                return true;
+    return false;
+}
+
+bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, bool usageKept, Substitutes& subs)
+{
+    const QString position = lineup.Position[slot];
+    if (position.trimmed().isEmpty() || position.trimmed() == TextCode("P"))
+        return false;
+    const std::int32_t regular = lineup.playerID[slot];
+    if (!substitute(side, lineup, slot, forced, usageKept, subs))
+        return false;
+    if (regular != 0)
+        subs.takenOut.push_back(regular);
+    return true;
 }
 
 // With the pace by hand in a game with the designated hitter: a batter of the club who fielded no
 // position, below his pace against the hand, takes the designated hitter's place from anyone but
 // another such batter below his; the one furthest below it first.
-void placeDesignatedHitterOnly(const GameSide& side, LineupRecord& lineup, const BatterHandPace& pace)
+void placeDesignatedHitterOnly(const Substitutes& subs, LineupRecord& lineup, const BatterHandPace& pace)
 {
+    const GameSide& side = subs.side;
     size_t slot = NoSlot;
     for (size_t k = 0; k < 9; ++k)
         if (lineup.Position[k].trimmed() == QLatin1String("DH") && lineup.PlayerType[k] == TextCode("B"))
@@ -180,7 +232,7 @@ void placeDesignatedHitterOnly(const GameSide& side, LineupRecord& lineup, const
         return;
     const auto wanted = [&](const BatterRecord& batter) {
         return usable(&batter) && pace.designatedHitterOnly(batter) && !pace.atPace(batter)
-            && !BatterPastClubShare(side, batter);
+            && !BatterPastClubShare(side, batter) && !subs.wasTakenOut(batter.playerID);
     };
     const BatterRecord* holder = findBatter(side, lineup.playerID[slot]);
     if (holder && wanted(*holder))
@@ -319,7 +371,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
     std::optional<StartsByHand> read;
     const std::optional<BatterHandPace> pace
         = usageRule ? handPace(program, which, memory, read) : std::optional<BatterHandPace>();
-    const Substitutes subs{side, pace ? &*pace : nullptr};
+    Substitutes subs{side, pace ? &*pace : nullptr, {}};
     for (size_t slot = 0; slot < 9; ++slot) {
         if (emptied(lineup, slot)) {
             // A player who left the club took his place out of the saved lineup: the computer
@@ -365,7 +417,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
         replace(side, lineup, slot, forced, usageRule, subs);
     }
     if (pace && useDH)
-        placeDesignatedHitterOnly(side, lineup, *pace);
+        placeDesignatedHitterOnly(subs, lineup, *pace);
     writeStarter(lineup, side.StarterID, useDH);
     return notices;
 }

@@ -22,7 +22,9 @@ struct Program;
 // replaced; any other regular gets a rest day on a throw of `random`. A replacement is the first
 // depth-chart entry of his position who is on the roster, healthy, active, with the team and in
 // no other slot; a regular who must be replaced and whom his depth chart cannot replace gives
-// way to the first such batter of the roster. A slot a player who left the club was taken out of
+// way to the first such batter of the roster, one who plays the position before anyone. A
+// regular given a rest day or replaced comes back in another place of the lineup only where
+// nobody else is free. A slot a player who left the club was taken out of
 // takes the place the lineup lacks under the game's DH rule and is filled as for a regular who is
 // gone. Returns what is to be shown: the tendencies' data
 // error, and outside unattended play a notice for each inactive regular replaced. The tendencies

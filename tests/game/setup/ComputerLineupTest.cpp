@@ -309,6 +309,49 @@ TEST_F(ComputerLineupTest, ARestDayGoesToTheDepthChartOrNowhere)
     EXPECT_EQ(slotPlayer(8), visitors.batters["C2"]);
 }
 
+// The shortstop (second) draws a rest day and the utility man takes his place; the third
+// baseman (sixth) is hurt, and whoever then stood in no place took his: the rested shortstop
+// came back at third base, from its depth chart or from the roster, though he plays only
+// shortstop (a 1985 replay put George Brett, rested at third, in at shortstop that way). He comes
+// back only at a position he plays when nobody else who plays it is free.
+TEST_F(ComputerLineupTest, ARegularGivenARestDayComesBackOnlyWhereNobodyElseCanPlay)
+{
+    const struct {
+        bool onTheDepthChart, playsThird;
+        const char* third;
+    } cases[] = {{true, false, "DH"}, {false, false, "DH"}, {false, true, "SS"}};
+    for (const auto& c : cases) {
+        db().execute("UPDATE Lineups SET playerID2 = ?, Position2 = '3B', PlayerType2 = 'B' WHERE LineupID = ?",
+            {c.onTheDepthChart ? visitors.batters["SS"] : 0, visitors.depthIds["3B"]});
+        updateBatter(visitors.batters["SS"], {{"Pos2", c.playsThird ? "3B" : ""}, {"Pos2Rating", 1}});
+        updateBatter(visitors.batters["3B"], {{"InjuredDaysRemaining", 4}});
+        readTeams();
+        random.then(100, NoRestDay).then(100, 1);
+        choose(5);
+        EXPECT_EQ(slotPlayer(2), visitors.batters["IF"]);
+        EXPECT_EQ(slotPlayer(6), visitors.batters[c.third])
+            << "on the depth chart " << c.onTheDepthChart << ", plays third " << c.playsThird;
+    }
+}
+
+// The third baseman and the utility man, his depth chart, are hurt: the roster's first batter in
+// no place was taken, whatever he plays (a catcher at shortstop, a first baseman at third in
+// replays of 1985 and 1998), while one who plays the position sat.
+TEST_F(ComputerLineupTest, AForcedReplacementFromTheRosterTakesOneWhoPlaysThePositionFirst)
+{
+    updateBatter(visitors.batters["3B"], {{"InjuredDaysRemaining", 4}});
+    updateBatter(visitors.batters["IF"], {{"InjuredDaysRemaining", 4}});
+    updateBatter(visitors.batters["OF"], {{"Pos4", "3B"}, {"Pos4Rating", 1}, {"Pos4ErrorRating", "D"}});
+    readTeams();
+    choose(7);
+    EXPECT_EQ(slotPlayer(6), visitors.batters["OF"]) << "the first in no place who plays third";
+
+    updateBatter(visitors.batters["OF"], {{"Pos4", ""}});
+    readTeams();
+    choose(7);
+    EXPECT_EQ(slotPlayer(6), visitors.batters["DH"]) << "nobody plays third: the first in no place";
+}
+
 TEST_F(ComputerLineupTest, APlayerOfTwoClubsSitsOnceHeHasHadHisShareOfTheClubsGames)
 {
     program->rules.FactorActualUsage = -1;
