@@ -659,6 +659,38 @@ TEST_F(ChartEditorWindow, CreatingTheShownSeasonAgainKeepsItUntilTheReplacementI
     EXPECT_FALSE(window->chartChanged());
 }
 
+// A replacement agreed to but refused (here by a file an earlier create left aside) leaves the
+// season's data as it was: the editor takes the season up again.
+TEST_F(ChartEditorWindow, AReplacementOfTheShownSeasonThatIsRefusedShowsTheSeasonAgain)
+{
+    openRipken();
+    QFile leftAside(folder.seasonDbPath("1985") + ".before create");
+    ASSERT_TRUE(leftAside.open(QIODevice::WriteOnly));
+    leftAside.close();
+    window->chkCreateSeason->click();
+    QPointer<frmCreateSeason> creating;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<frmCreateSeason*>(widget); found && found->isVisible())
+            creating = found;
+    ASSERT_TRUE(creating);
+    creating->txtLeagueName->setText("1985");
+    answerNext(MsgAnswer::Yes);
+    creating->chkCreateSeason->click();
+    ASSERT_TRUE(messages().back().text.startsWith("Unable to build league database - please close open data files.\n"
+        + QDir::toNativeSeparators(leftAside.fileName()) + " is there already, left by an earlier create"))
+        << messages().back().text.toStdString();
+    creating->chkCancel->click();
+
+    EXPECT_TRUE(window->isEnabled());
+    ASSERT_TRUE(window->season());
+    EXPECT_EQ(window->season()->name(), "1985");
+    EXPECT_TRUE(window->grdTeams->isVisible());
+    chooseTeam("Baltimore Orioles (BAL)");
+    choosePlayer("Cal Ripken");
+    EXPECT_EQ(window->lblChartEffects->text(), "ZOLT Chart Setup: Cal Ripken (BAL)");
+    EXPECT_EQ(seasonDb()->scalar("SELECT COUNT(*) FROM ZOLTBatters").toLong(), 3);
+}
+
 TEST_F(ChartEditorWindow, APressOnThePaletteLetGoOverAChartCellDropsItsCode)
 {
     openRipken();

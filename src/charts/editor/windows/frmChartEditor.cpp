@@ -35,6 +35,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <memory>
+
 namespace {
 
 constexpr std::uint32_t WindowBack = rgbNumber(0, 0, 192);
@@ -358,13 +360,15 @@ void frmChartEditor::changeEvent(QEvent* event)
 void frmChartEditor::chkCreateSeason_Click()
 {
     setEnabled(false);
+    auto letGo = std::make_shared<QString>();
     auto* window = new frmCreateSeason(program_, this,
         {.nameChosen =
-                [this](const QString& name) {
+                [this, letGo](const QString& name) {
                     // A season made under the name of the one shown replaces its file: let it go
                     // first. Any other keeps the editor as it is until the new one is chosen.
                     if (!season_ || !sameSeasonName(name, season_->name()))
                         return;
+                    *letGo = season_->name();
                     ClearPlayerPanel();
                     hidePlayerList();
                     session_.reset();
@@ -379,6 +383,13 @@ void frmChartEditor::chkCreateSeason_Click()
                     cmbSeason->setCurrentIndex(at);
                     if (at >= 0)
                         cmbSeason_Click(at);
+                },
+            .notCreated =
+                [this, letGo](const QString&) {
+                    // The season let go for the replacement was put back: it is shown again.
+                    if (!letGo->isEmpty() && !season_)
+                        openChosenSeason(*letGo);
+                    letGo->clear();
                 }});
     window->show();
 }

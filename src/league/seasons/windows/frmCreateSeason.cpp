@@ -148,12 +148,16 @@ void frmCreateSeason::createClicked()
             hold.reopen();
             seasonFailure(program_, QStringLiteral("Unable to build league database - please close open data files."),
                 created.error, QStringLiteral("Chart Editor - Create Season"));
+            if (hooks_.notCreated)
+                hooks_.notCreated(name);
             return;
         }
     } catch (const DbError& error) {
         WriteErrorLog(program_,
             windowErrorLocation(QStringLiteral("frmCreateSeason"), QStringLiteral("chkCreateSeason_Click")),
             error.number());
+        if (hooks_.notCreated)
+            hooks_.notCreated(name);
         return;
     }
     if (hooks_.created)

@@ -20,6 +20,9 @@ struct CreateSeasonHooks {
     // The season was created with this LeagueID: the opener lists its seasons again and switches
     // to it.
     std::function<void(qint32 leagueId)> created;
+    // The create failed after nameChosen: a season of that name was put back as it was, and the
+    // opener may take it up again.
+    std::function<void(const QString& name)> notCreated;
 };
 
 // Shown modeless after the opener disabled itself; both ways out enable the opener again (Cancel
