@@ -11,6 +11,7 @@
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -361,6 +362,21 @@ TEST_F(StatsPanelWindow, ARegenerationWhoseLogLineCannotBeWrittenSaysSo)
             << c.refusal;
         QDir(log).removeRecursively();
         QFile::remove(log);
+    }
+}
+
+// The window checks tell a caption that does not fit.
+TEST_F(StatsPanelWindow, TheMakersSeasonCommandsReadWholeInsideTheWindow)
+{
+    program->app.VQMFunctionsMode = true;
+    seasonDb()->execute("UPDATE LahmanBatting SET vsRightAB = 5200");
+    seasonDb()->execute("UPDATE LahmanPitching SET IPOuts = 3300");
+    openTeam();
+    for (const char* name :
+        {"chkGenBatters", "chkGenPitchers", "chkRatingsOnly", "cmdAdjustPitcherTired", "cmdAdjustSOBBRatings"}) {
+        auto* command = control<QAbstractButton>(name);
+        EXPECT_TRUE(command->isVisible()) << name;
+        EXPECT_TRUE(window->rect().contains(command->geometry())) << name;
     }
 }
 

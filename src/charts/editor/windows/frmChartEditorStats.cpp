@@ -19,6 +19,7 @@
 #include "platform/forms/Named.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WaitCursor.h"
+#include "platform/forms/WrappingCheckBox.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/controls/frmProgress2.h"
@@ -109,7 +110,7 @@ void frmChartEditor::buildStatsPanel()
     chkGenBatters = new CommandButton(QStringLiteral("chkGenBatters"), QStringLiteral("Regenerate Batters"), this);
     chkGenPitchers = new CommandButton(QStringLiteral("chkGenPitchers"), QStringLiteral("Regenerate Pitchers"), this);
     chkRatingsOnly
-        = named(new QCheckBox(QStringLiteral("Generate Ratings Only"), this), QStringLiteral("chkRatingsOnly"));
+        = named(new WrappingCheckBox(QStringLiteral("Generate Ratings Only"), this), QStringLiteral("chkRatingsOnly"));
     cmdAdjustPitcherTired
         = new CommandButton(QStringLiteral("cmdAdjustPitcherTired"), QStringLiteral("Adjust Pitcher Tired"), this);
     cmdAdjustSOBBRatings
@@ -162,7 +163,8 @@ void frmChartEditor::layOutStatsPanel()
     cmdAdjustSOBBRatings->setGeometry(twipsRect(Left + 2100, rowTop(0), 2000, 450));
     chkGenBatters->setGeometry(twipsRect(9600, 9840, 1700, 480));
     chkGenPitchers->setGeometry(twipsRect(11400, 9840, 1700, 480));
-    chkRatingsOnly->setGeometry(twipsRect(13200, 9915, 1950, 330));
+    // Two lines beside the regenerations it serves: on one the caption runs past the window's edge.
+    chkRatingsOnly->setGeometry(twipsRect(13200, 9840, 1950, 480));
 }
 
 void frmChartEditor::connectStatsPanel()
