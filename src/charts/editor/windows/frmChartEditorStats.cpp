@@ -470,12 +470,7 @@ void frmChartEditor::chkGenerate_Click()
     }
     const PlayerRef player = *shown_;
     const QString name = CurrentPlayerName;
-    try {
-        roster_
-            = loadEditorRoster(season_->db(), CurrentTeamID, editorLoadRules(season_->rules(), program_.app.DataPath));
-    } catch (const DbError& error) {
-        WriteErrorLog(program_, QStringLiteral("frmChartEditor,chkGenerate_Click,"), error);
-    }
+    readTeamPlayersAgain(QStringLiteral("frmChartEditor,chkGenerate_Click,"));
     if (player.kind == PlayerKind::Batter) {
         for (const BatterRecord& batter : roster_.batters)
             if (batter.playerID == player.playerID)
@@ -548,6 +543,7 @@ void frmChartEditor::regenerate(PlayerKind kind)
     }
     setEnabled(true);
     progress->close();
+    readTeamPlayersAgain(QStringLiteral("frmChartEditor,Regenerate,"));
     showResult(outcome.result);
     if (outcome.result.ok() && !outcome.withoutChart.isEmpty()) {
         program_.messages().setDialogColors(DialogScheme::Warning);
@@ -577,6 +573,7 @@ void frmChartEditor::cmdAdjustPitcherTired_Click()
         WriteErrorLog(program_, QStringLiteral("frmChartEditor,cmdAdjustPitcherTired_Click,"), error);
         return;
     }
+    readTeamPlayersAgain(QStringLiteral("frmChartEditor,cmdAdjustPitcherTired_Click,"));
     QApplication::beep();
     program_.messages().setDialogColors(DialogScheme::Success);
     program_.messages().msgBox(adjustTiredDone(season_->name()), MsgButtons::OKOnly, MsgIcon::None, title);
@@ -598,9 +595,24 @@ void frmChartEditor::cmdAdjustSOBBRatings_Click()
         WriteErrorLog(program_, QStringLiteral("frmChartEditor,cmdAdjustSOBBRatings_Click,"), error);
         return;
     }
+    readTeamPlayersAgain(QStringLiteral("frmChartEditor,cmdAdjustSOBBRatings_Click,"));
     QApplication::beep();
     program_.messages().setDialogColors(DialogScheme::Success);
     program_.messages().msgBox(adjustSODone(season_->name()), MsgButtons::OKOnly, MsgIcon::None, title);
+}
+
+// The season's commands rewrite the rows of the team's players that the window holds, and a
+// player is shown, and saved, from what it holds.
+void frmChartEditor::readTeamPlayersAgain(const QString& where)
+{
+    if (!season_ || CurrentTeamID.isEmpty())
+        return;
+    try {
+        roster_
+            = loadEditorRoster(season_->db(), CurrentTeamID, editorLoadRules(season_->rules(), program_.app.DataPath));
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, where, error);
+    }
 }
 
 // The season's regenerations are offered when it holds a season's worth of actual statistics.
