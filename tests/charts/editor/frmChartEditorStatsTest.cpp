@@ -11,6 +11,7 @@
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,11 +19,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
+#include <string>
 
 namespace chart_editor_stats_tests {
 namespace {
@@ -97,6 +101,20 @@ struct StatsPanelWindow : ::testing::Test {
     {
         auto db = seasonDb();
         return db->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE playerID = ?").arg(table), {id});
+    }
+    // A player's row as a save keeps it: his cells, ratings and first position, leaving out what
+    // the editor stores in its own way (the chances it counts from the cells, empty slots, the
+    // blank after a one-letter position).
+    std::string storedRow(const QString& table, qint32 playerID)
+    {
+        auto db = seasonDb();
+        Recordset row = db->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE playerID = ?").arg(table), {playerID});
+        const QRegularExpression ownWay(QStringLiteral("^Pos[2-8]|Chance$"));
+        QStringList fields;
+        for (int at = 0; at < row.fieldCount(); ++at)
+            if (!ownWay.match(row.fieldName(at)).hasMatch())
+                fields << row.fieldName(at) + u'=' + row.field(at).toText().trimmed();
+        return fields.join(u',').toStdString();
     }
 };
 
@@ -364,6 +382,21 @@ TEST_F(StatsPanelWindow, ARegenerationWhoseLogLineCannotBeWrittenSaysSo)
     }
 }
 
+// The window checks tell a caption that does not fit.
+TEST_F(StatsPanelWindow, TheMakersSeasonCommandsReadWholeInsideTheWindow)
+{
+    program->app.VQMFunctionsMode = true;
+    seasonDb()->execute("UPDATE LahmanBatting SET vsRightAB = 5200");
+    seasonDb()->execute("UPDATE LahmanPitching SET IPOuts = 3300");
+    openTeam();
+    for (const char* name :
+        {"chkGenBatters", "chkGenPitchers", "chkRatingsOnly", "cmdAdjustPitcherTired", "cmdAdjustSOBBRatings"}) {
+        auto* command = control<QAbstractButton>(name);
+        EXPECT_TRUE(command->isVisible()) << name;
+        EXPECT_TRUE(window->rect().contains(command->geometry())) << name;
+    }
+}
+
 TEST_F(StatsPanelWindow, TheSeasonAdjustmentsChangeEveryRow)
 {
     program->app.VQMFunctionsMode = true;
@@ -382,6 +415,48 @@ TEST_F(StatsPanelWindow, TheSeasonAdjustmentsChangeEveryRow)
     EXPECT_EQ(seasonDb()->scalar("SELECT min(SORating) FROM ZOLTBatters").toLong(), 25);
     choosePlayer("Cal Ripken");
     EXPECT_FALSE(tired->isVisible());
+}
+
+// The season's commands write behind the team's players as the window last read them: a player
+// chosen afterwards shows what they stored, and an edit saved then keeps it.
+TEST_F(StatsPanelWindow, APlayerChosenAfterASeasonCommandShowsAndSavesWhatItStored)
+{
+    program->app.VQMFunctionsMode = true;
+    seasonDb()->execute("UPDATE LahmanBatting SET vsRightAB = 5200");
+    seasonDb()->execute("UPDATE LahmanPitching SET IPOuts = 3300");
+    const struct {
+        const char* command;
+        bool ratingsOnly;
+        const char* player;
+        QString table;
+        qint32 playerID;
+    } cases[] = {
+        {"chkGenBatters", false, "Cal Ripken", "ZOLTBatters", ripken},
+        {"chkGenPitchers", false, "Mike Flanagan", "ZOLTPitchers", flanagan},
+        {"chkGenBatters", true, "Cal Ripken", "ZOLTBatters", ripken},
+        {"cmdAdjustPitcherTired", false, "Mike Flanagan", "ZOLTPitchers", flanagan},
+        {"cmdAdjustSOBBRatings", false, "Cal Ripken", "ZOLTBatters", ripken},
+    };
+    for (const auto& c : cases) {
+        seasonDb()->execute("UPDATE ZOLTPitchers SET tiredRating = 30");
+        seasonDb()->execute("UPDATE ZOLTBatters SET SORating = 21, runRating = 5, BuntRating = 'B', Pos1Rating = 5");
+        openTeam();
+        control<QCheckBox>("chkRatingsOnly")->setChecked(c.ratingsOnly);
+        const std::string before = storedRow(c.table, c.playerID);
+        auto* command = control<CommandButton>(c.command);
+        ASSERT_TRUE(command->isVisible()) << c.command;
+        answerNext(MsgAnswer::Yes);
+        command->click();
+        const std::string written = storedRow(c.table, c.playerID);
+        ASSERT_NE(written, before) << c.command << " " << c.ratingsOnly;
+        EXPECT_FALSE(window->chartChanged()) << c.command;
+
+        choosePlayer(c.player);
+        EXPECT_FALSE(window->chartChanged()) << c.command;
+        emit window->cmbBBRating->activated(window->cmbBBRating->currentIndex());
+        window->chkSave->click();
+        EXPECT_EQ(storedRow(c.table, c.playerID), written) << c.command << " " << c.ratingsOnly;
+    }
 }
 
 } // namespace

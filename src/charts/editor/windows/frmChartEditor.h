@@ -222,6 +222,7 @@ private:
     void regenerate(PlayerKind kind);
     void cmdAdjustPitcherTired_Click();
     void cmdAdjustSOBBRatings_Click();
+    void readTeamPlayersAgain(const QString& where);
     StatsStoreRequest storeRequest() const;
     void linkShownPlayer(const QString& lahmanPlayerID);
     void loadSeasonActualTotals();

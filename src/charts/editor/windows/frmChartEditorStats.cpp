@@ -19,6 +19,7 @@
 #include "platform/forms/Named.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WaitCursor.h"
+#include "platform/forms/WrappingCheckBox.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "ui/controls/frmProgress2.h"
@@ -109,7 +110,7 @@ void frmChartEditor::buildStatsPanel()
     chkGenBatters = new CommandButton(QStringLiteral("chkGenBatters"), QStringLiteral("Regenerate Batters"), this);
     chkGenPitchers = new CommandButton(QStringLiteral("chkGenPitchers"), QStringLiteral("Regenerate Pitchers"), this);
     chkRatingsOnly
-        = named(new QCheckBox(QStringLiteral("Generate Ratings Only"), this), QStringLiteral("chkRatingsOnly"));
+        = named(new WrappingCheckBox(QStringLiteral("Generate Ratings Only"), this), QStringLiteral("chkRatingsOnly"));
     cmdAdjustPitcherTired
         = new CommandButton(QStringLiteral("cmdAdjustPitcherTired"), QStringLiteral("Adjust Pitcher Tired"), this);
     cmdAdjustSOBBRatings
@@ -162,7 +163,8 @@ void frmChartEditor::layOutStatsPanel()
     cmdAdjustSOBBRatings->setGeometry(twipsRect(Left + 2100, rowTop(0), 2000, 450));
     chkGenBatters->setGeometry(twipsRect(9600, 9840, 1700, 480));
     chkGenPitchers->setGeometry(twipsRect(11400, 9840, 1700, 480));
-    chkRatingsOnly->setGeometry(twipsRect(13200, 9915, 1950, 330));
+    // Two lines beside the regenerations it serves: on one the caption runs past the window's edge.
+    chkRatingsOnly->setGeometry(twipsRect(13200, 9840, 1950, 480));
 }
 
 void frmChartEditor::connectStatsPanel()
@@ -468,12 +470,7 @@ void frmChartEditor::chkGenerate_Click()
     }
     const PlayerRef player = *shown_;
     const QString name = CurrentPlayerName;
-    try {
-        roster_
-            = loadEditorRoster(season_->db(), CurrentTeamID, editorLoadRules(season_->rules(), program_.app.DataPath));
-    } catch (const DbError& error) {
-        WriteErrorLog(program_, QStringLiteral("frmChartEditor,chkGenerate_Click,"), error);
-    }
+    readTeamPlayersAgain(QStringLiteral("frmChartEditor,chkGenerate_Click,"));
     if (player.kind == PlayerKind::Batter) {
         for (const BatterRecord& batter : roster_.batters)
             if (batter.playerID == player.playerID)
@@ -546,6 +543,7 @@ void frmChartEditor::regenerate(PlayerKind kind)
     }
     setEnabled(true);
     progress->close();
+    readTeamPlayersAgain(QStringLiteral("frmChartEditor,Regenerate,"));
     showResult(outcome.result);
     if (outcome.result.ok() && !outcome.withoutChart.isEmpty()) {
         program_.messages().setDialogColors(DialogScheme::Warning);
@@ -575,6 +573,7 @@ void frmChartEditor::cmdAdjustPitcherTired_Click()
         WriteErrorLog(program_, QStringLiteral("frmChartEditor,cmdAdjustPitcherTired_Click,"), error);
         return;
     }
+    readTeamPlayersAgain(QStringLiteral("frmChartEditor,cmdAdjustPitcherTired_Click,"));
     QApplication::beep();
     program_.messages().setDialogColors(DialogScheme::Success);
     program_.messages().msgBox(adjustTiredDone(season_->name()), MsgButtons::OKOnly, MsgIcon::None, title);
@@ -596,9 +595,24 @@ void frmChartEditor::cmdAdjustSOBBRatings_Click()
         WriteErrorLog(program_, QStringLiteral("frmChartEditor,cmdAdjustSOBBRatings_Click,"), error);
         return;
     }
+    readTeamPlayersAgain(QStringLiteral("frmChartEditor,cmdAdjustSOBBRatings_Click,"));
     QApplication::beep();
     program_.messages().setDialogColors(DialogScheme::Success);
     program_.messages().msgBox(adjustSODone(season_->name()), MsgButtons::OKOnly, MsgIcon::None, title);
+}
+
+// The season's commands rewrite the rows of the team's players that the window holds, and a
+// player is shown, and saved, from what it holds.
+void frmChartEditor::readTeamPlayersAgain(const QString& where)
+{
+    if (!season_ || CurrentTeamID.isEmpty())
+        return;
+    try {
+        roster_
+            = loadEditorRoster(season_->db(), CurrentTeamID, editorLoadRules(season_->rules(), program_.app.DataPath));
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, where, error);
+    }
 }
 
 // The season's regenerations are offered when it holds a season's worth of actual statistics.
