@@ -269,6 +269,45 @@ TEST_F(TourneySetupWindow, AModifiedPostSeasonStillStartsAfterTheRegularSeason)
     EXPECT_EQ(db().scalar("SELECT MIN(GameDate) FROM TourneySchedule").toText(), "10/07/1985");
 }
 
+// A stored post season of the 1985 season put a week after its last day, and a tournament, opened
+// on their set-up face (the scheduled-games window's Tourney Setup): the calendar showed the day
+// two days after the last one, or today's, and Modify then Finish moved the first round there.
+TEST_F(TourneySetupWindow, AStoredTournamentsCalendarShowsAndKeepsItsFirstRound)
+{
+    const qint32 first = qint32(db().scalar("SELECT TeamIdx FROM ZOLTTeams WHERE teamID = 'T01'").toLong());
+    const qint32 second = qint32(db().scalar("SELECT TeamIdx FROM ZOLTTeams WHERE teamID = 'T02'").toLong());
+    SeasonBuilder(db()).addScheduledGame(QStringLiteral("10/06/1985"), first, second, {{"Played", true}});
+    for (const bool postSeason : {true, false}) {
+        FinishChoices stored;
+        stored.bracketTeams = 2;
+        stored.postSeason = postSeason;
+        stored.roundGames = {3, 0, 0, 0};
+        stored.firstRoundDate = QDate(1985, 10, 15);
+        stored.regularSeasonEndDate = QDate(1985, 10, 6);
+        stored.slotTeams[0] = first;
+        stored.slotTeams[1] = second;
+        ASSERT_TRUE(TourneyService(db(), program->rules, folder.path()).finish(stored).done);
+        program->flags.OpenedFromPreSchedGame = true;
+        program->flags.PostSeasonSetup = false;
+
+        open();
+        ASSERT_FALSE(window->resultsView());
+        EXPECT_EQ(window->Calendar->selectedDate().toString(Qt::ISODate).toStdString(), "1985-10-15")
+            << "post season " << postSeason;
+        press(window->chkModify);
+        EXPECT_EQ(window->Calendar->selectedDate().toString(Qt::ISODate).toStdString(), "1985-10-15")
+            << "post season " << postSeason;
+        window->cmbNbrGames[0]->setCurrentIndex(2);
+        press(window->chkFinish);
+        EXPECT_TRUE(boxes().last().text.endsWith("setup is completed.")) << boxes().last().text.toStdString();
+        EXPECT_EQ(db().scalar("SELECT MIN(GameDate) FROM TourneySchedule").toText().toStdString(), "10/15/1985")
+            << "post season " << postSeason;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TourneySchedule"), 5);
+        delete window.data();
+        ASSERT_TRUE(TourneyService(db(), program->rules, folder.path()).remove().done);
+    }
+}
+
 // A club's name may take the 50 characters its field holds, its short name 20: wider than any
 // slot of the bracket, it shows cut there with its whole name in the slot's tooltip, on both faces;
 // in the list of teams it reads whole, the list scrolling sideways to its record.

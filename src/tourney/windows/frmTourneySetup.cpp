@@ -360,6 +360,7 @@ void frmTourneySetup::GetTourneyTeams()
 {
     setupType_ = program_.rules.TourneyType;
     modifying_ = false;
+    storedFirstRound_.reset();
     Database& season = seasonDatabase(program_);
     LoadTourneyTeams(season, setupType_, list_);
     if (list_.BracketSize == 0)
@@ -393,6 +394,7 @@ void frmTourneySetup::GetTourneyTeams()
             cmbNbrGames[round]->setCurrentIndex((*settings.roundGames[round] - 1) / 2);
             RoundGames[round] = *settings.roundGames[round];
         }
+    storedFirstRound_ = settings.firstRoundDate;
     if (settings.firstRoundDate)
         Calendar->setSelectedDate(*settings.firstRoundDate);
     if (ResultsView)

@@ -172,6 +172,8 @@ private:
     TourneyTeamList list_;
     QString setupType_; // the kind being set up: the double-elimination box sets "D" or "T"
     bool modifying_ = false; // Modify has unlocked a stored bracket: its slots are the pairings
+    // The stored tournament's first round, which its calendar shows rather than a proposed day.
+    std::optional<QDate> storedFirstRound_;
     bool leaving_ = false;
     BracketModel shown_;
 

@@ -227,6 +227,7 @@ void frmTourneySetup::chkRemoveAll_Click()
     program_.season.TourneyGamesPlayed = 0;
     setupType_ = program_.rules.TourneyType;
     modifying_ = false;
+    storedFirstRound_.reset();
     BracketTeams = 0;
     BracketRounds = 0;
     RoundGames = {};

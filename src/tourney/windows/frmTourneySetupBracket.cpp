@@ -66,10 +66,15 @@ void frmTourneySetup::ShowBracket()
             lblNbrGames[std::size_t(round)]->show();
             cmbNbrGames[std::size_t(round)]->show();
         }
+        // A stored tournament shows the day its first round starts, which Modify would otherwise
+        // move to the day offered to a new one.
         const QSignalBlocker quiet(Calendar);
-        Calendar->setSelectedDate(program_.flags.PostSeasonSetup && links_.postSeasonStart.isValid()
-                ? links_.postSeasonStart
-                : QDate::currentDate());
+        if (storedFirstRound_)
+            Calendar->setSelectedDate(*storedFirstRound_);
+        else
+            Calendar->setSelectedDate(program_.flags.PostSeasonSetup && links_.postSeasonStart.isValid()
+                    ? links_.postSeasonStart
+                    : QDate::currentDate());
         // The month button takes the width of the new month's name now, not at the next turn of
         // the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
