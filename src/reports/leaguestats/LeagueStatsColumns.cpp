@@ -37,7 +37,7 @@ const std::vector<StatColumn> Pitching = {
     {"Pct", "Pct", Form::Rate, Mask::Rate, nullptr, RATE(Pct)},
     {"ERA", "ERA", Form::Rate, Mask::TwoDecimals, nullptr, RATE(ERA)},
     {"WHIP", "WHIP", Form::Rate, Mask::TwoDecimals, nullptr, RATE(WHIP)},
-    {"G", "G", Form::Count, Mask::None, COUNT(Games), nullptr, true},
+    {"G", "G", Form::Count, Mask::None, COUNT(Games)},
     {"GS", "GS", Form::Count, Mask::None, COUNT(GS)},
     {"CG", "CG", Form::Count, Mask::None, COUNT(CG)},
     {"SV", "SV", Form::Count, Mask::None, COUNT(SV)},
@@ -103,20 +103,6 @@ QString statText(const StatColumn& column, const LeagueTeam& line)
         break;
     }
     return inningsText(int(column.count(line)));
-}
-
-std::int64_t statTotalCount(const StatColumn& column, const LeagueTeam& totals, PitchingGamesTotal games)
-{
-    if (column.pitchersGames && games == PitchingGamesTotal::Decisions)
-        return totals.decisions();
-    return column.count(totals);
-}
-
-QString statTotalText(const StatColumn& column, const LeagueTeam& totals, PitchingGamesTotal games)
-{
-    if (column.pitchersGames)
-        return countText(statTotalCount(column, totals, games));
-    return statText(column, totals);
 }
 
 const std::vector<LeagueTeam>& passTeams(const LeagueStatsPass& pass, StatsTable table)

@@ -18,9 +18,6 @@ struct StatColumn {
     Mask mask = Mask::None; // of a rate
     std::int64_t (*count)(const LeagueTeam&) = nullptr; // a count, or the outs of the innings
     double (*rate)(const LeagueTeam&) = nullptr;
-    // The pitching "G": the pitchers' appearances on a team line; the totals show either their
-    // sum or the decisions (W + L), as the place says.
-    bool pitchersGames = false;
 };
 
 // The columns after the team's name, in order. The window's batting grid has a "G" (W + L)
@@ -28,15 +25,10 @@ struct StatColumn {
 const std::vector<StatColumn>& statColumns(StatsTable table);
 const StatColumn& gridBattingGames();
 
-// Which count the pitching totals show under "G".
-enum class PitchingGamesTotal { Appearances, Decisions };
-
-// The value of a line as written: a count in digits, a rate through its mask, innings of outs.
+// The value of a team line or a totals line as written: a count in digits, a rate through its
+// mask, innings of outs. A totals line's counts are the sums of its column, the pitching "G" (the
+// pitchers' appearances) among them.
 QString statText(const StatColumn& column, const LeagueTeam& line);
-// The same for a totals line, "G" of pitching by the place's rule.
-QString statTotalText(const StatColumn& column, const LeagueTeam& totals, PitchingGamesTotal games);
-// The count of a totals line under the place's rule (a count or the outs of a column).
-std::int64_t statTotalCount(const StatColumn& column, const LeagueTeam& totals, PitchingGamesTotal games);
 
 // The teams of a pass for one table, in that table's order.
 const std::vector<LeagueTeam>& passTeams(const LeagueStatsPass& pass, StatsTable table);

@@ -37,8 +37,7 @@ void writeTable(
     }
     QString totals = QStringLiteral("<tr><td width='16%'><b>Totals</b></td>");
     for (const StatColumn& column : columns)
-        totals += QStringLiteral("<td width='%1'><b>%2</b></td>")
-                      .arg(width, statTotalText(column, pass.totals, PitchingGamesTotal::Decisions));
+        totals += QStringLiteral("<td width='%1'><b>%2</b></td>").arg(width, statText(column, pass.totals));
     lines.line(totals + QStringLiteral("</tr>"));
     lines.line(QStringLiteral("</table>"));
     lines.line(QStringLiteral("<BR>"));

@@ -22,7 +22,7 @@ void writeLeagueStatsText(const LeagueStatsModel& model, Place place, ResultLine
             }
             QStringList totals{padded(QStringLiteral("Totals"), nameWidth)};
             for (const StatColumn& column : columns)
-                totals << statTotalText(column, pass.totals, PitchingGamesTotal::Decisions);
+                totals << statText(column, pass.totals);
             lines.line(tabLine(totals, trailingTab));
             lines.line(QString());
         }

@@ -105,8 +105,7 @@ void writeLeagueStatsXlsx(
             nameCell(sheet, row, QString::fromLatin1(templates.totalsTitle), true);
             for (std::size_t at = 0; at < columns.size(); ++at) {
                 const StatColumn& stat = columns[at];
-                const std::int64_t count
-                    = stat.count ? statTotalCount(stat, pass.totals, PitchingGamesTotal::Appearances) : 0;
+                const std::int64_t count = stat.count ? stat.count(pass.totals) : 0;
                 valueCell(sheet, row, int(at) + 2, stat, lineValue(stat, pass.totals, count));
             }
             row += 2;

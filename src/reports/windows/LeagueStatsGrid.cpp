@@ -38,7 +38,7 @@ std::unique_ptr<GridModel> leagueStatsGrid(const LeagueStatsPass& pass, StatsTab
     }
     QStringList totals{QString(), QString(), QStringLiteral("Totals")};
     for (const StatColumn* column : columns)
-        totals << statTotalText(*column, pass.totals, PitchingGamesTotal::Appearances);
+        totals << statText(*column, pass.totals);
     grid->addItem(totals.join('\t'));
 
     grid->setColWidth(0, 1);

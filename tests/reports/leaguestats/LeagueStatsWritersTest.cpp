@@ -106,7 +106,7 @@ TEST(LeagueStatsText, GoldenLinesOfTheWindowsExport)
         "",
         "AL Pitching               \tW\tL\tPct\tERA\tWHIP\tG\tGS\tCG\tSV\tSHO\tIP\tH\tBB\tSO\tR\tER\tHR\tHBP\tAO",
         "Boston                    \t10\t5\t.667\t3.50\t1.25\t40\t15\t2\t5\t1\t485.2\t140\t50\t100\t70\t60\t12\t3\t7",
-        "Totals                    \t10\t5\t.667\t1.11\t0.39\t15\t15\t2\t5\t1\t485.2\t140\t50\t100\t70\t60\t12\t3\t7",
+        "Totals                    \t10\t5\t.667\t1.11\t0.39\t40\t15\t2\t5\t1\t485.2\t140\t50\t100\t70\t60\t12\t3\t7",
         "",
         "AL Fielding               \tG\tPO\tA\tDP\tE\tPB\tOpp SB\tOpp CS\tFld Pct\tGDP",
         "Boston                    \t15\t1200\t500\t40\t20\t3\t10\t5\t.988\t2",
@@ -133,9 +133,9 @@ TEST(LeagueStatsText, TheFullExportPadsToTwentyNineAndWritesLongerTextsWhole)
     EXPECT_TRUE(
         all.contains("A&B <Club> of a long name, too\t10\t5\t.667\t3.50\t1.25\t40\t15\t2\t5\t1\t485.2\t140\t50\t100\t"
                      "70\t60\t12\t3\t7"));
-    // Pitching "G" of the totals: the decisions, not the appearances.
+    // Pitching "G" of the totals: the sum of the appearances above it, not the decisions.
     EXPECT_TRUE(
-        all.contains("Totals                       \t20\t10\t.667\t1.11\t0.39\t30\t30\t4\t10\t2\t971.1\t280\t100\t"
+        all.contains("Totals                       \t20\t10\t.667\t1.11\t0.39\t80\t30\t4\t10\t2\t971.1\t280\t100\t"
                      "200\t140\t120\t24\t6\t14"));
     EXPECT_EQ(all.last(), "");
 }
@@ -171,7 +171,7 @@ TEST(LeagueStatsHtml, GoldenLinesOfATablePlainAndColoured)
     EXPECT_EQ(page[11],
         "<tr><td width='16%'><b>Totals</b></td><td width='4%'><b>10</b></td><td width='4%'><b>5</b></td>"
         "<td width='4%'><b>.667</b></td><td width='4%'><b>1.11</b></td><td width='4%'><b>0.39</b></td>"
-        "<td width='4%'><b>15</b></td><td width='4%'><b>15</b></td><td width='4%'><b>2</b></td>"
+        "<td width='4%'><b>40</b></td><td width='4%'><b>15</b></td><td width='4%'><b>2</b></td>"
         "<td width='4%'><b>5</b></td><td width='4%'><b>1</b></td><td width='4%'><b>485.2</b></td>"
         "<td width='4%'><b>140</b></td><td width='4%'><b>50</b></td><td width='4%'><b>100</b></td>"
         "<td width='4%'><b>70</b></td><td width='4%'><b>60</b></td><td width='4%'><b>12</b></td>"
@@ -307,14 +307,9 @@ TEST(LeagueStatsForms, TextHtmlAndWorkbookShowTheSameFigures)
                 EXPECT_TRUE(shown[0].endsWith(" Totals")) << shown[0].toStdString();
             else
                 EXPECT_EQ(shown[0], expected[0]);
-            for (int col = 1; col < expected.size(); ++col) {
-                // Under the pitching totals' "G" the workbook sums the appearances.
-                const bool pitchersGames = shown[0] == "Pitching Totals" && col == 6;
-                if (!pitchersGames)
-                    EXPECT_TRUE(sameValue(shown[col], expected[col]))
-                        << row << "," << col << ": " << shown[col].toStdString() << " / "
-                        << expected[col].toStdString();
-            }
+            for (int col = 1; col < expected.size(); ++col)
+                EXPECT_TRUE(sameValue(shown[col], expected[col]))
+                    << row << "," << col << ": " << shown[col].toStdString() << " / " << expected[col].toStdString();
         }
     }
 }
