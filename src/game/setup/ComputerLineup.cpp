@@ -12,6 +12,7 @@
 #include "vocabulary/SameText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -218,6 +219,34 @@ bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, boo
     return true;
 }
 
+// A slot given a substitute, and who stood in the lineup's slots once he was in.
+struct FilledSlot {
+    size_t slot;
+    std::array<std::int32_t, 9> standing;
+};
+
+// A substitute put in a slot at a position he does not play gives it to one who plays it and has
+// come free since: a batter the designated hitter's pick took out, or a regular a later slot's
+// rest day took out (who comes back, as anywhere, only where nobody else who plays it is free).
+void takeOneWhoPlaysIt(GameSide& side, LineupRecord& lineup, const std::vector<FilledSlot>& filled, bool usageKept,
+    const Substitutes& subs)
+{
+    for (const auto& [slot, standing] : filled) {
+        const std::int32_t holder = lineup.playerID[slot];
+        const BatterRecord* batter = findBatter(side, holder);
+        if (!batter || lineup.PlayerType[slot] != TextCode("B") || lineup.Position[slot].trimmed() == TextCode("DH")
+            || playsPosition(*batter, lineup.Position[slot]))
+            continue;
+        if (!substitute(side, lineup, slot, true, usageKept, subs))
+            continue;
+        const std::int32_t id = lineup.playerID[slot];
+        const BatterRecord* taken = findBatter(side, id);
+        const bool cameFree = std::find(standing.begin(), standing.end(), id) != standing.end();
+        if (!taken || !cameFree || !playsPosition(*taken, lineup.Position[slot]))
+            lineup.playerID[slot] = holder;
+    }
+}
+
 // With the pace by hand in a game with the designated hitter: a batter of the club who fielded no
 // position, below his pace against the hand, takes the designated hitter's place from anyone but
 // another such batter below his; the one furthest below it first.
@@ -372,6 +401,8 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
     const std::optional<BatterHandPace> pace
         = usageRule ? handPace(program, which, memory, read) : std::optional<BatterHandPace>();
     Substitutes subs{side, pace ? &*pace : nullptr, {}};
+    std::vector<FilledSlot> filled;
+    const auto fill = [&](size_t slot) { filled.push_back({slot, lineup.playerID}); };
     for (size_t slot = 0; slot < 9; ++slot) {
         if (emptied(lineup, slot)) {
             // A player who left the club took his place out of the saved lineup: the computer
@@ -381,8 +412,8 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
                 continue;
             lineup.Position[slot] = position;
             lineup.PlayerType[slot] = position == TextCode("P ") ? QStringLiteral("P") : QStringLiteral("B");
-            if (lineup.PlayerType[slot] == TextCode("B"))
-                replace(side, lineup, slot, true, usageRule, subs);
+            if (lineup.PlayerType[slot] == TextCode("B") && replace(side, lineup, slot, true, usageRule, subs))
+                fill(slot);
             continue;
         }
         if (fieldingPitcherOut(side, lineup, slot, exhibition)) {
@@ -391,7 +422,9 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
             const LineupRecord saved = lineup;
             lineup.playerID[slot] = 0;
             lineup.PlayerType[slot] = QStringLiteral("B");
-            if (!replace(side, lineup, slot, true, usageRule, subs))
+            if (replace(side, lineup, slot, true, usageRule, subs))
+                fill(slot);
+            else
                 lineup = saved;
             continue;
         }
@@ -414,10 +447,12 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
             if (KeepsPlace(int(slot) + 1, lineup.Position[slot], roll))
                 continue;
         }
-        replace(side, lineup, slot, forced, usageRule, subs);
+        if (replace(side, lineup, slot, forced, usageRule, subs))
+            fill(slot);
     }
     if (pace && useDH)
         placeDesignatedHitterOnly(subs, lineup, *pace);
+    takeOneWhoPlaysIt(side, lineup, filled, usageRule, subs);
     writeStarter(lineup, side.StarterID, useDH);
     return notices;
 }

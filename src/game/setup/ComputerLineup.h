@@ -24,9 +24,10 @@ struct Program;
 // no other slot; a regular who must be replaced and whom his depth chart cannot replace gives
 // way to the first such batter of the roster, one who plays the position before anyone. A
 // regular given a rest day or replaced comes back in another place of the lineup only where
-// nobody else is free. A slot a player who left the club was taken out of
-// takes the place the lineup lacks under the game's DH rule and is filled as for a regular who is
-// gone. Returns what is to be shown: the tendencies' data
+// nobody else is free; once the lineup is made, a substitute at a position he does not play gives
+// way to one who plays it and came free afterwards. A slot a player who left the club was taken
+// out of takes the place the lineup lacks under the game's DH rule and is filled as for a regular
+// who is gone. Returns what is to be shown: the tendencies' data
 // error, and outside unattended play a notice for each inactive regular replaced. The tendencies
 // come from `memory` when a run keeps one.
 // The rest-day throw of a regular: a percent throw scaled by the side's pinch-hitting tendency

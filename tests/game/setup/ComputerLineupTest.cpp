@@ -352,6 +352,24 @@ TEST_F(ComputerLineupTest, AForcedReplacementFromTheRosterTakesOneWhoPlaysThePos
     EXPECT_EQ(slotPlayer(6), visitors.batters["DH"]) << "nobody plays third: the first in no place";
 }
 
+// The centre fielder and his depth chart are hurt, and the left fielder, who also plays centre,
+// stands in the fifth slot: the roster's first free batter took centre field. Then the left
+// fielder drew a rest day and sat while a first baseman played centre (replays of 1985: a catcher
+// in centre field while an outfielder sat).
+TEST_F(ComputerLineupTest, ARegularALaterSlotRestsTakesThePlaceOfASubstituteWhoDoesNotPlayIt)
+{
+    updateBatter(visitors.batters["CF"], {{"InjuredDaysRemaining", 4}});
+    updateBatter(visitors.batters["OF"], {{"InjuredDaysRemaining", 4}});
+    updateBatter(visitors.batters["LF"], {{"Pos2", "CF"}, {"Pos2Rating", 1}, {"Pos2ErrorRating", "D"}});
+    db().execute("UPDATE Lineups SET playerID2 = ?, PlayerType2 = 'B' WHERE LineupID = ?",
+        {visitors.batters["1B2"], visitors.depthIds["LF"]});
+    readTeams();
+    random.then(100, NoRestDay).then(100, NoRestDay).then(100, NoRestDay).then(100, 1);
+    choose(3);
+    EXPECT_EQ(slotPlayer(5), visitors.batters["1B2"]) << "the left fielder's rest day";
+    EXPECT_EQ(slotPlayer(1), visitors.batters["LF"]) << "he plays centre field: nobody else free does";
+}
+
 TEST_F(ComputerLineupTest, APlayerOfTwoClubsSitsOnceHeHasHadHisShareOfTheClubsGames)
 {
     program->rules.FactorActualUsage = -1;
@@ -497,4 +515,23 @@ TEST_F(StartsByHandTest, ABatterWhoFieldedNoPositionTakesTheDesignatedHittersPla
     lines["OF"].Starts = {20, 10};
     chooseAgainst(Right, 8);
     EXPECT_EQ(slotPlayer(9), visitors.batters["DH"]) << "the designated hitter fielded no position either";
+}
+
+// The shortstop and the utility man are hurt; the designated hitter, who also plays shortstop,
+// stands in the ninth slot, so the roster's first free batter took shortstop. Then a batter who
+// fielded no position, below his pace, took the designated hitter's place, and the one who plays
+// shortstop sat (replays of 1985: Texas's second shortstop on the bench, an outfielder at short).
+TEST_F(StartsByHandTest, OneTheDesignatedHittersPickTakesOutPlaysAPositionASubstituteDoesNot)
+{
+    pregame().UseDH = true;
+    program->rules.HometeamDH = -1;
+    SeasonBuilder(db()).update("ZOLTTeams", "TeamIdx", home.teamIdx, {{"HomeDH", true}});
+    updateBatter(visitors.batters["SS"], {{"InjuredDaysRemaining", 4}});
+    updateBatter(visitors.batters["IF"], {{"InjuredDaysRemaining", 4}});
+    updateBatter(visitors.batters["DH"], {{"Pos2", "SS"}, {"Pos2Rating", 1}, {"Pos2ErrorRating", "D"}});
+    lines["1B2"] = line("1B2", {30, 0}, "");
+    lines["OF"] = line("OF", {20, 0}, "");
+    chooseAgainst(Left, 8);
+    EXPECT_EQ(slotPlayer(9), visitors.batters["OF"]) << "below his pace at the designated hitter's place";
+    EXPECT_EQ(slotPlayer(2), visitors.batters["DH"]) << "he plays shortstop: nobody else free does";
 }
