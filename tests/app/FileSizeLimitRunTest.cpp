@@ -1,13 +1,12 @@
 // The program run under a limit on the size of the files it writes (ulimit -f): a write past the
 // limit fails and is told, as on a full disk, where the signal it raises would end the program.
+#include "support/FileSizeLimit.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -28,14 +27,7 @@ TEST(FileSizeLimitRun, AWritePastTheLimitDoesNotEndTheProgram)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     program.setProcessEnvironment(environment);
-    program.setChildProcessModifier([] {
-        // As a shell's ulimit leaves it: the limit set and the signal at its default.
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = SmallFileLimit;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
+    limitChildFileSize(program, SmallFileLimit);
     program.start(QStringLiteral(TARQUEL_PROGRAM), {});
     ASSERT_TRUE(program.waitForStarted());
     const bool ended = program.waitForFinished(4000);

@@ -2,6 +2,8 @@
 // fails (EFBIG) as a full disk's does, for a test that cannot fill a disk.
 #pragma once
 
+#include <QProcess>
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -29,3 +31,16 @@ private:
     rlimit saved_{};
     void (*previous_)(int) = nullptr;
 };
+
+// A program `child` starts under a limit of `bytes` on the files it writes, as a shell's ulimit -f
+// leaves it: the limit set and the signal at its default.
+inline void limitChildFileSize(QProcess& child, rlim_t bytes)
+{
+    child.setChildProcessModifier([bytes] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+}

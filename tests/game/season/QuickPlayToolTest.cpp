@@ -5,6 +5,7 @@
 // stops at with every line of the check's message (and the chart cell or the eras file that keeps
 // a game from starting), and sums up every league of the season.
 #include "support/ChartRecipes.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameReadyTeam.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -26,8 +27,6 @@
 
 #include <cerrno>
 #include <clocale>
-#include <csignal>
-#include <sys/resource.h>
 #include <system_error>
 
 #include <gtest/gtest.h>
@@ -63,13 +62,7 @@ protected:
         QProcess tool;
         tool.setProcessEnvironment(environment);
         if (fileLimit != 0)
-            tool.setChildProcessModifier([fileLimit] {
-                std::signal(SIGXFSZ, SIG_DFL);
-                rlimit limit{};
-                getrlimit(RLIMIT_FSIZE, &limit);
-                limit.rlim_cur = fileLimit;
-                setrlimit(RLIMIT_FSIZE, &limit);
-            });
+            limitChildFileSize(tool, fileLimit);
         QStringList arguments
             = QStringList{"--data-folder", folder.path(), "--season", "Tool Season", "--seed", "5"} + more;
         if (wrapper.isEmpty())

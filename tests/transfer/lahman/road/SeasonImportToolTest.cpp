@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "program/Program.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestDataFolder.h"
 #include "transfer/lahman/road/SeasonRoad.h"
 
@@ -17,9 +18,6 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace seasonimporttool {
 
@@ -36,13 +34,7 @@ ToolRun runTool(const QString& dataFolder, const QString& seasonName, const QStr
 {
     QProcess tool;
     if (fileLimit != 0)
-        tool.setChildProcessModifier([fileLimit] {
-            std::signal(SIGXFSZ, SIG_DFL);
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = fileLimit;
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
+        limitChildFileSize(tool, fileLimit);
     QStringList arguments{"--data-folder", dataFolder, "--lahman", QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"),
         "--year", "1985", "--season", seasonName, "--seed", "7"};
     if (!gameLog.isEmpty())
