@@ -219,25 +219,28 @@ bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, boo
     return true;
 }
 
-// A slot given a substitute, and who stood in the lineup's slots once he was in.
+// A slot given a substitute, whether by force (a rest day takes only from the depth chart), and who
+// stood in the lineup's slots once he was in.
 struct FilledSlot {
     size_t slot;
+    bool forced;
     std::array<std::int32_t, 9> standing;
 };
 
 // A substitute put in a slot at a position he does not play gives it to one who plays it and has
 // come free since: a batter the designated hitter's pick took out, or a regular a later slot's
-// rest day took out (who comes back, as anywhere, only where nobody else who plays it is free).
+// rest day took out (who comes back, as anywhere, only where nobody else who plays it is free). A
+// rest day's slot takes him only from its depth chart, as it took its substitute.
 void takeOneWhoPlaysIt(GameSide& side, LineupRecord& lineup, const std::vector<FilledSlot>& filled, bool usageKept,
     const Substitutes& subs)
 {
-    for (const auto& [slot, standing] : filled) {
+    for (const auto& [slot, forced, standing] : filled) {
         const std::int32_t holder = lineup.playerID[slot];
         const BatterRecord* batter = findBatter(side, holder);
         if (!batter || lineup.PlayerType[slot] != TextCode("B") || lineup.Position[slot].trimmed() == TextCode("DH")
             || playsPosition(*batter, lineup.Position[slot]))
             continue;
-        if (!substitute(side, lineup, slot, true, usageKept, subs))
+        if (!substitute(side, lineup, slot, forced, usageKept, subs))
             continue;
         const std::int32_t id = lineup.playerID[slot];
         const BatterRecord* taken = findBatter(side, id);
@@ -402,7 +405,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
         = usageRule ? handPace(program, which, memory, read) : std::optional<BatterHandPace>();
     Substitutes subs{side, pace ? &*pace : nullptr, {}};
     std::vector<FilledSlot> filled;
-    const auto fill = [&](size_t slot) { filled.push_back({slot, lineup.playerID}); };
+    const auto fill = [&](size_t slot, bool forced) { filled.push_back({slot, forced, lineup.playerID}); };
     for (size_t slot = 0; slot < 9; ++slot) {
         if (emptied(lineup, slot)) {
             // A player who left the club took his place out of the saved lineup: the computer
@@ -413,7 +416,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
             lineup.Position[slot] = position;
             lineup.PlayerType[slot] = position == TextCode("P ") ? QStringLiteral("P") : QStringLiteral("B");
             if (lineup.PlayerType[slot] == TextCode("B") && replace(side, lineup, slot, true, usageRule, subs))
-                fill(slot);
+                fill(slot, true);
             continue;
         }
         if (fieldingPitcherOut(side, lineup, slot, exhibition)) {
@@ -423,7 +426,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
             lineup.playerID[slot] = 0;
             lineup.PlayerType[slot] = QStringLiteral("B");
             if (replace(side, lineup, slot, true, usageRule, subs))
-                fill(slot);
+                fill(slot, true);
             else
                 lineup = saved;
             continue;
@@ -448,7 +451,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
                 continue;
         }
         if (replace(side, lineup, slot, forced, usageRule, subs))
-            fill(slot);
+            fill(slot, forced);
     }
     if (pace && useDH)
         placeDesignatedHitterOnly(subs, lineup, *pace);

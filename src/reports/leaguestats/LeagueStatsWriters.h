@@ -16,7 +16,7 @@ class XlsxOutSheet;
 // column names, a line per team, a "Totals" line and an empty line. The first field is padded to
 // 26 characters in the window's export and to 29 in the full export (a longer text is written
 // whole); fields are joined by tabs, and batting lines end with one. The pitching totals' "G" is
-// the decisions (W + L).
+// the pitchers' appearances, the sum of its column.
 void writeLeagueStatsText(const LeagueStatsModel& model, Place place, ResultLines& lines);
 
 // The window's page and the guest's page are whole: "<HTML>", the body line, the heading
@@ -24,7 +24,7 @@ void writeLeagueStatsText(const LeagueStatsModel& model, Place place, ResultLine
 // "</HTML>". The full export and the web site get the tables, then "</BODY>" and "</HTML>" (their
 // caller writes what opens the page). Per table: its header line (drawn in the colours reversed
 // when colours are given), a line per team, the totals in bold, "</table>" and "<BR>". The
-// pitching totals' "G" is the decisions (W + L).
+// pitching totals' "G" is the pitchers' appearances, the sum of its column.
 void writeLeagueStatsHtml(
     const LeagueStatsModel& model, Place place, const std::optional<HtmlColours>& colours, ResultLines& lines);
 

@@ -370,6 +370,24 @@ TEST_F(ComputerLineupTest, ARegularALaterSlotRestsTakesThePlaceOfASubstituteWhoD
     EXPECT_EQ(slotPlayer(1), visitors.batters["LF"]) << "he plays centre field: nobody else free does";
 }
 
+// A person's centre-field depth chart names a first baseman. The centre fielder and, later in the
+// order, the left fielder, who also plays centre, draw rest days: the first baseman spells the one
+// and the utility outfielder the other, as on a rest day with only the depth charts. The left
+// fielder was put back in centre field, his rest day and the depth chart undone.
+TEST_F(ComputerLineupTest, ARestDaysDepthChartEntryKeepsHisPlaceFromARegularRestedLater)
+{
+    updateBatter(visitors.batters["LF"], {{"Pos2", "CF"}, {"Pos2Rating", 1}, {"Pos2ErrorRating", "D"}});
+    db().execute(
+        "UPDATE Lineups SET playerID1 = ? WHERE LineupID = ?", {visitors.batters["1B2"], visitors.depthIds["CF"]});
+    readTeams();
+    random.then(100, 1).then(100, NoRestDay).then(100, NoRestDay).then(100, NoRestDay).then(100, 1);
+    choose(3);
+    EXPECT_EQ(slotPlayer(1), visitors.batters["1B2"]) << "the centre fielder's depth chart";
+    EXPECT_EQ(slotPlayer(5), visitors.batters["OF"]) << "the left fielder's depth chart";
+    for (int slot = 1; slot <= 9; ++slot)
+        EXPECT_NE(slotPlayer(slot), visitors.batters["LF"]) << slot;
+}
+
 TEST_F(ComputerLineupTest, APlayerOfTwoClubsSitsOnceHeHasHadHisShareOfTheClubsGames)
 {
     program->rules.FactorActualUsage = -1;
