@@ -56,9 +56,9 @@ QStringList pitchingTexts(const PitchingLine& p)
         countText(p.BF), countText(p.AO)};
 }
 
-QStringList pitchingTotalsTexts(const TeamTotals& t, int games, const QString& battersFaced)
+QStringList pitchingTotalsTexts(const TeamTotals& t, const QString& battersFaced)
 {
-    return {countText(t.W), countText(t.L), rate(t.Pct), twoDecimals(t.ERA), twoDecimals(t.WHIP), countText(games),
+    return {countText(t.W), countText(t.L), rate(t.Pct), twoDecimals(t.ERA), twoDecimals(t.WHIP), countText(t.Games),
         countText(t.GS), countText(t.CG), countText(t.SV), countText(t.SHO), inningsText(t.IPOuts), countText(t.oppH),
         countText(t.OppBB), countText(t.OppSO), countText(t.RA), countText(t.ER), countText(t.OppHR),
         countText(t.OppHBP), battersFaced, countText(t.PitcherAutoOuts)};

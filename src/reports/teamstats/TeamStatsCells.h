@@ -15,8 +15,9 @@ QStringList battingTotalsTexts(const TeamTotals& totals);
 QStringList splitTexts(const SplitLine& line, Mask opsMask = Mask::Rate);
 // W L Pct ERA WHIP G GS CG SV SHO IP H BB SO R ER HR HBP BF AO.
 QStringList pitchingTexts(const PitchingLine& line);
-// The same from the team row, with the games and the batters-faced text the place shows.
-QStringList pitchingTotalsTexts(const TeamTotals& totals, int games, const QString& battersFaced);
+// The same from the team row: the pitchers' appearances (the team's `Games`) under G, and the
+// batters-faced text the place shows.
+QStringList pitchingTotalsTexts(const TeamTotals& totals, const QString& battersFaced);
 // G PO A DP E [PB OppSB OppCS] FPct GDP.
 QStringList fieldingTexts(const FieldingLine& line, bool catcherLayout);
 // The team row in the catchers' layout, W + L games.

@@ -64,7 +64,7 @@ TeamStatsGrid pitchingGrid(const TeamStatsModel& model, const ReportColours& col
         addRow(grid, QStringList{markedName(p.name, p.noLongerWithTeam)} + pitchingTexts(p));
         view.markedRow = view.markedRow || p.noLongerWithTeam;
     }
-    addRow(grid, QStringList{"Totals"} + pitchingTotalsTexts(model.totals, model.totals.Games, "..."));
+    addRow(grid, QStringList{"Totals"} + pitchingTotalsTexts(model.totals, "..."));
     return view;
 }
 

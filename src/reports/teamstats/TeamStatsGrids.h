@@ -22,9 +22,9 @@ struct TeamStatsGrid {
 // The view's grid in the report colours. Batting: the batters, then (when asked) the pitchers'
 // batting lines never marked, then "Totals" from the team row with W + L games. The splits: the
 // batters alone, the OPS against right-handers "#0.000". Pitching: the pitchers, then "Totals"
-// with the stored games and "..." for batters faced. Fielding: per position a heading row drawn
-// in the colours swapped, then its lines, then "Team Totals" and the team row, one empty row
-// below. Rows are shaded alternately from column 2 on, except in the fielding view.
+// with the stored games (the pitchers' appearances) and "..." for batters faced. Fielding: per position a heading row
+// drawn in the colours swapped, then its lines, then "Team Totals" and the team row, one empty row below. Rows are
+// shaded alternately from column 2 on, except in the fielding view.
 TeamStatsGrid teamStatsGrid(
     const TeamStatsModel& model, TeamStatsView view, bool showPitcherBatting, const ReportColours& colours);
 

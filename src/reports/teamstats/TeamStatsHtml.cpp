@@ -140,7 +140,7 @@ void writeTeamStatsHtml(const TeamStatsModel& model, Place place, const TeamStat
         colours));
     for (const PitchingLine& p : model.pitchers)
         lines.line(valueRow(htmlEscaped(markedName(p.name, p.noLongerWithTeam)), pitchingTexts(p)));
-    lines.line(totalsRow(pitchingTotalsTexts(model.totals, model.totals.gamesPlayed(), QStringLiteral("---"))));
+    lines.line(totalsRow(pitchingTotalsTexts(model.totals, QStringLiteral("---"))));
     lines.line(QStringLiteral("</table>"));
     lines.line(QStringLiteral("<BR>"));
 

@@ -76,7 +76,7 @@ void writeTeamStatsText(const TeamStatsModel& model, Place place, const TeamStat
         true);
     for (const PitchingLine& p : model.pitchers)
         block.line(block.nameField(p.name, p.noLongerWithTeam), pitchingTexts(p), true);
-    block.line(block.nameField("Totals"), pitchingTotalsTexts(model.totals, model.totals.gamesPlayed(), "---"), true);
+    block.line(block.nameField("Totals"), pitchingTotalsTexts(model.totals, "---"), true);
 
     const std::pair<const char*, const std::vector<SplitLine>*> splits[]
         = {{"Batters vs Left", &model.vsLeft}, {"Batters vs Right", &model.vsRight}};

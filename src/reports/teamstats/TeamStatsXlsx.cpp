@@ -158,8 +158,8 @@ void writeTeamStatsXlsx(const TeamStatsModel& model, Place place, const TeamStat
     }
     w.templateRow(Template::TeamStatsPitchingTotals, row);
     w.numbers(row,
-        pitchingValues(t.W, t.L, t.Pct, t.ERA, t.WHIP, t.gamesPlayed(), t.GS, t.CG, t.SV, t.SHO, t.IPOuts, t.oppH,
-            t.OppBB, t.OppSO, t.RA, t.ER, t.OppHR, t.OppHBP));
+        pitchingValues(t.W, t.L, t.Pct, t.ERA, t.WHIP, t.Games, t.GS, t.CG, t.SV, t.SHO, t.IPOuts, t.oppH, t.OppBB,
+            t.OppSO, t.RA, t.ER, t.OppHR, t.OppHBP));
     w.text(row, 20, QStringLiteral("---"), XlsxStyle::Align::Center);
     w.number(row, 21, t.PitcherAutoOuts);
     row += 2;

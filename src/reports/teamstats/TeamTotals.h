@@ -51,7 +51,7 @@ struct TeamTotals {
     int OppHBP = 0;
     int CG = 0;
     int GS = 0;
-    int Games = 0;
+    int Games = 0; // the pitchers' appearances
     int SV = 0;
     int SHO = 0;
     int PitcherAutoOuts = 0;
@@ -66,7 +66,7 @@ struct TeamTotals {
     double FieldingPct = 0;
     int GreatDefensivePlays = 0;
 
-    // The games of the batting and fielding totals, and of the writers' pitching totals.
+    // The games of the batting and fielding totals.
     int gamesPlayed() const { return W + L; }
 };
 

@@ -114,7 +114,7 @@ TeamStatsModel smallTeamStats()
     totals.OppHBP = 1;
     totals.CG = 1;
     totals.GS = 5;
-    totals.Games = 6; // stored, shown only by the pitching grid
+    totals.Games = 6; // the pitchers' appearances as posted, not the sum of the lines
     totals.SV = 1;
     totals.SHO = 0;
     totals.PitcherAutoOuts = 4;

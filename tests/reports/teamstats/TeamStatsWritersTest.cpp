@@ -46,7 +46,7 @@ TEST(TeamStatsText, TheWindowsReportLineByLine)
         "",
         "Pitchers              \tW\tL\tPct\tERA\tWHIP\tG\tGS\tCG\tSV\tSHO\tIP\tH\tBB\tSO\tR\tER\tHR\tHBP\tBF\tAO\t",
         "Carl Cole             \t1\t1\t.500\t5.40\t1.50\t4\t2\t0\t0\t0\t3.1\t4\t1\t0\t0\t2\t0\t0\t22\t0\t",
-        "Totals                \t3\t2\t.600\t3.55\t1.14\t5\t5\t1\t1\t0\t45.2\t40\t12\t33\t20\t18\t3\t1\t---\t4\t",
+        "Totals                \t3\t2\t.600\t3.55\t1.14\t6\t5\t1\t1\t0\t45.2\t40\t12\t33\t20\t18\t3\t1\t---\t4\t",
         "",
         "Batters vs Left       \tAB\tH\t2B\t3B\tHR\tBB\tSO\tAVG\tOBP\tSLG\tOPS\tRC\tHBP\tSH\tSF\tGIDP\t",
         "Ann Able*              \t10\t2\t0\t0\t0\t0\t0\t.200\t.000\t.000\t.850\t0.0\t0\t0\t0\t0\t",
@@ -224,7 +224,7 @@ TEST(TeamStatsXlsx, BlocksStandOnTheirRowsAndReadBack)
     EXPECT_NEAR(read->cell(7, 5).toNumber().value_or(0), 5.4005, 1e-4);
     EXPECT_EQ(read->cell(7, 12).toNumber(), 3.1);
     EXPECT_EQ(read->style(7, 12).numberFormat, "#0.0");
-    EXPECT_EQ(read->cell(8, 7).toNumber(), 5);
+    EXPECT_EQ(read->cell(8, 7).toNumber(), 6); // the appearances, not W + L
     EXPECT_EQ(read->cell(8, 12).toNumber(), 45.2);
     EXPECT_EQ(read->cell(8, 20).text(), "---");
     // Splits from row 10 and 13, fielding title on row 16, the groups from row 18.
