@@ -450,6 +450,10 @@ void frmChartEditor::chkTeam_Click()
             + QStringLiteral("\", make it the active season in Work with Seasons."));
         return;
     }
+    // Team management may rewrite the player's rows: an edit of his chart is saved or dropped first.
+    if (!confirmLeavingChart())
+        return;
+    ChartChanged = false;
     program_.roster.CurrentTeamID = CurrentTeamID;
     program_.roster.CurrentTeamIdx = CurrentTeamIdx;
     program_.roster.CurrentPlayerID = current_.playerID;
@@ -478,12 +482,13 @@ void frmChartEditor::returnFromOpened()
 void frmChartEditor::returnFromTeamScreen()
 {
     returnFromOpened();
-    // Players may have left the team or been set inactive meanwhile.
+    // Players may have left the team, been set inactive or imported again meanwhile.
     try {
         BuildListOfPlayers();
     } catch (const DbError& error) {
         WriteErrorLog(program_, QStringLiteral("frmChartEditor,BuildListOfPlayers,"), error);
     }
+    showStoredPlayerAgain();
 }
 
 // Leaving

@@ -468,21 +468,9 @@ void frmChartEditor::chkGenerate_Click()
         showResult(outcome.result);
         return;
     }
-    const PlayerRef player = *shown_;
     const QString name = CurrentPlayerName;
     readTeamPlayersAgain(QStringLiteral("frmChartEditor,chkGenerate_Click,"));
-    if (player.kind == PlayerKind::Batter) {
-        for (const BatterRecord& batter : roster_.batters)
-            if (batter.playerID == player.playerID)
-                DisplayBatterChart(batter);
-    } else {
-        for (PitcherRecord& pitcher : roster_.pitchers)
-            if (pitcher.playerID == player.playerID)
-                DisplayPitcherChart(pitcher);
-    }
-    ChartChanged = false;
-    chkSave->setEnabled(false);
-    chkUndo->setEnabled(false);
+    showStoredPlayerAgain();
     QString message = generatedMessage(name);
     if (!outcome.notes.isEmpty())
         message += QStringLiteral("\n\n") + outcome.notes.join(u'\n');
