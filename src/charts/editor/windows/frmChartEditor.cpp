@@ -434,6 +434,12 @@ void frmChartEditor::openAddPlayer(bool AddPlayerFromBBRef)
         } catch (const DbError& error) {
             WriteErrorLog(program_, QStringLiteral("frmChartEditor,BuildListOfPlayers,"), error);
         }
+        // A player imported again has his statistics rows replaced: the panel is read again, or
+        // an edit not saved yet keeps what it shows and is saved over the new rows.
+        if (ChartChanged)
+            takeStoredFieldingRows();
+        else
+            showStoredPlayerAgain();
     });
     connect(window, &frmAddPlayer::closed, this, &frmChartEditor::returnFromOpened);
     window->show();

@@ -175,6 +175,8 @@ private:
     // The shown player again from his rows as they are now, which another window may have
     // rewritten; the panel is emptied when he is no longer on the team.
     void showStoredPlayerAgain();
+    // The statistics rows of the shown player as they are now under a panel kept as shown.
+    void takeStoredFieldingRows();
 
     // The player panel (frmChartEditorPanel.cpp).
     void DisplayBatterChart(const BatterRecord& batter);

@@ -603,6 +603,20 @@ void frmChartEditor::readTeamPlayersAgain(const QString& where)
     }
 }
 
+// A Save replaces the fielding rows the panel was filled from: after another window rewrote them
+// it replaces the rows now stored, not add to them.
+void frmChartEditor::takeStoredFieldingRows()
+{
+    if (!shown_ || !season_)
+        return;
+    try {
+        shownFieldingRows_
+            = loadStatsPanel(season_->db(), {shown_->kind, shownLahmanID_, CurrentTeamID}, year_).shownFieldingRows;
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, QStringLiteral("frmChartEditor,LoadStats,"), error);
+    }
+}
+
 // The season's regenerations are offered when it holds a season's worth of actual statistics.
 void frmChartEditor::loadSeasonActualTotals()
 {
