@@ -6,6 +6,8 @@
 #include "charts/editor/windows/frmChartEditor.h"
 #include "league/seasons/SeasonContext.h"
 #include "league/team/windows/frmTeam.h"
+#include "platform/forms/ChartPaletteView.h"
+#include "platform/forms/ChartStripView.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 
@@ -95,6 +97,76 @@ TEST_F(ChartEditorRow, TheTeamScreenOpenedFromTheEditorOffersNoMovesNoOtherTeamA
         EXPECT_TRUE(enabled(offered)) << offered;
     screen->findChild<CommandButton*>(QStringLiteral("cmdCancel"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// An edited chart is asked about before team management, as before any other way out of it, and
+// the editor comes back on the player's rows as they then are.
+TEST_F(ChartEditorRow, GoingToTeamManagementAsksAboutAnEditedChartFirst)
+{
+    ASSERT_TRUE(start());
+    window->runCommand(MenuGrid::Charts, 3);
+    frmChartEditor* editor = shownEditor();
+    ASSERT_TRUE(editor);
+    editor->cmbSeason->setCurrentIndex(0);
+    emit editor->cmbSeason->activated(0);
+    for (int row = 1; row < editor->grdTeams->grid().rows(); ++row)
+        if (editor->grdTeams->grid().text(row, 0) == "BAL")
+            emit editor->grdTeams->cellClicked(row, 4);
+    emit editor->grdPlayers->cellClicked(1, 2);
+    const qint32 playerID = editor->grdPlayers->grid().text(1, 0).toInt();
+    ASSERT_EQ(editor->grdPlayers->grid().text(1, 1), "Batter");
+    const auto storedCell = [&] {
+        return program->season.SeasonDb->scalar("SELECT vsL20 FROM ZOLTBatters WHERE playerID = ?", {playerID})
+            .toText();
+    };
+    const QString before = storedCell();
+    ASSERT_NE(before, "HR");
+    const auto dropHomeRun = [&] {
+        constexpr int HomeRun = 10;
+        editor->grdResults->pick(HomeRun);
+        editor->grdPlayerChart1->dropAt(10);
+        ASSERT_TRUE(editor->chartChanged());
+    };
+    const auto teamScreen = [] { return shownTopLevel<frmTeam>(QStringLiteral("frmTeam")); };
+    const auto leaveTeamScreen = [&] {
+        teamScreen()->findChild<CommandButton*>(QStringLiteral("cmdCancel"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(teamScreen());
+        ASSERT_TRUE(editor->isEnabled());
+    };
+
+    dropHomeRun();
+    const size_t asked = messages().size();
+    fakes.messages->answerNext(MsgAnswer::Cancel);
+    editor->chkTeam->click();
+    ASSERT_EQ(messages().size(), asked + 1);
+    EXPECT_TRUE(messages().back().text.startsWith("Player Chart has changed. Do you want to save your changes?"));
+    EXPECT_FALSE(teamScreen());
+    EXPECT_TRUE(editor->isEnabled());
+    EXPECT_TRUE(editor->chartChanged());
+    EXPECT_EQ(editor->grdPlayerChart1->cell(10).code, "HR");
+
+    fakes.messages->answerNext(MsgAnswer::Yes);
+    editor->chkTeam->click();
+    ASSERT_TRUE(teamScreen());
+    EXPECT_EQ(storedCell(), "HR");
+    leaveTeamScreen();
+    EXPECT_FALSE(editor->chartChanged());
+    EXPECT_FALSE(editor->chkSave->isEnabled());
+    EXPECT_EQ(editor->grdPlayerChart1->cell(10).code, "HR");
+
+    // No drops the edit: the editor comes back on the chart as stored.
+    program->season.SeasonDb->execute("UPDATE ZOLTBatters SET vsL20 = ? WHERE playerID = ?", {before, playerID});
+    emit editor->grdPlayers->cellClicked(1, 2);
+    dropHomeRun();
+    fakes.messages->answerNext(MsgAnswer::No);
+    editor->chkTeam->click();
+    ASSERT_TRUE(teamScreen());
+    leaveTeamScreen();
+    EXPECT_EQ(storedCell(), before);
+    EXPECT_FALSE(editor->chartChanged());
+    EXPECT_EQ(editor->grdPlayerChart1->cell(10).code, before);
+    closeOtherWindows();
 }
 
 } // namespace

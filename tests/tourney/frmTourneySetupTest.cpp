@@ -560,7 +560,7 @@ TEST_F(TourneySetupWindow, OpenedFromAGameInPlayItKeepsToTheResults)
 
 // On the smallest screen (ctest's "tourney_windows_on_a_small_screen"): a post season of two
 // leagues of three divisions lists each club with its league, division and record whole, the
-// longest club of 1998 among them, without the list scrolling across.
+// longest club of 1998 among them, without the list scrolling across, and no club cut at its foot.
 using SmallScreenTourneySetup = TourneySetupWindow;
 
 TEST_F(SmallScreenTourneySetup, APostSeasonListsEveryClubsRecordWhole)
@@ -604,6 +604,11 @@ TEST_F(SmallScreenTourneySetup, APostSeasonListsEveryClubsRecordWhole)
                 << item->text().toStdString();
         }
         EXPECT_EQ(window->lstTeams->horizontalScrollBar()->maximum(), 0) << teams;
+        // The clubs scroll, and the list ends on a whole row.
+        const int rowHeight = window->lstTeams->sizeHintForRow(0);
+        ASSERT_GT(rowHeight, 0);
+        EXPECT_LT(window->lstTeams->viewport()->height(), 16 * rowHeight);
+        EXPECT_EQ(window->lstTeams->viewport()->height() % rowHeight, 0) << teams;
         const QStringList unreadable = unreadableTexts(*window);
         EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
     }

@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 
 namespace {
 
@@ -63,6 +64,9 @@ public:
         progress_->ProgBar1->setMin(0);
         progress_->ProgBar1->setMax(units);
         progress_->ProgBar1->setValue(0);
+        // Esc stops the run in the progress window too, which may hold the focus meanwhile.
+        QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), progress_.get()), &QShortcut::activated,
+            window_.cmdStop, &QPushButton::click);
         progress_->show();
     }
     void step(const QString& text) override
@@ -236,6 +240,13 @@ frmExportReports::frmExportReports(Program& program, ReportWindows& reports)
     connect(chkExportText, &QPushButton::clicked, this, [this] { exportAs(ExportForm::Text); });
     connect(chkBuildWebsite, &QPushButton::clicked, this, &frmExportReports::buildWebsite);
     connect(cmdStop, &QPushButton::clicked, this, [this] { stopAsked_ = true; });
+    // Esc belongs to Cancel; while a run hides Cancel it presses Stop in its place.
+    for (QShortcut* shortcut : findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::Key_Escape))
+            connect(shortcut, &QShortcut::activated, this, [this] {
+                if (cmdStop->isVisible() && cmdStop->isEnabled())
+                    cmdStop->click();
+            });
 }
 
 ExportSeason frmExportReports::exportSeason() const

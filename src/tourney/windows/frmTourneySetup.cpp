@@ -55,6 +55,24 @@ CommandButton* windowButton(const char* name, const char* caption, QWidget* pare
     return button;
 }
 
+// The list of clubs as designed.
+QRect teamListRect()
+{
+    return designRect(2100, 2400, 4380, 2220);
+}
+
+// The list as designed while every club fits; else only as tall as the whole rows that fit, so that
+// no row shows cut at its foot.
+void endOnWholeRows(QListWidget& list, int room)
+{
+    const int frame = 2 * list.frameWidth();
+    const int row = list.count() > 0 ? list.sizeHintForRow(0) + 2 * list.spacing() : 0;
+    if (row <= 0 || frame + list.count() * row <= room)
+        list.resize(list.width(), room);
+    else
+        list.resize(list.width(), frame + std::max(1, (room - frame) / row) * row);
+}
+
 } // namespace
 
 frmTourneySetup::frmTourneySetup(Program& program, TourneySetupLinks links, QWidget* parent)
@@ -209,7 +227,7 @@ void frmTourneySetup::layOut()
     // A post season's line holds the club's league, division and record: in the window's own font,
     // reaching from the rounds' labels to the pairings, the list shows them whole for the longest
     // real clubs beside the scroll bar that a season's every club needs.
-    lstTeams->setGeometry(designRect(2100, 2400, 4380, 2220));
+    lstTeams->setGeometry(teamListRect());
     lstTeams->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
     lstTeams->setAcceptDrops(true);
     lstTeams->viewport()->setAcceptDrops(true);
@@ -329,6 +347,7 @@ void frmTourneySetup::loadCandidates()
         auto* item = new QListWidgetItem(team.text, lstTeams);
         item->setData(Qt::UserRole, team.TeamIdx);
     }
+    endOnWholeRows(*lstTeams, teamListRect().height());
     if (candidates.byActualWins) {
         lblTeamsSorted->setText(QStringLiteral("Note: Teams sorted by actual Wins"));
         lblTeamsSorted->show();

@@ -3,6 +3,8 @@
 // Generate Player Chart, Generate Splits and the season's rating adjustments.
 #include "charts/editor/windows/frmChartEditor.h"
 
+#include "league/addplayer/windows/frmAddPlayer.h"
+
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/sys/WriteFailure.h"
@@ -12,15 +14,19 @@
 #include "support/TestDataFolder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -456,6 +462,73 @@ TEST_F(StatsPanelWindow, APlayerChosenAfterASeasonCommandShowsAndSavesWhatItStor
         emit window->cmbBBRating->activated(window->cmbBBRating->currentIndex());
         window->chkSave->click();
         EXPECT_EQ(storedRow(c.table, c.playerID), written) << c.command << " " << c.ratingsOnly;
+    }
+}
+
+// A player imported again onto his team has his fielding rows replaced behind the panel that shows
+// them: a Save then replaces the rows now stored, whether the panel was edited before the import
+// (and kept) or read again after it.
+TEST_F(StatsPanelWindow, APlayerImportedAgainIsSavedOverHisNewRowsNotBesideThem)
+{
+    openTeam();
+    const auto importMattingly = [&](bool again) {
+        window->chkCreatePlayer->click();
+        frmAddPlayer* adding = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<frmAddPlayer*>(widget); found && found->isVisible())
+                adding = found;
+        ASSERT_TRUE(adding);
+        folder.fakes.files->choices.push_back(QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv"));
+        QTest::keyClicks(adding->txtNameFilter, "mattingly");
+        adding->chkDisplayList->click();
+        ASSERT_EQ(adding->grdPlayers->grid().rows(), 2);
+        emit adding->grdPlayers->cellClicked(1, 3);
+        ASSERT_EQ(adding->lstPlayer->count(), 1);
+        adding->lstPlayer->setCurrentRow(0);
+        emit adding->lstPlayer->itemClicked(adding->lstPlayer->item(0));
+        if (again)
+            answerNext(MsgAnswer::Yes);
+        QSignalSpy added(adding, &frmAddPlayer::playerAdded);
+        adding->chkImportPlayer->click();
+        ASSERT_EQ(added.size(), 1) << messages().back().text.toStdString();
+        adding->chkCancel->click();
+        ASSERT_TRUE(window->isEnabled());
+    };
+    const auto fieldingRows = [&] {
+        return seasonDb()
+            ->scalar("SELECT COUNT(*) FROM LahmanFielding WHERE playerID = 'mattido01' AND ZOLTTeamID = 'BAL'")
+            .toLong();
+    };
+    const auto editGames = [&] {
+        QLineEdit* games = box(fieldingBox(0, 0));
+        type(games, QString::number(games->text().toInt() + 1));
+    };
+    importMattingly(false);
+    const qint32 imported = fieldingRows();
+    ASSERT_GT(imported, 0);
+    choosePlayer("Don Mattingly");
+    ASSERT_FALSE(box(fieldingBox(0, 0))->text().isEmpty());
+
+    const auto othersRows = [&] {
+        return seasonDb()->scalar("SELECT COUNT(*) FROM LahmanFielding WHERE playerID <> 'mattido01'").toLong();
+    };
+    for (const bool editedFirst : {true, false}) {
+        if (editedFirst)
+            editGames();
+        // Another player's line comes after his, so that his new rows do not take the numbers of
+        // his old ones.
+        auto db = seasonDb();
+        SeasonBuilder(*db).addFielding("murraed02", "BAL", "1B", 152);
+        const qint32 others = othersRows();
+        importMattingly(true);
+        ASSERT_EQ(fieldingRows(), imported) << editedFirst;
+        EXPECT_EQ(window->chartChanged(), editedFirst);
+        if (!editedFirst)
+            editGames();
+        window->chkSave->click();
+        EXPECT_FALSE(window->chartChanged()) << editedFirst;
+        EXPECT_EQ(fieldingRows(), imported) << editedFirst;
+        EXPECT_EQ(othersRows(), others) << editedFirst;
     }
 }
 

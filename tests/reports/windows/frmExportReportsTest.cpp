@@ -11,6 +11,7 @@
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -240,6 +241,50 @@ TEST_F(ExportWindow, TheTickBoxesWaitForTheExportsEnd)
     EXPECT_TRUE(window->chkStandings->isEnabled());
     EXPECT_TRUE(window->chkTeamStats->isEnabled());
     EXPECT_TRUE(window->txtWebFolderName->isEnabled());
+}
+
+// Esc, Cancel's key, stops a run in Cancel's place, from the window or from its progress window,
+// and leaves the window open.
+TEST_F(ExportWindow, EscapeStopsARunningExportAndLeavesTheWindowOpen)
+{
+    frmExportReports* window = open();
+    for (const bool inProgressWindow : {false, true}) {
+        bool pressed = false;
+        QTimer during;
+        during.setInterval(0);
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            if (!window->cmdStop->isVisible())
+                return;
+            during.stop();
+            pressed = true;
+            QWidget* progress = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->objectName() == "frmProgress" && widget->isVisible())
+                    progress = widget;
+            ASSERT_TRUE(progress);
+            QWidget* pressedIn = inProgressWindow ? progress : static_cast<QWidget*>(window);
+            pressedIn->activateWindow();
+            QApplication::setActiveWindow(pressedIn);
+            QTest::keyClick(pressedIn, Qt::Key_Escape);
+        });
+        const size_t told = folder.fakes.messages->shown.size();
+        folder.fakes.files->choices = {folder.path() + "/stopped.htm"};
+        during.start();
+        window->chkExportHTML->click();
+        during.stop();
+        ASSERT_TRUE(pressed) << inProgressWindow;
+        EXPECT_EQ(folder.fakes.messages->shown.size(), told) << "a stopped export says nothing";
+        EXPECT_FALSE(QFile::exists(folder.path() + "/stopped.htm")) << inProgressWindow;
+        EXPECT_TRUE(window->isVisible()) << inProgressWindow;
+        EXPECT_TRUE(window->cmdCancel->isVisible());
+        EXPECT_EQ(menu.returns, 0);
+    }
+
+    // Between runs Esc is Cancel's again.
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(menu.returns, 1);
 }
 
 TEST_F(ExportWindow, BuildWebsiteChecksTheNameAsksAndBuildsWithStandingsAndTeamPages)

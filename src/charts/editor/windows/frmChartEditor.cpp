@@ -434,6 +434,12 @@ void frmChartEditor::openAddPlayer(bool AddPlayerFromBBRef)
         } catch (const DbError& error) {
             WriteErrorLog(program_, QStringLiteral("frmChartEditor,BuildListOfPlayers,"), error);
         }
+        // A player imported again has his statistics rows replaced: the panel is read again, or
+        // an edit not saved yet keeps what it shows and is saved over the new rows.
+        if (ChartChanged)
+            takeStoredFieldingRows();
+        else
+            showStoredPlayerAgain();
     });
     connect(window, &frmAddPlayer::closed, this, &frmChartEditor::returnFromOpened);
     window->show();
@@ -450,6 +456,10 @@ void frmChartEditor::chkTeam_Click()
             + QStringLiteral("\", make it the active season in Work with Seasons."));
         return;
     }
+    // Team management may rewrite the player's rows: an edit of his chart is saved or dropped first.
+    if (!confirmLeavingChart())
+        return;
+    ChartChanged = false;
     program_.roster.CurrentTeamID = CurrentTeamID;
     program_.roster.CurrentTeamIdx = CurrentTeamIdx;
     program_.roster.CurrentPlayerID = current_.playerID;
@@ -478,12 +488,13 @@ void frmChartEditor::returnFromOpened()
 void frmChartEditor::returnFromTeamScreen()
 {
     returnFromOpened();
-    // Players may have left the team or been set inactive meanwhile.
+    // Players may have left the team, been set inactive or imported again meanwhile.
     try {
         BuildListOfPlayers();
     } catch (const DbError& error) {
         WriteErrorLog(program_, QStringLiteral("frmChartEditor,BuildListOfPlayers,"), error);
     }
+    showStoredPlayerAgain();
 }
 
 // Leaving

@@ -172,6 +172,11 @@ private:
     // Asks about an unsaved chart before it is left; Yes saves it. False when the user stays
     // (Cancel, or a save that was refused), the lists then back on what the window shows.
     bool confirmLeavingChart();
+    // The shown player again from his rows as they are now, which another window may have
+    // rewritten; the panel is emptied when he is no longer on the team.
+    void showStoredPlayerAgain();
+    // The statistics rows of the shown player as they are now under a panel kept as shown.
+    void takeStoredFieldingRows();
 
     // The player panel (frmChartEditorPanel.cpp).
     void DisplayBatterChart(const BatterRecord& batter);

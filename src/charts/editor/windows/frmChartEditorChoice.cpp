@@ -264,6 +264,37 @@ void frmChartEditor::grdPlayers_Click(int row)
     chkUndo->setEnabled(false);
 }
 
+void frmChartEditor::showStoredPlayerAgain()
+{
+    if (!shown_)
+        return;
+    const PlayerRef player = *shown_;
+    bool listed = false;
+    if (player.kind == PlayerKind::Batter) {
+        for (const BatterRecord& batter : roster_.batters)
+            if (!listed && batter.playerID == player.playerID) {
+                DisplayBatterChart(batter);
+                listed = true;
+            }
+    } else {
+        for (PitcherRecord& pitcher : roster_.pitchers)
+            if (!listed && pitcher.playerID == player.playerID) {
+                DisplayPitcherChart(pitcher);
+                listed = true;
+            }
+    }
+    if (!listed) {
+        ClearPlayerPanel();
+        session_.reset();
+        shown_.reset();
+        forgetChosenPlayer();
+    }
+    ChartChanged = false;
+    chkSave->setEnabled(false);
+    chkUndo->setEnabled(false);
+    showChosenEntries();
+}
+
 void frmChartEditor::chkDeletePlayer_Click()
 {
     if (!season_)

@@ -468,21 +468,9 @@ void frmChartEditor::chkGenerate_Click()
         showResult(outcome.result);
         return;
     }
-    const PlayerRef player = *shown_;
     const QString name = CurrentPlayerName;
     readTeamPlayersAgain(QStringLiteral("frmChartEditor,chkGenerate_Click,"));
-    if (player.kind == PlayerKind::Batter) {
-        for (const BatterRecord& batter : roster_.batters)
-            if (batter.playerID == player.playerID)
-                DisplayBatterChart(batter);
-    } else {
-        for (PitcherRecord& pitcher : roster_.pitchers)
-            if (pitcher.playerID == player.playerID)
-                DisplayPitcherChart(pitcher);
-    }
-    ChartChanged = false;
-    chkSave->setEnabled(false);
-    chkUndo->setEnabled(false);
+    showStoredPlayerAgain();
     QString message = generatedMessage(name);
     if (!outcome.notes.isEmpty())
         message += QStringLiteral("\n\n") + outcome.notes.join(u'\n');
@@ -612,6 +600,20 @@ void frmChartEditor::readTeamPlayersAgain(const QString& where)
             = loadEditorRoster(season_->db(), CurrentTeamID, editorLoadRules(season_->rules(), program_.app.DataPath));
     } catch (const DbError& error) {
         WriteErrorLog(program_, where, error);
+    }
+}
+
+// A Save replaces the fielding rows the panel was filled from: after another window rewrote them
+// it replaces the rows now stored, not add to them.
+void frmChartEditor::takeStoredFieldingRows()
+{
+    if (!shown_ || !season_)
+        return;
+    try {
+        shownFieldingRows_
+            = loadStatsPanel(season_->db(), {shown_->kind, shownLahmanID_, CurrentTeamID}, year_).shownFieldingRows;
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, QStringLiteral("frmChartEditor,LoadStats,"), error);
     }
 }
 

@@ -117,19 +117,32 @@ void LahmanWizard::imported(std::unique_ptr<SeasonBuild> build, const QString& t
 {
     build_ = std::move(build);
     build_->sources.lahmanSource = lahmanSourceName(source_->chosenFile());
+    // Kept hidden until the wizard ends, for a finish that fails to come back to.
     for (QWidget* page :
         {static_cast<QWidget*>(confirmPage_), static_cast<QWidget*>(optionsPage_), static_cast<QWidget*>(teamsPage_)})
         if (page) {
+            page->setEnabled(false);
             page->hide();
-            page->deleteLater();
         }
     finishPage_ = new frmLahmanImport5(*this, *build_, teamsText);
+    if (failedFinish_)
+        finishPage_->showChoices(*failedFinish_);
     finishPage_->show();
     finishPage_->activateWindow();
 }
 
 void LahmanWizard::finished(const FinishOutcome& outcome)
 {
+    if (!outcome.ok() && confirmPage_ && finishPage_) {
+        failedFinish_ = finishPage_->choices();
+        finishPage_->hide();
+        finishPage_->deleteLater();
+        // The finish left nothing of the build: the next Import makes another.
+        build_.reset();
+        confirmPage_->offerImportAgain();
+        seasonFailure(program_, QLatin1String(BuildFailedMessage), outcome.error, QLatin1String(LahmanImportTitle));
+        return;
+    }
     const QString seasonName = build_ ? build_->seasonName() : QString();
     QStringList notes = build_ ? build_->summary.lines() : QStringList();
     notes << outcome.problems;

@@ -4,6 +4,7 @@
 
 #include "transfer/lahman/import/ImportOptions.h"
 #include "transfer/lahman/import/LahmanTeamList.h"
+#include "transfer/lahman/windows/frmLahmanImport5.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class LahmanSource;
 class SeasonBuild;
@@ -18,7 +20,6 @@ class SeasonGenerators;
 class frmLahmanImport2;
 class frmLahmanImport3;
 class frmLahmanImport4;
-class frmLahmanImport5;
 struct FinishOutcome;
 struct Program;
 
@@ -61,10 +62,12 @@ public:
     // The import failed: the wizard ends as on Cancel, then the message says why.
     void importFailed(const QString& error);
     // The import built the season: the pages make way for the finish page, which shows the
-    // teams text of the confirmation page.
+    // teams text of the confirmation page, and the choices of a finish that failed before.
     void imported(std::unique_ptr<SeasonBuild> build, const QString& teamsText);
-    // The finish sequence ran: the wizard ends; the user is told where the season was created
-    // and what the import and the finish could not do, or why it failed.
+    // The finish sequence ran: the wizard ends, and the user is told where the season was
+    // created and what the import and the finish could not do. A finish that failed left no
+    // season: the user is told why, and the confirmation page comes back with every choice kept,
+    // for Import to build the season again.
     void finished(const FinishOutcome& outcome);
 
     std::unique_ptr<SeasonGenerators> makeGenerators();
@@ -83,5 +86,6 @@ private:
     QPointer<frmLahmanImport3> optionsPage_;
     QPointer<frmLahmanImport4> confirmPage_;
     QPointer<frmLahmanImport5> finishPage_;
+    std::optional<frmLahmanImport5::Choices> failedFinish_;
     bool ended_ = false;
 };

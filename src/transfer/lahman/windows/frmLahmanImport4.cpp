@@ -65,6 +65,14 @@ void frmLahmanImport4::showSummary(const QString& teamsText, const ImportOptions
     lblFreeAgents->setText(summary.lblFreeAgents);
 }
 
+void frmLahmanImport4::offerImportAgain()
+{
+    setButtonsEnabled(true);
+    setEnabled(true);
+    show();
+    activateWindow();
+}
+
 void frmLahmanImport4::setButtonsEnabled(bool enabled)
 {
     for (CommandButton* button : {cmdImport, cmdPrev, cmdCancel})

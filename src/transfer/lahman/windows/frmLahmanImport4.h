@@ -13,6 +13,8 @@ public:
 
     // What the options page's Next writes here.
     void showSummary(const QString& teamsText, const ImportOptionsSummary& summary);
+    // The page shown again after a finish that failed, its Import offered for another try.
+    void offerImportAgain();
 
     QLabel* const Label1;
     QLabel* const lblTeams;

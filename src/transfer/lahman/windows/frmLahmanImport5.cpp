@@ -201,6 +201,42 @@ FinishOptions frmLahmanImport5::currentOptions() const
     return options;
 }
 
+frmLahmanImport5::Choices frmLahmanImport5::choices() const
+{
+    Choices chosen{currentOptions(), {}};
+    for (size_t slot = 0; slot < 3; ++slot)
+        if (LeagueEraID[slot] != 0)
+            chosen.eraNames[slot] = cmbEra[slot]->currentText();
+    return chosen;
+}
+
+void frmLahmanImport5::showChoices(const Choices& chosen)
+{
+    const FinishOptions& kept = chosen.options;
+    for (int slot = 0; slot < 3; ++slot) {
+        // The import made the lists again: a year effect is found by its name.
+        const int index = chosen.eraNames[size_t(slot)].isEmpty()
+            ? -1
+            : cmbEra[size_t(slot)]->findText(chosen.eraNames[size_t(slot)]);
+        if (index >= 0) {
+            cmbEra[size_t(slot)]->setCurrentIndex(index);
+            eraChosen(slot, index);
+        }
+    }
+    const std::pair<QCheckBox*, bool> boxes[] = {{chkAlign, kept.chkAlign}, {chkAssignImages, kept.chkAssignImages},
+        {chkGenRatings, kept.chkGenRatings}, {chkGenLRSplits, kept.chkGenLRSplits}, {chkRetro, kept.chkRetro},
+        {chkRandomDoNotSplit, kept.chkRandomDoNotSplit}, {chkGenBatterPitcherCells, kept.chkGenBatterPitcherCells},
+        {chkGenComputerMgr, kept.chkGenComputerMgr}, {chkNoDH, kept.chkNoDH}, {chkIncludeDH, kept.chkIncludeDH},
+        {chkDHAndNoDH, kept.chkDHAndNoDH}, {chkGenBasedOnUsage, kept.chkGenBasedOnUsage}};
+    for (const auto& [box, ticked] : boxes)
+        if (!box->isHidden())
+            box->setChecked(ticked);
+    const std::pair<QLineEdit*, QString> texts[] = {{txtLHBvsLHP, kept.txtLHBvsLHP}, {txtRHBvsLHP, kept.txtRHBvsLHP},
+        {txtPAFactor, kept.txtPAFactor}, {txtPitcherOut, kept.txtPitcherOut}};
+    for (const auto& [box, text] : texts)
+        box->setText(text);
+}
+
 void frmLahmanImport5::finishClicked()
 {
     // Pending window events run between the steps: nothing may start them again meanwhile.

@@ -5,6 +5,8 @@
 #include "transfer/lahman/import/FinishOptions.h"
 #include "transfer/lahman/windows/LahmanPage.h"
 
+#include <QString>
+
 #include <array>
 
 class LahmanWizard;
@@ -44,6 +46,14 @@ public:
 
     // The page's entries as the checks and the finish read them.
     FinishOptions currentOptions() const;
+    // The entries with the names of the year effects chosen, to be shown again on the page of
+    // another import of the same choices.
+    struct Choices {
+        FinishOptions options;
+        std::array<QString, 3> eraNames;
+    };
+    Choices choices() const;
+    void showChoices(const Choices& chosen);
 
 private:
     void buildOptions();

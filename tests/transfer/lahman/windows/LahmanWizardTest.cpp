@@ -222,6 +222,56 @@ TEST_F(WizardTest, AFailedImportEndsTheWizardAndSaysWhy)
     EXPECT_TRUE(generatorCalls.isEmpty());
 }
 
+// A finish that fails leaves no season: the wizard says why and comes back to Import with every
+// choice kept, the finish page's too, and the next Import and Finish make the season.
+TEST_F(WizardTest, AFailedFinishComesBackToImportWithEveryChoiceKept)
+{
+    recordGenerators();
+    failingGenerator = "ratings";
+    frmLahmanImport4* confirm = toConfirmationPage({"Boston Red Sox"}, "Red Sox");
+    ASSERT_TRUE(confirm);
+    const QString teamsText = confirm->lblTeams->text();
+    confirm->cmdImport->click();
+    auto* finish = shown<frmLahmanImport5>("frmLahmanImport5");
+    ASSERT_TRUE(finish);
+    chooseEra(finish->cmbEra[0], "1985 AL");
+    finish->chkAssignImages->setChecked(false);
+    finish->chkIncludeDH->click();
+    finish->txtPAFactor->setText("0.9");
+    finish->txtPitcherOut->setText("0.98");
+    finish->cmdFinish->click();
+
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text.toStdString(),
+        (QLatin1String(BuildFailedMessage) + "\nGenerating Player Ratings failed: the disk is full").toStdString());
+    EXPECT_EQ(importWindowsShown(), QStringList({"frmLahmanImport4"}));
+    EXPECT_TRUE(confirm->isEnabled());
+    EXPECT_TRUE(confirm->cmdImport->isEnabled());
+    EXPECT_EQ(confirm->lblTeams->text(), teamsText);
+    EXPECT_EQ(confirm->lblLeagueName->text(), "Season Name: Red Sox");
+    EXPECT_TRUE(program->flags.LahmanImportActive);
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_FALSE(QFile::exists(folder.seasonDbPath("Red Sox")));
+
+    failingGenerator.clear();
+    generatorCalls.clear();
+    confirm->cmdImport->click();
+    finish = shown<frmLahmanImport5>("frmLahmanImport5");
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(finish->cmbEra[0]->currentText(), "1985 AL");
+    EXPECT_FALSE(finish->chkAssignImages->isChecked());
+    EXPECT_TRUE(finish->chkIncludeDH->isChecked());
+    EXPECT_EQ(finish->txtPAFactor->text(), "0.9");
+    EXPECT_EQ(finish->txtPitcherOut->text(), "0.98");
+    finish->cmdFinish->click();
+    expectBackAtTheMenu();
+    EXPECT_TRUE(generatorCalls.contains("manager BOS 1 DH")) << generatorCalls.join(", ").toStdString();
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_TRUE(messages()[1].text.startsWith("The season \"Red Sox\" was created in"))
+        << messages()[1].text.toStdString();
+    EXPECT_TRUE(QFile::exists(folder.seasonDbPath("Red Sox")));
+}
+
 TEST_F(WizardTest, ASeasonMadeThroughTheWizardPlaysItsFirstScheduledGame)
 {
     // The common database lacks the year effects of 1985: the import adds them for the finish.

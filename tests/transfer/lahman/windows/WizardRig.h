@@ -28,10 +28,11 @@
 // Generators that leave what they were asked in the test's list when the finish drops them.
 class KeptGenerators : public RecordingGenerators {
 public:
-    KeptGenerators(QStringList& kept, const QStringList& problems)
+    KeptGenerators(QStringList& kept, const QStringList& problems, const QString& failing = {})
         : kept_(kept)
     {
         problemsToReport = problems;
+        failingStep = failing;
     }
     ~KeptGenerators() override { kept_ << calls; }
 
@@ -63,8 +64,9 @@ protected:
     void recordGenerators()
     {
         window->setWindowFactory(QStringLiteral("frmLahmanImport2"), [this](Program& program) {
-            return startLahmanImport(
-                program, [this] { return std::make_unique<KeptGenerators>(generatorCalls, generatorProblems); });
+            return startLahmanImport(program, [this] {
+                return std::make_unique<KeptGenerators>(generatorCalls, generatorProblems, failingGenerator);
+            });
         });
     }
 
@@ -175,4 +177,5 @@ protected:
 
     QStringList generatorCalls;
     QStringList generatorProblems; // what each generator step reports
+    QString failingGenerator; // the generator call that fails, as RecordingGenerators::failingStep
 };
