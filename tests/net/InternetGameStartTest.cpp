@@ -236,6 +236,7 @@ TEST_F(InternetGameStart, AClubTooLargeToSendIsToldBeforeAnybodyJoins)
     EXPECT_FALSE(loadGameToHost(host.program()));
     const std::size_t batters = host.program().game.Visitor.Batters.size();
     ASSERT_GT(batters, 255u);
+    ASSERT_FALSE(host.copy.folder.fakes.messages->shown.empty());
     const MessageBoxRequest& told = host.copy.folder.fakes.messages->last();
     EXPECT_EQ(told.title, "Host Internet Game");
     EXPECT_EQ(told.text.toStdString(),
