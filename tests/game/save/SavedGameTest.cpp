@@ -160,14 +160,15 @@ TEST_F(SavedGameResume, AGameTheFileCouldNotBringBackIsNotSaved)
     const QByteArray first = fakes.files->files.at(path());
     for (int i = 0; i < 10; ++i)
         engine->playControl(PlayControl::roll());
-    const std::size_t batters = game().Visitor.Batters.size();
-    game().Visitor.Batters.resize(std::size_t(SavedGameMaxCount) + 1, game().Visitor.Batters.front());
+    std::vector<RestingPitcherEntry>& resting = game().Visitor.RestingPitchers;
+    const std::vector<RestingPitcherEntry> before = resting;
+    resting.resize(std::size_t(SavedGameMaxCount) + 1, {QStringLiteral("Rested Arm"), 99, 2});
     const SaveOutcome refused = SaveGame(*program, engine->seams());
     EXPECT_FALSE(refused.saved);
     EXPECT_TRUE(refused.message.contains(QLatin1String("could not be read back"))) << refused.message.toStdString();
     EXPECT_TRUE(refused.message.contains(QLatin1String("The game is still open"))) << refused.message.toStdString();
     EXPECT_EQ(fakes.files->files.at(path()), first);
-    game().Visitor.Batters.resize(batters);
+    resting = before;
     EXPECT_TRUE(SaveGame(*program, engine->seams()).saved);
 }
 
