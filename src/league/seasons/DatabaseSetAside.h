@@ -35,5 +35,5 @@ private:
 // database aside and listing the new one (or putting the old one back) leaves them. One path a
 // season folder of DATA08, in the folders' order.
 QStringList databasesLeftAsideByCreate(const QString& dataPath);
-// What a start tells of them: each file, the season it belongs to, and what to do with it.
+// What a start tells of them: each file (in its season's folder) and what to do with it.
 QString databasesLeftAsideText(const QStringList& files);

@@ -66,10 +66,6 @@ void closeGameLeftOpen(
         window->close();
 }
 
-} // namespace
-
-namespace {
-
 // A game the guest's copy would refuse at its start is told here, before anybody joins.
 bool sendableToGuest(Program& program)
 {
