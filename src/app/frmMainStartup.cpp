@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "app/frmSplash.h"
 #include "data/SeasonActivation.h"
+#include "league/seasons/DatabaseSetAside.h"
 #include "league/seasons/SeasonPaths.h"
 #include "platform/db/Compaction.h"
 #include "platform/db/Database.h"
@@ -102,6 +103,7 @@ bool frmMain::startUp(QSize screenPixels)
     if (CheckActiveSeason(program_) == ActivationOutcome::Fatal)
         program_.app.StartupFailed = true;
     recoverGameTransfers();
+    tellDatabasesLeftAside();
     BuildCommandGrids();
     if (program_.app.StartupFailed) {
         unloadMain();
@@ -123,6 +125,16 @@ void frmMain::recoverGameTransfers()
     program_.messages().setDialogColors(DialogScheme::Success);
     program_.messages().msgBox(
         told.join(QLatin1Char('\n')), MsgButtons::OKOnly, MsgIcon::Information, QStringLiteral("Export Games"));
+}
+
+void frmMain::tellDatabasesLeftAside()
+{
+    const QStringList files = databasesLeftAsideByCreate(program_.app.DataPath);
+    if (files.isEmpty())
+        return;
+    program_.messages().setDialogColors(DialogScheme::Warning);
+    program_.messages().msgBox(
+        databasesLeftAsideText(files), MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Tarquel PC Baseball"));
 }
 
 void frmMain::showMenuPicture()

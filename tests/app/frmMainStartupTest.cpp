@@ -93,6 +93,22 @@ TEST_F(StartupTest, AGoodStartShowsTheSplashAndTheMenu)
     EXPECT_TRUE(messages().empty());
 }
 
+// A create over a season stopped between setting its database aside and listing the new one.
+TEST_F(StartupTest, ASeasonsDatabaseAStoppedCreateLeftAsideIsToldAtTheNextStart)
+{
+    const QString database = folder.addSeason("1985", true);
+    folder.addSeason("1986", false);
+    ASSERT_TRUE(QFile::copy(database, database + ".before create"));
+    ASSERT_TRUE(start());
+    ASSERT_EQ(messages().size(), 1u);
+    const QString text = messages().front().text;
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(database + ".before create"))) << text.toStdString();
+    EXPECT_FALSE(text.contains("1986")) << text.toStdString();
+    EXPECT_TRUE(text.contains("rename the file back")) << text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(database + ".before create")) << "the start only tells";
+    EXPECT_EQ(program->season.ActiveSeasonName, "1985");
+}
+
 TEST_F(StartupTest, NoIntroSoundWithoutMiscSoundsAndNoSeasonHidesTheLabel)
 {
     Database::open(folder.commonDbPath())->execute("UPDATE GameSettings SET IntroSound = 'Intro.mp3', MiscSounds = 0");

@@ -6,6 +6,7 @@
 
 #include "support/NetGameHarness.h"
 #include "support/RecordingMainMenu.h"
+#include "support/SeasonBuilder.h"
 
 #include "game/lineup/LineupGrid.h"
 #include "game/rostergrids/RosterView.h"
@@ -223,6 +224,30 @@ TEST_F(InternetGameStart, BothCopiesShowTheLineupWindowOfTheSameGameWithTheirOwn
     EXPECT_TRUE(host.program().app.InternetHost);
     EXPECT_TRUE(guest.program().app.InternetGuest);
     EXPECT_EQ(host.menu.returns + guest.menu.returns, 0);
+}
+
+// The guest's copy takes at most 255 batters, pitchers and saved lineups of a club.
+TEST_F(InternetGameStart, AClubTooLargeToSendIsToldBeforeAnybodyJoins)
+{
+    Database& season = *host.program().season.SeasonDb;
+    SeasonBuilder builder(season);
+    for (int k = 1; k <= 250; ++k)
+        builder.addBatter(QStringLiteral("VIS"), QStringLiteral("Added Batter %1").arg(k), {{"Pos1", "LF"}});
+    EXPECT_FALSE(loadGameToHost(host.program()));
+    const std::size_t batters = host.program().game.Visitor.Batters.size();
+    ASSERT_GT(batters, 255u);
+    ASSERT_FALSE(host.copy.folder.fakes.messages->shown.empty());
+    const MessageBoxRequest& told = host.copy.folder.fakes.messages->last();
+    EXPECT_EQ(told.title, "Host Internet Game");
+    EXPECT_EQ(told.text.toStdString(),
+        QStringLiteral("This game cannot be played over the Internet: Visiting Club has %1 batters, more than the 255 "
+                       "an Internet game can send. It can be played on this computer.")
+            .arg(batters)
+            .toStdString());
+
+    season.execute("DELETE FROM ZOLTBatters WHERE playerName LIKE 'Added Batter %' AND playerName NOT LIKE '%1'");
+    ASSERT_TRUE(loadGameToHost(host.program()));
+    EXPECT_EQ(host.program().game.Visitor.Batters.size(), batters - 225);
 }
 
 TEST_F(InternetGameStart, TheLineupsExchangedThroughTheWindowsStartOneGameOverEachSessionsOwnLink)

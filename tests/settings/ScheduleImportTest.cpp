@@ -249,9 +249,14 @@ TEST_F(ScheduleImportTest, AGameLogsSeasonRunsAcrossTheYearEnd)
         if (*c.message == 0)
             EXPECT_EQ(games(), imported);
     }
-    // A season's year, when it is known, still holds every game.
+    // With a season's year known, the file's season begins in it and runs on as far.
     EXPECT_EQ(ImportRetroGameLogSchedule(db(), teams(), write(gameLogLine("19880101", "NYA", "BOS")), 1987).message,
         "Import file date 01/01/1988 is not in 1987, the season's year - Line 1 - Import Aborted");
+    QByteArray runsOn = gameLogLine("19871230", "NYA", "BOS") + gameLogLine("19880102", "NYA", "BOS");
+    EXPECT_TRUE(ImportRetroGameLogSchedule(db(), teams(), write(runsOn), 1987).succeeded);
+    runsOn += gameLogLine("19881230", "NYA", "BOS");
+    EXPECT_EQ(ImportRetroGameLogSchedule(db(), teams(), write(runsOn), 1987).message,
+        "Import file date 12/30/1988 is not in 1987, the season's year - Line 3 - Import Aborted");
 }
 
 TEST_F(ScheduleImportTest, ExportWritesQuotedItemsThatImportBack)
@@ -273,6 +278,10 @@ TEST_F(ScheduleImportTest, ExportWritesQuotedItemsThatImportBack)
     ASSERT_TRUE(imported.succeeded) << imported.message.toStdString();
     EXPECT_EQ(games(), before);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Schedule WHERE Played <> 0 OR GameID <= 3").toLong(), 0);
+    // A season whose clubs carry its year, its schedule run on past the new year in the editor.
+    const ScheduleImportResult withYear = ImportRetroSchedule(db(), teams(), path, 1985);
+    ASSERT_TRUE(withYear.succeeded) << withYear.message.toStdString();
+    EXPECT_EQ(games(), before);
 }
 
 TEST_F(ScheduleImportTest, The1985ScheduleRoundTripsThroughTheExport)

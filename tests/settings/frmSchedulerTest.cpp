@@ -255,6 +255,26 @@ TEST_F(SchedulerWindowTest, AScheduleFileOfAnotherYearThanTheSeasonsIsRefusedWit
     EXPECT_EQ(games(), (QStringList{"04/07/1986 TEX@BAL", "04/08/1986 BOS@NYA"}));
 }
 
+// The editor lets a season run past the new year; the season's own export then imports back.
+TEST_F(SchedulerWindowTest, AScheduleRunPastTheNewYearExportsAndImportsBackWhole)
+{
+    program->app.DataPath = folder.path();
+    db().execute("UPDATE ZOLTTeams SET yearID = 1985");
+    addGame("12/30/1985", "TEX", "BAL");
+    addGame("01/02/1986", "BOS", "NYA");
+    const QStringList before = games();
+    open();
+    const QString path = files.filePath("1985_SchedExport.txt");
+    dialogs().choices.push_back(path);
+    press(window->chkExport);
+    ASSERT_EQ(lastMessage().text, "Schedule has been successfully exported.");
+    dialogs().choices.push_back(path);
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkImport);
+    EXPECT_EQ(lastMessage().text, "Schedule has been successfully imported.");
+    EXPECT_EQ(games(), before);
+}
+
 TEST_F(SchedulerWindowTest, TeamsDraggedOntoVisitorsAndHomeAddGamesOnConsecutiveDays)
 {
     open();

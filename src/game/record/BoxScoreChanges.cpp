@@ -204,7 +204,7 @@ void FindStarterSlot(GameSide& side)
         const PitcherRecord& record = side.Pitchers[k];
         if (record.pitcherType == TextCode("S")
             && OnePitcher(side.Pitchers, current->PitcherID, current->PitcherName, record, side.PitchersTold)) {
-            current->StarterRecordIdx = std::uint8_t(k + 1);
+            current->StarterRecordIdx = std::uint16_t(k + 1);
             return;
         }
     }

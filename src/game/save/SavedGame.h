@@ -29,6 +29,8 @@ struct Program;
 
 inline constexpr int SavedGameVersion = 3;
 inline constexpr QLatin1StringView SavedGameFirstLine{"TPB-SAVE,3"};
+// The most players, lineups or box-score lines of one side the file holds.
+inline constexpr int SavedGameMaxCount = 32767;
 
 // One score-sheet grid as the file holds it: its size and its texts, row by row.
 struct SavedScoreGrid {
@@ -123,8 +125,9 @@ struct [[nodiscard]] SaveOutcome {
     QString message; // why not, to show the user; empty when saved
 };
 // Writes the game in progress to its file through the game's files (written whole, then put
-// in place of an older copy, which a failure leaves as it was). Sets GameTimeSeconds from the
-// game's clock. The game itself does not change.
+// in place of an older copy, which a failure leaves as it was). The text is read back first: a
+// game the file could not bring back is not written, and the message says why. Sets
+// GameTimeSeconds from the game's clock. The game itself does not change.
 SaveOutcome SaveGame(Program& program, GameSeams& seams);
 
 struct [[nodiscard]] ResumeOutcome {

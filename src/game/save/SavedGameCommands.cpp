@@ -275,6 +275,14 @@ SaveOutcome SaveGame(Program& program, GameSeams& seams)
     game.GameTimeSeconds = std::int32_t(std::lround(played)) + game.CarriedGameSeconds;
     const QString path = SavedGamePath(program);
     const QByteArray bytes = FormatSavedGame(program, seams.random->position(), float(game.GameTimeSeconds));
+    // A file its own resume would refuse is no saved game: the person keeps playing instead.
+    const SavedGameParse readBack
+        = ParseSavedGame(bytes, program.pregame.ExhibitionGame ? SavedGameKind::Exhibition : SavedGameKind::Scheduled);
+    if (!readBack.saved)
+        return {false,
+            QStringLiteral("The game could not be saved to \"%1\": the saved copy could not be read back (%2). The "
+                           "game is still open; the saved copy that was there before, if any, is unchanged.")
+                .arg(path, readBack.fault)};
     if (!seams.files->write(path, bytes))
         return {false,
             QStringLiteral("The game could not be saved to \"%1\". The game is still open; the saved copy "

@@ -13,9 +13,11 @@ namespace {
 
 // The first line of the files written before the end record.
 constexpr QLatin1StringView Version2FirstLine{"TPB-SAVE,2"};
-// Limits of the original's counts: they keep a damaged count from asking for millions of lines.
-constexpr int MaxPlayers = 255;
-constexpr int MaxLines = 255;
+// A club may hold hundreds of players and lineups (added by hand, a lineup for each of its games):
+// the counts go as far as the game's 16-bit indexes. They keep a damaged count from asking for
+// millions of lines.
+constexpr int MaxPlayers = SavedGameMaxCount;
+constexpr int MaxLines = SavedGameMaxCount;
 constexpr int MaxActualLines = 32767;
 constexpr int MaxGridCells = 100000;
 
@@ -54,7 +56,7 @@ void readHeaderSide(Reading& r, Side side)
     team.shortName = in.text();
     team.teamID = in.text();
     s.TeamIdx = in.integer<std::int32_t>();
-    s.LineupIdx = in.integer<std::uint8_t>();
+    s.LineupIdx = std::int16_t(in.number(0, MaxPlayers));
     team.divIdx = in.integer<std::uint8_t>();
     (visitors ? team.RdBackClr : team.HmBackClr) = in.integer<std::int32_t>();
     (visitors ? team.RdForeClr : team.HmForeClr) = in.integer<std::int32_t>();

@@ -252,7 +252,7 @@ UsedPitcherSlot readPitcherLine(SaveLineReader& in, int version, LineupDetails& 
         *value = in.integer<std::int16_t>();
     in.integer<std::int16_t>(); // hit batters again
     e.RunnersOnBase = std::uint8_t(in.number(0, 3));
-    e.StarterRecordIdx = in.integer<std::uint8_t>();
+    e.StarterRecordIdx = in.integer<std::uint16_t>();
     e.PitcherType = in.text();
     e.InjuredDaysRemaining = in.integer<std::int16_t>();
     e.InjuryDate = in.integer<std::int16_t>();

@@ -10,6 +10,7 @@
 #include "net/startup/records/YearEffectRecord.h"
 #include "program/Program.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -119,6 +120,51 @@ StartupHeader hostStartupHeader(const Program& program, const QString& seriesTex
     h.seriesText = seriesText;
     h.resume = pregame.ResumingSavedGame;
     return h;
+}
+
+std::optional<QString> hostedGameRefusal(const Program& program)
+{
+    const GameState& game = program.game;
+    const bool resumed = program.pregame.ResumingSavedGame;
+    for (const GameSide* side : {&game.Visitor, &game.Home}) {
+        const struct {
+            std::size_t count;
+            int most;
+            const char* what;
+            bool travels;
+        } lists[] = {
+            {side->Batters.size(), kMaxStartupListCount, "batters", true},
+            {side->Pitchers.size(), kMaxStartupListCount, "pitchers", true},
+            {side->Lineups.size(), kMaxStartupListCount, "saved lineups and depth charts", true},
+            {side->ActualStats.size(), kMaxStartupActualCount, "real-life batting lines", true},
+            {side->ActualPitchingStats.size(), kMaxStartupActualCount, "real-life pitching lines", true},
+            {side->GameBatters.size(), kMaxResumedLines, "batting lines in the saved game", resumed},
+            {side->GameFielders.size(), kMaxResumedLines, "fielding lines in the saved game", resumed},
+            {side->UsedPitchers.size(), kMaxResumedLines, "pitching lines in the saved game", resumed},
+            {side->RestingPitchers.size(), kMaxResumedLines, "resting pitchers", resumed},
+        };
+        for (const auto& list : lists)
+            if (list.travels && list.count > std::size_t(list.most))
+                return QStringLiteral("This game cannot be played over the Internet: %1 has %2 %3, more than the %4 "
+                                      "an Internet game can send. It can be played on this computer.")
+                    .arg(side->Team.fullName.trimmed())
+                    .arg(list.count)
+                    .arg(QLatin1String(list.what))
+                    .arg(list.most);
+    }
+    if (resumed) {
+        const ScoreSheet& sheet = game.scoreSheet;
+        for (const GridModel* grid :
+            {&sheet.Teams, &sheet.VisitorBatters, &sheet.VisitorPitchers, &sheet.HomeBatters, &sheet.HomePitchers})
+            if (std::max(grid->rows(), grid->cols()) > kMaxSheetSide)
+                return QStringLiteral("This game cannot be played over the Internet: its score sheet has %1 rows and "
+                                      "%2 columns, more than the %3 an Internet game can send. It can be played on "
+                                      "this computer.")
+                    .arg(grid->rows())
+                    .arg(grid->cols())
+                    .arg(kMaxSheetSide);
+    }
+    return std::nullopt;
 }
 
 std::vector<StartupStep> hostStartupSteps(

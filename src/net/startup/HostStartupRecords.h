@@ -27,3 +27,9 @@ StartupHeader hostStartupHeader(const Program& program, const QString& seriesTex
 // travel, then a resumed game's records, with the progress texts.
 std::vector<StartupStep> hostStartupSteps(
     Program& program, const StartupHeader& header, const std::vector<HostReportPage>& pages = {});
+
+// Why the game `program` holds cannot be sent to a guest, who would refuse it: a club with more
+// batters, pitchers, saved lineups or real-life lines than the start-up carries, or a resumed
+// game with more box-score lines or score-sheet rows or columns than its records carry. Nothing
+// when it can be sent.
+std::optional<QString> hostedGameRefusal(const Program& program);

@@ -7,6 +7,7 @@
 #include "game/seams/Prompter.h"
 #include "game/windows/frmGame.h"
 #include "net/ingame/SessionPlayLink.h"
+#include "net/startup/HostStartupRecords.h"
 #include "net/windows/GameScreenChat.h"
 #include "net/windows/GameScreenInternet.h"
 #include "net/windows/InternetLinks.h"
@@ -65,13 +66,24 @@ void closeGameLeftOpen(
         window->close();
 }
 
+// A game the guest's copy would refuse at its start is told here, before anybody joins.
+bool sendableToGuest(Program& program)
+{
+    const std::optional<QString> refusal = hostedGameRefusal(program);
+    if (!refusal)
+        return true;
+    program.messages().setDialogColors(DialogScheme::GameWarning);
+    program.messages().msgBox(*refusal, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Host Internet Game"));
+    return false;
+}
+
 } // namespace
 
 bool loadGameToHost(Program& program)
 {
     LineupWindowState state;
     MessageBoxPrompter prompter(program.messages());
-    return LoadLineupWindow(program, state, prompter).loaded;
+    return LoadLineupWindow(program, state, prompter).loaded && sendableToGuest(program);
 }
 
 namespace {
@@ -133,6 +145,8 @@ std::optional<ResumedGameStart> resumeGameToHost(Program& program, const LineupW
             outcome.message, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Resume Saved Game"));
         return std::nullopt;
     }
+    if (!sendableToGuest(program))
+        return std::nullopt;
     return ResumedGameStart{outcome.chartInForce, outcome.random};
 }
 

@@ -17,7 +17,7 @@ struct Program;
 
 // The host's game read before anyone is called, as the lineup window reads a new game (both
 // teams, the resting pitchers, no lineup in use): the start-up sends what it holds. A team that
-// cannot be played is told and the answer is false.
+// cannot be played, or a game larger than the start-up can send, is told and the answer is false.
 bool loadGameToHost(Program& program);
 
 // How the host's saved game goes on once the start-up has carried it: the chart in force as it
@@ -28,7 +28,8 @@ struct ResumedGameStart {
 };
 
 // The host's saved game (ResumingSavedGame set) read back before anyone is called, so the
-// start-up sends where it stood. A file that cannot be read is told and nothing is answered.
+// start-up sends where it stood. A file that cannot be read, or a game larger than the start-up
+// can send, is told and nothing is answered.
 std::optional<ResumedGameStart> resumeGameToHost(Program& program, const LineupWindowLinks& lineupLinks);
 
 // `lineupLinks` are the lineup window's own (the game screen's report and settings windows); a

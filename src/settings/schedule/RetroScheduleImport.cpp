@@ -28,7 +28,7 @@ RetroScheduleCheck checkRetroGames(
     };
     // A game already read, by date, number and clubs: the line it was on.
     QHash<QString, int> gamesRead;
-    QDate firstGame; // of a file without a season's year
+    QDate firstGame;
     for (const RetroGame& game : read.games) {
         const TeamListEntry* visitor = findTeamByID(teams, game.visitor);
         if (!visitor)
@@ -48,13 +48,13 @@ RetroScheduleCheck checkRetroGames(
             return abort(QStringLiteral("Import file date is not valid"), game.line);
         const int gameYear = game.date.left(4).toInt();
         const QDate gameDate = QDate::fromString(game.date, QStringLiteral("yyyyMMdd"));
-        if (year == 0) {
+        if (year == 0)
             year = gameYear;
-            firstGame = gameDate;
-        }
-        // Without a season's year the file's own season, as a winter league's, may run on into
-        // the next year, up to a year from its first game.
+        // A season begun in its year, as a winter league's or one the schedule editor ran past the
+        // new year (its export writes it so), may run on into the next, up to a year from its first game.
         const bool seasonGoesOn = firstGame.isValid() && gameDate > firstGame && gameDate < firstGame.addYears(1);
+        if (!firstGame.isValid() && gameYear == year)
+            firstGame = gameDate;
         if (gameYear != year && !seasonGoesOn)
             return abort(QStringLiteral("Import file date ") + date + QStringLiteral(" is not in ")
                     + QString::number(year) + QStringLiteral(", the season's year"),

@@ -51,7 +51,9 @@ struct UsedPitcherSlot {
                  PitcherAutoOuts = 0;
     bool WinFlag = false, LossFlag = false, SaveFlag = false;
     std::uint8_t RunnersOnBase = 0; // runners he is responsible for
-    std::uint8_t StarterRecordIdx = 0; // a reliever's record of the same name with type "S"; 0 none
+    // A reliever's record of the same name with type "S" (1 for the first), past the 255th on a
+    // club of hundreds of pitchers; 0 none.
+    std::uint16_t StarterRecordIdx = 0;
     QString PitcherType; // "S" or "R", of the record in use when he entered
     bool MustBeReplaced = false;
     std::int16_t InjuredDaysRemaining = 0;

@@ -209,6 +209,33 @@ TEST_F(LineupChanges, AReliefPitchersStarterRecordIsHisOwnNotAnotherMansOfHisNam
     EXPECT_EQ(game().Visitor.currentPitcher()->StarterRecordIdx, staff.size() - 1);
 }
 
+// A club of hundreds of pitchers: his starter's record stands past the 255th.
+TEST_F(LineupChanges, AReliefPitchersStarterRecordIsFoundPastTheTwoHundredAndFiftyFifth)
+{
+    game().HalfInning = Side::Home;
+    game().Inning = 6;
+    std::vector<PitcherRecord>& staff = game().Visitor.Pitchers;
+    for (int k = 1; k <= 300; ++k) {
+        PitcherRecord other;
+        other.playerID = 1000 + k;
+        other.playerName = QStringLiteral("Added Arm %1").arg(k);
+        other.pitcherType = QStringLiteral("S");
+        staff.push_back(other);
+    }
+    PitcherRecord starter;
+    starter.playerID = 160;
+    starter.playerName = QStringLiteral("Reliever");
+    starter.pitcherType = QStringLiteral("S");
+    staff.push_back(starter);
+
+    newPitcher(160, "Reliever");
+    enter(9, 160, "Reliever", "P", "P ");
+    RecordLineupChange(*engine, Side::Visitor, 9);
+    ASSERT_EQ(game().Visitor.currentPitcher()->PitcherID, 160);
+    ASSERT_GT(staff.size(), 256u);
+    EXPECT_EQ(game().Visitor.currentPitcher()->StarterRecordIdx, staff.size());
+}
+
 TEST_F(LineupChanges, ACatcherEnteringShowsBothCatcherRatingsWhereTheRulesUseThem)
 {
     for (bool rule : {false, true}) {

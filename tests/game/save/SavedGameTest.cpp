@@ -4,6 +4,7 @@
 #include "game/save/SavedGameResumeFixture.h"
 
 #include "game/data/GameRosters.h"
+#include "game/lineup/SavedLineupList.h"
 #include "game/record/BoxScoreProof.h"
 
 namespace saved_game_test {
@@ -103,6 +104,72 @@ TEST_F(SavedGameResume, AnExhibitionOfAClubAgainstItselfResumesWhereAScheduledOn
     const ResumeOutcome refused = ResumeSavedGame(*scheduled, files);
     EXPECT_FALSE(refused.resumed);
     EXPECT_TRUE(refused.message.contains(QLatin1String("both sides are one club"))) << refused.message.toStdString();
+}
+
+// A club with hundreds of players (added by hand) and a lineup for each of hundreds of games.
+TEST_F(SavedGameResume, AClubOfHundredsOfPlayersAndLineupsIsSavedAndResumedWhole)
+{
+    constexpr int Added = 300;
+    SeasonBuilder builder(db());
+    for (int k = 1; k <= Added; ++k) {
+        // 25 letters with an apostrophe, accents, a comma and quotes.
+        const QString name = QString::fromUtf8("Ñúñez-O'Brïen, \"Zé\" %1").arg(k, 3, 10, QLatin1Char('0'));
+        builder.addBatter(visitors.teamId, name, {{"Pos1", "LF"}, {"Pos1Rating", 1}, {"Pos1ErrorRating", "D"}});
+        builder.addPitcher(visitors.teamId, name,
+            {{"pitcherType", "R"}, {"Pos1", "P"}, {"Pos1Rating", 1}, {"Pos1ErrorRating", "D"}, {"PitcherRestDays", 4},
+                {"PitchedOnDay", pregame().GameDayNbr - 1}});
+        db().execute("INSERT INTO Lineups (teamID, LineupType, LineupName, GameID) VALUES (?, 'L', ?, ?)",
+            {visitors.teamId, name, 1000 + k});
+    }
+    prepare(4);
+    for (int i = 0; i < 25; ++i)
+        engine->playControl(PlayControl::roll());
+    GameSide& big = game().Visitor;
+    ASSERT_GT(big.Batters.size(), std::size_t(Added));
+    ASSERT_GT(big.Pitchers.size(), std::size_t(Added));
+    ASSERT_GE(big.RestingPitchers.size(), std::size_t(Added));
+    ASSERT_GT(big.Lineups.size(), std::size_t(Added));
+    (void)CreateSavedLineup(big);
+    const SaveOutcome saved = SaveGame(*program, engine->seams());
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    const QByteArray bytes = fakes.files->files.at(path());
+
+    auto later = secondProgram();
+    MemoryGameFiles files;
+    files.files[SavedGamePath(*later)] = bytes;
+    const ResumeOutcome resumed = ResumeSavedGame(*later, files);
+    ASSERT_TRUE(resumed.resumed) << resumed.message.toStdString();
+    const GameSide& back = later->game.Visitor;
+    EXPECT_EQ(back.Batters.size(), big.Batters.size());
+    EXPECT_EQ(back.Pitchers.size(), big.Pitchers.size());
+    EXPECT_EQ(back.RestingPitchers.size(), big.RestingPitchers.size());
+    EXPECT_EQ(back.Lineups.size(), big.Lineups.size());
+    EXPECT_EQ(back.LineupIdx, big.LineupIdx);
+    EXPECT_EQ(back.Batters.back().playerName, big.Batters.back().playerName);
+    // Every field: what the resumed game would write is the file it came from.
+    EXPECT_EQ(FormatSavedGame(*later, engine->seams().random->position(), float(game().GameTimeSeconds)), bytes);
+}
+
+// A game its own file could not bring back is not saved over the older copy, and stays open.
+TEST_F(SavedGameResume, AGameTheFileCouldNotBringBackIsNotSaved)
+{
+    prepare(4);
+    for (int i = 0; i < 10; ++i)
+        engine->playControl(PlayControl::roll());
+    ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);
+    const QByteArray first = fakes.files->files.at(path());
+    for (int i = 0; i < 10; ++i)
+        engine->playControl(PlayControl::roll());
+    std::vector<RestingPitcherEntry>& resting = game().Visitor.RestingPitchers;
+    const std::vector<RestingPitcherEntry> before = resting;
+    resting.resize(std::size_t(SavedGameMaxCount) + 1, {QStringLiteral("Rested Arm"), 99, 2});
+    const SaveOutcome refused = SaveGame(*program, engine->seams());
+    EXPECT_FALSE(refused.saved);
+    EXPECT_TRUE(refused.message.contains(QLatin1String("could not be read back"))) << refused.message.toStdString();
+    EXPECT_TRUE(refused.message.contains(QLatin1String("The game is still open"))) << refused.message.toStdString();
+    EXPECT_EQ(fakes.files->files.at(path()), first);
+    resting = before;
+    EXPECT_TRUE(SaveGame(*program, engine->seams()).saved);
 }
 
 TEST_F(SavedGameResume, TheSavedGamesNamesFollowTheGameAndTheExhibition)

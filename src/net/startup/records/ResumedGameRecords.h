@@ -15,7 +15,7 @@
 #include <array>
 #include <optional>
 
-// The most box-score lines of one kind a side may have, as the saved game allows.
+// The most box-score lines of one kind a side may have, as many as the start-up's rosters hold.
 inline constexpr int kMaxResumedLines = 255;
 inline constexpr int kResumedInnings = 30;
 // The longest score-sheet grid side a record may carry.
