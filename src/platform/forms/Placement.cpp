@@ -22,10 +22,12 @@ QMargins marginsOf(const QWidget& window)
         frame.bottom() - inside.bottom()};
 }
 
-// A window the window system has shown once keeps its frame's size, hidden or not.
-bool isFramed(const QWidget& window)
+// A window the window system has shown once keeps its frame's size, hidden or not; maximised, the
+// window system may leave its borders off.
+bool isFramedInNormalState(const QWidget& window)
 {
-    return window.isWindow() && window.frameGeometry() != window.geometry();
+    return window.isWindow() && window.frameGeometry() != window.geometry()
+        && !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 // One axis: where the frame starts so that the window, `before` and `after` its frame, is centred in
@@ -56,10 +58,10 @@ QMargins frameMargins(const QWidget& window)
 {
     // The frames of a desktop's windows are alike: the last one seen stands for the next.
     static QMargins lastSeen;
-    if (isFramed(window))
+    if (isFramedInNormalState(window))
         return lastSeen = marginsOf(window);
     for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != &window && isFramed(*other) && !(other->windowFlags() & Qt::FramelessWindowHint)
+        if (other != &window && isFramedInNormalState(*other) && !(other->windowFlags() & Qt::FramelessWindowHint)
             && (other->windowType() == Qt::Window || other->windowType() == Qt::Dialog))
             return lastSeen = marginsOf(*other);
     return lastSeen;
