@@ -94,8 +94,6 @@ QSize frmMain::normalSizeWithin(QRect area, QMargins frame)
     // The design's 15495 x 11400 twips measured the window with its frame; the area inside a
     // frame on a 1024 x 768 screen is this.
     const QSize design = twipsSize(15360, 11070);
-    if (area.isEmpty())
-        return design;
     // The guide's link and the gap above the exit button below it, under the menu bar.
     static const int menuHeight = [] {
         QMenuBar bar;
@@ -103,8 +101,7 @@ QSize frmMain::normalSizeWithin(QRect area, QMargins frame)
         return bar.sizeHint().height();
     }();
     const int least = menuHeight + twipsToPixels(9570 + 375 + 180);
-    const int room = area.height() - frame.top() - frame.bottom();
-    return {design.width(), std::clamp(room, least, design.height())};
+    return {design.width(), heightWithin(design.height(), least, area, frame)};
 }
 
 void frmMain::buildControls()

@@ -164,6 +164,8 @@ void frmMain::showMainWindow()
     menuShown_ = true;
     // Unless maximised the window is centred, so that a minimised one comes back in the middle.
     if (program_.screens.MainS != 2) {
+        // Made first, the window learns its frame where the window system tells it before it is shown.
+        winId();
         resize(normalSize());
         centreOnScreen(*this);
     }

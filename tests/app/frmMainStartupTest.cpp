@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Placement.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "support/Unwritable.h"
@@ -547,6 +548,19 @@ TEST_F(StartupTest, TheMenuComesUpInItsStoredStateCentredUnlessMaximised)
         EXPECT_EQ(t.window->isMinimized(), state == 1);
         EXPECT_TRUE(offCentre(*t.window).isEmpty()) << state << ": " << offCentre(*t.window).toStdString();
     }
+}
+
+// Also ctest's "app_windows_above_a_panel", on a screen of 1024 by 720.
+TEST(AbovePanelMainMenu, TheMenuAndItsTitleBarLieInTheWorkArea)
+{
+    MainWindowRig rig;
+    ASSERT_TRUE(rig.start());
+    const QRect area = workArea(*rig.window);
+    EXPECT_GE(rig.window->frameGeometry().top(), area.top());
+    EXPECT_LE(rig.window->geometry().bottom(), area.bottom())
+        << rig.window->height() << " pixels high in " << area.height();
+    EXPECT_TRUE(rig.window->rect().contains(
+        QRect(rig.window->UrlLabel1->mapTo(rig.window.get(), QPoint(0, 0)), rig.window->UrlLabel1->size())));
 }
 
 TEST(MainMenuSize, APanelMakesTheMenuShorterDownToWhatItsControlsNeed)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -14,20 +15,18 @@ const QScreen* screenOf(const QWidget& window)
     return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
 }
 
+// The margins the window system gives the window's frame: known once the window is framed, or where
+// the system frames a window as soon as it is made; none before.
 QMargins marginsOf(const QWidget& window)
 {
-    const QRect frame = window.frameGeometry();
-    const QRect inside = window.geometry();
-    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-        frame.bottom() - inside.bottom()};
+    const QWindow* handle = window.windowHandle();
+    return window.isWindow() && handle ? handle->frameMargins() : QMargins();
 }
 
-// A window the window system has shown once keeps its frame's size, hidden or not; maximised, the
-// window system may leave its borders off.
-bool isFramedInNormalState(const QWidget& window)
+// Maximised, the window system may leave a window's borders off.
+bool isInNormalState(const QWidget& window)
 {
-    return window.isWindow() && window.frameGeometry() != window.geometry()
-        && !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    return !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 // One axis: where the frame starts so that the window, `before` and `after` its frame, is centred in
@@ -58,12 +57,13 @@ QMargins frameMargins(const QWidget& window)
 {
     // The frames of a desktop's windows are alike: the last one seen stands for the next.
     static QMargins lastSeen;
-    if (isFramedInNormalState(window))
-        return lastSeen = marginsOf(window);
+    if (const QMargins own = marginsOf(window); !own.isNull() && isInNormalState(window))
+        return lastSeen = own;
     for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != &window && isFramedInNormalState(*other) && !(other->windowFlags() & Qt::FramelessWindowHint)
+        if (other != &window && isInNormalState(*other) && !(other->windowFlags() & Qt::FramelessWindowHint)
             && (other->windowType() == Qt::Window || other->windowType() == Qt::Dialog))
-            return lastSeen = marginsOf(*other);
+            if (const QMargins margins = marginsOf(*other); !margins.isNull())
+                return lastSeen = margins;
     return lastSeen;
 }
 
@@ -73,6 +73,13 @@ QPoint centredFramePosition(QSize size, QMargins frame, QRect area)
     const int framedHeight = frame.top() + size.height() + frame.bottom();
     const int top = framedHeight <= area.height() ? area.top() + (area.height() - framedHeight) / 2 : area.top();
     return {left, top};
+}
+
+int heightWithin(int design, int least, QRect area, QMargins frame)
+{
+    if (area.isEmpty())
+        return design;
+    return std::clamp(area.height() - frame.top() - frame.bottom(), std::min(least, design), design);
 }
 
 void centreOnScreen(QWidget& window)

@@ -25,5 +25,9 @@ QMargins frameMargins(const QWidget& window);
 // borders may lie off it); one taller than the area has its title bar at the area's top.
 QPoint centredFramePosition(QSize size, QMargins frame, QRect area);
 
+// The height of a window laid out for `design` pixels that takes no more room than the work area
+// leaves inside the window's frame, but never less than the `least` its controls need.
+int heightWithin(int design, int least, QRect area, QMargins frame);
+
 // Moves the window to the middle of its screen's work area, its frame and title bar inside it.
 void centreOnScreen(QWidget& window);
