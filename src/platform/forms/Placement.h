@@ -16,7 +16,8 @@ QRect screenArea(const QWidget& window);
 QRect workArea(const QWidget& window);
 
 // The margins the window system's frame (title bar and borders) adds around the window: its own
-// once it is framed, else those of another framed window of the program, else none.
+// once it is framed, else those of another framed window of the program in its normal state, else
+// the last such margins seen, else none.
 QMargins frameMargins(const QWidget& window);
 
 // Where the frame's top left corner goes for a window of `size` in `frame` margins to be centred
