@@ -10,6 +10,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/ColorContrast.h"
 #include "platform/sys/Paths.h"
@@ -83,11 +84,24 @@ frmMain::~frmMain()
         program_.mainMenu = nullptr;
 }
 
-QSize frmMain::normalSize()
+QSize frmMain::normalSize() const
+{
+    return normalSizeWithin(workArea(*this), frameMargins(*this));
+}
+
+QSize frmMain::normalSizeWithin(QRect area, QMargins frame)
 {
     // The design's 15495 x 11400 twips measured the window with its frame; the area inside a
     // frame on a 1024 x 768 screen is this.
-    return twipsSize(15360, 11070);
+    const QSize design = twipsSize(15360, 11070);
+    // The guide's link and the gap above the exit button below it, under the menu bar.
+    static const int menuHeight = [] {
+        QMenuBar bar;
+        bar.addMenu(QStringLiteral("&Help"));
+        return bar.sizeHint().height();
+    }();
+    const int least = menuHeight + twipsToPixels(9570 + 375 + 180);
+    return {design.width(), heightWithin(design.height(), least, area, frame)};
 }
 
 void frmMain::buildControls()
@@ -542,6 +556,11 @@ void frmMain::resizeEvent(QResizeEvent* event)
     mnuBar->setGeometry(0, 0, width(), menuHeight);
     client->setGeometry(0, menuHeight, width(), height() - menuHeight);
     // The normal window always has its one size.
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != normalSize())
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        && size() != normalSize()) {
         resize(normalSize());
+        // Framed for the first time, the window may have come out taller than the work area left.
+        if (isVisible() && !workArea(*this).contains(frameGeometry()))
+            centreOnScreen(*this);
+    }
 }

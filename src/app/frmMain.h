@@ -6,7 +6,9 @@
 #include "platform/ui/Palette.h"
 #include "program/MainMenu.h"
 
+#include <QMargins>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -63,8 +65,10 @@ public:
     // Runs the command of a row, as a mouse press on it does.
     void runCommand(MenuGrid which, int row);
 
-    // The window's size in its normal state.
-    static QSize normalSize();
+    // The window's size in its normal state: the design's, made shorter where the work area and
+    // the window's frame leave less room, down to what its controls need.
+    QSize normalSize() const;
+    static QSize normalSizeWithin(QRect area, QMargins frame);
 
     // Controls, named as the original form's.
     QMenuBar* mnuBar;

@@ -14,6 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/WriteAheadLog.h"
 #include "platform/forms/PictureFile.h"
+#include "platform/forms/Placement.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "program/ErrorLog.h"
@@ -174,8 +175,12 @@ void frmMain::showMainWindow()
 {
     menuShown_ = true;
     // Unless maximised the window is centred, so that a minimised one comes back in the middle.
-    if (program_.screens.MainS != 2)
-        move((program_.app.ScreenWidth - width()) / 2, (program_.app.ScreenHeight - height()) / 2);
+    if (program_.screens.MainS != 2) {
+        // Made first, the window learns its frame where the window system tells it before it is shown.
+        winId();
+        resize(normalSize());
+        centreOnScreen(*this);
+    }
     switch (program_.screens.MainS) {
     case 2:
         showMaximized();
@@ -185,6 +190,9 @@ void frmMain::showMainWindow()
         break;
     default:
         showNormal();
+        // Framed now, it takes the room its frame leaves and is centred with it.
+        resize(normalSize());
+        centreOnScreen(*this);
         break;
     }
 }

@@ -3,10 +3,13 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Placement.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "support/Unwritable.h"
+#include "support/WindowChecks.h"
 #include "support/WriteRefusingOpen.h"
+#include "ui/controls/UrlLabel.h"
 
 #include <QDir>
 #include <QFile>
@@ -546,20 +549,58 @@ TEST_F(StartupTest, TheWindowStateIsRecordedAndTheNormalWindowKeepsItsSize)
     window->showNormal();
     EXPECT_EQ(program->screens.MainS, 0);
     window->resize(600, 500);
-    EXPECT_EQ(window->size(), frmMain::normalSize());
+    EXPECT_EQ(window->size(), window->normalSize());
+    EXPECT_EQ(window->size(), QSize(1024, 738)) << "a screen with room for the design";
     window->showMinimized();
     EXPECT_EQ(program->screens.MainS, 1);
 }
 
 TEST_F(StartupTest, TheMenuComesUpInItsStoredStateCentredUnlessMaximised)
 {
-    const QSize size = frmMain::normalSize();
-    const QPoint centred((1280 - size.width()) / 2, (1024 - size.height()) / 2);
     for (int state : {0, 1}) {
         StartupRig t;
         Database::open(t.folder.commonDbPath())->execute("UPDATE ScreenSettings SET MainS = ?", {state});
         ASSERT_TRUE(t.start()) << state;
         EXPECT_EQ(t.window->isMinimized(), state == 1);
-        EXPECT_EQ(t.window->pos(), centred) << state;
+        EXPECT_TRUE(offCentre(*t.window).isEmpty()) << state << ": " << offCentre(*t.window).toStdString();
     }
+}
+
+// Also ctest's "app_windows_above_a_panel", on a screen of 1024 by 720.
+TEST(AbovePanelMainMenu, TheMenuAndItsTitleBarLieInTheWorkArea)
+{
+    MainWindowRig rig;
+    ASSERT_TRUE(rig.start());
+    const QRect area = workArea(*rig.window);
+    EXPECT_GE(rig.window->frameGeometry().top(), area.top());
+    EXPECT_LE(rig.window->geometry().bottom(), area.bottom())
+        << rig.window->height() << " pixels high in " << area.height();
+    EXPECT_TRUE(rig.window->rect().contains(
+        QRect(rig.window->UrlLabel1->mapTo(rig.window.get(), QPoint(0, 0)), rig.window->UrlLabel1->size())));
+}
+
+TEST(MainMenuSize, APanelMakesTheMenuShorterDownToWhatItsControlsNeed)
+{
+    constexpr QMargins titleAndBorders(5, 24, 5, 5);
+    const struct {
+        const char* what;
+        QRect area;
+        int height;
+    } cases[] = {
+        {"a large screen", {0, 0, 1280, 1024}, 738},
+        {"1024 by 768 with a panel of 26 pixels", {0, 0, 1024, 742}, 742 - 29},
+        {"1024 by 768 with a panel of 40 pixels at the top", {0, 40, 1024, 728}, 728 - 29},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frmMain::normalSizeWithin(c.area, titleAndBorders), QSize(1024, c.height)) << c.what;
+
+    // However little room is left, the guide's link stays inside the window.
+    const QSize least = frmMain::normalSizeWithin({0, 0, 1024, 500}, titleAndBorders);
+    EXPECT_GT(least.height(), 500 - 29);
+    MainWindowRig rig;
+    ASSERT_TRUE(rig.start());
+    for (const QWidget* control :
+        {static_cast<QWidget*>(rig.window->cmdExit), static_cast<QWidget*>(rig.window->UrlLabel1)})
+        EXPECT_LT(control->mapTo(rig.window.get(), QPoint(0, control->height())).y(), least.height())
+            << control->objectName().toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/Placement.h"
 #include "platform/forms/WrappingCheckBox.h"
 #include "platform/ui/GridModel.h"
 
@@ -253,6 +254,15 @@ QStringList clippedComboItems(const QComboBox& combo)
                            .arg(wide)
                            .arg(room);
     return clipped;
+}
+
+QString offCentre(const QWidget& window)
+{
+    const QRect frame(window.pos(), window.size().grownBy(frameMargins(window)));
+    const QPoint off = frame.center() - workArea(window).center();
+    if (std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1)
+        return {};
+    return QStringLiteral("%1 across and %2 down").arg(off.x()).arg(off.y());
 }
 
 QString screenFitProblem(const QWidget& window)

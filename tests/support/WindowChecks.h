@@ -48,6 +48,10 @@ QStringList clippedComboItems(const QComboBox& combo);
 // Empty when it fits.
 QString screenFitProblem(const QWidget& window);
 
+// How far the middle of the window's frame (its own, or the one it will be given) lies from the middle
+// of its screen's work area, as "N across and M down"; empty when within a pixel both ways.
+QString offCentre(const QWidget& window);
+
 // The texts of the window that cannot be read whole where they stand: a grid cell whose text is
 // wider than its column (drawn elided), a row or column cut off at a grid's edge where the person
 // cannot scroll to it, the last row in a grid's view cut at its foot (see rowsCutAtGridFoot), a

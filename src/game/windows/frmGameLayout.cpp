@@ -84,7 +84,6 @@ void showAnimation(QLabel* label, const QString& file)
 
 void frmGame::layOut()
 {
-    setMinimumSize(twipsSize(DesignWidth, DesignHeight));
     resize(twipsSize(DesignWidth, DesignHeight));
     if (!setWindowPicture(*this, QStringLiteral("background_12.jpg"))) {
         setBackColor(*this, Palette::MenuGreen);
@@ -217,6 +216,12 @@ void frmGame::layOut()
     aicPark->lower();
     cmdPlay->setDefaultRole();
     BuildColWidths();
+    // Maximised above a desktop's panel, the window may be as short as its lowest control's foot
+    // rather than run under the panel.
+    int lowest = 0;
+    for (const auto& [widget, rect] : design_)
+        lowest = std::max(lowest, rect.top() + rect.height());
+    setMinimumSize(twipsSize(DesignWidth, std::min(DesignHeight, lowest)));
 }
 
 void frmGame::place(QWidget* widget, int left, int top, int width, int height)

@@ -8,6 +8,7 @@
 #include "support/SeasonBuilder.h"
 #include "support/ShownWindow.h"
 #include "support/TestDataFolder.h"
+#include "support/WindowChecks.h"
 
 #include "data/LeagueRulesLoader.h"
 #include "data/roster/TeamVsTeam.h"
@@ -201,9 +202,8 @@ TEST_F(ResumedGameWindow, ASavedGameReopensWhereItStoodAndPlaysOnToTheUnbrokenGa
         if (auto* window = qobject_cast<frmGameLineups*>(widget); window && window->gameScreen() == resumed)
             behind = window;
     ASSERT_TRUE(behind);
-    const QRect area = behind->screen()->geometry();
-    EXPECT_EQ(behind->pos(), QPoint((area.width() - behind->width()) / 2, (area.height() - behind->height()) / 2))
-        << "the lineup window behind the screen is centred, as for a new game";
+    EXPECT_TRUE(offCentre(*behind).isEmpty())
+        << "the lineup window behind the screen is centred, as for a new game: " << offCentre(*behind).toStdString();
     EXPECT_EQ(resumed->lblInning->text(), savedInning);
     EXPECT_EQ(resumed->lblOuts->text(), savedOuts);
     EXPECT_EQ(lineScore(*resumed), savedLineScore);

@@ -532,4 +532,21 @@ TEST(SmallScreen, TheScoreSheetShowsEveryNameOfASlotWhole)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
 
+// On any screen: maximised on a 1024 by 768 screen below a title bar of 19 pixels and above a panel
+// of 26, the game screen has 723 pixels, and every control of its design lies within them.
+TEST(GameScreenHeight, TheScreenMayBeAsShortAsItsLowestControl)
+{
+    FixtureGame fixture;
+    FakeGameSeams fakes;
+    QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes), {});
+    ASSERT_TRUE(screen);
+    settle();
+    EXPECT_LE(screen->minimumHeight(), 768 - 19 - 26);
+    for (const QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisibleTo(screen))
+            EXPECT_LE(control->geometry().bottom() + 1, screen->minimumHeight()) << qPrintable(control->objectName());
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace smallscreen

@@ -8,6 +8,7 @@
 #include "app/GameSettingsLoader.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Placement.h"
 #include "program/Program.h"
 #include "settings/sound/windows/frmSettingsSound.h"
 
@@ -120,6 +121,24 @@ TEST_F(SmallScreenSoundWindow, EveryCaptionReadsWhole)
     open();
     const QStringList unreadable = unreadableTexts(*window);
     EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+}
+
+// Also ctest's "settings_windows_above_a_panel", on a screen of 1024 by 720: what a 1024 by 768
+// screen leaves above a panel of 48 pixels.
+using AbovePanelSoundWindow = SoundWindowTest;
+
+TEST_F(AbovePanelSoundWindow, TheWindowWithItsFrameFitsTheWorkArea)
+{
+    // The main menu stands framed behind it, as in the program: its frame tells the window's.
+    QWidget mainMenu;
+    mainMenu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainMenu));
+    open();
+    const QRect area = workArea(*window);
+    EXPECT_TRUE(area.contains(window->frameGeometry()))
+        << window->frameGeometry().height() << " pixels high in " << area.height();
+    const QString problem = screenFitProblem(*window);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
 }
 
 TEST_F(SoundWindowTest, DroppedAndDeletedFilesAreSavedAndTheirSoundsPlayWhenProgramSoundsAreOn)

@@ -5,6 +5,7 @@
 #include "ui/controls/aboutdialog.h"
 
 #include "support/FakeServices.h"
+#include "support/WindowChecks.h"
 
 #include "program/Program.h"
 
@@ -99,7 +100,8 @@ TEST_F(AboutWindow, ShowsTheReleaseAndThisComputer)
         EXPECT_LE(QFontMetrics(resources->font()).horizontalAdvance(value), resources->width())
             << "shown whole or cut short: " << value.toStdString();
     EXPECT_LE(resources->geometry().right(), about->width());
-    EXPECT_EQ(about->pos(), QPoint((1280 - 660) / 2, (1024 - 376) / 2));
+    EXPECT_EQ(about->size(), QSize(660, 376));
+    EXPECT_TRUE(offCentre(*about).isEmpty()) << offCentre(*about).toStdString();
 
     auto* link = about->findChild<UrlLabel*>("UrlLabel1");
     ASSERT_NE(link, nullptr);

@@ -7,6 +7,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/ui/Palette.h"
@@ -105,11 +106,7 @@ void placePaletteAndChart(QLabel& caption, ChartPaletteView& palette, int palett
 
 void centreOnScreen(QWidget& window)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        window.move(room.left() + std::max(0, (room.width() - window.width()) / 2),
-            room.top() + std::max(0, (room.height() - window.height()) / 2));
-    }
+    ::centreOnScreen(window);
 }
 
 void watchEntries(QWidget& window, std::span<QLineEdit* const> boxes, const std::function<void()>& changed)

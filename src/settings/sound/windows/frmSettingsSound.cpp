@@ -5,6 +5,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/ui/Palette.h"
@@ -19,14 +20,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -39,6 +38,9 @@ constexpr std::uint32_t SelectedText = 0x800000;
 
 constexpr int WindowWidth = 15180;
 constexpr int WindowHeight = 10920;
+constexpr int FileListTop = 8040;
+constexpr int FileListHeight = 2610;
+constexpr int FileListBottom = FileListTop + FileListHeight;
 constexpr int GridWidth = 4860;
 constexpr int GridLeft[3] = {180, 5160, 10140};
 constexpr int RowHeight = 240;
@@ -113,9 +115,11 @@ frmSettingsSound::frmSettingsSound(Program& program, QWidget* parent)
     const SoundFileList files = listSoundFiles(program_.app.DataPath);
     FileList->addItems(files.names);
     buildLayout();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        move(room.left() + (room.width() - width()) / 2, room.top() + std::max(0, (room.height() - height()) / 24));
+    if (const QRect room = workArea(*this); !room.isEmpty()) {
+        const QMargins frame = frameMargins(*this);
+        const int framedHeight = frame.top() + height() + frame.bottom();
+        move(centredFramePosition(size(), frame, room).x(),
+            room.top() + std::max(0, (room.height() - framedHeight) / 24));
     }
 
     connectControls();
@@ -164,7 +168,10 @@ GridView* frmSettingsSound::gridView(SoundGrid which) const
 
 void frmSettingsSound::buildLayout()
 {
-    setFixedSize(twipsSize(WindowWidth, WindowHeight));
+    // Where a desktop's panel leaves less room, the window is shorter, down to its file list's foot.
+    setFixedSize(twipsToPixels(WindowWidth),
+        heightWithin(
+            twipsToPixels(WindowHeight), twipsToPixels(FileListBottom + 60), workArea(*this), frameMargins(*this)));
     if (!setWindowPicture(*this, QStringLiteral("chalkboard_background_full_page.jpg")))
         setBackColor(*this, WindowBack);
     const QFont labelFont = windowsFont(QStringLiteral("Calibri"), 9.75);
@@ -208,7 +215,7 @@ void frmSettingsSound::buildLayout()
 
     label("Label3", QStringLiteral("Choose Sound File"), this)
         ->setGeometry(twipsRect(GridLeft[1] + 240, 7740, 3600, 255));
-    FileList->setGeometry(twipsRect(GridLeft[1] + 240, 8040, 3600, 2610));
+    FileList->setGeometry(twipsRect(GridLeft[1] + 240, FileListTop, 3600, FileListHeight));
     FileList->setFont(windowsFont(QStringLiteral("Verdana"), 9));
     FileList->viewport()->installEventFilter(this);
     QLabel* hint = label("Label1", QStringLiteral("Click sound file, then Play button"), this);
