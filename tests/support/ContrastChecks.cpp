@@ -13,10 +13,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -188,6 +190,15 @@ void headerProblems(const QHeaderView& header, QStringList& faint, double minimu
     }
 }
 
+// A menu bar's titles are drawn in the button text colour on what the bar stands on.
+void menuBarProblems(const QMenuBar& bar, QStringList& faint, double minimum)
+{
+    for (const QAction* action : bar.actions())
+        if (action->isVisible() && !action->text().isEmpty())
+            report(faint, nameOf(bar), action->text().remove(QLatin1Char('&')),
+                {roleColor(bar, QPalette::ButtonText), colorBehind(bar)}, minimum);
+}
+
 void tabProblems(const QTabBar& tabs, QStringList& faint, double minimum)
 {
     for (int tab = 0; tab < tabs.count(); ++tab) {
@@ -280,11 +291,32 @@ QStringList faintTexts(const QWidget& window, double minimum)
             itemProblems(*view, faint, minimum);
         else if (const auto* tabs = qobject_cast<const QTabBar*>(control))
             tabProblems(*tabs, faint, minimum);
+        else if (const auto* bar = qobject_cast<const QMenuBar*>(control))
+            menuBarProblems(*bar, faint, minimum);
         else if (const QString text = shownText(*control); !text.trimmed().isEmpty())
             if (const auto colors = paintedColors(*control))
                 report(faint, nameOf(*control), text, *colors, minimum);
     }
     return faint;
+}
+
+double drawnContrast(QWidget& widget, const QRect& area)
+{
+    const QImage drawn
+        = widget.grab(area.isEmpty() ? widget.rect() : area).toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            ++counts[drawn.pixel(x, y)];
+    QRgb back = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            back = it.key(), most = it.value();
+    double ratio = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        ratio = std::max(ratio, contrastRatio(winColorNumber(QColor(back)), winColorNumber(QColor(it.key()))));
+    return ratio;
 }
 
 DesktopPalette::DesktopPalette(const QPalette& palette)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPalette>
+#include <QRect>
 #include <QStringList>
 
 class QWidget;
@@ -19,11 +20,16 @@ inline constexpr double ReadableContrast = 3.0;
 
 // The visible, enabled texts of the window drawn in a colour that contrasts with the colour
 // painted behind them less than `minimum`: labels, buttons, check boxes, line edits, combo boxes,
-// list items and grid cells (their model's colour roles), each as
+// menu bars, tabs, list items and grid cells (their model's colour roles), each as
 // "name: \"text\" #text on #back (ratio)". The colours are the ones the widget is painted in:
 // its resolved palette (a style sheet's colours included), and for a text drawn on its parent,
 // the nearest ancestor that paints a background.
 QStringList faintTexts(const QWidget& window, double minimum = ReadableContrast);
+
+// The contrast of `area` of the widget (the whole widget when empty) as it is drawn: of its ink
+// (the pixel that stands out most) against its most common colour. A control whose colours come
+// from more than one place is read so.
+double drawnContrast(QWidget& widget, const QRect& area = {});
 
 // Sets the application's palette for the life of the object and puts the one before back.
 class DesktopPalette {
