@@ -73,16 +73,15 @@ QColor systemColor(int index)
     }
 }
 
-// The style's own palette, every role set so that none is taken from the desktop's.
-QPalette styleOwnPalette(const QWidget& widget)
+// Every role of `palette`, each set, so that a widget given them keeps them whatever its parent's.
+QPalette everyRoleSet(const QPalette& palette)
 {
-    const QPalette standard = widget.style()->standardPalette();
     QPalette own;
     for (int group = 0; group < QPalette::NColorGroups; ++group)
         for (int role = 0; role < QPalette::NColorRoles; ++role)
             if (role != QPalette::NoRole)
                 own.setBrush(QPalette::ColorGroup(group), QPalette::ColorRole(role),
-                    standard.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+                    palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
     return own;
 }
 
@@ -111,10 +110,16 @@ void setBackColor(QWidget& widget, std::uint32_t color)
         const std::uint32_t text = winColorNumber(colours.color(QPalette::WindowText));
         if (contrastRatio(color, text) < ReadableOnFixedBack
             && contrastRatio(color, Palette::Black) >= ReadableOnFixedBack)
-            colours = styleOwnPalette(widget);
+            colours = everyRoleSet(widget.style()->standardPalette());
     }
     colours.setColor(QPalette::Window, winColor(color));
     widget.setPalette(colours);
+}
+
+void keepDesktopColors(QWidget& widget)
+{
+    widget.setPalette(everyRoleSet(QApplication::palette()));
+    widget.setAutoFillBackground(true);
 }
 
 void setForeColor(QWidget& widget, std::uint32_t color)
