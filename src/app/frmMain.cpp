@@ -108,6 +108,8 @@ void frmMain::buildControls()
 {
     mnuBar = new QMenuBar(this);
     mnuBar->setObjectName(QStringLiteral("mnuBar"));
+    // The menu bar is the desktop's, not the menu's dark green, on which its titles would not read.
+    keepDesktopColors(*mnuBar);
     mnuHelp = mnuBar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuTarquelBaseballHelp = mnuHelp->addAction(QStringLiteral("Tarquel PC Baseball Help"), this, &frmMain::openHelp);

@@ -10,6 +10,7 @@
 #include "platform/forms/QtFileDialogs.h"
 #include "platform/sys/ColorContrast.h"
 #include "program/ErrorLog.h"
+#include "support/ContrastChecks.h"
 #include "support/SeasonBuilder.h"
 #include "support/WindowChecks.h"
 #include "ui/controls/UrlLabel.h"
@@ -19,10 +20,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -162,6 +167,23 @@ TEST_F(MenuTest, RowsWithoutTheirWindowAreShownUnavailableAndIgnoreTheMouse)
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(model(MenuGrid::Charts).cellForeColor(2, 0), unavailable) << "no hover look";
     EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(MenuTest, TheMenuBarsTitlesReadUnderTheLightADarkAndAHighContrastDesktop)
+{
+    // The light desktop is the palette the application starts with, as a desktop hands it over.
+    for (const std::optional<QPalette>& desktop :
+        {std::optional<QPalette>(), std::optional(darkDesktopPalette()), std::optional(highContrastDesktopPalette())}) {
+        std::optional<DesktopPalette> colours;
+        if (desktop)
+            colours.emplace(*desktop);
+        MenuRig rig;
+        rig.start();
+        // Drawn as it is once on the screen.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rig.window.get()));
+        QMenuBar& bar = *rig.window->mnuBar;
+        EXPECT_GE(drawnContrast(bar, bar.actionGeometry(rig.window->mnuHelp->menuAction())), ReadableContrast);
+    }
 }
 
 TEST_F(MenuTest, AboutOpensTheAboutWindowOverTheDisabledMenu)

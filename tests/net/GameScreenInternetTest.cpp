@@ -18,6 +18,7 @@
 #include "program/Program.h"
 #include "settings/game/windows/frmSettingsGame.h"
 #include "support/CheckedGameSeams.h"
+#include "support/ContrastChecks.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
 #include "support/GameRecordText.h"
@@ -29,6 +30,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -180,6 +182,10 @@ TEST(GameScreenInternet, OnlyTheHolderIsLitAndPlaysAndTheGameEndsTheSameOnBoth)
             ASSERT_NE(synch, nullptr);
             EXPECT_EQ(synch->text(), "Synchronize Internet Play");
             EXPECT_TRUE(synch->isEnabled());
+            // The menu bar is drawn in the desktop's colours, where its title reads.
+            auto* bar = screen.findChild<QMenuBar*>(QStringLiteral("mnuBar"));
+            ASSERT_NE(bar, nullptr);
+            EXPECT_GE(drawnContrast(*bar, bar->actionGeometry(const_cast<QAction*>(synch))), ReadableContrast);
             // The opponent's actions read below the chart, however many rows it has.
             EXPECT_FALSE(screen.framInternetChat->geometry().intersects(screen.grdActiveChart->geometry()))
                 << screen.grdActiveChart->grid().rows() << " chart rows";

@@ -4,6 +4,7 @@
 // clearing.
 #include "ManualTimers.h"
 
+#include "support/ContrastChecks.h"
 #include "support/RecordingMainMenu.h"
 #include "support/TestDataFolder.h"
 
@@ -216,6 +217,16 @@ TEST_F(InternetWindows, TwoCopiesConnectFromTheirWindowsAndASecondCallerIsRefuse
     second->close();
     EXPECT_TRUE(host.program->app.InternetHost) << "the start-up takes the session over";
     EXPECT_EQ(host.menu.returns, 0);
+}
+
+TEST_F(InternetWindows, UnderADarkDesktopTheHostsCaptionsAndItsAddressLinkReadOnTheOrangeForm)
+{
+    const DesktopPalette colours(darkDesktopPalette());
+    Copy& host = newCopy();
+    host.program->settings.AddressEchoUrl = QStringLiteral("https://echo.example/ip");
+    auto window = hostWindow(host);
+    ASSERT_TRUE(window->UrlLabel1->isVisible());
+    EXPECT_EQ(faintTexts(*window).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST_F(InternetWindows, TheEchoPageFillsTheExternalAddressWithoutHoldingTheWindow)

@@ -71,8 +71,7 @@ GameScreenInternet::GameScreenInternet(frmGame& screen, InternetPlay& play, Time
     connect(mnuSynch_, &QAction::triggered, this, [this] { play_.askToSynchronize(); });
     // A menu bar in the system's colours, not the screen's green, in the corner above the
     // visitors' player picture.
-    menu->setPalette(QApplication::palette());
-    menu->setAutoFillBackground(true);
+    keepDesktopColors(*menu);
     menu->setGeometry(0, 0, menu->sizeHint().width(), menu->sizeHint().height());
     menu->show();
     menu->raise();

@@ -1,10 +1,24 @@
 // Colour numbers to colours, with the system colours mapped onto the application's palette.
 #include "platform/forms/Colors.h"
 
+#include "platform/sys/ColorContrast.h"
+#include "platform/ui/Palette.h"
+
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
+#include <QWidget>
 
 namespace {
+
+constexpr std::uint32_t SystemColorFlag = 0x80000000u;
+
+// A widget whose text colour the program chose keeps it whatever its background.
+constexpr const char* ForeColorChosen = "tarquelForeColorChosen";
+
+// How far the desktop's text colour may come towards a background the program fixed before the
+// widget is given colours that read on it.
+constexpr double ReadableOnFixedBack = 3.0;
 
 QColor systemColor(int index)
 {
@@ -59,11 +73,23 @@ QColor systemColor(int index)
     }
 }
 
+// Every role of `palette`, each set, so that a widget given them keeps them whatever its parent's.
+QPalette everyRoleSet(const QPalette& palette)
+{
+    QPalette own;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            if (role != QPalette::NoRole)
+                own.setBrush(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                    palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    return own;
+}
+
 } // namespace
 
 QColor winColor(std::uint32_t number)
 {
-    if (number & 0x80000000u)
+    if (number & SystemColorFlag)
         return systemColor(int(number & 0xff));
     return QColor(int(number & 0xff), int((number >> 8) & 0xff), int((number >> 16) & 0xff));
 }
@@ -77,12 +103,28 @@ void setBackColor(QWidget& widget, std::uint32_t color)
 {
     widget.setAutoFillBackground(true);
     QPalette colours = widget.palette();
+    // The desktop's colours are made for the desktop's backgrounds: a dark theme's light text on a
+    // background of ours that is light too cannot be read. Such a widget and what it holds are
+    // drawn in the style's own light colours, the ones the windows were laid out in.
+    if (!(color & SystemColorFlag) && !widget.property(ForeColorChosen).toBool()) {
+        const std::uint32_t text = winColorNumber(colours.color(QPalette::WindowText));
+        if (contrastRatio(color, text) < ReadableOnFixedBack
+            && contrastRatio(color, Palette::Black) >= ReadableOnFixedBack)
+            colours = everyRoleSet(widget.style()->standardPalette());
+    }
     colours.setColor(QPalette::Window, winColor(color));
     widget.setPalette(colours);
 }
 
+void keepDesktopColors(QWidget& widget)
+{
+    widget.setPalette(everyRoleSet(QApplication::palette()));
+    widget.setAutoFillBackground(true);
+}
+
 void setForeColor(QWidget& widget, std::uint32_t color)
 {
+    widget.setProperty(ForeColorChosen, true);
     QPalette colours = widget.palette();
     colours.setColor(QPalette::WindowText, winColor(color));
     widget.setPalette(colours);

@@ -19,5 +19,9 @@ class QWidget;
 // Gives the widget a background of its own in the colour of the number.
 void setBackColor(QWidget& widget, std::uint32_t color);
 
+// Draws the widget and what it holds in the desktop's colours, on a background of its own,
+// whatever colours its parent has (a menu bar on a coloured form, as the system draws it).
+void keepDesktopColors(QWidget& widget);
+
 // Gives the widget's text the colour of the number.
 void setForeColor(QWidget& widget, std::uint32_t color);

@@ -13,6 +13,15 @@ const char* const TabLook = "QPushButton { border: 1px solid #a0a0a0; border-bot
                             "background: #e4e4e4; padding: 1px 6px; }"
                             "QPushButton:checked { background: white; font-weight: bold; }";
 
+// The tabs' faces are light whatever the desktop's colours: so are their captions, but for a
+// disabled tab's, which keep the desktop's greyed text.
+QPalette captionsOnLightTabs(QPalette palette)
+{
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::ButtonText, Qt::black);
+    return palette;
+}
+
 } // namespace
 
 TabRows::TabRows(QWidget* parent)
@@ -41,6 +50,7 @@ void TabRows::setTabs(const QStringList& captions, int perRow)
         tab->setCheckable(true);
         tab->setFocusPolicy(Qt::TabFocus);
         tab->setStyleSheet(QLatin1String(TabLook));
+        tab->setPalette(captionsOnLightTabs(tab->palette()));
         tab->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         group_->addButton(tab, index);
         layout_->addWidget(tab, index / perRow_, index % perRow_);

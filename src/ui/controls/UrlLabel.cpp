@@ -36,6 +36,9 @@ UrlLabel::UrlLabel(Program& program, const QString& name, QWidget* parent)
     lblText->setAttribute(Qt::WA_TransparentForMouseEvents);
     setCursor(Qt::PointingHandCursor);
     setBackColor(backColor_);
+    // The text keeps the host's colour with the host's background, whatever colours the host
+    // takes later.
+    setForeColor(*lblText, normTextColor_);
     lblText->setText(caption_);
     showLook(normTextColor_, normUnderline_);
 }

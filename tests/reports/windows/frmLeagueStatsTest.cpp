@@ -13,6 +13,7 @@
 #include "reports/windows/ReportLinkLabel.h"
 #include "reports/windows/TabRows.h"
 #include "reports/windows/TestReportWindow.h"
+#include "support/ContrastChecks.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -89,6 +90,18 @@ TEST_F(LeagueStatsWindow, ThreeTabsForTheSeasonAndThreePerLeagueInRowsOfThreeOrF
         EXPECT_EQ(window->tabLeagueStats->tabText(0), "1985 Season Batting");
         EXPECT_EQ(window->tabLeagueStats->tabText(3 * leagues + 2),
             QStringLiteral("%1 Fielding").arg(QStringList({"AL", "NL", "FL"})[leagues - 1]));
+        reports.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(LeagueStatsWindow, UnderADarkOrHighContrastDesktopItsTabsAndCaptionsRead)
+{
+    season(2);
+    for (const QPalette& desktop : {darkDesktopPalette(), highContrastDesktopPalette()}) {
+        const DesktopPalette colours(desktop);
+        frmLeagueStats* window = open();
+        EXPECT_EQ(faintTexts(*window).join(QLatin1Char('\n')).toStdString(), "");
         reports.closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

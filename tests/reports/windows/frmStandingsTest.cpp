@@ -8,6 +8,7 @@
 #include "platform/ui/GridTableModel.h"
 #include "program/Program.h"
 #include "reports/standings/StandingsWriters.h"
+#include "support/ContrastChecks.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -99,6 +100,21 @@ TEST_F(StandingsWindow, ShowsABlockPerDivisionExpandedOrNotAndTheOneLeagueList)
     ASSERT_EQ(all.rows(), 9);
     EXPECT_TRUE(all.text(1, 0).startsWith(" 1. Team "));
     EXPECT_TRUE(all.text(8, 0).startsWith(" 8. Team "));
+}
+
+TEST_F(StandingsWindow, UnderADarkOrHighContrastDesktopItsCaptionsReadOnItsWhitePage)
+{
+    season(2);
+    for (const QPalette& desktop : {darkDesktopPalette(), highContrastDesktopPalette()}) {
+        const DesktopPalette colours(desktop);
+        frmStandings* window = open();
+        EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));
+        EXPECT_EQ(faintTexts(*window).join(QLatin1Char('\n')).toStdString(), "");
+        window->chkOneLeague->setChecked(true);
+        EXPECT_EQ(faintTexts(*window).join(QLatin1Char('\n')).toStdString(), "");
+        reports.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(StandingsWindow, TabsShowOneLeagueAndItsExportIsNamedForIt)
