@@ -69,7 +69,7 @@ QString copyText(const QStringList& files)
                           "in their place, or part of them. To have them as they were, close the program and "
                           "rename each back without \".before copy\", in place of the copy's (the files in a "
                           "\"Game Results.before copy\" folder go back into \"Game Results\"); to keep the copy's, "
-                          "remove them. Until then, no copy can replace those files again.")
+                          "remove them. Each start tells of them until then.")
         .arg(fileLines(files));
 }
 
