@@ -35,8 +35,10 @@ QString placePath(const QString& dataPath, const QString& seasonName, Place plac
     switch (place) {
     case Place::Database:
         return seasonDbFilePath(dataPath, seasonName);
-    case Place::Sources:
-        return QDir(seasonFolderPath(dataPath, seasonName)).filePath(QLatin1String(DataSourcesFileName));
+    case Place::Sources: {
+        const QString folder = seasonFolderPath(dataPath, seasonName);
+        return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(DataSourcesFileName));
+    }
     case Place::Results:
         return gameResultsPath(dataPath, seasonName);
     }
