@@ -124,8 +124,8 @@ private:
     // Finishes or undoes a game export of the active season that a kill stopped, clears what a
     // stopped import left, and tells what was done.
     void recoverGameTransfers();
-    // Tells of the seasons' databases a stopped create left set aside.
-    void tellDatabasesLeftAside();
+    // Tells of the files a stopped create or copy of a season left set aside.
+    void tellFilesLeftAside();
     // The splash for two seconds: the one a first start keeps up, or a new one.
     void showSplash(std::unique_ptr<frmSplash> shown);
     void cmdExitClick();

@@ -7,8 +7,8 @@
 #include "app/Startup.h"
 #include "app/frmSplash.h"
 #include "data/SeasonActivation.h"
-#include "league/seasons/DatabaseSetAside.h"
 #include "league/seasons/SeasonPaths.h"
+#include "league/seasons/SetAsideLeftovers.h"
 #include "platform/db/Compaction.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -104,7 +104,7 @@ bool frmMain::startUp(QSize screenPixels)
     if (CheckActiveSeason(program_) == ActivationOutcome::Fatal)
         program_.app.StartupFailed = true;
     recoverGameTransfers();
-    tellDatabasesLeftAside();
+    tellFilesLeftAside();
     BuildCommandGrids();
     if (program_.app.StartupFailed) {
         unloadMain();
@@ -128,14 +128,14 @@ void frmMain::recoverGameTransfers()
         told.join(QLatin1Char('\n')), MsgButtons::OKOnly, MsgIcon::Information, QStringLiteral("Export Games"));
 }
 
-void frmMain::tellDatabasesLeftAside()
+void frmMain::tellFilesLeftAside()
 {
-    const QStringList files = databasesLeftAsideByCreate(program_.app.DataPath);
-    if (files.isEmpty())
+    const std::vector<SetAsideLeftover> leftovers = leftoversSetAside(program_.app.DataPath);
+    if (leftovers.empty())
         return;
     program_.messages().setDialogColors(DialogScheme::Warning);
-    program_.messages().msgBox(
-        databasesLeftAsideText(files), MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Tarquel PC Baseball"));
+    program_.messages().msgBox(leftoversSetAsideText(leftovers), MsgButtons::OKOnly, MsgIcon::Exclamation,
+        QStringLiteral("Tarquel PC Baseball"));
 }
 
 void frmMain::showMenuPicture()

@@ -1,5 +1,6 @@
 // The start-up of the main window, its refusals, and the exit with compaction.
 #include "MainWindowRig.h"
+#include "league/seasons/SeasonCopy.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
@@ -109,6 +110,55 @@ TEST_F(StartupTest, ASeasonsDatabaseAStoppedCreateLeftAsideIsToldAtTheNextStart)
     EXPECT_FALSE(text.contains("1986")) << text.toStdString();
     EXPECT_TRUE(text.contains("rename the file back")) << text.toStdString();
     EXPECT_TRUE(QFileInfo::exists(database + ".before create")) << "the start only tells";
+    EXPECT_EQ(program->season.ActiveSeasonName, "1985");
+}
+
+// A copy into the folder of a season no list shows, stopped once it had moved that season's
+// database, sources note and a result file aside, and a create stopped too: one box tells both.
+TEST_F(StartupTest, WhatAStoppedCopyLeftAsideIsToldAtTheNextStartWithTheCreatesLeftover)
+{
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const QString database = folder.addSeason("1985", true);
+    const QString source = QFileInfo(database).absolutePath();
+    write(source + "/Data sources.txt", "1985 sources");
+    write(source + "/Game Results/GameResults1.htm", "1985 game");
+    const QString target = folder.data08() + "/1990";
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_TRUE(QFile::copy(database, target + "/ZOLT 1990.mdb"));
+    write(target + "/Data sources.txt", "1990 sources");
+    write(target + "/Game Results/GameResults1.htm", "1990 game");
+    struct Stopped { };
+    int renames = 0;
+    const FileRename stopOnceAllAreAside = [&](const QString& from, const QString& to, QString& why) {
+        if (!renameFile(from, to, why))
+            return false;
+        if (++renames == 3)
+            throw Stopped{};
+        return true;
+    };
+    {
+        auto copying = folder.makeProgram();
+        EXPECT_THROW(copySeason(*copying, "1985", "1990", stopOnceAllAreAside), Stopped);
+    }
+    ASSERT_TRUE(QFile::copy(database, database + ".before create"));
+
+    ASSERT_TRUE(start());
+    ASSERT_EQ(messages().size(), 1u);
+    const QString text = messages().front().text;
+    const QStringList aside{database + ".before create", target + "/ZOLT 1990.mdb.before copy",
+        target + "/Data sources.txt.before copy", target + "/Game Results.before copy"};
+    for (const QString& path : aside) {
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path))) << text.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(path)) << "the start only tells";
+    }
+    EXPECT_TRUE(text.contains("A Copy Season into a season's folder was stopped")) << text.toStdString();
+    EXPECT_TRUE(text.contains("rename each back without \".before copy\"")) << text.toStdString();
+    EXPECT_LT(text.indexOf("Create New Season"), text.indexOf("Copy Season"));
     EXPECT_EQ(program->season.ActiveSeasonName, "1985");
 }
 

@@ -3,7 +3,6 @@
 
 #include "data/StatsReset.h"
 #include "league/seasons/ResultsSetAside.h"
-#include "league/seasons/SeasonPaths.h"
 #include "platform/db/DatabaseCompanions.h"
 
 #include <QDir>
@@ -14,7 +13,7 @@ namespace {
 
 QString asidePath(const QString& path)
 {
-    return path + QStringLiteral(".before create");
+    return path + QLatin1String(BeforeCreateSuffix);
 }
 
 QString withFilesKeptAside(const QString& why, const QStringList& left)
@@ -85,26 +84,4 @@ void DatabaseSetAside::discard()
     for (const QString& suffix : std::as_const(moved_))
         QFile::remove(asidePath(database_ + suffix));
     moved_.clear();
-}
-
-QStringList databasesLeftAsideByCreate(const QString& dataPath)
-{
-    QStringList files;
-    const QDir data08(data08Path(dataPath));
-    for (const QString& seasonName : data08.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString database = seasonDbFilePath(dataPath, seasonName);
-        if (!database.isEmpty() && QFileInfo(asidePath(database)).isFile())
-            files << QDir::toNativeSeparators(asidePath(database));
-    }
-    return files;
-}
-
-QString databasesLeftAsideText(const QStringList& files)
-{
-    return QStringLiteral("A Create New Season over an existing season was stopped before it was finished. The "
-                          "season's database it was replacing is still kept aside:\n%1\nThe season may now hold "
-                          "a new, empty database. To have the season as it was, close the program and rename the "
-                          "file back without \".before create\", in place of the new database; to keep the new "
-                          "season, remove the file. Until then, the season cannot be created again.")
-        .arg(fileLines(files));
 }

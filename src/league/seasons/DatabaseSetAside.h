@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+// The ending of a file a create set aside.
+inline constexpr char BeforeCreateSuffix[] = ".before create";
+
 // Moves a database with the companions its last writer left beside it to "<file>.before create"
 // names, so that a create refused after the template was copied over it can put it back whole.
 // Nothing is moved when the file is not there.
@@ -30,10 +33,3 @@ private:
     QStringList moved_; // the suffixes moved aside: "" for the database itself
     QString refusal_;
 };
-
-// The databases a create set aside that are still there: a run stopped between setting a season's
-// database aside and listing the new one (or putting the old one back) leaves them. One path a
-// season folder of DATA08, in the folders' order.
-QStringList databasesLeftAsideByCreate(const QString& dataPath);
-// What a start tells of them: each file (in its season's folder) and what to do with it.
-QString databasesLeftAsideText(const QStringList& files);

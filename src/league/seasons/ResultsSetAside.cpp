@@ -30,7 +30,7 @@ QString withFilesLeftAside(const QString& why, const QStringList& leftAside)
 
 ResultsSetAside::ResultsSetAside(const QString& source, const QString& target, FileRename rename)
     : target_(target)
-    , aside_(target + QStringLiteral(".before copy"))
+    , aside_(target + QLatin1String(BeforeCopySuffix))
     , rename_(std::move(rename))
 {
     if (!QFileInfo(source).isDir() || !QFileInfo(target).isDir())

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+// The ending of the files and the results folder a season copy set aside.
+inline constexpr char BeforeCopySuffix[] = ".before copy";
+
 // Moves the file `from` to `to`, a name not taken; false with the system's reason in `why` when
 // it cannot. The season copy moves files aside and back through it.
 using FileRename = std::function<bool(const QString& from, const QString& to, QString& why)>;

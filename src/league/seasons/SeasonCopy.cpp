@@ -67,7 +67,7 @@ class FileSetAside {
 public:
     FileSetAside(const QString& file, FileRename rename)
         : file_(file)
-        , aside_(file + QStringLiteral(".before copy"))
+        , aside_(file + QLatin1String(BeforeCopySuffix))
         , rename_(std::move(rename))
     {
         if (file_.isEmpty() || !QFileInfo(file_).isFile())

@@ -1,0 +1,105 @@
+// What a run stopped in the middle of a create or a copy of a season left set aside.
+#include "league/seasons/SetAsideLeftovers.h"
+
+#include "data/StatsReset.h"
+#include "league/seasons/DatabaseSetAside.h"
+#include "league/seasons/ExportFiles.h"
+#include "league/seasons/ResultsSetAside.h"
+#include "league/seasons/SeasonPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+
+namespace {
+
+enum class Place { Database, Sources, Results };
+
+struct LeftoverKind {
+    SetAsideWork work;
+    Place place;
+    const char* suffix;
+    bool folder;
+};
+
+constexpr std::array<LeftoverKind, 4> LeftoverKinds{{
+    {SetAsideWork::Create, Place::Database, BeforeCreateSuffix, false},
+    {SetAsideWork::Copy, Place::Database, BeforeCopySuffix, false},
+    {SetAsideWork::Copy, Place::Sources, BeforeCopySuffix, false},
+    {SetAsideWork::Copy, Place::Results, BeforeCopySuffix, true},
+}};
+
+QString placePath(const QString& dataPath, const QString& seasonName, Place place)
+{
+    switch (place) {
+    case Place::Database:
+        return seasonDbFilePath(dataPath, seasonName);
+    case Place::Sources: {
+        const QString folder = seasonFolderPath(dataPath, seasonName);
+        return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(DataSourcesFileName));
+    }
+    case Place::Results:
+        return gameResultsPath(dataPath, seasonName);
+    }
+    return {};
+}
+
+QStringList pathsOf(const std::vector<SetAsideLeftover>& leftovers, SetAsideWork work)
+{
+    QStringList paths;
+    for (const SetAsideLeftover& leftover : leftovers)
+        if (leftover.work == work)
+            paths << leftover.path;
+    return paths;
+}
+
+QString createText(const QStringList& files)
+{
+    return QStringLiteral("A Create New Season over an existing season was stopped before it was finished. The "
+                          "season's database it was replacing is still kept aside:\n%1\nThe season may now hold "
+                          "a new, empty database. To have the season as it was, close the program and rename the "
+                          "file back without \".before create\", in place of the new database; to keep the new "
+                          "season, remove the file. Until then, the season cannot be created again.")
+        .arg(fileLines(files));
+}
+
+QString copyText(const QStringList& files)
+{
+    return QStringLiteral("A Copy Season into a season's folder was stopped before it was finished. The files it "
+                          "was replacing there are still kept aside:\n%1\nThe folder may now hold the copy's files "
+                          "in their place, or part of them. To have them as they were, close the program and "
+                          "rename each back without \".before copy\", in place of the copy's (the files in a "
+                          "\"Game Results.before copy\" folder go back into \"Game Results\"); to keep the copy's, "
+                          "remove them. Each start tells of them until then.")
+        .arg(fileLines(files));
+}
+
+} // namespace
+
+std::vector<SetAsideLeftover> leftoversSetAside(const QString& dataPath)
+{
+    std::vector<SetAsideLeftover> leftovers;
+    const QDir data08(data08Path(dataPath));
+    for (const QString& seasonName : data08.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        for (const LeftoverKind& kind : LeftoverKinds) {
+            const QString place = placePath(dataPath, seasonName, kind.place);
+            if (place.isEmpty())
+                continue;
+            const QFileInfo aside(place + QLatin1String(kind.suffix));
+            if (kind.folder ? aside.isDir() : aside.isFile())
+                leftovers.push_back({kind.work, QDir::toNativeSeparators(aside.filePath())});
+        }
+    }
+    return leftovers;
+}
+
+QString leftoversSetAsideText(const std::vector<SetAsideLeftover>& leftovers)
+{
+    QStringList told;
+    if (const QStringList created = pathsOf(leftovers, SetAsideWork::Create); !created.isEmpty())
+        told << createText(created);
+    if (const QStringList copied = pathsOf(leftovers, SetAsideWork::Copy); !copied.isEmpty())
+        told << copyText(copied);
+    return told.join(QStringLiteral("\n\n"));
+}
