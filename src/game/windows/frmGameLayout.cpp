@@ -320,6 +320,11 @@ void frmGame::SetGamePlayScreen()
             setBackColor(*widget, std::uint32_t(settings.PlayByPlayBackColor));
             setForeColor(*widget, std::uint32_t(settings.PlayByPlayForeColor));
         }
+        // The text box draws its text on its own field, not on the window colour behind it.
+        QPalette field = txtPlayByPlay->palette();
+        field.setColor(QPalette::Base, winColor(std::uint32_t(settings.PlayByPlayBackColor)));
+        field.setColor(QPalette::Text, winColor(std::uint32_t(settings.PlayByPlayForeColor)));
+        txtPlayByPlay->setPalette(field);
     }
     const QFont playByPlayFont = windowsFont(QStringLiteral("Arial"), settings.PlayByPlayFontSize);
     framPlayByPlay->setFont(playByPlayFont);

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,19 @@ TEST_F(GameScreen, OpensAtTheTopOfTheFirstWithThePanelsFilled)
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->rows.teams.size(), 2u);
     EXPECT_EQ(kept->rows.batters.size(), 2u);
+}
+
+TEST_F(GameScreen, ThePlayByPlayIsWrittenInTheColoursPickedForIt)
+{
+    constexpr std::uint32_t Teal = 0x606000;
+    constexpr std::uint32_t Yellow = 0x00FFFF;
+    fixture.program().settings.PlayByPlayBackColor = qint32(Teal);
+    fixture.program().settings.PlayByPlayForeColor = qint32(Yellow);
+    open();
+    QPlainTextEdit* text = screen->txtPlayByPlay;
+    const QImage drawn = text->viewport()->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - 2, drawn.height() - 2), winColor(Teal));
+    EXPECT_EQ(text->palette().color(QPalette::Text), winColor(Yellow));
 }
 
 TEST_F(GameScreen, TheChartShowsItsParkAndYearRowsWhole)
