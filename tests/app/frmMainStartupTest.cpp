@@ -192,7 +192,7 @@ TEST_F(StartupTest, ARestoreStoppedOnceTheBackupsDatabaseWasInPlaceIsToldAtTheNe
     Database::open(database)->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NEW', 'New')");
     ASSERT_TRUE(QFile::remove(results + "/ScoreSheetBOS@NYA1.htm"));
     write(results + "/ScoreSheetDET@CHA2.htm", "a game the backup never played");
-    const QString strayCopy = database + ".Ab12Cd";
+    const QString strayCopy = database + ".archive copy Ab12Cd";
     write(strayCopy, "a copy an earlier stopped restore left");
     const QByteArray replaced = contents(database);
     struct Stopped { };

@@ -7,7 +7,10 @@
 
 namespace {
 
-QString markPath(const QString& databasePath) { return databasePath + QLatin1String(RestoreUnfinishedSuffix); }
+QString markPath(const QString& databasePath)
+{
+    return databasePath + QLatin1String(RestoreUnfinishedSuffix);
+}
 
 } // namespace
 
@@ -21,7 +24,10 @@ SeasonResult writeRestoreMark(const QString& databasePath, const QString& archiv
     return SeasonResult::success();
 }
 
-void removeRestoreMark(const QString& databasePath) { QFile::remove(markPath(databasePath)); }
+void removeRestoreMark(const QString& databasePath)
+{
+    QFile::remove(markPath(databasePath));
+}
 
 QString restoreMarkArchive(const QString& markPath)
 {

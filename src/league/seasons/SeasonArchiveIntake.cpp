@@ -76,18 +76,18 @@ SeasonResult renameOver(const QString& from, const QString& to)
     return SeasonResult::success();
 }
 
-// A run killed while it readied the archive's database beside the target left that copy,
-// "<database>.XXXXXX": it holds nothing the archive does not, and is never used again.
+// The archive's database is readied beside the target as "<database>.archive copy XXXXXX".
+constexpr char ArchiveCopyInfix[] = ".archive copy ";
+
+// A run killed while it readied that copy left it: it holds nothing the archive does not, and is
+// never used again.
 void removeStoppedDatabaseCopies(const QString& targetDb)
 {
     const QFileInfo target(targetDb);
-    const QString prefix = target.fileName() + QLatin1Char('.');
+    const QString prefix = target.fileName() + QLatin1String(ArchiveCopyInfix);
     const QDir folder = target.absoluteDir();
-    for (const QString& name : folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
-        const QStringView ending = QStringView(name).mid(prefix.size());
-        if (std::all_of(ending.begin(), ending.end(), [](QChar c) { return c.isDigit() || c.isLetter(); }))
-            QFile::remove(folder.filePath(name));
-    }
+    for (const QString& name : folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
 }
 
 } // namespace
@@ -148,7 +148,7 @@ SeasonResult SeasonArchiveIntake::mergeParksAndEras()
 SeasonResult SeasonArchiveIntake::placeDatabase(const QString& targetDb, bool markRestore)
 {
     removeStoppedDatabaseCopies(targetDb);
-    QTemporaryFile copy(targetDb + QStringLiteral(".XXXXXX"));
+    QTemporaryFile copy(targetDb + QLatin1String(ArchiveCopyInfix) + QStringLiteral("XXXXXX"));
     if (!copy.open())
         return SeasonResult::failure(QStringLiteral("%1 cannot be written.").arg(targetDb));
     copy.close();
@@ -184,12 +184,12 @@ SeasonResult SeasonArchiveIntake::placeDatabase(const QString& targetDb, bool ma
     }
     yieldToEvents();
     // A mark an earlier stopped restore left stays until a restore is finished.
-    const bool marked = QFileInfo::exists(targetDb + QLatin1String(RestoreUnfinishedSuffix));
+    const bool markedBefore = QFileInfo::exists(targetDb + QLatin1String(RestoreUnfinishedSuffix));
     if (markRestore)
         if (SeasonResult marked = writeRestoreMark(targetDb, archivePath_); !marked.ok())
             return marked;
     const SeasonResult placed = renameOver(copy.fileName(), targetDb);
-    if (!placed.ok() && markRestore && !marked)
+    if (!placed.ok() && markRestore && !markedBefore)
         removeRestoreMark(targetDb);
     if (placed.ok()) {
         copy.setAutoRemove(false);
