@@ -194,6 +194,7 @@ TEST_F(StartupTest, ARestoreStoppedOnceTheBackupsDatabaseWasInPlaceIsToldAtTheNe
     write(results + "/ScoreSheetDET@CHA2.htm", "a game the backup never played");
     const QString strayCopy = database + ".archive copy Ab12Cd";
     write(strayCopy, "a copy an earlier stopped restore left");
+    write(database + ".backup", "a person's own");
     const QByteArray replaced = contents(database);
     struct Stopped { };
     {
@@ -207,6 +208,7 @@ TEST_F(StartupTest, ARestoreStoppedOnceTheBackupsDatabaseWasInPlaceIsToldAtTheNe
         EXPECT_THROW((void)intake.restoreOnto("1985"), Stopped);
     }
     EXPECT_FALSE(QFileInfo::exists(strayCopy));
+    EXPECT_EQ(contents(database + ".backup"), "a person's own");
     ASSERT_TRUE(QFileInfo::exists(results + "/ScoreSheetDET@CHA2.htm")) << "stopped before the results";
 
     ASSERT_TRUE(start());
