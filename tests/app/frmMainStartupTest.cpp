@@ -1,6 +1,9 @@
 // The start-up of the main window, its refusals, and the exit with compaction.
 #include "MainWindowRig.h"
+#include "league/seasons/SeasonArchive.h"
+#include "league/seasons/SeasonArchiveIntake.h"
 #include "league/seasons/SeasonCopy.h"
+#include "league/seasons/SetAsideLeftovers.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
@@ -160,6 +163,71 @@ TEST_F(StartupTest, WhatAStoppedCopyLeftAsideIsToldAtTheNextStartWithTheCreatesL
     EXPECT_TRUE(text.contains("rename each back without \".before copy\"")) << text.toStdString();
     EXPECT_LT(text.indexOf("Create New Season"), text.indexOf("Copy Season"));
     EXPECT_EQ(program->season.ActiveSeasonName, "1985");
+}
+
+// A restore stopped once the backup's database was in place, before its result files were, left
+// the season with the box scores of games the backup never played and without its own, and the
+// next start said nothing. A restore stopped before that left its copy of the backup's database
+// beside the season's for good.
+TEST_F(StartupTest, ARestoreStoppedOnceTheBackupsDatabaseWasInPlaceIsToldAtTheNextStart)
+{
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString database = folder.addSeason("1985", true);
+    const QString results = QFileInfo(database).absolutePath() + "/Game Results";
+    write(results + "/ScoreSheetBOS@NYA1.htm", "the backup's game");
+    const QString backup = folder.path() + "/1985 backup.zip";
+    {
+        auto backingUp = folder.makeProgram();
+        ASSERT_TRUE(writeSeasonArchive(*backingUp, "1985", backup, ArchiveKind::Backup).ok());
+    }
+    Database::open(database)->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NEW', 'New')");
+    ASSERT_TRUE(QFile::remove(results + "/ScoreSheetBOS@NYA1.htm"));
+    write(results + "/ScoreSheetDET@CHA2.htm", "a game the backup never played");
+    const QString strayCopy = database + ".archive copy Ab12Cd";
+    write(strayCopy, "a copy an earlier stopped restore left");
+    write(database + ".backup", "a person's own");
+    const QByteArray replaced = contents(database);
+    struct Stopped { };
+    {
+        auto restoring = folder.makeProgram();
+        SeasonArchiveIntake intake(*restoring);
+        intake.yieldToEvents = [&] {
+            if (contents(database) != replaced)
+                throw Stopped{};
+        };
+        ASSERT_TRUE(intake.unpack(backup).valid);
+        EXPECT_THROW((void)intake.restoreOnto("1985"), Stopped);
+    }
+    EXPECT_FALSE(QFileInfo::exists(strayCopy));
+    EXPECT_EQ(contents(database + ".backup"), "a person's own");
+    ASSERT_TRUE(QFileInfo::exists(results + "/ScoreSheetDET@CHA2.htm")) << "stopped before the results";
+
+    ASSERT_TRUE(start());
+    ASSERT_EQ(messages().size(), 1u);
+    const QString text = messages().front().text;
+    const QString mark = database + ".restore unfinished";
+    EXPECT_TRUE(text.contains("A Restore Season was stopped before it was finished")) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QDir::toNativeSeparators(mark) + " (from the backup " + QDir::toNativeSeparators(backup) + ")"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("restore it again from its backup")) << text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(mark)) << "the start only tells";
+    EXPECT_EQ(contents(results + "/ScoreSheetDET@CHA2.htm"), "a game the backup never played");
+
+    SeasonArchiveIntake again(*program);
+    ASSERT_TRUE(again.unpack(backup).valid);
+    ASSERT_TRUE(again.restoreOnto("1985").ok());
+    EXPECT_TRUE(leftoversSetAside(program->app.DataPath).empty());
+    EXPECT_EQ(QDir(results).entryList(QDir::Files), QStringList{"ScoreSheetBOS@NYA1.htm"});
 }
 
 TEST_F(StartupTest, NoIntroSoundWithoutMiscSoundsAndNoSeasonHidesTheLabel)

@@ -5,6 +5,7 @@
 #include "league/seasons/ActiveSeasonHold.h"
 #include "league/seasons/ArchiveSchema.h"
 #include "league/seasons/ExportFiles.h"
+#include "league/seasons/RestoreMark.h"
 #include "league/seasons/SeasonDatabaseCheck.h"
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
@@ -75,6 +76,20 @@ SeasonResult renameOver(const QString& from, const QString& to)
     return SeasonResult::success();
 }
 
+// The archive's database is readied beside the target as "<database>.archive copy XXXXXX".
+constexpr char ArchiveCopyInfix[] = ".archive copy ";
+
+// A run killed while it readied that copy left it: it holds nothing the archive does not, and is
+// never used again.
+void removeStoppedDatabaseCopies(const QString& targetDb)
+{
+    const QFileInfo target(targetDb);
+    const QString prefix = target.fileName() + QLatin1String(ArchiveCopyInfix);
+    const QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
+}
+
 } // namespace
 
 SeasonArchiveIntake::SeasonArchiveIntake(Program& program)
@@ -87,6 +102,7 @@ UnpackOutcome SeasonArchiveIntake::unpack(const QString& archivePath)
 {
     remaps_ = IdRemaps{};
     unpackedDb_.clear();
+    archivePath_ = archivePath;
     UnpackOutcome outcome;
     if (const SeasonResult emptied = removeFolderTree(importFolder_); !emptied.ok()) {
         outcome.error = emptied.error;
@@ -129,9 +145,10 @@ SeasonResult SeasonArchiveIntake::mergeParksAndEras()
     return SeasonResult::success();
 }
 
-SeasonResult SeasonArchiveIntake::placeDatabase(const QString& targetDb)
+SeasonResult SeasonArchiveIntake::placeDatabase(const QString& targetDb, bool markRestore)
 {
-    QTemporaryFile copy(targetDb + QStringLiteral(".XXXXXX"));
+    removeStoppedDatabaseCopies(targetDb);
+    QTemporaryFile copy(targetDb + QLatin1String(ArchiveCopyInfix) + QStringLiteral("XXXXXX"));
     if (!copy.open())
         return SeasonResult::failure(QStringLiteral("%1 cannot be written.").arg(targetDb));
     copy.close();
@@ -166,7 +183,14 @@ SeasonResult SeasonArchiveIntake::placeDatabase(const QString& targetDb)
         return SeasonResult::failure(step + QStringLiteral(": ") + error.message());
     }
     yieldToEvents();
+    // A mark an earlier stopped restore left stays until a restore is finished.
+    const bool markedBefore = QFileInfo::exists(targetDb + QLatin1String(RestoreUnfinishedSuffix));
+    if (markRestore)
+        if (SeasonResult marked = writeRestoreMark(targetDb, archivePath_); !marked.ok())
+            return marked;
     const SeasonResult placed = renameOver(copy.fileName(), targetDb);
+    if (!placed.ok() && markRestore && !markedBefore)
+        removeRestoreMark(targetDb);
     if (placed.ok()) {
         copy.setAutoRemove(false);
         // A run killed while it held the season it replaces left its log: it must not be played
@@ -280,8 +304,12 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
     if (SeasonResult merged = mergeParksAndEras(); !merged.ok())
         return merged;
     yieldToEvents();
-    if (SeasonResult placed = placeDatabase(seasonDbFilePath(program_.app.DataPath, seasonName)); !placed.ok())
+    const QString database = seasonDbFilePath(program_.app.DataPath, seasonName);
+    // Until the result files are in, a mark beside the database tells the next start that the
+    // season is the backup's database with the result files it had before.
+    if (SeasonResult placed = placeDatabase(database, true); !placed.ok())
         return placed;
+    yieldToEvents();
     // A game saved part-way was begun in the database just replaced: resumed, it would play on with
     // that season's rosters, rest and records and be posted into the backup's.
     removeSeasonSavedGames(program_.app.DataPath, seasonName);
@@ -297,6 +325,7 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
             lost << QStringLiteral("The season's database was restored from the archive, but ") + noted.error;
         return SeasonResult::failure(lost.join(QLatin1Char('\n')));
     }
+    removeRestoreMark(database);
     // The season is whole without its note, as an import of the archive is: the note is told after.
     if (!noted.ok()) {
         const QString unnoted = QStringLiteral("The season was restored, but ") + noted.error;

@@ -51,7 +51,10 @@ public:
     // refuses stops it before the season is touched. Result files that cannot be copied fail it,
     // saying the database was restored; a note that cannot be copied is the success's warning.
     // The active season, when it is this one, is closed meanwhile and opened again at the end,
-    // also after a failure; the import folder goes after a failure too.
+    // also after a failure; the import folder goes after a failure too. From just before the
+    // database is replaced until the result files are all in, "<database>.restore unfinished"
+    // beside it names the archive: a run stopped in between leaves it for the next start to tell,
+    // and so does a failure to copy the result files.
     SeasonResult restoreOnto(const QString& seasonName);
 
     const IdRemaps& remaps() const { return remaps_; }
@@ -63,7 +66,9 @@ private:
     SeasonResult mergeParksAndEras();
     // Copies the unpacked database beside the target, applies the remaps to the copy and renames
     // it over the target.
-    SeasonResult placeDatabase(const QString& targetDb);
+    // A copy a stopped run left there goes first. With `markRestore`, the restore's mark is written
+    // before the rename (the rename refused takes it away again).
+    SeasonResult placeDatabase(const QString& targetDb, bool markRestore = false);
     // The archive's result files into "Game Results", then the games' files it does not hold
     // taken away; those that would not go are the success's warning.
     SeasonResult copyGameResults(const QString& seasonName);
@@ -74,5 +79,6 @@ private:
     Program& program_;
     QString importFolder_;
     QString unpackedDb_;
+    QString archivePath_;
     IdRemaps remaps_;
 };

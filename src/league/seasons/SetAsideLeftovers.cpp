@@ -1,9 +1,10 @@
-// What a run stopped in the middle of a create or a copy of a season left set aside.
+// What a run stopped in the middle of a create, a copy or a restore of a season left behind.
 #include "league/seasons/SetAsideLeftovers.h"
 
 #include "data/StatsReset.h"
 #include "league/seasons/DatabaseSetAside.h"
 #include "league/seasons/ExportFiles.h"
+#include "league/seasons/RestoreMark.h"
 #include "league/seasons/ResultsSetAside.h"
 #include "league/seasons/SeasonPaths.h"
 
@@ -23,11 +24,12 @@ struct LeftoverKind {
     bool folder;
 };
 
-constexpr std::array<LeftoverKind, 4> LeftoverKinds{{
+constexpr std::array<LeftoverKind, 5> LeftoverKinds{{
     {SetAsideWork::Create, Place::Database, BeforeCreateSuffix, false},
     {SetAsideWork::Copy, Place::Database, BeforeCopySuffix, false},
     {SetAsideWork::Copy, Place::Sources, BeforeCopySuffix, false},
     {SetAsideWork::Copy, Place::Results, BeforeCopySuffix, true},
+    {SetAsideWork::Restore, Place::Database, RestoreUnfinishedSuffix, false},
 }};
 
 QString placePath(const QString& dataPath, const QString& seasonName, Place place)
@@ -75,6 +77,22 @@ QString copyText(const QStringList& files)
         .arg(fileLines(files));
 }
 
+QString restoreText(const QStringList& marks)
+{
+    QStringList lines;
+    for (const QString& mark : marks) {
+        const QString archive = restoreMarkArchive(mark);
+        lines << (archive.isEmpty() ? mark : QStringLiteral("%1 (from the backup %2)").arg(mark, archive));
+    }
+    return QStringLiteral("A Restore Season was stopped before it was finished. Its mark beside the season's "
+                          "database is still there:\n%1\nThe season may hold the backup's database with the "
+                          "result files it had before: box scores and workbooks of games the backup never "
+                          "played, without the backup's own. To have the season as it was backed up, restore it "
+                          "again from its backup, which takes the mark away; to keep it as it is, remove the "
+                          "mark. Each start tells of it until then.")
+        .arg(lines.join(QLatin1Char('\n')));
+}
+
 } // namespace
 
 std::vector<SetAsideLeftover> leftoversSetAside(const QString& dataPath)
@@ -101,5 +119,7 @@ QString leftoversSetAsideText(const std::vector<SetAsideLeftover>& leftovers)
         told << createText(created);
     if (const QStringList copied = pathsOf(leftovers, SetAsideWork::Copy); !copied.isEmpty())
         told << copyText(copied);
+    if (const QStringList restored = pathsOf(leftovers, SetAsideWork::Restore); !restored.isEmpty())
+        told << restoreText(restored);
     return told.join(QStringLiteral("\n\n"));
 }
