@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -111,7 +113,12 @@ TEST(SeasonImportTool, NamesTheSeasonAsTypedAndGivesItItsDataSources)
 // kill comes as soon as the season's file is there.
 void killBeforeTheListing(const QString& dataFolder, const QString& seasonName)
 {
+    // A killed tool cannot remove its work folder: it makes it where this run removes it.
+    QTemporaryDir scratch;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
     QProcess tool;
+    tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral(TARQUEL_SEASON_IMPORT),
         {"--data-folder", dataFolder, "--lahman", QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"), "--year", "1985",
             "--season", seasonName, "--seed", "7"});
