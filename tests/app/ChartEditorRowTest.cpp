@@ -24,6 +24,18 @@ frmChartEditor* shownEditor()
 
 struct ChartEditorRow : ::testing::Test, MainWindowRig {
     ChartEditorRow() { addTwoClubSeason(*this); }
+
+    // The editor opened from the menu on the active season, or nullptr.
+    frmChartEditor* openOnTheSeason()
+    {
+        window->runCommand(MenuGrid::Charts, 3);
+        frmChartEditor* editor = shownEditor();
+        if (editor) {
+            editor->cmbSeason->setCurrentIndex(0);
+            emit editor->cmbSeason->activated(0);
+        }
+        return editor;
+    }
 };
 
 TEST_F(ChartEditorRow, TheMenuRowOpensTheEditorAndCancelGivesTheMenuAndItsSeasonBack)
@@ -54,11 +66,8 @@ TEST_F(ChartEditorRow, TheMenuRowOpensTheEditorAndCancelGivesTheMenuAndItsSeason
 TEST_F(ChartEditorRow, TheTeamScreenOpenedFromTheEditorOffersNoMovesNoOtherTeamAndNoManagerExchange)
 {
     ASSERT_TRUE(start());
-    window->runCommand(MenuGrid::Charts, 3);
-    frmChartEditor* editor = shownEditor();
+    frmChartEditor* editor = openOnTheSeason();
     ASSERT_TRUE(editor);
-    editor->cmbSeason->setCurrentIndex(0);
-    emit editor->cmbSeason->activated(0);
     const auto rowOf = [](GridView* grid, int column, const QString& text) {
         for (int row = 1; row < grid->grid().rows(); ++row)
             if (grid->grid().text(row, column).startsWith(text))
@@ -104,11 +113,8 @@ TEST_F(ChartEditorRow, TheTeamScreenOpenedFromTheEditorOffersNoMovesNoOtherTeamA
 TEST_F(ChartEditorRow, GoingToTeamManagementAsksAboutAnEditedChartFirst)
 {
     ASSERT_TRUE(start());
-    window->runCommand(MenuGrid::Charts, 3);
-    frmChartEditor* editor = shownEditor();
+    frmChartEditor* editor = openOnTheSeason();
     ASSERT_TRUE(editor);
-    editor->cmbSeason->setCurrentIndex(0);
-    emit editor->cmbSeason->activated(0);
     for (int row = 1; row < editor->grdTeams->grid().rows(); ++row)
         if (editor->grdTeams->grid().text(row, 0) == "BAL")
             emit editor->grdTeams->cellClicked(row, 4);
