@@ -111,9 +111,41 @@ TEST_F(StartupTest, ASeasonsDatabaseAStoppedCreateLeftAsideIsToldAtTheNextStart)
     const QString text = messages().front().text;
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(database + ".before create"))) << text.toStdString();
     EXPECT_FALSE(text.contains("1986")) << text.toStdString();
-    EXPECT_TRUE(text.contains("rename the file back")) << text.toStdString();
+    EXPECT_TRUE(text.contains("rename each of these files back")) << text.toStdString();
     EXPECT_TRUE(QFileInfo::exists(database + ".before create")) << "the start only tells";
     EXPECT_EQ(program->season.ActiveSeasonName, "1985");
+}
+
+// A create stopped once it had set aside a season whose last writer left rows in its log: the
+// start names the log set aside too, and renaming back what it names has the season whole again.
+TEST_F(StartupTest, AStoppedCreatesLeftoverIsToldWithTheLogSetAsideWithItAndComesBackWhole)
+{
+    folder.addSeason("1985", true);
+    const QString database = folder.addSeason("1986", false);
+    {
+        auto writer = Database::open(database);
+        writer->execute("PRAGMA journal_mode=WAL");
+        writer->execute("PRAGMA wal_autocheckpoint=0");
+        writer->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NYA', 'New York')");
+        ASSERT_TRUE(QFileInfo::exists(database + "-wal"));
+        for (const char* ending : {"", "-wal"})
+            ASSERT_TRUE(QFile::copy(database + ending, database + ending + ".before create"));
+    }
+    ASSERT_TRUE(QFile::remove(database));
+    ASSERT_TRUE(QFile::copy(folder.data08() + "/ZOLT Base.mdb", database));
+
+    ASSERT_TRUE(start());
+    ASSERT_EQ(messages().size(), 1u);
+    const QString text = messages().front().text;
+    for (const char* ending : {"", "-wal"})
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(database + ending + ".before create")))
+            << text.toStdString();
+    EXPECT_TRUE(text.contains("rename each of these files back")) << text.toStdString();
+
+    ASSERT_TRUE(QFile::remove(database));
+    for (const char* ending : {"", "-wal"})
+        ASSERT_TRUE(QFile::rename(database + ending + ".before create", database + ending));
+    EXPECT_EQ(Database::open(database)->scalar("SELECT COUNT(*) FROM ZOLTTeams WHERE teamID = 'NYA'").toLong(), 1);
 }
 
 // A copy into the folder of a season no list shows, stopped once it had moved that season's

@@ -117,6 +117,8 @@ TEST_F(CreateSeasonTest, AReplaceWhoseRowIsRefusedLeavesTheSeasonWhole)
     seasonDb("League1")->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NYA', 'New York')");
     const QString seasonFolder = folder.data08() + "/League1/";
     writeFile(seasonFolder + "SaveGame12.txt", "saved");
+    // A restore of it stopped once: a refused replace keeps the mark, one that stands takes it.
+    writeFile(seasonFolder + "ZOLT League1.mdb.restore unfinished", "League1.zip");
     const QStringList before = QDir(seasonFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     common().execute("CREATE TRIGGER Refused BEFORE UPDATE ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
 

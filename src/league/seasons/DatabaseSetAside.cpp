@@ -2,6 +2,7 @@
 #include "league/seasons/DatabaseSetAside.h"
 
 #include "data/StatsReset.h"
+#include "league/seasons/RestoreMark.h"
 #include "league/seasons/ResultsSetAside.h"
 #include "platform/db/DatabaseCompanions.h"
 
@@ -27,17 +28,28 @@ QString withFilesKeptAside(const QString& why, const QStringList& left)
 
 } // namespace
 
+QStringList setAsideWithDatabase()
+{
+    QStringList endings{QString()};
+    for (const char* suffix : DatabaseCompanionSuffixes)
+        endings << QLatin1String(suffix);
+    endings << QLatin1String(RestoreUnfinishedSuffix);
+    return endings;
+}
+
 DatabaseSetAside::DatabaseSetAside(const QString& databasePath)
     : database_(databasePath)
 {
     if (!QFileInfo::exists(database_))
         return;
-    QStringList suffixes{QString()};
-    for (const char* suffix : DatabaseCompanionSuffixes)
-        if (QFileInfo::exists(database_ + QLatin1String(suffix)))
-            suffixes << QLatin1String(suffix);
-    // Never over an earlier one: it may be the only copy of a season a killed run was replacing.
-    for (const QString& suffix : std::as_const(suffixes)) {
+    const QStringList endings = setAsideWithDatabase();
+    QStringList suffixes;
+    for (const QString& suffix : endings)
+        if (suffix.isEmpty() || QFileInfo::exists(database_ + suffix))
+            suffixes << suffix;
+    // Never beside an earlier one, even of a file this season has not now: it may be the only copy
+    // of a season a killed run was replacing, or its log.
+    for (const QString& suffix : endings) {
         const QFileInfo aside(asidePath(database_ + suffix));
         if (aside.exists() || aside.isSymLink()) {
             refusal_ = QStringLiteral("%1 is there already, left by an earlier create: put it back or remove it, "

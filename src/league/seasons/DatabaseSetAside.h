@@ -7,8 +7,13 @@
 // The ending of a file a create set aside.
 inline constexpr char BeforeCreateSuffix[] = ".before create";
 
-// Moves a database with the companions its last writer left beside it to "<file>.before create"
-// names, so that a create refused after the template was copied over it can put it back whole.
+// The endings, after the database's name, of the files a create sets aside with it: "" for the
+// database itself, the companions its last writer left, and a stopped restore's mark.
+QStringList setAsideWithDatabase();
+
+// Moves a database with the companions its last writer left beside it, and a stopped restore's
+// mark of it, to "<file>.before create" names, so that a create refused after the template was
+// copied over it can put it back whole, and a create that stands takes the mark with the database.
 // Nothing is moved when the file is not there.
 class DatabaseSetAside {
 public:

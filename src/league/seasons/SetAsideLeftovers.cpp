@@ -59,10 +59,12 @@ QStringList pathsOf(const std::vector<SetAsideLeftover>& leftovers, SetAsideWork
 QString createText(const QStringList& files)
 {
     return QStringLiteral("A Create New Season over an existing season was stopped before it was finished. The "
-                          "season's database it was replacing is still kept aside:\n%1\nThe season may now hold "
-                          "a new, empty database. To have the season as it was, close the program and rename the "
-                          "file back without \".before create\", in place of the new database; to keep the new "
-                          "season, remove the file. Until then, the season cannot be created again.")
+                          "season's database it was replacing is still kept aside, with the files it had beside "
+                          "it:\n%1\nThe season may now hold a new, empty database. To have the season as it was, "
+                          "close the program, remove the new database with any \"-wal\", \"-shm\" or "
+                          "\"-journal\" file beside it, and rename each of these files back without \".before "
+                          "create\"; to keep the new season, remove them. Until then, the season cannot be "
+                          "created again.")
         .arg(fileLines(files));
 }
 
@@ -104,9 +106,13 @@ std::vector<SetAsideLeftover> leftoversSetAside(const QString& dataPath)
             const QString place = placePath(dataPath, seasonName, kind.place);
             if (place.isEmpty())
                 continue;
-            const QFileInfo aside(place + QLatin1String(kind.suffix));
-            if (kind.folder ? aside.isDir() : aside.isFile())
-                leftovers.push_back({kind.work, QDir::toNativeSeparators(aside.filePath())});
+            const QStringList endings
+                = kind.work == SetAsideWork::Create ? setAsideWithDatabase() : QStringList{QString()};
+            for (const QString& ending : endings) {
+                const QFileInfo aside(place + ending + QLatin1String(kind.suffix));
+                if (kind.folder ? aside.isDir() : aside.isFile())
+                    leftovers.push_back({kind.work, QDir::toNativeSeparators(aside.filePath())});
+            }
         }
     }
     return leftovers;
