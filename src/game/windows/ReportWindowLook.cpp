@@ -15,12 +15,11 @@ constexpr int NormalScreenHeight = 800;
 
 } // namespace
 
-bool smallReportScreen()
+bool smallReportScreen(const QWidget& window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const QSize size = screenArea(window).size();
+    if (size.isEmpty())
         return false;
-    const QSize size = screen->size();
     return size.width() < NormalScreenWidth || size.height() <= NormalScreenHeight;
 }
 
@@ -42,7 +41,8 @@ void applyReportGridColors(GridView& grid, const GameSettings& settings)
 
 void showInSavedState(QWidget& window, std::uint8_t savedState)
 {
-    if (smallReportScreen() || savedState == 2) {
+    takeOpenersScreen(window);
+    if (smallReportScreen(window) || savedState == 2) {
         window.showMaximized();
         return;
     }

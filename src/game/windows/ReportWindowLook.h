@@ -8,8 +8,9 @@ class GridView;
 class QWidget;
 struct GameSettings;
 
-// A screen narrower than 1152 pixels or no more than 800 high shows the report windows maximised.
-bool smallReportScreen();
+// A screen narrower than 1152 pixels or no more than 800 high shows the report windows maximised:
+// the screen the window opens on.
+bool smallReportScreen(const QWidget& window);
 
 // The game settings' report-grid colours over the grid, when either is set (both then apply, a 0
 // being black); otherwise the grid keeps its own.

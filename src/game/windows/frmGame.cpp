@@ -15,6 +15,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Named.h"
+#include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
 #include "program/ErrorLog.h"
@@ -212,6 +213,7 @@ void frmGame::makeEngine(GameSeams seams)
 
 void frmGame::showForPlay()
 {
+    takeOpenersScreen(*this);
     RemoveCloseMenu(this);
     switch (program_.screens.GameS) {
     case 1:

@@ -273,10 +273,8 @@ void frmGameLineups::resetForLoad()
     state_ = LineupWindowState{};
     centreOnScreen(*this);
     RemoveCloseMenu(this);
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-        ScreenWidthPixels = screen->size().width();
-        ScreenHeightPixels = screen->size().height();
-    }
+    ScreenWidthPixels = screenArea(*this).width();
+    ScreenHeightPixels = screenArea(*this).height();
     setWindowTitle(LineupWindowCaption(program_));
 }
 

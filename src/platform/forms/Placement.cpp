@@ -2,6 +2,7 @@
 #include "platform/forms/Placement.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -10,8 +11,46 @@
 
 namespace {
 
-const QScreen* screenOf(const QWidget& window)
+// The screen of the program's window that last had the focus, kept while that window moves and
+// after it is hidden or gone.
+QScreen* lastFocusScreen()
 {
+    static QPointer<QScreen> screen;
+    static QMetaObject::Connection moves;
+    static const bool following = [] {
+        const auto follow = [](QWindow* focused) {
+            if (!focused)
+                return;
+            screen = focused->screen();
+            QObject::disconnect(moves);
+            moves = QObject::connect(focused, &QWindow::screenChanged, focused, [](QScreen* moved) { screen = moved; });
+        };
+        follow(QGuiApplication::focusWindow());
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, follow);
+        return true;
+    }();
+    (void)following;
+    return screen;
+}
+
+// The screen of the window a hidden one is opened from: its parent's, else the active window's,
+// else that of the window last active. Until it is shown Qt gives such a window the primary screen.
+QScreen* openersScreen(const QWidget& window)
+{
+    QScreen* lastFocused = lastFocusScreen();
+    const QWidget* parent = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (parent && parent != &window)
+        return parent->screen();
+    if (const QWidget* active = QApplication::activeWindow(); active && active != &window)
+        return active->screen();
+    return lastFocused;
+}
+
+QScreen* screenOf(const QWidget& window)
+{
+    if (!window.isVisible())
+        if (QScreen* opener = openersScreen(window))
+            return opener;
     return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
 }
 
@@ -40,6 +79,19 @@ int centredStart(int start, int room, int length, int before, int after)
 }
 
 } // namespace
+
+void takeOpenersScreen(QWidget& window)
+{
+    if (window.isVisible() || !window.isWindow())
+        return;
+    QScreen* screen = screenOf(window);
+    const QScreen* current = window.screen();
+    if (!screen || !current || screen == current)
+        return;
+    // Moved there first, so that the window keeps to its new screen and is maximised on it.
+    window.move(screen->availableGeometry().topLeft() + window.pos() - current->availableGeometry().topLeft());
+    window.setScreen(screen);
+}
 
 QRect screenArea(const QWidget& window)
 {
@@ -84,6 +136,7 @@ int heightWithin(int design, int least, QRect area, QMargins frame)
 
 void centreOnScreen(QWidget& window)
 {
+    takeOpenersScreen(window);
     const QRect area = workArea(window);
     if (area.isEmpty())
         return;

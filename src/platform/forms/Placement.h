@@ -8,7 +8,12 @@
 
 class QWidget;
 
-// The screen the window is on (else the primary one); empty when there is none.
+// A window not shown yet goes to the screen of the window it is opened from (its parent, else the
+// active window, else the one last active), there to be centred or maximised.
+void takeOpenersScreen(QWidget& window);
+
+// The screen the window is on, for one not shown yet the screen it will take (else the primary
+// one); empty when there is none.
 QRect screenArea(const QWidget& window);
 
 // The part of that screen the desktop leaves to windows: the screen less its panels and docks.

@@ -1,10 +1,14 @@
 // Windows centred on the part of the screen that the desktop's panels leave, with their frames.
 #include "platform/forms/Placement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -68,4 +72,43 @@ TEST(Placement, AShownWindowIsCentredWithItsFrameAndAnotherTakesTheSameFrame)
     next.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
     EXPECT_LE(std::abs(next.frameGeometry().center().y() - area.center().y()), 1);
+}
+
+// Run on a screen of 1920 x 1080 with one of 1024 x 768 to its right (placement_on_two_screens).
+TEST(TwoScreens, AWindowOpensCentredOrMaximisedOnTheScreenOfTheWindowItIsOpenedFrom)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        GTEST_SKIP() << "needs a second screen";
+    const QRect second = screens[1]->availableGeometry();
+    auto opener = std::make_unique<QWidget>();
+    opener->resize(600, 400);
+    opener->move(second.topLeft() + QPoint(50, 50));
+    opener->show();
+    opener->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(opener.get()));
+    ASSERT_EQ(opener->screen(), screens[1]);
+
+    const auto opensOnTheSecond = [&](const char* what) {
+        QWidget window;
+        window.resize(900, 600);
+        centreOnScreen(window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << what;
+        EXPECT_EQ(window.screen(), screens[1]) << what;
+        EXPECT_TRUE(second.contains(window.frameGeometry())) << what;
+
+        QWidget maximised;
+        takeOpenersScreen(maximised);
+        maximised.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&maximised)) << what;
+        EXPECT_EQ(maximised.screen(), screens[1]) << what;
+        EXPECT_TRUE(second.contains(maximised.geometry().center())) << what;
+    };
+    opensOnTheSecond("the opener active");
+    // The main menu hides while its windows are open.
+    opener->hide();
+    opensOnTheSecond("the opener hidden");
+    opener.reset();
+    opensOnTheSecond("the opener gone");
 }

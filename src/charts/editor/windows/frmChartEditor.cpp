@@ -165,9 +165,8 @@ frmChartEditor::frmChartEditor(Program& program, ChartEditorLinks links, QWidget
     layOut();
     connectControls();
 
-    if (QScreen* screen = this->screen())
-        ScreenWidthPixels = screen->size().width();
     centreOnScreen(*this);
+    ScreenWidthPixels = screenArea(*this).width();
     RemoveCloseMenu(this);
     setWindowPicture(*this, QStringLiteral("Charts_Blue.jpg"));
     try {

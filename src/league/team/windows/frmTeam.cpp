@@ -191,8 +191,7 @@ void frmTeam::load()
 {
     centreOnScreen(*this);
     RemoveCloseMenu(this);
-    if (const QScreen* screen = QApplication::primaryScreen())
-        ScreenWidthPixels = screen->size().width();
+    ScreenWidthPixels = screenArea(*this).width();
     rosterState_.options = {};
     loadTeamList();
     if (!choices_.empty()) {
