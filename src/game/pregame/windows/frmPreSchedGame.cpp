@@ -92,7 +92,7 @@ frmPreSchedGame::frmPreSchedGame(Program& program, PreGameLinks links, QWidget* 
     , Calendar(new QCalendarWidget(this))
     , grdSched(new GridView(this))
     , cmdEditSched(preGameButton("cmdEditSched", QStringLiteral("&Edit Schedule"), this))
-    , roles(this, RoleFramesTop, roleOptionFontSize())
+    , roles(this, RoleFramesTop, roleOptionFontSize(*this))
     , chkQuickPlayMinimized(new QCheckBox(this))
     , lblQuickPlayMinimized(windowLabel("lblQuickPlayMinimized", QStringLiteral("Run QuickPlay &Minimized"), this))
     , cmdQuitQuickPlay(new CommandButton(QStringLiteral("cmdQuitQuickPlay"), QStringLiteral("Quit QuickPlay"), this))
