@@ -8,4 +8,3 @@
 
 // The window, shown on the second screen and active; nullptr when the test has one screen.
 std::unique_ptr<QWidget> openerOnSecondScreen();
-
