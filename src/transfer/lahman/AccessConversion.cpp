@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -102,8 +103,12 @@ namespace {
 
 const QString ConversionFolderPrefix = QStringLiteral("tarquel-lahman-");
 
+// Whether a process of that ID may be running: told for certain only when there is none. No ID
+// a process can have is taken as running.
 bool isRunning(qint64 processId)
 {
+    if (processId <= 0 || processId > std::numeric_limits<pid_t>::max())
+        return true;
     return ::kill(pid_t(processId), 0) == 0 || errno != ESRCH;
 }
 
