@@ -4,6 +4,7 @@
 #include "app/DataFolderSetup.h"
 #include "app/GameSettingsLoader.h"
 #include "data/SettingsTablesUpgrade.h"
+#include "league/seasons/SeasonArchiveIntake.h"
 #include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/DbError.h"
 #include "platform/db/WriteOpenRefusal.h"
@@ -11,6 +12,7 @@
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 #include "transfer/excel/ImportSeasonFlow.h"
+#include "transfer/lahman/AccessConversion.h"
 #include "transfer/lahman/import/SeasonBuild.h"
 
 #include <QDir>
@@ -98,6 +100,8 @@ bool CreateDataFolder(Program& program, bool* created)
     // A season import that a crash interrupted leaves its temporary file behind.
     removeAbandonedSeasonBuilds(program.app.DataPath);
     removeAbandonedWorkbookImport(program.app.DataPath);
+    removeAbandonedArchiveUnpack(program.app.DataPath);
+    removeAbandonedConversionFolders();
     return true;
 }
 

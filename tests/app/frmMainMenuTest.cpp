@@ -186,6 +186,26 @@ TEST_F(MenuTest, TheMenuBarsTitlesReadUnderTheLightADarkAndAHighContrastDesktop)
     }
 }
 
+// The menu bar took the desktop's colours when the window was made: a theme changed while the
+// program ran left it in the old ones, light titles on the new light bar.
+TEST_F(MenuTest, TheMenuBarTakesTheDesktopsNewColoursWhenItsThemeChanges)
+{
+    MenuRig rig;
+    rig.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rig.window.get()));
+    QMenuBar& bar = *rig.window->mnuBar;
+    const QColor light = bar.palette().color(QPalette::Window);
+    for (const QPalette& desktop : {darkDesktopPalette(), highContrastDesktopPalette()}) {
+        const DesktopPalette changed(desktop);
+        QCoreApplication::processEvents(); // the change reaches the widgets through posted events
+        EXPECT_EQ(bar.palette().color(QPalette::Window), desktop.color(QPalette::Window));
+        EXPECT_EQ(bar.palette().color(QPalette::ButtonText), desktop.color(QPalette::ButtonText));
+        EXPECT_GE(drawnContrast(bar, bar.actionGeometry(rig.window->mnuHelp->menuAction())), ReadableContrast);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.palette().color(QPalette::Window), light);
+}
+
 TEST_F(MenuTest, AboutOpensTheAboutWindowOverTheDisabledMenu)
 {
     start();

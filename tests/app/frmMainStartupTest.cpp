@@ -13,6 +13,7 @@
 #include "support/Unwritable.h"
 #include "support/WindowChecks.h"
 #include "support/WriteRefusingOpen.h"
+#include "transfer/lahman/AccessConversion.h"
 #include "ui/controls/UrlLabel.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -260,6 +263,59 @@ TEST_F(StartupTest, ARestoreStoppedOnceTheBackupsDatabaseWasInPlaceIsToldAtTheNe
     ASSERT_TRUE(again.restoreOnto("1985").ok());
     EXPECT_TRUE(leftoversSetAside(program->app.DataPath).empty());
     EXPECT_EQ(QDir(results).entryList(QDir::Files), QStringList{"ScoreSheetBOS@NYA1.htm"});
+}
+
+// A run killed while a Restore or Import Season waited for its season, or while a Lahman import
+// converted an Access file, left the archive unpacked in DATA08's "Import" and the conversion's
+// work folder in the system's temporary folder until the next import; the next start removes
+// them, and only them.
+TEST_F(StartupTest, WhatAKilledRunUnpackedOrConvertedGoesAtTheNextStart)
+{
+    folder.addSeason("1985", true);
+    const QString backup = folder.path() + "/1985 backup.zip";
+    {
+        auto backingUp = folder.makeProgram();
+        ASSERT_TRUE(writeSeasonArchive(*backingUp, "1985", backup, ArchiveKind::Backup).ok());
+        SeasonArchiveIntake intake(*backingUp);
+        ASSERT_TRUE(intake.unpack(backup).valid);
+    }
+    const QString unpacked = folder.data08() + "/Import";
+    ASSERT_TRUE(QFileInfo::exists(unpacked + "/ZOLT 1985.mdb"));
+
+    QTemporaryDir temporary;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restoreTmpdir = qScopeGuard([&] { qputenv("TMPDIR", tmpdir); });
+    const auto conversionFolder = newConversionFolder();
+    const QString ownName = QFileInfo(conversionFolder->path()).fileName();
+    ASSERT_TRUE(ownName.startsWith(QStringLiteral("tarquel-lahman-%1-").arg(QCoreApplication::applicationPid())))
+        << ownName.toStdString();
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 endedId = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    QProcess running;
+    running.start("sleep", {"30"});
+    ASSERT_TRUE(running.waitForStarted());
+    const auto stopRunning = qScopeGuard([&] {
+        running.kill();
+        running.waitForFinished();
+    });
+    const QDir tmp(temporary.path());
+    const QString killed = QStringLiteral("tarquel-lahman-%1-Ab12Cd").arg(endedId);
+    const QString others = QStringLiteral("tarquel-lahman-%1-Ef34Gh").arg(running.processId());
+    for (const QString& name : {killed, others, QStringLiteral("tarquel-lahman-notes")})
+        ASSERT_TRUE(tmp.mkpath(name + "/inside"));
+    QFile(tmp.filePath(killed + "/lahman.sqlite")).open(QIODevice::WriteOnly);
+
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(QFileInfo::exists(unpacked));
+    EXPECT_FALSE(tmp.exists(killed));
+    EXPECT_TRUE(tmp.exists(others)) << "another copy's, still converting";
+    EXPECT_TRUE(tmp.exists(ownName)) << "this run's own";
+    EXPECT_TRUE(tmp.exists("tarquel-lahman-notes")) << "no name the program makes";
+    EXPECT_TRUE(QFileInfo::exists(folder.seasonDbPath("1985")));
 }
 
 TEST_F(StartupTest, NoIntroSoundWithoutMiscSoundsAndNoSeasonHidesTheLabel)

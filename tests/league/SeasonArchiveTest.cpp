@@ -623,3 +623,55 @@ TEST_F(ArchiveTest, AnArchivedSeasonKeepsOnlyTheTablesAndIndexesTheProgramKnows)
     season->execute("UPDATE Schedule SET Played = 1 WHERE GameID = 1");
     EXPECT_EQ(season->scalar("SELECT count(*) FROM ZOLTBatters").toInt64(), 2) << "nor at a posting";
 }
+
+// A park or era name edited by hand with a line break in it came back with its CR LF turned into
+// LF: a restore into the same copy no longer found the park or the era and added a second one.
+TEST_F(ArchiveTest, ParkAndEraNamesWithLineBreaksComeBackAsTheyWereGiven)
+{
+    const QString stadium = "Old\r\nYard";
+    const QString eraName = "Dead\r\nBall\rEra\n";
+    auto season = Database::open(folder.addSeason("Breaks", false));
+    common().execute("INSERT INTO ZOLTBallparks (Stadium, yearID) VALUES (?, 1910)", {stadium});
+    common().execute("INSERT INTO ZOLTYears (EraName, yearID) VALUES (?, 1910)", {eraName});
+    const qint64 park = parkNamed(common(), stadium);
+    const qint64 era = eraNamed(common(), eraName);
+    ASSERT_NE(park, 0);
+    ASSERT_NE(era, 0);
+    SeasonBuilder builder(*season);
+    builder.addTeam("BOS", "Boston", {{"ParkID", park}});
+    builder.addLeague(1, "First", "FI");
+    season->execute("UPDATE Leagues SET EraID = ?", {era});
+    season->execute("UPDATE LeagueRules SET DefChartEraID = 0");
+    season.reset();
+    const QString archive = archivePath("breaks.zip");
+    ASSERT_TRUE(writeSeasonArchive(*program, "Breaks", archive, ArchiveKind::Backup).ok());
+
+    const auto rows = [](Database& db, const char* table) {
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLong();
+    };
+    const auto parks = rows(common(), "ZOLTBallparks");
+    const auto eras = rows(common(), "ZOLTYears");
+    SeasonArchiveIntake restore(*program);
+    ASSERT_TRUE(restore.unpack(archive).valid);
+    ASSERT_TRUE(restore.restoreOnto("Breaks").ok());
+    EXPECT_EQ(rows(common(), "ZOLTBallparks"), parks);
+    EXPECT_EQ(rows(common(), "ZOLTYears"), eras);
+    EXPECT_EQ(seasonDb("Breaks")->scalar("SELECT ParkID FROM ZOLTTeams").toInt64(), park);
+    EXPECT_EQ(seasonDb("Breaks")->scalar("SELECT EraID FROM Leagues").toInt64(), era);
+
+    SeasonsRig other;
+    SeasonArchiveIntake intake(*other.program);
+    ASSERT_TRUE(intake.unpack(archive).valid);
+    ASSERT_TRUE(intake.importAs("Arrived").ok());
+    auto arrived = other.seasonDb("Arrived");
+    EXPECT_EQ(other.common()
+                  .scalar("SELECT Stadium FROM ZOLTBallparks WHERE parkID = ?",
+                      {arrived->scalar("SELECT ParkID FROM ZOLTTeams")})
+                  .toText(),
+        stadium);
+    EXPECT_EQ(
+        other.common()
+            .scalar("SELECT EraName FROM ZOLTYears WHERE EraId = ?", {arrived->scalar("SELECT EraID FROM Leagues")})
+            .toText(),
+        eraName);
+}

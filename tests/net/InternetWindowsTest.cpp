@@ -6,6 +6,7 @@
 
 #include "support/ContrastChecks.h"
 #include "support/RecordingMainMenu.h"
+#include "support/SecondScreenOpener.h"
 #include "support/TestDataFolder.h"
 
 #include "net/connect/HostListener.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -465,6 +467,22 @@ TEST(LocalAddresses, APrivateAddressComesFirstAndTheVpnAddressIsItsOwn)
     EXPECT_EQ(chooseLocalAddress({}), "N/A");
     EXPECT_EQ(chooseVpnAddress(list({"10.0.0.2", "25.1.2.3"})), "25.1.2.3");
     EXPECT_EQ(chooseVpnAddress(list({"10.0.0.2", "125.1.2.3"})), "");
+}
+
+// Run on a screen of 1920 x 1080 with one of 1024 x 768 to its right (net_windows_on_two_screens).
+class TwoScreensInternetWindows : public InternetWindows { };
+
+TEST_F(TwoScreensInternetWindows, TheHostsOptionsTakeTheFontOfTheScreenTheWindowOpensOn)
+{
+    const auto opener = openerOnSecondScreen();
+    if (!opener)
+        GTEST_SKIP() << "needs a second screen";
+    const bool small = opener->screen()->size() == QSize(1024, 768);
+    Copy& host = newCopy();
+    QPointer<frmInternetHost> window = hostWindow(host);
+    EXPECT_EQ(window->screen(), opener->screen());
+    EXPECT_EQ(window->optVisitorTeam->font().pointSizeF(), small ? 8 : 8.25);
+    window->close();
 }
 
 } // namespace

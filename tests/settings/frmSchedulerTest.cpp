@@ -11,6 +11,7 @@
 #include "settings/schedule/windows/TeamDropLabel.h"
 #include "settings/schedule/windows/frmSchedReport.h"
 #include "support/ClubsSavedGame.h"
+#include "support/ContrastChecks.h"
 #include "support/WindowChecks.h"
 
 #include <QAbstractItemView>
@@ -729,4 +730,21 @@ TEST_F(SchedulerWindowTest, TypedDatesLeaveThePickedDayAndTheGamesGoThere)
         delete window.data();
     }
     QLocale::setDefault(QLocale::c());
+}
+
+// Qt's calendar draws its weekend days red on the desktop's colours: on a dark desktop the
+// heading row's Saturday and Sunday read at 2.5:1 on their grey.
+TEST_F(SchedulerWindowTest, TheCalendarsWeekendDaysReadUnderADarkOrHighContrastDesktop)
+{
+    for (const QPalette& desktop : {darkDesktopPalette(), highContrastDesktopPalette()}) {
+        const DesktopPalette colours(desktop);
+        open();
+        window->Calendar->setSelectedDate(QDate(1985, 4, 10));
+        QStringList calendar;
+        for (const QString& faint : faintTexts(*window))
+            if (faint.startsWith(QLatin1String("qt_calendar")))
+                calendar << faint;
+        EXPECT_EQ(calendar.join(QLatin1Char('\n')).toStdString(), "");
+        delete window.data();
+    }
 }

@@ -60,7 +60,8 @@ ParkMatch matchPark(Database& common, const BallparkRecord& record)
 
 void mergeBallparks(Database& common, const QString& filePath, IdRemaps& remaps)
 {
-    const auto text = readTextFile(filePath);
+    // A park's or an era's name may hold a line end of its own, inside its quotes.
+    const auto text = readTextFileKeepingLineEnds(filePath);
     if (!text)
         return;
     ExportRecordReader reader(*text);

@@ -92,6 +92,11 @@ void removeStoppedDatabaseCopies(const QString& targetDb)
 
 } // namespace
 
+void removeAbandonedArchiveUnpack(const QString& dataPath)
+{
+    (void)removeFolderTree(importFolderPath(dataPath));
+}
+
 SeasonArchiveIntake::SeasonArchiveIntake(Program& program)
     : program_(program)
     , importFolder_(importFolderPath(program.app.DataPath))

@@ -19,6 +19,11 @@ struct [[nodiscard]] UnpackOutcome {
     QString error; // the import folder could not be emptied
 };
 
+// Removes DATA08's "Import" folder that a run stopped between an unpack and its import or restore
+// left, with the archive's files in it: every unpack empties it first and nothing else is kept
+// there. Run at start-up, before any archive can be taken in.
+void removeAbandonedArchiveUnpack(const QString& dataPath);
+
 class SeasonArchiveIntake {
 public:
     explicit SeasonArchiveIntake(Program& program);

@@ -92,7 +92,8 @@ NamedValues updatedValues(const YearEffectRecord& record)
 
 void mergeYearEffects(Database& common, const QString& filePath, IdRemaps& remaps)
 {
-    const auto text = readTextFile(filePath);
+    // A park's or an era's name may hold a line end of its own, inside its quotes.
+    const auto text = readTextFileKeepingLineEnds(filePath);
     if (!text)
         return;
     try {

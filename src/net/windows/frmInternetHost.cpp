@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -114,8 +113,7 @@ void frmInternetHost::layOut()
     UrlLabel1->setCaption(QStringLiteral("  Check external IP addr"));
     chkHamachi->setGeometry(twipsRect(4560, 1920, 1800, 375));
 
-    const bool smallScreen
-        = QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->size() == QSize(1024, 768);
+    const bool smallScreen = screenArea(*this).size() == QSize(1024, 768);
     const QFont optionFont = windowsFont(QStringLiteral("Arial"), smallScreen ? 8 : 8.25, true);
     framVisitorTeam->setGeometry(twipsRect(240, 2460, 3900, 1200));
     optVisitorTeam->setGeometry(twipsRect(120, 300, 3660, 315));

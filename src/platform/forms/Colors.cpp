@@ -5,7 +5,9 @@
 #include "platform/ui/Palette.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QStyle>
 #include <QWidget>
 
@@ -15,6 +17,9 @@ constexpr std::uint32_t SystemColorFlag = 0x80000000u;
 
 // A widget whose text colour the program chose keeps it whatever its background.
 constexpr const char* ForeColorChosen = "tarquelForeColorChosen";
+
+// A widget in the desktop's colours follows a change of them.
+constexpr const char* FollowsDesktopColors = "tarquelFollowsDesktopColors";
 
 // How far the desktop's text colour may come towards a background the program fixed before the
 // widget is given colours that read on it.
@@ -116,10 +121,45 @@ void setBackColor(QWidget& widget, std::uint32_t color)
     widget.setPalette(colours);
 }
 
+namespace {
+
+// Gives the widget the desktop's colours again when the desktop's theme changes. Qt tells the
+// change to the window, whose children take it only where they have no colours of their own: the
+// widget's window is watched with the widget.
+class DesktopColorsFollower : public QObject {
+public:
+    explicit DesktopColorsFollower(QWidget& widget)
+        : QObject(&widget)
+        , widget_(widget)
+        , window_(widget.window())
+    {
+        widget.installEventFilter(this);
+        if (window_ != &widget)
+            window_->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((watched == &widget_ || watched == window_) && event->type() == QEvent::ApplicationPaletteChange)
+            widget_.setPalette(everyRoleSet(QApplication::palette()));
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    QPointer<QWidget> window_;
+};
+
+} // namespace
+
 void keepDesktopColors(QWidget& widget)
 {
     widget.setPalette(everyRoleSet(QApplication::palette()));
     widget.setAutoFillBackground(true);
+    if (!widget.property(FollowsDesktopColors).toBool()) {
+        widget.setProperty(FollowsDesktopColors, true);
+        new DesktopColorsFollower(widget);
+    }
 }
 
 void setForeColor(QWidget& widget, std::uint32_t color)

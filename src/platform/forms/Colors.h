@@ -21,6 +21,7 @@ void setBackColor(QWidget& widget, std::uint32_t color);
 
 // Draws the widget and what it holds in the desktop's colours, on a background of its own,
 // whatever colours its parent has (a menu bar on a coloured form, as the system draws it).
+// It takes the desktop's new colours when the desktop's theme changes while it is shown.
 void keepDesktopColors(QWidget& widget);
 
 // Gives the widget's text the colour of the number.

@@ -95,7 +95,7 @@ std::optional<QString> wideTextFileProblem(const QString& path)
     return wideTextProblem(file.read(WideTextSample), path);
 }
 
-std::optional<QString> readTextFile(const QString& path)
+std::optional<QString> readTextFileKeepingLineEnds(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -107,8 +107,16 @@ std::optional<QString> readTextFile(const QString& path)
         text = decodeWindows1252(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+std::optional<QString> readTextFile(const QString& path)
+{
+    std::optional<QString> text = readTextFileKeepingLineEnds(path);
+    if (!text)
+        return std::nullopt;
+    text->replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text->replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 

@@ -9,6 +9,9 @@
 // The whole text of a file: UTF-8 when it is valid UTF-8, Windows-1252 otherwise. Line ends
 // are given as "\n". Nothing when the file cannot be read.
 std::optional<QString> readTextFile(const QString& path);
+// The same with the line ends as they stand in the file, for a file whose records hold texts that
+// may carry line ends of their own.
+std::optional<QString> readTextFileKeepingLineEnds(const QString& path);
 
 // Writes the text as UTF-8, replacing the file; "\n" becomes "\r\n" when crlf is set. The file
 // is written whole or not at all. Returns false on failure, with the system's reason in `reason`

@@ -3,6 +3,7 @@
 #include "tourney/windows/frmTourneySetup.h"
 
 #include "data/roster/RosterLoading.h"
+#include "platform/forms/CalendarColors.h"
 #include "platform/forms/CalendarDayNames.h"
 #include "platform/forms/CalendarDays.h"
 #include "platform/forms/CalendarMonthRoom.h"
@@ -244,6 +245,7 @@ void frmTourneySetup::layOut()
     giveMonthNamesRoom(*Calendar);
     fitDayNamesToColumns(*Calendar);
     keepToGameDays(*Calendar);
+    keepWeekendsReadable(*Calendar);
     Label3->setGeometry(designRect(7200, 720, 1215, 690));
     Label3->setWordWrap(true);
     lblProgress->setGeometry(designRect(5640, 9000, 4455, 255));

@@ -28,14 +28,21 @@ std::optional<PendingGameExport> readJournal(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (lines.size() < 3 || (lines[0] != QLatin1String("season") && lines[0] != QLatin1String("tourney"))
-        || lines[1].isEmpty())
+    // The kind's line, the archive's path, the games' line, each ended by LF. A path may hold LFs
+    // of its own: it is every line between the first and the last.
+    const QString text = QString::fromUtf8(file.readAll());
+    if (!text.endsWith(QLatin1Char('\n')))
         return std::nullopt;
+    QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
+    if (lines.size() < 3 || (lines[0] != QLatin1String("season") && lines[0] != QLatin1String("tourney")))
+        return std::nullopt;
+    const QString games = lines.takeLast();
     PendingGameExport pending;
-    pending.tourneyMode = lines[0] == QLatin1String("tourney");
-    pending.archivePath = lines[1];
-    for (const QString& id : lines[2].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    pending.tourneyMode = lines.takeFirst() == QLatin1String("tourney");
+    pending.archivePath = lines.join(QLatin1Char('\n'));
+    if (pending.archivePath.isEmpty())
+        return std::nullopt;
+    for (const QString& id : games.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         pending.gameIds.push_back(id.toInt(&ok));
         if (!ok)

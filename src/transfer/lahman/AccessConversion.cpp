@@ -7,11 +7,20 @@
 #include "transfer/lahman/StagingCopy.h"
 #include "transfer/lahman/StagingRowWriter.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
+#include <limits>
+
+#include <signal.h>
+#include <sys/types.h>
 
 void dumpLahmanTables(LahmanCatalogue& source, const QString& outputFile)
 {
@@ -87,5 +96,45 @@ void convertAccessFile(const AccessConversionRun& run, const QString& accessFile
         QFile::remove(outputFile);
         throw LahmanReadError(
             said.isEmpty() ? QStringLiteral("The Access file is damaged or of an unknown kind.") : said);
+    }
+}
+
+namespace {
+
+const QString ConversionFolderPrefix = QStringLiteral("tarquel-lahman-");
+
+// Whether a process of that ID may be running: told for certain only when there is none. No ID
+// a process can have is taken as running.
+bool isRunning(qint64 processId)
+{
+    if (processId <= 0 || processId > std::numeric_limits<pid_t>::max())
+        return true;
+    return ::kill(pid_t(processId), 0) == 0 || errno != ESRCH;
+}
+
+} // namespace
+
+std::unique_ptr<QTemporaryDir> newConversionFolder()
+{
+    return std::make_unique<QTemporaryDir>(
+        QDir(QDir::tempPath())
+            .filePath(ConversionFolderPrefix + QString::number(QCoreApplication::applicationPid())
+                + QStringLiteral("-XXXXXX")));
+}
+
+void removeAbandonedConversionFolders()
+{
+    static const QRegularExpression name(
+        QStringLiteral("^%1([1-9][0-9]{0,9})-[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(ConversionFolderPrefix)));
+    QDir temporary(QDir::tempPath());
+    for (const QString& entry : temporary.entryList(
+             {ConversionFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks)) {
+        const QRegularExpressionMatch match = name.match(entry);
+        if (!match.hasMatch())
+            continue;
+        const qint64 processId = match.captured(1).toLongLong();
+        if (processId == QCoreApplication::applicationPid() || isRunning(processId))
+            continue;
+        QDir(temporary.filePath(entry)).removeRecursively();
     }
 }

@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class LahmanCatalogue;
+class QTemporaryDir;
 
 // "tarquel-baseball --convert-access <Access file> <new SQLite file>"
 inline constexpr char accessConversionArgument[] = "--convert-access";
@@ -28,6 +30,13 @@ struct AccessConversionRun {
     std::function<void()> whileWaiting; // called about every 50 ms while the child runs
     int timeoutMs = 10 * 60 * 1000;
 };
+
+// A new work folder for a conversion in the system's temporary folder, named after this process
+// ("tarquel-lahman-<process id>-XXXXXX"), removed with what it holds when the object goes.
+std::unique_ptr<QTemporaryDir> newConversionFolder();
+// Removes the work folders of that name whose process is no longer running: a run that was
+// killed leaves its folder. Those of a running process, this one's or another copy's, stay.
+void removeAbandonedConversionFolders();
 
 // Runs the conversion in a child process and waits for it; raises LahmanReadError when the
 // child fails, crashes or runs out of time (it is then ended), or leaves no output.

@@ -229,10 +229,10 @@ StagingCopyReport copySource(
         return copyIntoStaging(source, staging);
     }
     case LahmanSourceKind::Access: {
-        QTemporaryDir work;
-        if (!work.isValid())
+        const std::unique_ptr<QTemporaryDir> work = newConversionFolder();
+        if (!work->isValid())
             throw LahmanReadError(QStringLiteral("No temporary folder could be made for the conversion."));
-        const QString converted = work.filePath(QStringLiteral("lahman.sqlite"));
+        const QString converted = work->filePath(QStringLiteral("lahman.sqlite"));
         AccessConversionRun run;
         run.program
             = options.converterProgram.isEmpty() ? QCoreApplication::applicationFilePath() : options.converterProgram;

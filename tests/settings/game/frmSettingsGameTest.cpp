@@ -5,6 +5,7 @@
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
 #include "support/RecordingMainMenu.h"
+#include "support/SecondScreenOpener.h"
 #include "support/TestDataFolder.h"
 
 #include "app/GameSettingsLoader.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <deque>
@@ -70,6 +72,9 @@ struct GameSettingsWindowTest : ::testing::Test {
         LoadGameSettings(*program);
     }
 };
+
+// Run on a screen of 1920 x 1080 with one of 1024 x 768 to its right (settings_windows_on_two_screens).
+struct TwoScreensGameSettings : GameSettingsWindowTest { };
 
 } // namespace
 
@@ -373,4 +378,15 @@ TEST_F(GameFollowsSettings, TheGameScreenOpensTheWindowAndTakesItsSettingsAndRol
     window->cmdCancel->click();
     EXPECT_TRUE(screen->isEnabled());
     screen->close();
+}
+
+TEST_F(TwoScreensGameSettings, TheRoleButtonsTakeTheFontOfTheScreenTheWindowOpensOn)
+{
+    const auto opener = openerOnSecondScreen();
+    if (!opener)
+        GTEST_SKIP() << "needs a second screen";
+    const bool small = opener->screen()->size() == QSize(1024, 768);
+    open();
+    EXPECT_EQ(window->screen(), opener->screen());
+    EXPECT_EQ(window->findChild<QRadioButton*>("optRdCompLineups")->font().pointSizeF(), small ? 8 : 9);
 }

@@ -249,6 +249,32 @@ TEST_F(ExportRunTest, AKillAtAnyPointLeavesTheArchiveAndTheMarksToAgree)
     }
 }
 
+// A path may hold line breaks: the journal of an export killed once its games were marked read
+// them as the end of its lines, was dropped as unreadable, and the games stayed marked with their
+// archive never put in place.
+TEST_F(ExportRunTest, AKilledExportToAPathWithLineBreaksIsFinishedAtTheNextStart)
+{
+    const qint32 first = playedGame("04/08/1985");
+    batterLine(first, "04/08/1985", "BOS", 11, 4);
+    for (const QString name : {"Games\nof April.zip", "Games\r\nof\n\nApril\n"}) {
+        SCOPED_TRACE(name.toStdString());
+        db().execute("UPDATE Schedule SET Exported = 0");
+        ExportRequest asked = request({first});
+        asked.archivePath = seasonFolder() + "/" + name;
+        asked.reached = [](ExportStep step) {
+            if (step == ExportStep::GamesMarked)
+                throw Killed{};
+        };
+        EXPECT_THROW(OpenGameExportFiles(db(), asked), Killed);
+        const QStringList told = RecoverGameTransfers(db(), seasonFolder());
+        EXPECT_EQ(told.size(), 1);
+        EXPECT_EQ(exportedGames(), QStringList{QString::number(first)});
+        EXPECT_TRUE(QFileInfo::exists(asked.archivePath));
+        EXPECT_EQ(QDir(seasonFolder()).entryList({"*.part*"}, QDir::Files | QDir::Hidden), QStringList());
+        QFile::remove(asked.archivePath);
+    }
+}
+
 // An export stopped once its games were marked, and the next export asked for those games only
 // (the window still listing them) at another path: the stopped one's archive, put in place,
 // holds them, and no archive is named that was not written. Games exported before, with no

@@ -3,14 +3,13 @@
 
 #include "platform/forms/Colors.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/Palette.h"
 #include "program/GameSettings.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
 
@@ -99,10 +98,9 @@ void ManagerRoleFrames::setEnabled(bool enabled)
         frame->setEnabled(enabled);
 }
 
-double roleOptionFontSize()
+double roleOptionFontSize(const QWidget& window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen && screen->size() == QSize(1024, 768) ? 8 : 9;
+    return screenArea(window).size() == QSize(1024, 768) ? 8 : 9;
 }
 
 ManagerRoles settingsRoles(const GameSettings& settings)

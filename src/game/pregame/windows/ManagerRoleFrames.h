@@ -31,8 +31,9 @@ public:
     std::array<QRadioButton*, 6> human{};
 };
 
-// The option buttons' font size: 8 on a screen of 1024 by 768 pixels, else 9.
-double roleOptionFontSize();
+// The option buttons' font size: 8 when the window is on (or opens on) a screen of 1024 by 768
+// pixels, else 9.
+double roleOptionFontSize(const QWidget& window);
 
 // The roles the game settings start a game with.
 struct GameSettings;

@@ -63,7 +63,7 @@ frmPreExGame::frmPreExGame(Program& program, PreGameLinks links, QWidget* parent
     , cmbHomeTeam(combo("cmbHomeTeam", this))
     , lblParks(windowLabel("lblParks", QStringLiteral("Ballpark"), this))
     , cmbParks(combo("cmbParks", this))
-    , roles(this, RoleFramesTop, roleOptionFontSize())
+    , roles(this, RoleFramesTop, roleOptionFontSize(*this))
     , cmdNext(preGameButton("cmdNext", QStringLiteral("&Next"), this))
     , cmdHostInternet(preGameButton("cmdHostInternet", QStringLiteral("&Host Internet Game"), this))
     , cmdCancel(preGameButton("cmdCancel", QStringLiteral("&Cancel"), this))

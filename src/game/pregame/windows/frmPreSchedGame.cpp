@@ -12,6 +12,7 @@
 #include "game/save/SavedGame.h"
 #include "game/seams/GameFiles.h"
 #include "game/season/SeasonRunner.h"
+#include "platform/forms/CalendarColors.h"
 #include "platform/forms/CalendarDayNames.h"
 #include "platform/forms/CalendarDays.h"
 #include "platform/forms/CalendarMonthRoom.h"
@@ -92,7 +93,7 @@ frmPreSchedGame::frmPreSchedGame(Program& program, PreGameLinks links, QWidget* 
     , Calendar(new QCalendarWidget(this))
     , grdSched(new GridView(this))
     , cmdEditSched(preGameButton("cmdEditSched", QStringLiteral("&Edit Schedule"), this))
-    , roles(this, RoleFramesTop, roleOptionFontSize())
+    , roles(this, RoleFramesTop, roleOptionFontSize(*this))
     , chkQuickPlayMinimized(new QCheckBox(this))
     , lblQuickPlayMinimized(windowLabel("lblQuickPlayMinimized", QStringLiteral("Run QuickPlay &Minimized"), this))
     , cmdQuitQuickPlay(new CommandButton(QStringLiteral("cmdQuitQuickPlay"), QStringLiteral("Quit QuickPlay"), this))
@@ -138,6 +139,7 @@ void frmPreSchedGame::layOut()
     giveMonthNamesRoom(*Calendar);
     fitDayNamesToColumns(*Calendar);
     keepToGameDays(*Calendar);
+    keepWeekendsReadable(*Calendar);
 
     grdSched->setObjectName(QStringLiteral("grdSched"));
     grdSched->setGeometry(twipsRect(4620, 720, 5580, ScheduledGamesHeight));

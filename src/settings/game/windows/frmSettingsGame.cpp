@@ -17,12 +17,10 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
 
@@ -102,10 +100,9 @@ constexpr SampleSpec Samples[ColorSampleCount] = {
         "Main Grids Text Color"},
 };
 
-bool smallScreen()
+bool smallScreen(const QWidget& window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen && screen->size() == QSize(1024, 768);
+    return screenArea(window).size() == QSize(1024, 768);
 }
 
 std::optional<qint32> standardColorDialog(qint32 current)
@@ -290,7 +287,7 @@ void frmSettingsGame::buildLayout()
     chkUseGameSettingsReportColors->setGeometry(twipsRect(ColumnLeft[1], top + 480, 4800, 285));
 
     // Third column: the manager roles, the main menu picture and the buttons.
-    const double optionSize = smallScreen() ? 8 : 9;
+    const double optionSize = smallScreen(*this) ? 8 : 9;
     top = Top;
     for (int i = 0; i < 6; ++i) {
         auto* frame = new QGroupBox(QLatin1String(Roles[i].caption), this);
@@ -314,7 +311,7 @@ void frmSettingsGame::buildLayout()
         roleHuman[size_t(i)] = human;
         top += 690;
     }
-    if (smallScreen())
+    if (smallScreen(*this))
         for (QComboBox* box : {cmbAnimationSpeed, cmbChartType})
             box->setFont(windowsFont(QStringLiteral("Calibri"), 9));
     label(QStringLiteral("Double Click to choose Main Menu Image"), this)

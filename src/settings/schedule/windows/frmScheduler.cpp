@@ -4,6 +4,7 @@
 #include "data/SeasonCaption.h"
 #include "data/roster/RosterLoading.h"
 #include "league/seasons/PlayedGames.h"
+#include "platform/forms/CalendarColors.h"
 #include "platform/forms/CalendarDayNames.h"
 #include "platform/forms/CalendarDays.h"
 #include "platform/forms/CalendarMonthRoom.h"
@@ -120,6 +121,7 @@ void frmScheduler::layOut()
     giveMonthNamesRoom(*Calendar);
     fitDayNamesToColumns(*Calendar);
     keepToGameDays(*Calendar);
+    keepWeekendsReadable(*Calendar);
 
     grdSched->setObjectName(QStringLiteral("grdSched"));
     grdSched->setGeometry(twipsRect(GridLeft, 480, GridWidth, GridHeight));
