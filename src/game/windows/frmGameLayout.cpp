@@ -243,8 +243,12 @@ void frmGame::placeScaled(QWidget* widget, const QRect& designTwips)
     const QSize room = page_ ? page_->pageSize() : size();
     const double sx = std::max(1.0, double(room.width()) / twipsToPixels(DesignWidth));
     const double sy = std::max(1.0, double(room.height()) / twipsToPixels(DesignHeight));
-    widget->setGeometry(twipsRect(int(designTwips.left() * sx), int(designTwips.top() * sy),
-        int(designTwips.width() * sx), int(designTwips.height() * sy)));
+    QRect placed = twipsRect(int(designTwips.left() * sx), int(designTwips.top() * sy), int(designTwips.width() * sx),
+        int(designTwips.height() * sy));
+    // The batting order's rows keep their height at any scale: its frame must not cut the last one.
+    if (widget == grdPlayers)
+        placed.setHeight(std::max(placed.height(), grdPlayers->wholeSize().height()));
+    widget->setGeometry(placed);
 }
 
 QRect frmGame::designRect(QWidget* widget) const

@@ -3,9 +3,9 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QWheelEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <vector>

@@ -52,7 +52,8 @@ void expectEachReachable(QWidget* window, std::initializer_list<QWidget*> contro
         EXPECT_TRUE(page->viewport()->geometry().contains(shown))
             << qPrintable(name + ": " + control->objectName()) << " at " << shown.y() << "+" << shown.height();
         QWidget* under = window->childAt(shown.center());
-        EXPECT_TRUE(under == control || control->isAncestorOf(under)) << qPrintable(name + ": " + control->objectName());
+        EXPECT_TRUE(under == control || control->isAncestorOf(under))
+            << qPrintable(name + ": " + control->objectName());
     }
 }
 
@@ -66,8 +67,10 @@ TEST(AbovePanelGameScreen, TheScreenAndItsScoreWindowsScrollToTheirBottomControl
     FakeGameSeams fakes;
     QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes));
     ASSERT_TRUE(screen);
-    expectEachReachable(screen, {screen->chkScore, screen->chkIntBB, screen->cmdQuit, screen->lblBallPark,
-                                    screen->Label1, screen->grdScoreBoard, screen->cmdPlay});
+    expectEachReachable(screen,
+        {screen->chkScore, screen->chkIntBB, screen->cmdQuit, screen->lblBallPark, screen->Label1,
+            screen->grdScoreBoard, screen->cmdPlay});
+    EXPECT_TRUE(rowsCutAtGridFoot(*screen).isEmpty()) << qPrintable(rowsCutAtGridFoot(*screen).join('\n'));
     screen->chkScore->click();
     frmScoreSheet* sheet = screen->scoreSheetWindow();
     ASSERT_TRUE(sheet);

@@ -537,7 +537,8 @@ TEST(SmallScreen, TheScoreSheetShowsEveryNameOfASlotWhole)
 }
 
 // On any screen: the game screen takes whatever height the screen leaves it, its controls on a page
-// as tall as they reach (721 pixels), which scrolls in a window shorter than that.
+// as tall as they reach (721 pixels), which scrolls in a window shorter than that; and its batting
+// order shows every row whole.
 TEST(GameScreenHeight, TheScreenMayBeShorterThanItsControlsWhichStandOnAPageThatReachesThem)
 {
     FixtureGame fixture;
@@ -553,6 +554,9 @@ TEST(GameScreenHeight, TheScreenMayBeShorterThanItsControlsWhichStandOnAPageThat
         if (control->isVisibleTo(screen))
             EXPECT_LE(control->geometry().bottom() + 1, page->leastSize().height())
                 << qPrintable(control->objectName());
+    // At its design's size (this screen leaves it its normal state) the ninth batter reads whole.
+    const QStringList cut = rowsCutAtGridFoot(*screen).filter(QRegularExpression(QStringLiteral("^grdPlayers")));
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join('\n'));
     screen->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
