@@ -35,15 +35,15 @@ int neededHeight(const GridView& grid)
     return grid.wholeSize().height() + (barAcross(grid, down) ? scrollBarExtent(grid) : 0);
 }
 
-// Sizes the grid within `room` pixels of height and the window's width; returns its height.
-int fitGrid(QWidget& window, GridView& grid, int room)
+// Sizes the grid within `room` pixels of height and the page's width; returns its height.
+int fitGrid(QWidget& page, GridView& grid, int room)
 {
     const int bar = scrollBarExtent(grid);
     const QSize whole = grid.wholeSize();
     const Qt::ScrollBarPolicy policy = grid.verticalScrollBarPolicy();
     const bool down = policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && neededHeight(grid) > room);
     if (down && whole.width() + bar > grid.width())
-        grid.setFixedWidth(std::max(grid.width(), std::min(whole.width() + bar, window.width() - grid.x())));
+        grid.setFixedWidth(std::max(grid.width(), std::min(whole.width() + bar, page.width() - grid.x())));
     const int under = barAcross(grid, down) ? bar : 0;
     const int height = whole.height() + under <= room ? whole.height() + under : grid.wholeRowsHeight(room, under);
     grid.resize(grid.width(), height);
@@ -52,7 +52,7 @@ int fitGrid(QWidget& window, GridView& grid, int room)
 
 } // namespace
 
-void layOutClubGrids(QWidget& window, const ClubGrids& grids, int bottomMargin)
+void layOutClubGrids(QWidget& page, const ClubGrids& grids, int bottomMargin)
 {
     const std::array<ClubGridPlace, 4> places{
         {{grids[0], ClubBattersTop[0], ClubBattersHeight}, {grids[1], ClubPitchersTop[0], ClubPitchersHeight},
@@ -74,7 +74,7 @@ void layOutClubGrids(QWidget& window, const ClubGrids& grids, int bottomMargin)
     // What a grid ending on a whole row leaves of its share goes to the grids after it.
     for (std::size_t at = 0; at < shared; ++at) {
         const int more = std::clamp(neededHeight(*places[at].grid) - base[at], 0, spare);
-        heights[at] = fitGrid(window, *places[at].grid, base[at] + more);
+        heights[at] = fitGrid(page, *places[at].grid, base[at] + more);
         spare -= heights[at] - base[at];
     }
     // The room left goes back to the grids that show every row, up to their design heights.
@@ -102,7 +102,7 @@ void layOutClubGrids(QWidget& window, const ClubGrids& grids, int bottomMargin)
 
     GridView& last = *places[3].grid;
     last.move(last.x(), twipsToPixels(places[3].top));
-    const int room = window.height() - twipsToPixels(bottomMargin) - last.y();
-    if (fitGrid(window, last, room) >= neededHeight(last))
+    const int room = page.height() - twipsToPixels(bottomMargin) - last.y();
+    if (fitGrid(page, last, room) >= neededHeight(last))
         last.resize(last.width(), std::max(last.height(), std::min(twipsToPixels(places[3].height), room)));
 }

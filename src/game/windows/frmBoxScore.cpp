@@ -9,6 +9,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/ScrollingPage.h"
 #include "platform/forms/Twips.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -53,6 +54,7 @@ frmBoxScore::frmBoxScore(Program& program, frmScoreSheet& scoreSheet)
     , cmdScoreSheet(
           faceButton("cmdScoreSheet", QStringLiteral("View S&core Sheet"), QRect(7800, 9900, 1500, 600), this))
     , cmdClose(faceButton("cmdClose", QStringLiteral("Close Window"), QRect(9900, 9900, 1500, 600), this))
+    , page_(nullptr)
     , program_(program)
     , scoreSheet_(scoreSheet)
 {
@@ -70,6 +72,8 @@ frmBoxScore::frmBoxScore(Program& program, frmScoreSheet& scoreSheet)
     connect(cmdScoreSheet, &QPushButton::clicked, this, &frmBoxScore::cmdScoreSheet_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmBoxScore::cmdClose_Click);
     RemoveCloseMenu(this);
+    page_ = new ScrollingPage(*this);
+    page_->setLeastSize(twipsSize(0, ClubWindowLeastHeight));
 
     const BoxScoreGridLook look
         = BuildBoxScoreGrids(grids_, game, program.pregame.UseDH, !program.flags.ReportFromGame);
@@ -105,7 +109,8 @@ void frmBoxScore::SizeBoxScoreGrids()
 
 void frmBoxScore::layOutGrids()
 {
-    layOutClubGrids(*this, {grdVisitorBatters, grdVisitorPitchers, grdHomeBatters, grdHomePitchers}, BottomMargin);
+    layOutClubGrids(
+        *page_->page(), {grdVisitorBatters, grdVisitorPitchers, grdHomeBatters, grdHomePitchers}, BottomMargin);
 }
 
 void frmBoxScore::resizeEvent(QResizeEvent* event)

@@ -8,6 +8,7 @@
 
 class CommandButton;
 class GridView;
+class ScrollingPage;
 class frmScoreSheet;
 struct Program;
 
@@ -40,6 +41,7 @@ private:
     void cmdScoreSheet_Click();
     void cmdClose_Click();
 
+    ScrollingPage* page_; // holds the grids and buttons; it scrolls in a window too short for them
     Program& program_;
     frmScoreSheet& scoreSheet_;
 };

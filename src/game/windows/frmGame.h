@@ -28,6 +28,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QTimer;
+class ScrollingPage;
 class frmReminder;
 class frmScoreSheet;
 struct PlayerPanel;
@@ -240,6 +241,8 @@ private:
     void RescaleFieldOnResize();
     void Form_Resize();
     QRect designRect(QWidget* widget) const;
+    // The page the controls stand on no smaller than they reach at scale 1.
+    void fitPageToControls();
     // The chart grid tall enough for this many rows (it never shrinks below its design).
     void fitChartRows(int rows);
     // The chart's column widths and row heights, and the grid fitted to its rows.
@@ -320,6 +323,7 @@ private:
     GridTableModel* chartShown_ = nullptr; // what grdActiveChart shows: the chart in force or the kept one
     std::array<QLabel*, FieldLabelCount> fieldLabels_{};
     std::map<QWidget*, QRect> design_; // each control's place at scale 1, in twips
+    ScrollingPage* page_ = nullptr; // holds every control of the design
     QPointer<frmReminder> reminder_;
     QPointer<frmScoreSheet> scoreSheet_;
     QPointer<QWidget> gameSettings_; // opened from this screen

@@ -14,6 +14,7 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/ScrollingPage.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/sys/Paths.h"
@@ -216,12 +217,19 @@ void frmGame::layOut()
     aicPark->lower();
     cmdPlay->setDefaultRole();
     BuildColWidths();
-    // Maximised above a desktop's panel, the window may be as short as its lowest control's foot
-    // rather than run under the panel.
-    int lowest = 0;
+    // Maximised above a desktop's panel the window may be shorter than its controls reach: they
+    // scroll inside it, rather than run under the panel.
+    page_ = new ScrollingPage(*this);
+    fitPageToControls();
+    setMinimumWidth(twipsToPixels(DesignWidth));
+}
+
+void frmGame::fitPageToControls()
+{
+    QRect reach;
     for (const auto& [widget, rect] : design_)
-        lowest = std::max(lowest, rect.top() + rect.height());
-    setMinimumSize(twipsSize(DesignWidth, std::min(DesignHeight, lowest)));
+        reach |= rect;
+    page_->setLeastSize(twipsSize(reach.right() + 1, std::min(DesignHeight, reach.bottom() + 1)));
 }
 
 void frmGame::place(QWidget* widget, int left, int top, int width, int height)
@@ -232,10 +240,15 @@ void frmGame::place(QWidget* widget, int left, int top, int width, int height)
 void frmGame::placeScaled(QWidget* widget, const QRect& designTwips)
 {
     design_[widget] = designTwips;
-    const double sx = std::max(1.0, double(this->width()) / twipsToPixels(DesignWidth));
-    const double sy = std::max(1.0, double(this->height()) / twipsToPixels(DesignHeight));
-    widget->setGeometry(twipsRect(int(designTwips.left() * sx), int(designTwips.top() * sy),
-        int(designTwips.width() * sx), int(designTwips.height() * sy)));
+    const QSize room = page_ ? page_->pageSize() : size();
+    const double sx = std::max(1.0, double(room.width()) / twipsToPixels(DesignWidth));
+    const double sy = std::max(1.0, double(room.height()) / twipsToPixels(DesignHeight));
+    QRect placed = twipsRect(int(designTwips.left() * sx), int(designTwips.top() * sy), int(designTwips.width() * sx),
+        int(designTwips.height() * sy));
+    // The batting order's rows keep their height at any scale: its frame must not cut the last one.
+    if (widget == grdPlayers)
+        placed.setHeight(std::max(placed.height(), grdPlayers->wholeSize().height()));
+    widget->setGeometry(placed);
 }
 
 QRect frmGame::designRect(QWidget* widget) const

@@ -8,6 +8,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/ScrollingPage.h"
 #include "platform/forms/Twips.h"
 #include "program/Program.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -66,6 +67,7 @@ frmScoreSheet::frmScoreSheet(Program& program, ScoreSheetExits exits)
           QRect(240, ClubPitchersTop[1], 6795, ClubPitchersHeight), this))
     , cmdBoxScore(faceButton("cmdBoxScore", QStringLiteral("View Box S&core"), QRect(7800, 9900, 1500, 600), this))
     , cmdClose(faceButton("cmdClose", QStringLiteral("Close Window"), QRect(9900, 9900, 1500, 600), this))
+    , page_(nullptr)
     , program_(program)
     , exits_(std::move(exits))
 {
@@ -84,6 +86,8 @@ frmScoreSheet::frmScoreSheet(Program& program, ScoreSheetExits exits)
     connect(cmdBoxScore, &QPushButton::clicked, this, &frmScoreSheet::cmdBoxScore_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmScoreSheet::returnToOpener);
     RemoveCloseMenu(this);
+    page_ = new ScrollingPage(*this);
+    page_->setLeastSize(twipsSize(0, ClubWindowLeastHeight));
 }
 
 frmScoreSheet::~frmScoreSheet()
@@ -137,7 +141,8 @@ void frmScoreSheet::SizeScoreSheetGrids()
 
 void frmScoreSheet::layOutGrids()
 {
-    layOutClubGrids(*this, {grdVisitorBatters, grdVisitorPitchers, grdHomeBatters, grdHomePitchers}, BottomMargin);
+    layOutClubGrids(
+        *page_->page(), {grdVisitorBatters, grdVisitorPitchers, grdHomeBatters, grdHomePitchers}, BottomMargin);
 }
 
 void frmScoreSheet::resizeEvent(QResizeEvent* event)

@@ -10,6 +10,7 @@
 
 class CommandButton;
 class GridView;
+class ScrollingPage;
 class frmBoxScore;
 struct Program;
 
@@ -53,6 +54,7 @@ private:
     void cmdBoxScore_Click();
     void applyLooks();
 
+    ScrollingPage* page_; // holds the grids and buttons; it scrolls in a window too short for them
     Program& program_;
     ScoreSheetExits exits_;
     QPointer<frmBoxScore> boxScore_;

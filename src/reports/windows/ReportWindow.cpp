@@ -355,8 +355,13 @@ void ReportWindow::layOutControls()
         // A tab bar is as high as its captions: the design's height cuts off their descenders.
         if (qobject_cast<const QTabBar*>(each.control))
             at.setHeight(std::max(at.height(), each.control->sizeHint().height()));
+        auto* grid = qobject_cast<GridView*>(each.control);
+        // A grid that cannot scroll keeps the room its rows need in a window shorter than its design.
+        if (grid && grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+            && grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            at.setHeight(std::max(at.height(), grid->wholeSize().height()));
         each.control->setGeometry(at);
-        if (auto* grid = qobject_cast<GridView*>(each.control))
+        if (grid)
             grid->endOnWholeRows(at.height());
     }
     fitCentredLabels();

@@ -80,6 +80,17 @@ void frmInjuryReport::showTab(int tab)
     lblInjuryHeader->setText(batters ? QStringLiteral("Injured Batters") : QStringLiteral("Injured Pitchers"));
 }
 
+void frmInjuryReport::laidOut()
+{
+    // The design lays the header 15 twips over the grid's top: a window shorter than it was made
+    // for, or a taller font, would put its caption's foot under the grid. It then stands higher.
+    const QRect label = lblInjuryHeader->geometry();
+    const int textHeight = std::min(lblInjuryHeader->sizeHint().height(), label.height());
+    const int textFoot = label.top() + (label.height() + textHeight) / 2;
+    if (const int under = textFoot - grdInjuries->y(); under > 0)
+        lblInjuryHeader->move(label.left(), label.top() - under);
+}
+
 void frmInjuryReport::exportAs(ExportKind kind)
 {
     const QString season = program_.season.ActiveSeasonName;

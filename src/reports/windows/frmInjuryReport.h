@@ -31,6 +31,9 @@ public:
     CommandButton* chkExportText;
     CommandButton* chkPrint;
 
+protected:
+    void laidOut() override;
+
 private:
     void showTab(int tab);
     void exportAs(ExportKind kind);

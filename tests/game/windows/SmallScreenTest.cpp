@@ -17,6 +17,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/ScrollingPage.h"
 #include "program/Program.h"
 
 #include <QGuiApplication>
@@ -75,6 +76,9 @@ void expectMaximisedAndWhole(QWidget* window)
     const QString problem = screenFitProblem(*window);
     EXPECT_TRUE(problem.isEmpty()) << qPrintable(window->objectName() + ": " + problem);
     EXPECT_TRUE(clippedCaptions(*window).isEmpty()) << qPrintable(clippedCaptions(*window).join('\n'));
+    // A whole screen leaves room for every control: nothing scrolls.
+    if (const auto* page = window->findChild<ScrollingPage*>())
+        EXPECT_FALSE(page->scrolls()) << qPrintable(window->objectName());
 }
 
 TEST(SmallScreen, TheLineupWindowIsMaximisedWithEveryControlInside)
@@ -532,19 +536,27 @@ TEST(SmallScreen, TheScoreSheetShowsEveryNameOfASlotWhole)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
 }
 
-// On any screen: maximised on a 1024 by 768 screen below a title bar of 19 pixels and above a panel
-// of 26, the game screen has 723 pixels, and every control of its design lies within them.
-TEST(GameScreenHeight, TheScreenMayBeAsShortAsItsLowestControl)
+// On any screen: the game screen takes whatever height the screen leaves it, its controls on a page
+// as tall as they reach (721 pixels), which scrolls in a window shorter than that; and its batting
+// order shows every row whole.
+TEST(GameScreenHeight, TheScreenMayBeShorterThanItsControlsWhichStandOnAPageThatReachesThem)
 {
     FixtureGame fixture;
     FakeGameSeams fakes;
     QPointer<frmGame> screen = fixture.open(ManagerRoles::all(false), FakeGameSeams::make(fakes), {});
     ASSERT_TRUE(screen);
     settle();
-    EXPECT_LE(screen->minimumHeight(), 768 - 19 - 26);
-    for (const QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_LE(screen->minimumHeight(), 768 - 30 - 51);
+    const auto* page = screen->findChild<ScrollingPage*>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->leastSize().height(), 721);
+    for (const QWidget* control : page->page()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (control->isVisibleTo(screen))
-            EXPECT_LE(control->geometry().bottom() + 1, screen->minimumHeight()) << qPrintable(control->objectName());
+            EXPECT_LE(control->geometry().bottom() + 1, page->leastSize().height())
+                << qPrintable(control->objectName());
+    // At its design's size (this screen leaves it its normal state) the ninth batter reads whole.
+    const QStringList cut = rowsCutAtGridFoot(*screen).filter(QRegularExpression(QStringLiteral("^grdPlayers")));
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join('\n'));
     screen->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

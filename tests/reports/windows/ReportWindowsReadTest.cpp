@@ -192,10 +192,13 @@ std::unique_ptr<ReportsFixtureSeason> readSeason()
     return season;
 }
 
+// Also run on a 1024 x 690 screen, what 1024 x 768 leaves a maximised window below a title bar and
+// above a tall panel (ctest's "report_windows_above_a_panel").
 TEST(SmallScreenReports, EveryReportWindowReadsWhole)
 {
-    if (QGuiApplication::primaryScreen()->size() != QSize(1024, 768))
-        GTEST_SKIP() << "for a 1024 x 768 screen";
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen != QSize(1024, 768) && screen != QSize(1024, 690))
+        GTEST_SKIP() << "for a 1024 x 768 screen or what it leaves above a panel";
     const std::unique_ptr<ReportsFixtureSeason> season = readSeason();
     ASSERT_TRUE(season) << "the season could not be built, played or opened";
     Program* program = season->program.get();
