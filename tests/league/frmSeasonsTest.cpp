@@ -5,9 +5,11 @@
 #include "app/MainWindowRig.h"
 #include "data/SeasonActivation.h"
 #include "league/seasons/SeasonArchive.h"
+#include "league/seasons/SeasonPaths.h"
 #include "platform/db/Database.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "support/DeepFolder.h"
 #include "support/FileSizeLimit.h"
 
 #include <QApplication>
@@ -127,6 +129,51 @@ TEST_F(SeasonsWindowTest, NewNamesAreCheckedBeforeAnythingHappens)
     EXPECT_TRUE(folder.fakes.files->asked.empty());
     EXPECT_EQ(seasonRows(), 1);
     EXPECT_EQ(QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Existing"});
+}
+
+// In a data folder deep in the disk's folders a long name would give the season's database a path
+// longer than the database engine opens: a create said "Create of Season Successful." of a season
+// that could never be opened. Create, copy and import refuse such a name before anything is made,
+// and a shorter name makes its season there.
+TEST_F(SeasonsWindowTest, ANameTooLongForADeepDataFolderIsRefusedBeforeAnythingIsMade)
+{
+    folder.addSeason("Existing", false);
+    const QString deep = makeDeepFolder(outside.path(), 400) + "/Tarquel Baseball Files";
+    ASSERT_TRUE(QDir().rename(folder.path(), deep));
+    program->app.DataPath = deep;
+    program->CommonDb = Database::open(deep + "/DATA08/ZOLT Common.mdb");
+    open();
+    click("Existing");
+    const QString name(20, QChar(0x5B57)); // 60 bytes
+    const QString tooLong = QString("\"%1\" is too long a Season Name for this data folder: the path of the "
+                                    "season's database would be longer than the 504 bytes the database engine "
+                                    "opens. Choose a shorter name, or move the data folder \"%2\" to a folder with "
+                                    "a shorter path.")
+                                .arg(name, deep);
+    const struct {
+        CommandButton* button;
+        const char* title;
+    } cases[] = {
+        {window->chkCreate, "Create New Season"},
+        {window->chkCopy, "Copy a Season"},
+        {window->chkImport, "Import a Season"},
+    };
+    for (const auto& c : cases) {
+        window->txtOrgName->setText(name);
+        press(c.button);
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(lastMessage().text, tooLong) << c.title;
+        EXPECT_EQ(lastMessage().title, c.title);
+        EXPECT_EQ(window->txtOrgName->text(), name);
+    }
+    EXPECT_TRUE(folder.fakes.files->asked.empty());
+    EXPECT_EQ(seasonRows(), 1);
+    EXPECT_EQ(QDir(deep + "/DATA08").entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Existing"});
+
+    window->txtOrgName->setText(name.left(4));
+    press(window->chkCreate);
+    EXPECT_EQ(lastMessage().text, "Create of Season Successful.");
+    EXPECT_NO_THROW(Database::open(seasonDbFilePath(deep, name.left(4))));
 }
 
 // Another program holding the common database refuses the new season's row: the create says so

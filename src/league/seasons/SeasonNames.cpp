@@ -2,7 +2,19 @@
 #include "league/seasons/SeasonNames.h"
 
 #include "data/SeasonActivation.h"
+#include "league/seasons/SeasonPaths.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabasePathLimit.h"
+
+#include <QDir>
+
+namespace {
+
+// The longest name beside a season's database that the program opens as a database: an archive's
+// season readied for an import or a restore.
+constexpr char LongestCompanionSuffix[] = ".archive copy XXXXXX";
+
+} // namespace
 
 SeasonNameProblem checkSeasonName(const QString& name, bool apostropheAllowed)
 {
@@ -20,6 +32,19 @@ QString notFolderNameText(const QString& name)
     return QStringLiteral("\"%1\" cannot be a Season Name: the season's folder takes its name, so it cannot hold / or "
                           "\\ or a control character, nor be \".\", \"..\" or \"Import\".")
         .arg(name);
+}
+
+QString seasonPathTooLongText(const QString& dataPath, const QString& name)
+{
+    const QString database = seasonDbFilePath(dataPath, name);
+    if (database.isEmpty() || !isDatabasePathTooLong(database + QLatin1String(LongestCompanionSuffix)))
+        return {};
+    return QStringLiteral("\"%1\" is too long a Season Name for this data folder: the path of the season's "
+                          "database would be longer than the %2 bytes the database engine opens. Choose a shorter "
+                          "name, or move the data folder \"%3\" to a folder with a shorter path.")
+        .arg(name)
+        .arg(longestDatabasePath())
+        .arg(QDir::toNativeSeparators(dataPath));
 }
 
 QString listedSeasonName(Database& common, const QString& name)

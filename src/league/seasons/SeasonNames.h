@@ -23,6 +23,11 @@ SeasonNameProblem checkSeasonName(const QString& name, bool apostropheAllowed = 
 // Why a name that is not empty cannot name a season's folder (NotFolderName), told the user.
 QString notFolderNameText(const QString& name);
 
+// Why no season of that name can be kept in the data folder at dataPath: the path of its database,
+// with the longest name the program gives a database beside it, would be longer than the
+// database engine opens. Empty when it fits (and for a name that cannot name a folder at all).
+QString seasonPathTooLongText(const QString& dataPath, const QString& name);
+
 // The name as SeasonsDB holds it of the season a typed name names, compared without regard to
 // case or to blanks at either end; empty when no season has it.
 QString listedSeasonName(Database& common, const QString& name);

@@ -6,6 +6,7 @@
 #include "league/organiser/NewTeam.h"
 #include "league/seasons/SeasonCreation.h"
 #include "league/seasons/SeasonFiles.h"
+#include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
 #include "league/seasons/UnlistedSeasons.h"
@@ -158,6 +159,8 @@ SheetImportOutcome ExcelSeasonImport::ImportTeamSheet(
         return {refused, {}};
     if (auto refused = checkImportSeasonName(entries.SeasonName))
         return {refused, {}};
+    if (const QString tooLong = seasonPathTooLongText(program_.app.DataPath, entries.SeasonName); !tooLong.isEmpty())
+        return {ImportRefusal{tooLong, ExcelImportTitle, ImportBox::SeasonName}, {}};
 
     const QString& dataPath = program_.app.DataPath;
     if (!season_ || SelectedSeasonName != entries.SeasonName) {
