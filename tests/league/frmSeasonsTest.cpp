@@ -176,6 +176,29 @@ TEST_F(SeasonsWindowTest, ANameTooLongForADeepDataFolderIsRefusedBeforeAnythingI
     EXPECT_NO_THROW(Database::open(seasonDbFilePath(deep, name.left(4))));
 }
 
+// An archive of a season with a long name, imported into a deep data folder under a short one:
+// unpacked under its own name its database lay past the length the database engine opens, and the
+// import said the archive was no valid file. It is read under a short name and imported.
+TEST_F(SeasonsWindowTest, AnArchiveOfALongNamedSeasonImportsIntoADeepDataFolder)
+{
+    const QString longName(20, QChar(0x5B57)); // 60 bytes
+    folder.addSeason(longName, false);
+    const QString archive = outside.filePath("ZOLT_Long.zip");
+    ASSERT_TRUE(writeSeasonArchive(*program, longName, archive, ArchiveKind::Export).ok());
+    const QString deep = makeDeepFolder(outside.filePath("deep"), 420) + "/Tarquel Baseball Files";
+    ASSERT_TRUE(QDir().rename(folder.path(), deep));
+    program->app.DataPath = deep;
+    program->CommonDb = Database::open(deep + "/DATA08/ZOLT Common.mdb");
+    open();
+    window->txtOrgName->setText("Short");
+    folder.fakes.files->choices.push_back(archive);
+    press(window->chkImport);
+    EXPECT_EQ(lastMessage().text, "Import Season Successful.");
+    EXPECT_EQ(listed(), (QStringList{"Short", longName}));
+    EXPECT_NO_THROW(Database::open(seasonDbFilePath(deep, "Short")));
+    EXPECT_FALSE(QFileInfo::exists(deep + "/DATA08/Import"));
+}
+
 // Another program holding the common database refuses the new season's row: the create says so
 // and leaves no folder a list cannot show, and once that program lets go the same click makes
 // the season as a create that never failed.

@@ -13,6 +13,7 @@
 #include "league/seasons/SeasonSavedGames.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseCompanions.h"
+#include "platform/db/DatabasePathLimit.h"
 #include "platform/db/DbError.h"
 #include "platform/zip/CGUnzipFiles.h"
 #include "program/Program.h"
@@ -90,6 +91,18 @@ void removeStoppedDatabaseCopies(const QString& targetDb)
         QFile::remove(folder.filePath(name));
 }
 
+// The database engine opens no path past its limit, which a long season name unpacked in a deep
+// data folder passes: such a database is read under a short name in the import folder. The path
+// it has after the rename; as it was when the rename fails, which the check then tells.
+QString underShortName(const QString& unpackedDb)
+{
+    const QDir folder = QFileInfo(unpackedDb).absoluteDir();
+    QString renamed = folder.filePath(QStringLiteral("~season.mdb"));
+    for (int number = 2; QFileInfo::exists(renamed); ++number)
+        renamed = folder.filePath(QStringLiteral("~season %1.mdb").arg(number));
+    return QFile::rename(unpackedDb, renamed) ? renamed : unpackedDb;
+}
+
 } // namespace
 
 SeasonArchiveIntake::SeasonArchiveIntake(Program& program)
@@ -128,6 +141,8 @@ UnpackOutcome SeasonArchiveIntake::unpack(const QString& archivePath)
         return outcome;
     outcome.database = databases.first();
     unpackedDb_ = importFolder_ + QLatin1Char('/') + databases.first();
+    if (isDatabasePathTooLong(unpackedDb_))
+        unpackedDb_ = underShortName(unpackedDb_);
     const SeasonDatabaseCheck check = ValidateSeasonDatabase(unpackedDb_);
     outcome.valid = check.valid;
     outcome.failedTable = check.failedTable;
