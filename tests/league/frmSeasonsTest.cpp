@@ -112,6 +112,7 @@ TEST_F(SeasonsWindowTest, NewNamesAreCheckedBeforeAnythingHappens)
         {window->chkCreate, "EXISTING", taken, "Create/Copy/Import a Season"},
         {window->chkCopy, "a\\b", noFolder("a\\b"), "Copy a Season"},
         {window->chkCopy, "existing", taken, "Create/Copy/Import a Season"},
+        {window->chkCopy, "Existing.", taken, "Create/Copy/Import a Season"},
         {window->chkImport, "", "Please enter a new Season Name.", "Import a Season"},
         {window->chkImport, "x'y", apostrophe, "Import a Season"},
         {window->chkImport, "a/b", noFolder("a/b"), "Import a Season"},

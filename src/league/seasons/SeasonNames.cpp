@@ -14,6 +14,16 @@ namespace {
 // season readied for an import or a restore.
 constexpr char LongestCompanionSuffix[] = ".archive copy XXXXXX";
 
+// The name as every list reads it and as a disk formatted FAT keeps a folder's name: without the
+// blanks at either end, nor the dots at its end (such a disk makes "Test." the folder "Test").
+QString comparedName(const QString& name)
+{
+    QString compared = name.trimmed();
+    while (compared.endsWith(QLatin1Char('.')) || compared.endsWith(QLatin1Char(' ')))
+        compared.chop(1);
+    return compared;
+}
+
 } // namespace
 
 SeasonNameProblem checkSeasonName(const QString& name, bool apostropheAllowed)
@@ -50,12 +60,13 @@ QString seasonPathTooLongText(const QString& dataPath, const QString& name)
 QString listedSeasonName(Database& common, const QString& name)
 {
     // The database folds the case of plain Latin letters only: "Été" and "été" are one name too,
-    // and so are names that differ in blanks at their ends, which read alike in every list.
-    const QString wanted = name.trimmed();
+    // and so are names that differ in blanks at their ends, which read alike in every list, or in
+    // dots at their end, whose folders are one on a disk formatted FAT.
+    const QString wanted = comparedName(name);
     Recordset seasons = common.openRecordset(QStringLiteral("SELECT LeagueName FROM SeasonsDB ORDER BY LeagueID"));
     for (; !seasons.eof(); seasons.moveNext()) {
         const QString listed = seasons["LeagueName"].toText();
-        if (listed.trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+        if (comparedName(listed).compare(wanted, Qt::CaseInsensitive) == 0)
             return listed;
     }
     return {};

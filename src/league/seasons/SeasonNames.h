@@ -29,9 +29,8 @@ QString notFolderNameText(const QString& name);
 QString seasonPathTooLongText(const QString& dataPath, const QString& name);
 
 // The name as SeasonsDB holds it of the season a typed name names, compared without regard to
-// case or to blanks at either end; empty when no season has it.
+// case, to blanks at either end or to dots at the end; empty when no season has it.
 QString listedSeasonName(Database& common, const QString& name);
 
-// Whether SeasonsDB holds a season of that name, compared without regard to case or to blanks
-// at either end.
+// Whether SeasonsDB holds a season of that name, compared as listedSeasonName compares.
 bool isSeasonNameTaken(Database& common, const QString& name);
