@@ -17,7 +17,26 @@ int longestDatabasePath()
     return (vfs ? vfs->mxPathname : 512) - JournalSuffixBytes;
 }
 
+namespace {
+
+qsizetype pathBytes(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath().toUtf8().size();
+}
+
+} // namespace
+
 bool isDatabasePathTooLong(const QString& path)
 {
-    return QFileInfo(path).absoluteFilePath().toUtf8().size() > longestDatabasePath();
+    return pathBytes(path) > longestDatabasePath();
+}
+
+QString openFailureReason(const QString& path, const QString& engineMessage)
+{
+    if (!isDatabasePathTooLong(path))
+        return engineMessage;
+    return QStringLiteral("its path is %1 bytes long, and the database engine opens no file whose path is longer "
+                          "than %2 bytes")
+        .arg(pathBytes(path))
+        .arg(longestDatabasePath());
 }

@@ -10,3 +10,7 @@ int longestDatabasePath();
 
 // Whether a database at that path could not be opened for its length alone.
 bool isDatabasePathTooLong(const QString& path);
+
+// Why a database at that path did not open: the engine's own words, or, when the path is too long,
+// that its length is the cause (the engine says only "unable to open database file").
+QString openFailureReason(const QString& path, const QString& engineMessage);
