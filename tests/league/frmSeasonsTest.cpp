@@ -11,6 +11,7 @@
 #include "platform/forms/GridView.h"
 #include "support/DeepFolder.h"
 #include "support/FileSizeLimit.h"
+#include "support/Unwritable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -175,6 +176,33 @@ TEST_F(SeasonsWindowTest, ANameTooLongForADeepDataFolderIsRefusedBeforeAnythingI
     press(window->chkCreate);
     EXPECT_EQ(lastMessage().text, "Create of Season Successful.");
     EXPECT_NO_THROW(Database::open(seasonDbFilePath(deep, name.left(4))));
+}
+
+// A disk formatted FAT (a USB stick) refuses : * ? " < > | in a folder's name, and the create said
+// only that the folder cannot be made; such a name is told as a cause. (Here DATA08 refuses every
+// new folder, as such a disk refuses that name.)
+TEST_F(SeasonsWindowTest, AFolderNotMadeForANameAFatDiskRefusesSaysSo)
+{
+    open();
+    Unwritable refusing(folder.data08());
+    if (!refusing.made())
+        GTEST_SKIP() << "this file system cannot make DATA08 unwritable";
+    const QString hint = " A disk formatted FAT (a USB stick or a memory card) takes no : * ? \" < > | in a "
+                         "folder's name, nor a dot or a blank at its end: choose a Season Name without them.";
+    const struct {
+        const char* name;
+        bool hinted;
+    } cases[] = {{"Test: 1985", true}, {"What?", true}, {"Test.", true}, {"Test 1985", false}};
+    for (const auto& c : cases) {
+        window->txtOrgName->setText(c.name);
+        press(window->chkCreate);
+        ASSERT_FALSE(messages().empty());
+        const QString expected
+            = "The folder " + folder.data08() + "/" + c.name + " cannot be made." + (c.hinted ? hint : "");
+        EXPECT_TRUE(lastMessage().text.endsWith(expected)) << lastMessage().text.toStdString();
+        EXPECT_EQ(lastMessage().title, "Create New Season");
+    }
+    EXPECT_EQ(seasonRows(), 0);
 }
 
 // An archive of a season with a long name, imported into a deep data folder under a short one:

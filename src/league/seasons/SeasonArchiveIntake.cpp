@@ -8,6 +8,7 @@
 #include "league/seasons/RestoreMark.h"
 #include "league/seasons/SeasonDatabaseCheck.h"
 #include "league/seasons/SeasonFiles.h"
+#include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
 #include "league/seasons/SeasonSavedGames.h"
@@ -237,7 +238,7 @@ SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
         return SeasonResult::failure(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName));
     const bool folderWasThere = QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
-        return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+        return SeasonResult::failure(seasonFolderNotMadeText(folder));
     // A season that cannot be listed would stay on the disk under a name no list shows.
     const auto refused = [&](const QString& why) {
         if (!folderWasThere)
@@ -314,7 +315,7 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
         return SeasonResult::failure(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName));
     ActiveSeasonHold hold(program_, seasonName);
     if (!QDir().mkpath(folder))
-        return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+        return SeasonResult::failure(seasonFolderNotMadeText(folder));
     yieldToEvents();
     if (SeasonResult merged = mergeParksAndEras(); !merged.ok())
         return merged;

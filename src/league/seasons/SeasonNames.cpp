@@ -7,6 +7,9 @@
 #include "platform/db/DatabasePathLimit.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +58,20 @@ QString seasonPathTooLongText(const QString& dataPath, const QString& name)
         .arg(name)
         .arg(longestDatabasePath())
         .arg(QDir::toNativeSeparators(dataPath));
+}
+
+QString seasonFolderNotMadeText(const QString& folder)
+{
+    const QString text = QStringLiteral("The folder %1 cannot be made.").arg(folder);
+    const QString name = QFileInfo(folder).fileName();
+    const bool refusedOnFat
+        = std::any_of(name.begin(), name.end(), [](QChar c) { return QStringView(u":*?\"<>|").contains(c); })
+        || name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '));
+    if (!refusedOnFat)
+        return text;
+    return text
+        + QStringLiteral(" A disk formatted FAT (a USB stick or a memory card) takes no : * ? \" < > | in a folder's "
+                         "name, nor a dot or a blank at its end: choose a Season Name without them.");
 }
 
 QString listedSeasonName(Database& common, const QString& name)

@@ -28,6 +28,11 @@ QString notFolderNameText(const QString& name);
 // database engine opens. Empty when it fits (and for a name that cannot name a folder at all).
 QString seasonPathTooLongText(const QString& dataPath, const QString& name);
 
+// Why the season's folder at that path could not be made: "The folder ... cannot be made.", and
+// when its name holds what a disk formatted FAT refuses in a name (: * ? " < > |, or a dot or a
+// blank at its end), that such a disk is a cause and to choose a name without it.
+QString seasonFolderNotMadeText(const QString& folder);
+
 // The name as SeasonsDB holds it of the season a typed name names, compared without regard to
 // case, to blanks at either end or to dots at the end; empty when no season has it.
 QString listedSeasonName(Database& common, const QString& name);

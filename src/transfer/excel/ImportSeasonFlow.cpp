@@ -85,7 +85,7 @@ public:
         folder_ = seasonFolderPath(dataPath, seasonName);
         folderIsNew_ = !QFileInfo(folder_).isDir();
         if (!QDir().mkpath(folder_))
-            return QStringLiteral("The folder %1 cannot be made.").arg(folder_);
+            return seasonFolderNotMadeText(folder_);
         QString reason;
         if (!markSeasonUnlisted(folder_, seasonName, folderIsNew_, &reason)) {
             unplace();
