@@ -3,6 +3,7 @@
 
 #include "data/schema/DatabaseFiles.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabasePathLimit.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Paths.h"
 
@@ -17,6 +18,26 @@ const char* const dataFolders[] = {Data08Folder, "Sound Files", "Ballpark Images
 // The program's own start-up sound, among the sounds it ships.
 constexpr char ShippedIntroSound[] = "Intro.wav";
 constexpr char FirstSeasonPendingMark[] = "~first season not yet built.txt";
+// As long a name as the program gives a database in DATA08 (a season import's work file).
+constexpr char LongestData08DatabaseName[] = "~Lahman import XXXXXX.mdb";
+// A first start builds the folder under this name beside it.
+constexpr char PartialSuffix[] = ".partial";
+
+// Why the databases of a data folder at dataPath, built there under a name `suffix` longer, could
+// not be opened for the length of their paths; empty when they fit.
+QString tooDeepText(const QString& dataPath, QLatin1String suffix)
+{
+    if (!isDatabasePathTooLong(dataPath + suffix + QLatin1Char('/') + QLatin1String(Data08Folder) + QLatin1Char('/')
+            + QLatin1String(LongestData08DatabaseName)))
+        return {};
+    return QStringLiteral("The data folder \"%1\" lies too deep in the disk's folders: its path is %2 bytes long, "
+                          "and the databases in it would have paths longer than the %3 bytes the database engine "
+                          "opens. Move the data folder to a folder with a shorter path, then start Tarquel PC "
+                          "Baseball again.")
+        .arg(QDir::toNativeSeparators(dataPath))
+        .arg(QFileInfo(dataPath).absoluteFilePath().toUtf8().size())
+        .arg(longestDatabasePath());
+}
 
 bool copyTree(const QString& from, const QString& to, QString& error)
 {
@@ -52,6 +73,11 @@ void clearFirstSeasonPending(const QString& dataPath)
     QFile::remove(firstSeasonPendingPath(dataPath));
 }
 
+QString dataFolderTooDeepText(const QString& dataPath)
+{
+    return tooDeepText(dataPath, QLatin1String());
+}
+
 DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const QString& programFolder)
 {
     // A folder the person made beforehand, with nothing in it, is made a data folder too.
@@ -60,7 +86,9 @@ DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const Q
         = existing.isDir() && QDir(dataPath).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     if (existing.exists() && !emptyFolder)
         return {};
-    const QString partial = dataPath + QStringLiteral(".partial");
+    const QString partial = dataPath + QLatin1String(PartialSuffix);
+    if (const QString tooDeep = tooDeepText(dataPath, QLatin1String(PartialSuffix)); !tooDeep.isEmpty())
+        return {false, tooDeep};
     QDir(partial).removeRecursively();
     const auto fail = [&](const QString& error) {
         QDir(partial).removeRecursively();

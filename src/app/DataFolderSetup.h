@@ -20,11 +20,15 @@ QString firstSeasonPendingPath(const QString& dataPath);
 bool isFirstSeasonPending(const QString& dataPath);
 void clearFirstSeasonPending(const QString& dataPath);
 
+// Why a data folder at that path cannot serve: the paths of the databases in its DATA08 would be
+// too long for the database engine to open them. Empty when they fit.
+QString dataFolderTooDeepText(const QString& dataPath);
+
 // When the data folder does not exist, builds it whole, with the mark above: DATA08 with a new common database (its
 // settings rows, no season) and the season template, the picture and sound folders, and the
 // files shipped under programFolder's "datafolder" (the game's sounds among them; when the shipped
 // "Sound Files" hold the intro, the settings name it as the start-up sound). It is built beside
 // the target and renamed into place, so a failure leaves no half-made folder. A folder that
 // exists is never touched, but for an empty one (made by the person beforehand), which is built
-// as a missing one.
+// as a missing one. A folder too deep for its databases is refused before anything is made.
 DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const QString& programFolder);

@@ -44,6 +44,8 @@ QString commonDbProblem(const Program& program, const DbError& error)
 {
     const QString path = QDir::toNativeSeparators(commonDbPath(program));
     const QString data08 = QFileInfo(commonDbPath(program)).absolutePath();
+    if (const QString tooDeep = dataFolderTooDeepText(program.app.DataPath); !tooDeep.isEmpty())
+        return tooDeep;
     if (!QFileInfo(data08).isDir())
         return QStringLiteral("The data folder has no %1 folder (\"%2\"), so the common database \"%3\" cannot be "
                               "found. Restore the folder from a backup, or move the data folder \"%4\" aside so "

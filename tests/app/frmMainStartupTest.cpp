@@ -10,6 +10,7 @@
 #include "platform/forms/Placement.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
+#include "support/DeepFolder.h"
 #include "support/Unwritable.h"
 #include "support/WindowChecks.h"
 #include "support/WriteRefusingOpen.h"
@@ -413,6 +414,43 @@ TEST(FirstStart, ASecondFirstStartIsRefusedBeforeItTouchesTheFolder)
     EXPECT_TRUE(window.startUp(QSize(1280, 1024)));
     EXPECT_TRUE(QFileInfo::exists(data + "/DATA08/ZOLT Common.mdb"));
     window.close();
+}
+
+// A data folder so deep that the database engine would not open its databases: a first start
+// says so and makes nothing, and a folder moved there is not told as a damaged database to restore.
+TEST(FirstStart, ADataFolderTooDeepForItsDatabasesIsToldAsSo)
+{
+    // What a start at that data folder showed, and whether it started.
+    const auto startAt = [](const QString& data, QStringList& told) {
+        qputenv("TARQUEL_DATA_DIR", data.toUtf8());
+        FakeServices fakes;
+        Program program(FakeServices::make(fakes));
+        frmMain window(program);
+        const bool started = window.startUp(QSize(1280, 1024));
+        for (const MessageBoxRequest& shown : fakes.messages->shown)
+            told << shown.text;
+        window.close();
+        return started;
+    };
+    QTemporaryDir documents;
+    const QString deep = makeDeepFolder(documents.path(), 480) + "/Tarquel Baseball Files";
+    QStringList told;
+    EXPECT_FALSE(startAt(deep, told));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QString("The data folder \"%1\" lies too deep").arg(deep))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("longer than the 504 bytes the database engine opens")) << told[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(deep));
+    EXPECT_FALSE(QFileInfo::exists(deep + ".partial"));
+
+    const QString shallow = documents.filePath("Tarquel Baseball Files");
+    QStringList firstStart;
+    ASSERT_TRUE(startAt(shallow, firstStart));
+    ASSERT_TRUE(QDir().rename(shallow, deep));
+    told.clear();
+    EXPECT_FALSE(startAt(deep, told));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QString("The data folder \"%1\" lies too deep").arg(deep))) << told[0].toStdString();
+    EXPECT_FALSE(told[0].contains("damaged")) << told[0].toStdString();
 }
 
 TEST_F(StartupTest, ACommonDatabaseThatCannotBeOpenedEndsTheStartSayingWhyAndWhere)

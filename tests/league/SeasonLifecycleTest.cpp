@@ -69,6 +69,13 @@ TEST_F(LifecycleTest, ListIsAlphabeticalAndNamesAreTakenWithoutRegardToCase)
     EXPECT_TRUE(isSeasonNameTaken(common(), QString::fromUtf8("ÉTÉ À MONTRÉAL")));
     EXPECT_TRUE(isSeasonNameTaken(common(), " Gamma "));
     EXPECT_FALSE(isSeasonNameTaken(common(), "Gamma 2"));
+    // A disk formatted FAT drops the dots at a folder's end: "Gamma." would share Gamma's folder,
+    // its result files and saved games, and its delete would take Gamma's season with it.
+    EXPECT_TRUE(isSeasonNameTaken(common(), "Gamma."));
+    EXPECT_TRUE(isSeasonNameTaken(common(), "gamma. ."));
+    EXPECT_FALSE(isSeasonNameTaken(common(), "Gamma.1"));
+    folder.addSeason("Delta...", false);
+    EXPECT_TRUE(isSeasonNameTaken(common(), "Delta"));
 }
 
 TEST_F(LifecycleTest, CreatedSeasonIsTheTemplateAndAnInactiveRow)

@@ -1,13 +1,16 @@
 // The create-season window the chart editor opens.
 #include "league/seasons/windows/frmCreateSeason.h"
 #include "SeasonsRig.h"
+#include "platform/db/Database.h"
 #include "platform/forms/CommandButton.h"
+#include "support/DeepFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -187,5 +190,27 @@ TEST_F(CreateSeasonTest, RefusalsAndCancel)
     EXPECT_EQ(seasonRows(), 0);
     QTest::mouseClick(window->chkCancel, Qt::LeftButton);
     EXPECT_TRUE(opener.isEnabled());
+    EXPECT_EQ(created, 0);
+}
+
+// In a deep data folder a name that would put the season's database past the length the database
+// engine opens is refused before anything is made; the chart editor got a season never to open.
+TEST_F(CreateSeasonTest, ANameTooLongForADeepDataFolderIsRefused)
+{
+    QTemporaryDir outside;
+    const QString deep = makeDeepFolder(outside.path(), 400) + "/Tarquel Baseball Files";
+    ASSERT_TRUE(QDir().rename(folder.path(), deep));
+    program->app.DataPath = deep;
+    program->CommonDb = Database::open(deep + "/DATA08/ZOLT Common.mdb");
+    const QString name(20, QChar(0x5B57));
+    window->txtLeagueName->setText(name);
+    QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(
+        messages().back().text.startsWith(QString("\"%1\" is too long a Season Name for this data folder").arg(name)))
+        << messages().back().text.toStdString();
+    EXPECT_EQ(messages().back().title, " Create New Season");
+    EXPECT_EQ(seasonRows(), 0);
+    EXPECT_TRUE(QDir(deep + "/DATA08").entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_EQ(created, 0);
 }

@@ -5,10 +5,13 @@
 #include "app/MainWindowRig.h"
 #include "data/SeasonActivation.h"
 #include "league/seasons/SeasonArchive.h"
+#include "league/seasons/SeasonPaths.h"
 #include "platform/db/Database.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "support/DeepFolder.h"
 #include "support/FileSizeLimit.h"
+#include "support/Unwritable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -110,6 +113,7 @@ TEST_F(SeasonsWindowTest, NewNamesAreCheckedBeforeAnythingHappens)
         {window->chkCreate, "EXISTING", taken, "Create/Copy/Import a Season"},
         {window->chkCopy, "a\\b", noFolder("a\\b"), "Copy a Season"},
         {window->chkCopy, "existing", taken, "Create/Copy/Import a Season"},
+        {window->chkCopy, "Existing.", taken, "Create/Copy/Import a Season"},
         {window->chkImport, "", "Please enter a new Season Name.", "Import a Season"},
         {window->chkImport, "x'y", apostrophe, "Import a Season"},
         {window->chkImport, "a/b", noFolder("a/b"), "Import a Season"},
@@ -127,6 +131,101 @@ TEST_F(SeasonsWindowTest, NewNamesAreCheckedBeforeAnythingHappens)
     EXPECT_TRUE(folder.fakes.files->asked.empty());
     EXPECT_EQ(seasonRows(), 1);
     EXPECT_EQ(QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Existing"});
+}
+
+// In a data folder deep in the disk's folders a long name would give the season's database a path
+// longer than the database engine opens: a create said "Create of Season Successful." of a season
+// that could never be opened. Create, copy and import refuse such a name before anything is made,
+// and a shorter name makes its season there.
+TEST_F(SeasonsWindowTest, ANameTooLongForADeepDataFolderIsRefusedBeforeAnythingIsMade)
+{
+    folder.addSeason("Existing", false);
+    const QString deep = makeDeepFolder(outside.path(), 400) + "/Tarquel Baseball Files";
+    ASSERT_TRUE(QDir().rename(folder.path(), deep));
+    program->app.DataPath = deep;
+    program->CommonDb = Database::open(deep + "/DATA08/ZOLT Common.mdb");
+    open();
+    click("Existing");
+    const QString name(20, QChar(0x5B57)); // 60 bytes
+    const QString tooLong = QString("\"%1\" is too long a Season Name for this data folder: the path of the "
+                                    "season's database would be longer than the 504 bytes the database engine "
+                                    "opens. Choose a shorter name, or move the data folder \"%2\" to a folder with "
+                                    "a shorter path.")
+                                .arg(name, deep);
+    const struct {
+        CommandButton* button;
+        const char* title;
+    } cases[] = {
+        {window->chkCreate, "Create New Season"},
+        {window->chkCopy, "Copy a Season"},
+        {window->chkImport, "Import a Season"},
+    };
+    for (const auto& c : cases) {
+        window->txtOrgName->setText(name);
+        press(c.button);
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(lastMessage().text, tooLong) << c.title;
+        EXPECT_EQ(lastMessage().title, c.title);
+        EXPECT_EQ(window->txtOrgName->text(), name);
+    }
+    EXPECT_TRUE(folder.fakes.files->asked.empty());
+    EXPECT_EQ(seasonRows(), 1);
+    EXPECT_EQ(QDir(deep + "/DATA08").entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Existing"});
+
+    window->txtOrgName->setText(name.left(4));
+    press(window->chkCreate);
+    EXPECT_EQ(lastMessage().text, "Create of Season Successful.");
+    EXPECT_NO_THROW(Database::open(seasonDbFilePath(deep, name.left(4))));
+}
+
+// A disk formatted FAT (a USB stick) refuses : * ? " < > | in a folder's name, and the create said
+// only that the folder cannot be made; such a name is told as a cause. (Here DATA08 refuses every
+// new folder, as such a disk refuses that name.)
+TEST_F(SeasonsWindowTest, AFolderNotMadeForANameAFatDiskRefusesSaysSo)
+{
+    open();
+    Unwritable refusing(folder.data08());
+    if (!refusing.made())
+        GTEST_SKIP() << "this file system cannot make DATA08 unwritable";
+    const QString hint = " A disk formatted FAT (a USB stick or a memory card) takes no : * ? \" < > | in a "
+                         "folder's name, nor a dot or a blank at its end: choose a Season Name without them.";
+    const struct {
+        const char* name;
+        bool hinted;
+    } cases[] = {{"Test: 1985", true}, {"What?", true}, {"Test.", true}, {"Test 1985", false}};
+    for (const auto& c : cases) {
+        window->txtOrgName->setText(c.name);
+        press(window->chkCreate);
+        ASSERT_FALSE(messages().empty());
+        const QString expected
+            = "The folder " + folder.data08() + "/" + c.name + " cannot be made." + (c.hinted ? hint : "");
+        EXPECT_TRUE(lastMessage().text.endsWith(expected)) << lastMessage().text.toStdString();
+        EXPECT_EQ(lastMessage().title, "Create New Season");
+    }
+    EXPECT_EQ(seasonRows(), 0);
+}
+
+// An archive of a season with a long name, imported into a deep data folder under a short one:
+// unpacked under its own name its database lay past the length the database engine opens, and the
+// import said the archive was no valid file. It is read under a short name and imported.
+TEST_F(SeasonsWindowTest, AnArchiveOfALongNamedSeasonImportsIntoADeepDataFolder)
+{
+    const QString longName(20, QChar(0x5B57)); // 60 bytes
+    folder.addSeason(longName, false);
+    const QString archive = outside.filePath("ZOLT_Long.zip");
+    ASSERT_TRUE(writeSeasonArchive(*program, longName, archive, ArchiveKind::Export).ok());
+    const QString deep = makeDeepFolder(outside.filePath("deep"), 420) + "/Tarquel Baseball Files";
+    ASSERT_TRUE(QDir().rename(folder.path(), deep));
+    program->app.DataPath = deep;
+    program->CommonDb = Database::open(deep + "/DATA08/ZOLT Common.mdb");
+    open();
+    window->txtOrgName->setText("Short");
+    folder.fakes.files->choices.push_back(archive);
+    press(window->chkImport);
+    EXPECT_EQ(lastMessage().text, "Import Season Successful.");
+    EXPECT_EQ(listed(), (QStringList{"Short", longName}));
+    EXPECT_NO_THROW(Database::open(seasonDbFilePath(deep, "Short")));
+    EXPECT_FALSE(QFileInfo::exists(deep + "/DATA08/Import"));
 }
 
 // Another program holding the common database refuses the new season's row: the create says so

@@ -8,11 +8,13 @@
 #include "league/seasons/RestoreMark.h"
 #include "league/seasons/SeasonDatabaseCheck.h"
 #include "league/seasons/SeasonFiles.h"
+#include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
 #include "league/seasons/SeasonSavedGames.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseCompanions.h"
+#include "platform/db/DatabasePathLimit.h"
 #include "platform/db/DbError.h"
 #include "platform/zip/CGUnzipFiles.h"
 #include "program/Program.h"
@@ -90,6 +92,18 @@ void removeStoppedDatabaseCopies(const QString& targetDb)
         QFile::remove(folder.filePath(name));
 }
 
+// The database engine opens no path past its limit, which a long season name unpacked in a deep
+// data folder passes: such a database is read under a short name in the import folder. The path
+// it has after the rename; as it was when the rename fails, which the check then tells.
+QString underShortName(const QString& unpackedDb)
+{
+    const QDir folder = QFileInfo(unpackedDb).absoluteDir();
+    QString renamed = folder.filePath(QStringLiteral("~season.mdb"));
+    for (int number = 2; QFileInfo::exists(renamed); ++number)
+        renamed = folder.filePath(QStringLiteral("~season %1.mdb").arg(number));
+    return QFile::rename(unpackedDb, renamed) ? renamed : unpackedDb;
+}
+
 } // namespace
 
 void removeAbandonedArchiveUnpack(const QString& dataPath)
@@ -133,6 +147,8 @@ UnpackOutcome SeasonArchiveIntake::unpack(const QString& archivePath)
         return outcome;
     outcome.database = databases.first();
     unpackedDb_ = importFolder_ + QLatin1Char('/') + databases.first();
+    if (isDatabasePathTooLong(unpackedDb_))
+        unpackedDb_ = underShortName(unpackedDb_);
     const SeasonDatabaseCheck check = ValidateSeasonDatabase(unpackedDb_);
     outcome.valid = check.valid;
     outcome.failedTable = check.failedTable;
@@ -227,7 +243,7 @@ SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
         return SeasonResult::failure(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName));
     const bool folderWasThere = QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
-        return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+        return SeasonResult::failure(seasonFolderNotMadeText(folder));
     // A season that cannot be listed would stay on the disk under a name no list shows.
     const auto refused = [&](const QString& why) {
         if (!folderWasThere)
@@ -304,7 +320,7 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
         return SeasonResult::failure(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName));
     ActiveSeasonHold hold(program_, seasonName);
     if (!QDir().mkpath(folder))
-        return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+        return SeasonResult::failure(seasonFolderNotMadeText(folder));
     yieldToEvents();
     if (SeasonResult merged = mergeParksAndEras(); !merged.ok())
         return merged;

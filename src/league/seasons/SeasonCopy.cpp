@@ -5,6 +5,7 @@
 #include "league/seasons/ExportFiles.h"
 #include "league/seasons/ResultsSetAside.h"
 #include "league/seasons/SeasonFiles.h"
+#include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
 #include "platform/db/DatabaseCompanions.h"
@@ -121,7 +122,7 @@ SeasonResult CopySeasonFiles(Program& program, const QString& source, const QStr
             QStringLiteral("%1 cannot be a season's folder name.").arg(targetFolder.isEmpty() ? target : source));
     const CopyTarget before(dataPath, target);
     if (!QDir().mkpath(targetFolder))
-        return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(targetFolder));
+        return SeasonResult::failure(seasonFolderNotMadeText(targetFolder));
     ActiveSeasonHold hold(program, source);
     const QString unsettled = settleWriteAheadLog(sourceDb);
     const QString targetDb = seasonDbFilePath(dataPath, target);

@@ -5,6 +5,7 @@
 #include "data/schema/SeasonSchema.h"
 #include "league/seasons/DatabaseSetAside.h"
 #include "league/seasons/SeasonFiles.h"
+#include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
 #include "platform/db/Database.h"
@@ -66,7 +67,7 @@ SeasonResult CopyTemplateDatabase(const QString& dataPath, const QString& season
     if (const QString problem = readyTemplateDatabase(dataPath); !problem.isEmpty())
         return SeasonResult::failure(problem);
     if (!QDir().mkpath(folder))
-        return SeasonResult::failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+        return SeasonResult::failure(seasonFolderNotMadeText(folder));
     const QString target = seasonDbFilePath(dataPath, seasonName);
     const SeasonResult copied = copyFileWhole(source, target);
     // A log a killed run left beside the season this replaces must not be played into the new one.

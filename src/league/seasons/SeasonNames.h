@@ -23,10 +23,19 @@ SeasonNameProblem checkSeasonName(const QString& name, bool apostropheAllowed = 
 // Why a name that is not empty cannot name a season's folder (NotFolderName), told the user.
 QString notFolderNameText(const QString& name);
 
+// Why no season of that name can be kept in the data folder at dataPath: the path of its database,
+// with the longest name the program gives a database beside it, would be longer than the
+// database engine opens. Empty when it fits (and for a name that cannot name a folder at all).
+QString seasonPathTooLongText(const QString& dataPath, const QString& name);
+
+// Why the season's folder at that path could not be made: "The folder ... cannot be made.", and
+// when its name holds what a disk formatted FAT refuses in a name (: * ? " < > |, or a dot or a
+// blank at its end), that such a disk is a cause and to choose a name without it.
+QString seasonFolderNotMadeText(const QString& folder);
+
 // The name as SeasonsDB holds it of the season a typed name names, compared without regard to
-// case or to blanks at either end; empty when no season has it.
+// case, to blanks at either end or to dots at the end; empty when no season has it.
 QString listedSeasonName(Database& common, const QString& name);
 
-// Whether SeasonsDB holds a season of that name, compared without regard to case or to blanks
-// at either end.
+// Whether SeasonsDB holds a season of that name, compared as listedSeasonName compares.
 bool isSeasonNameTaken(Database& common, const QString& name);

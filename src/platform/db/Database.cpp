@@ -1,6 +1,7 @@
 // Database connections on SQLite with the original engine's table operations.
 #include "platform/db/Database.h"
 
+#include "platform/db/DatabasePathLimit.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FileSync.h"
 #include "platform/db/LogModeFile.h"
@@ -31,7 +32,8 @@ sqlite3* openConnection(const QString& path, int flags, const QByteArray& name =
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close(db);
-        throw DbError(DbErrorCode::CannotOpen, QStringLiteral("Cannot open %1: %2").arg(path, message));
+        throw DbError(
+            DbErrorCode::CannotOpen, QStringLiteral("Cannot open %1: %2").arg(path, openFailureReason(path, message)));
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
@@ -73,7 +75,7 @@ std::unique_ptr<Database> Database::open(const QString& path)
         sqlite3_close(db);
         const bool inUse = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
         throw DbError(inUse ? DbErrorCode::InUse : DbErrorCode::CannotOpen,
-            QStringLiteral("Cannot open %1: %2").arg(path, message));
+            QStringLiteral("Cannot open %1: %2").arg(path, inUse ? message : openFailureReason(path, message)));
     }
     return std::unique_ptr<Database>(new Database(db, path));
 }

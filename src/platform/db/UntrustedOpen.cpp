@@ -1,6 +1,7 @@
 // The read-only, defensive open of a database file that came from outside the program.
 #include "platform/db/Database.h"
 
+#include "platform/db/DatabasePathLimit.h"
 #include "platform/db/DbError.h"
 #include "platform/db/LogModeFile.h"
 
@@ -36,7 +37,8 @@ std::unique_ptr<Database> Database::openUntrusted(const QString& path)
     int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
     const QByteArray name = unchangingName(path, &flags);
     if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK)
-        refuse(db, path, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory"));
+        refuse(db, path,
+            db ? openFailureReason(path, QString::fromUtf8(sqlite3_errmsg(db))) : QStringLiteral("out of memory"));
     sqlite3_extended_result_codes(db, 1);
     // A crafted schema must not run code: functions in views, triggers, defaults and generated
     // columns are refused, and the schema cannot be written even through a pragma.
@@ -50,6 +52,6 @@ std::unique_ptr<Database> Database::openUntrusted(const QString& path)
             refuse(db, path, QString::fromUtf8(sqlite3_errmsg(db)));
     // A file that is not a database fails at its first read, not at the open.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-        refuse(db, path, QString::fromUtf8(sqlite3_errmsg(db)));
+        refuse(db, path, openFailureReason(path, QString::fromUtf8(sqlite3_errmsg(db))));
     return std::unique_ptr<Database>(new Database(db, path));
 }

@@ -6,6 +6,7 @@
 #include "league/organiser/NewTeam.h"
 #include "league/seasons/SeasonCreation.h"
 #include "league/seasons/SeasonFiles.h"
+#include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonRecords.h"
 #include "league/seasons/UnlistedSeasons.h"
@@ -84,7 +85,7 @@ public:
         folder_ = seasonFolderPath(dataPath, seasonName);
         folderIsNew_ = !QFileInfo(folder_).isDir();
         if (!QDir().mkpath(folder_))
-            return QStringLiteral("The folder %1 cannot be made.").arg(folder_);
+            return seasonFolderNotMadeText(folder_);
         QString reason;
         if (!markSeasonUnlisted(folder_, seasonName, folderIsNew_, &reason)) {
             unplace();
@@ -158,6 +159,8 @@ SheetImportOutcome ExcelSeasonImport::ImportTeamSheet(
         return {refused, {}};
     if (auto refused = checkImportSeasonName(entries.SeasonName))
         return {refused, {}};
+    if (const QString tooLong = seasonPathTooLongText(program_.app.DataPath, entries.SeasonName); !tooLong.isEmpty())
+        return {ImportRefusal{tooLong, ExcelImportTitle, ImportBox::SeasonName}, {}};
 
     const QString& dataPath = program_.app.DataPath;
     if (!season_ || SelectedSeasonName != entries.SeasonName) {

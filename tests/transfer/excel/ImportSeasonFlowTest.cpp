@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/zip/ZipWriter.h"
 #include "support/DatabaseDump.h"
+#include "support/DeepFolder.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
 #include "transfer/excel/FindRowBlocks.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -315,6 +317,28 @@ TEST_F(ExcelImportFlow, EntryChecksInTheirOrder)
     }
     EXPECT_EQ(dumpDatabase(*season), before);
     EXPECT_FALSE(QDir(folder.data08()).exists("a"));
+}
+
+// In a data folder deep in the disk's folders a new season's name that would put its database past
+// the length the database engine opens is refused in its box, before anything is made.
+TEST_F(ExcelImportFlow, ANameTooLongForADeepDataFolderIsRefusedInItsBox)
+{
+    const XlsxSheet& sheet = book.written();
+    QTemporaryDir outside;
+    const QString deep = makeDeepFolder(outside.path(), 420) + "/Tarquel Baseball Files";
+    ASSERT_TRUE(QDir().rename(folder.path(), deep));
+    program->app.DataPath = deep;
+    const QString name(20, QChar(0x5B57));
+    const SheetImportOutcome outcome
+        = import.ImportTeamSheet(sheet, entriesFor(FindRowBlocks(sheet), "STL", name), lowThrow);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.refusal->message.startsWith(QString("\"%1\" is too long a Season Name").arg(name)))
+        << outcome.refusal->message.toStdString();
+    EXPECT_EQ(outcome.refusal->title, "Import Season From Excel");
+    EXPECT_EQ(outcome.refusal->box, ImportBox::SeasonName);
+    EXPECT_EQ(QDir(deep + "/DATA08").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+        (QStringList{"1985 Season", "1998 Season"}));
+    EXPECT_EQ(count(*program->CommonDb, "SELECT count(*) FROM SeasonsDB"), 2);
 }
 
 TEST_F(ExcelImportFlow, ADamagedSheetOrAFailingWriteChangesNothing)

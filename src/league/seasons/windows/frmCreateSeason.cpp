@@ -108,6 +108,11 @@ void frmCreateSeason::createClicked()
         txtLeagueName->setFocus();
         return;
     }
+    if (const QString tooLong = seasonPathTooLongText(program_.app.DataPath, typed); !tooLong.isEmpty()) {
+        seasonWarning(program_, tooLong, QStringLiteral(" Create New Season"));
+        txtLeagueName->setFocus();
+        return;
+    }
     // A season's row is found whatever the case of the typed name, but its folder only under its
     // own spelling: the season typed in another case is the listed one, with its files.
     QString listed;

@@ -224,6 +224,12 @@ bool frmSeasons::newNameAccepted(const QString& title, const QString& emptyText)
 {
     switch (checkSeasonName(txtOrgName->text())) {
     case SeasonNameProblem::None:
+        if (const QString tooLong = seasonPathTooLongText(program_.app.DataPath, txtOrgName->text());
+            !tooLong.isEmpty()) {
+            seasonWarning(program_, tooLong, title);
+            txtOrgName->setFocus();
+            return false;
+        }
         return true;
     case SeasonNameProblem::Apostrophe:
         seasonWarning(program_, ApostropheRefused, title);

@@ -157,7 +157,7 @@ QString SeasonBuild::swapIn()
     const QString folder = QFileInfo(target).absolutePath();
     const bool folderIsNew = !QFileInfo(folder).isDir();
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+        return fail(seasonFolderNotMadeText(folder));
     // A failure after the folder was made takes it away again, with what was written into it.
     const QString markPath = unlistedSeasonMarkPath(folder);
     auto failInFolder = [&](const QString& why) {

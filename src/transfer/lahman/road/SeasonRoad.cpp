@@ -132,6 +132,8 @@ QString seasonNameProblem(Program& program, const QString& name)
     page.txtLeagueName = name;
     if (auto problem = checkImportOptionsPage(page))
         return problem->message;
+    if (const QString tooLong = seasonPathTooLongText(program.app.DataPath, name); !tooLong.isEmpty())
+        return tooLong;
     if (isSeasonNameTaken(*program.CommonDb, name) || CheckSeasonExists(program, name).databaseExists)
         return QStringLiteral("a season named \"%1\" exists already; delete it in the program or choose another "
                               "name")

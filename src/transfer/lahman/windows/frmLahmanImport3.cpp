@@ -1,6 +1,7 @@
 // The import's options page: its checks and the way to the confirmation page.
 #include "transfer/lahman/windows/frmLahmanImport3.h"
 
+#include "league/seasons/SeasonNames.h"
 #include "league/seasons/windows/SeasonMessages.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Twips.h"
@@ -70,6 +71,12 @@ void frmLahmanImport3::nextClicked()
     if (const auto problem = checkImportOptionsPage(page)) {
         seasonWarning(wizard_.program(), problem->message, problem->title);
         focusField(problem->field);
+        return;
+    }
+    if (const QString tooLong = seasonPathTooLongText(wizard_.program().app.DataPath, page.txtLeagueName);
+        !tooLong.isEmpty()) {
+        seasonWarning(wizard_.program(), tooLong, QStringLiteral(" Import Stats from Lahman Database"));
+        focusField(QStringLiteral("txtLeagueName"));
         return;
     }
     if (!confirmOverride(page.txtLeagueName))

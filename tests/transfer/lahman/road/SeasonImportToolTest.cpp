@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "program/Program.h"
+#include "support/DeepFolder.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestDataFolder.h"
 #include "transfer/lahman/road/SeasonRoad.h"
@@ -73,6 +74,32 @@ TEST(SeasonImportTool, AFailureIsToldAndLeavesNothing)
     EXPECT_TRUE(run.err.contains("nothing was built")) << run.err.toStdString();
     EXPECT_FALSE(run.out.contains("is active"));
     EXPECT_EQ(Database::open(folder.commonDbPath())->scalar("SELECT count(*) FROM SeasonsDB").toInt64(), 0);
+}
+
+// A data folder deep in the disk's folders, as a long home path puts it: one too deep for any
+// database is refused before anything is made, and in one that takes short names a name that
+// would put the season's database past the length the database engine opens is refused before the
+// season is built; it was built and then told only as "the season cannot be opened".
+TEST(SeasonImportTool, DataFoldersAndNamesTooLongForTheDatabasesAreToldBeforeAnythingIsBuilt)
+{
+    QTemporaryDir documents;
+    const QString tooDeep = makeDeepFolder(documents.filePath("a"), 3900) + "/Tarquel Baseball Files";
+    ToolRun run = runTool(tooDeep, "1985 Season", QString());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QString("The data folder \"%1\" lies too deep").arg(tooDeep)))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tooDeep));
+    EXPECT_FALSE(QFileInfo::exists(tooDeep + ".partial"));
+
+    const QString deep = makeDeepFolder(documents.filePath("b"), 420) + "/Tarquel Baseball Files";
+    const QString name(20, QChar(0x5B57)); // 60 bytes
+    run = runTool(deep, name, QString());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QString("\"%1\" is too long a Season Name for this data folder").arg(name)))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("nothing was built")) << run.err.toStdString();
+    EXPECT_EQ(Database::open(deep + "/DATA08/ZOLT Common.mdb")->scalar("SELECT count(*) FROM SeasonsDB").toInt64(), 0);
+    EXPECT_FALSE(QFileInfo::exists(deep + "/DATA08/" + name));
 }
 
 // Under a limit on the size of files (ulimit -f) the new season's writes past it fail as on a

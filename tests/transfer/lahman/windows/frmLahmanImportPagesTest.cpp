@@ -119,6 +119,32 @@ TEST_F(WizardTest, EveryClubReadsWholeOnEveryPage)
     EXPECT_GE(confirm->lblTeams->height(), confirm->lblTeams->heightForWidth(confirm->lblTeams->width()));
 }
 
+// In a data folder deep in the disk's folders the options page refuses a name that would put the
+// season's database past the length the database engine opens, before the import is asked for.
+TEST_F(WizardTest, TheOptionsPageRefusesANameTooLongForADeepDataFolder)
+{
+    chooseLahmanFile(lahman1985Folder() + "/Teams.csv");
+    auto* page = shown<frmLahmanImport2>("frmLahmanImport2");
+    ASSERT_TRUE(page);
+    page->lstTeams->selectAll();
+    drag(page->lstTeams, 0, page->lstDroppedItems);
+    page->cmdNext->click();
+    auto* options = shown<frmLahmanImport3>("frmLahmanImport3");
+    ASSERT_TRUE(options);
+    program->app.DataPath = "/" + QString(420, QLatin1Char('d')); // the check reads the path alone
+    const QString name(20, QChar(0x5B57));
+    options->txtLeagueName->setText(name);
+    const size_t before = messages().size();
+    options->cmdNext->click();
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_TRUE(messages().back().text.startsWith(QString("\"%1\" is too long a Season Name").arg(name)))
+        << messages().back().text.toStdString();
+    EXPECT_EQ(messages().back().title, " Import Stats from Lahman Database");
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_FALSE(shown<frmLahmanImport4>("frmLahmanImport4"));
+    program->app.DataPath = folder.path();
+}
+
 TEST_F(WizardTest, TwoClubsWithOneIdGetNewIdsBeforeTheOptionsPage)
 {
     // The 1985 files with a 1984 Yankees row besides the 1985 one.
