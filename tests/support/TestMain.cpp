@@ -1,6 +1,7 @@
 // The one main of every test program: the program's application object, headless, on a 1280 x
 // 1024 offscreen screen (TARQUEL_TEST_SCREEN, "1024x768" say, chooses another, or several side by
-// side), with every window the tests open checked (support/WindowChecks.h).
+// side, and "2048x1536@2" one of that many device pixels scaled by 2), with every window the tests
+// open checked (support/WindowChecks.h).
 #include "app/TarquelApplication.h"
 #include "platform/db/FileSync.h"
 #include "platform/forms/Fonts.h"
@@ -14,19 +15,27 @@
 
 namespace {
 
+struct TestScreen {
+    QSize pixels;
+    double scale = 1;
+};
+
 // TARQUEL_TEST_SCREEN's screens, "1024x768" or side by side "1024x768,3840x2160" (the first the
-// primary), else one of 1280 x 1024.
-QList<QSize> testScreenSizes()
+// primary), each in device pixels with its scale after an "@" ("1920x1080@1.5"), else one of 1280
+// x 1024.
+QList<TestScreen> testScreens()
 {
-    QList<QSize> sizes;
+    QList<TestScreen> screens;
     for (const QString& screen : qEnvironmentVariable("TARQUEL_TEST_SCREEN").split(QLatin1Char(','))) {
-        const QStringList parts = screen.split(QLatin1Char('x'));
-        if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)
-            sizes.append({parts[0].toInt(), parts[1].toInt()});
+        const QStringList sizeAndScale = screen.split(QLatin1Char('@'));
+        const QStringList parts = sizeAndScale[0].split(QLatin1Char('x'));
+        const double scale = sizeAndScale.size() == 2 ? sizeAndScale[1].toDouble() : 1;
+        if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0 && scale >= 1)
+            screens.append({{parts[0].toInt(), parts[1].toInt()}, scale});
     }
-    if (sizes.isEmpty())
-        sizes.append({1280, 1024});
-    return sizes;
+    if (screens.isEmpty())
+        screens.append({{1280, 1024}});
+    return screens;
 }
 
 // The offscreen platform's default screen is 800 x 800, which the start-up refuses.
@@ -35,15 +44,17 @@ QString writeScreenConfig(const QTemporaryDir& dir)
     const QString path = dir.filePath("offscreen.json");
     QStringList screens;
     int x = 0;
-    for (const QSize& size : testScreenSizes()) {
-        // The platform orders its screens by name: numbered, the first is the primary.
+    for (const TestScreen& screen : testScreens()) {
+        // The platform orders its screens by name: numbered, the first is the primary. A scaled
+        // screen is one of a higher dots per inch, which Qt scales as it does a desktop's.
         screens.append(QStringLiteral(R"({"name": "TestScreen%1", "x": %2, "y": 0, "width": %3, "height": %4,
-                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})")
+                       "logicalDpi": %5, "logicalBaseDpi": 96, "dpr": 1})")
                            .arg(screens.size())
                            .arg(x)
-                           .arg(size.width())
-                           .arg(size.height()));
-        x += size.width();
+                           .arg(screen.pixels.width())
+                           .arg(screen.pixels.height())
+                           .arg(96 * screen.scale));
+        x += screen.pixels.width();
     }
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))

@@ -13,6 +13,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/PictureDensity.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/ScrollingPage.h"
 #include "platform/forms/Twips.h"
@@ -189,7 +190,7 @@ void frmGame::layOut()
     lblErrorFielder->setAlignment(Qt::AlignCenter);
     setBackColor(*lblErrorFielder, Palette::Yellow);
     aicPlayer->hide();
-    imgBall->setPixmap(ballPicture(imgBall->size()));
+    imgBall->setPixmap(ballPicture(imgBall->size(), pictureDensity(*imgBall)));
     imgBall->hide();
     for (QLabel* picture : {aicPark, aicPlayer, aicVisitorPlayer, aicHomePlayer, aicTeam})
         picture->setScaledContents(true);

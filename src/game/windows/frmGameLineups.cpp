@@ -19,6 +19,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/LiteralCaption.h"
 #include "platform/forms/Named.h"
+#include "platform/forms/PictureDensity.h"
 #include "platform/forms/PictureFile.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
@@ -349,7 +350,7 @@ void frmGameLineups::SetScreenForTeam(Side side)
     QPixmap logo = pictureFromFile(team.Team.LogoPath);
     if (logo.isNull())
         logo = pictureFromFile(joinPath(programFolder(), DefaultLogo));
-    aicTeam->setPixmap(logo.isNull() ? logo : logo.scaled(aicTeam->size(), Qt::KeepAspectRatio));
+    aicTeam->setPixmap(logo.isNull() ? logo : pictureScaledFor(logo, *aicTeam, aicTeam->size(), Qt::KeepAspectRatio));
     chkOpponent->setText(literalCaption(game.side(opposite(side)).TeamName) + QStringLiteral(" &Lineup"));
 
     const SideRoles& roles = game.Roles.side(side);

@@ -13,6 +13,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/PictureDensity.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
@@ -170,7 +171,8 @@ void frmGame::showFieldLabelPicture(FieldLabel label)
     const QLabel* shown = fieldLabel(label);
     QPixmap picture;
     if (picture.load(fieldLabelImageFile(label)))
-        aicPlayer->setPixmap(picture.scaled(aicPlayer->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        aicPlayer->setPixmap(
+            pictureScaledFor(picture, *aicPlayer, aicPlayer->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     aicPlayer->move(
         shown->x() + shown->width() + twipsToPixels(PictureGap), shown->y() - twipsToPixels(pictureRise(label)));
     aicPlayer->show();

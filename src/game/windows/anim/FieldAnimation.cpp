@@ -4,6 +4,7 @@
 #include "game/anim/AnimationHooks.h"
 #include "game/seams/AnimationRequest.h"
 #include "game/windows/frmGame.h"
+#include "platform/forms/PictureDensity.h"
 #include "platform/forms/Twips.h"
 
 #include <QCoreApplication>
@@ -71,13 +72,12 @@ void showField(frmGame& screen, const FieldMarkers& field)
     }
 }
 
-QPixmap ballPicture(QSize size)
+QPixmap ballPicture(QSize size, qreal density)
 {
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
+    QPixmap picture = blankPicture(size, density);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF ball = QRectF(picture.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF ball = QRectF(QPointF(), picture.deviceIndependentSize()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(Qt::darkGray, 1));
     painter.setBrush(Qt::white);
     painter.drawEllipse(ball);

@@ -16,8 +16,9 @@ FieldMarkers shownField(const frmGame& screen);
 // Puts the markers' places, visibility and captions on the screen.
 void showField(frmGame& screen, const FieldMarkers& field);
 
-// The ball: a white ball with its red seams, to fill `size`.
-QPixmap ballPicture(QSize size);
+// The ball: a white ball with its red seams, to fill `size` logical pixels at `density` device
+// pixels to each.
+QPixmap ballPicture(QSize size, qreal density);
 
 // Shows the request's play on the screen's field and returns when it has played. The link the
 // game screen's opener plugs into GameScreenLinks::animate.
