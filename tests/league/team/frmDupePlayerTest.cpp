@@ -4,7 +4,9 @@
 
 #include "league/organiser/OrganiserWindowRig.h"
 #include "platform/forms/GridView.h"
+#include "support/ContrastChecks.h"
 
+#include <QApplication>
 #include <QTabBar>
 
 namespace {
@@ -87,4 +89,15 @@ TEST_F(frmDupePlayerTest, ATabChosenFromTheKeyboardShowsItsList)
     ASSERT_EQ(report.tabDupePlayer->currentIndex(), 0);
     EXPECT_EQ(cell(report, 1, 2), "Rod Carew");
     report.chkCancel->click();
+}
+
+TEST_F(frmDupePlayerTest, ItsTabsReadOnTheDarkGreenWindowUnderEveryDesktop)
+{
+    season.addBatter("BOS", "Rod Carew");
+    for (const QPalette& desktop : {QApplication::palette(), darkDesktopPalette(), highContrastDesktopPalette()}) {
+        DesktopPalette colours(desktop);
+        frmDupePlayer& report = openReport();
+        EXPECT_EQ(faintTexts(report).join(QLatin1Char('\n')).toStdString(), "");
+        report.chkCancel->click();
+    }
 }

@@ -59,6 +59,8 @@ frmDupePlayer::frmDupePlayer(Program& program, std::function<void()> returnToOpe
     tabDupePlayer->addTab(QStringLiteral("Batters"));
     tabDupePlayer->addTab(QStringLiteral("Pitchers"));
     tabDupePlayer->move(twipsRect(GridLeft, 840, 100, 240).topLeft());
+    // Tabs are drawn as the desktop draws them, not in the window's dark green.
+    keepDesktopColors(*tabDupePlayer);
     // A tab chosen by the keyboard as well as by a click shows its list.
     connect(tabDupePlayer, &QTabBar::currentChanged, this, &frmDupePlayer::tabClicked);
 
