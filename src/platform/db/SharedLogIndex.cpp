@@ -85,7 +85,8 @@ bool leaveWriteAheadLog(const QString& path)
         return false;
     QString mode;
     // Locked for this connection alone before its first read, SQLite keeps the index in memory.
-    if (own.run("PRAGMA locking_mode = EXCLUSIVE") != SQLITE_OK || own.run("PRAGMA journal_mode = DELETE", &mode) != SQLITE_OK)
+    if (own.run("PRAGMA locking_mode = EXCLUSIVE") != SQLITE_OK
+        || own.run("PRAGMA journal_mode = DELETE", &mode) != SQLITE_OK)
         return false;
     // The lock is given up at the next read's end.
     own.run("PRAGMA locking_mode = NORMAL");
