@@ -308,6 +308,31 @@ TEST_F(SeasonsWindowTest, BackupAsksBeforeReplacingAnArchive)
     EXPECT_TRUE(archiveEntries(archive).count("ZOLT Saved.mdb"));
 }
 
+// On a slow disk each step of a backup waits for its writes to reach it: the window goes on
+// drawing itself in between, its buttons held until the backup is told.
+TEST_F(SeasonsWindowTest, ABackupLetsTheWindowRunBetweenItsStepsWithItsButtonsHeld)
+{
+    folder.addSeason("Saved", false);
+    open();
+    click("Saved");
+    folder.fakes.files->choices.push_back(outside.filePath("ZOLT_Saved_Season_Backup.zip"));
+    bool ran = false;
+    size_t toldBefore = 0;
+    bool buttonHeld = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        ran = true;
+        toldBefore = messages().size();
+        buttonHeld = !window->chkBackup->isEnabled();
+    });
+    const size_t told = messages().size();
+    press(window->chkBackup);
+    EXPECT_EQ(lastMessage().text, "Selected Season Backup Successful for Saved.");
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(toldBefore, told);
+    EXPECT_TRUE(buttonHeld);
+    EXPECT_TRUE(window->chkBackup->isEnabled());
+}
+
 // A backup of the active season that fails past a file-size limit, as on a full disk (the
 // season's own log cannot be written into its file, or the archive cannot be written), is told
 // and leaves the active season open and marked, as a good backup does, and a backup once there

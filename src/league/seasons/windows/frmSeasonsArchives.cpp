@@ -57,8 +57,10 @@ void frmSeasons::backupClicked()
     ArchiveOutcome outcome;
     {
         WaitCursor wait;
+        HeldControls held(controls());
         showProgress(QStringLiteral("Season Backup in progress - Please Wait ..."));
-        outcome = writeSeasonArchive(program_, highlightedSeason(), archive, ArchiveKind::Backup);
+        outcome
+            = writeSeasonArchive(program_, highlightedSeason(), archive, ArchiveKind::Backup, intake_.yieldToEvents);
         showPlainTitleWithoutSeason();
         hideProgress();
     }
@@ -115,7 +117,8 @@ void frmSeasons::exportClicked()
         WaitCursor wait;
         HeldControls held(controls());
         QCoreApplication::processEvents();
-        outcome = writeSeasonArchive(program_, highlightedSeason(), archive, ArchiveKind::Export);
+        outcome
+            = writeSeasonArchive(program_, highlightedSeason(), archive, ArchiveKind::Export, intake_.yieldToEvents);
         QCoreApplication::processEvents();
     }
     if (!outcome.zipMessage.isEmpty())
