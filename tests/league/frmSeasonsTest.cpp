@@ -308,6 +308,27 @@ TEST_F(SeasonsWindowTest, BackupAsksBeforeReplacingAnArchive)
     EXPECT_TRUE(archiveEntries(archive).count("ZOLT Saved.mdb"));
 }
 
+// A stick pulled out answers every look-up with an error, as a folder that loops onto itself
+// does: the season is told as not reached and why, not as missing.
+TEST_F(SeasonsWindowTest, ADatabaseThatCannotBeReachedIsToldSoAndNotAsMissing)
+{
+    folder.addSeason("Saved", false);
+    open();
+    click("Saved");
+    const QString seasonFolder = folder.data08() + "/Saved";
+    ASSERT_TRUE(QDir(seasonFolder).removeRecursively());
+    ASSERT_TRUE(QFile::link(seasonFolder, seasonFolder));
+    press(window->chkBackup);
+    EXPECT_EQ(lastMessage().text,
+        "Season database file for Backup cannot be reached (Too many levels of symbolic links): check the disk, then "
+        "try again.");
+    const ArchiveOutcome outcome
+        = writeSeasonArchive(*program, "Saved", outside.filePath("ZOLT_Saved_Season_Backup.zip"), ArchiveKind::Backup);
+    EXPECT_EQ(outcome.error,
+        "The database of season Saved cannot be reached (Too many levels of symbolic links): check the disk, then try "
+        "again.");
+}
+
 // On a slow disk each step of a backup waits for its writes to reach it: the window goes on
 // drawing itself in between, its buttons held until the backup is told.
 TEST_F(SeasonsWindowTest, ABackupLetsTheWindowRunBetweenItsStepsWithItsButtonsHeld)

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/WriteAheadLog.h"
+#include "platform/sys/FolderListing.h"
 #include "platform/sys/TextFiles.h"
 #include "platform/zip/CGZipFiles.h"
 #include "platform/zip/ZipError.h"
@@ -88,8 +89,13 @@ ArchiveOutcome writeSeasonArchive(Program& program, const QString& seasonName, c
     };
     const QString& dataPath = program.app.DataPath;
     const QString dbPath = seasonDbFilePath(dataPath, seasonName);
-    if (dbPath.isEmpty() || !QFileInfo(dbPath).isFile())
+    if (dbPath.isEmpty() || !QFileInfo(dbPath).isFile()) {
+        if (const QString why = dbPath.isEmpty() ? QString() : unreachableReason(dbPath); !why.isEmpty())
+            return {{},
+                QStringLiteral("The database of season %1 cannot be reached (%2): check the disk, then try again.")
+                    .arg(seasonName, why)};
         return {{}, QStringLiteral("The database of season %1 was not found.").arg(seasonName)};
+    }
     const QString folder = seasonFolderPath(dataPath, seasonName);
     yield();
 

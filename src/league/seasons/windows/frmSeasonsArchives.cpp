@@ -38,8 +38,7 @@ void frmSeasons::backupClicked()
         return;
     }
     if (!QFileInfo(highlightedDbPath()).isFile()) {
-        seasonWarning(
-            program_, QStringLiteral("Season database file for Backup was not found. Choose another Season."), title);
+        seasonWarning(program_, missingDatabaseText(highlightedDbPath(), QStringLiteral("Backup")), title);
         return;
     }
     const QString archive = chooseArchive(QStringLiteral("Specify Backup File"),
@@ -81,8 +80,7 @@ void frmSeasons::exportClicked()
         return;
     }
     if (!QFileInfo(highlightedDbPath()).isFile()) {
-        seasonWarning(
-            program_, QStringLiteral("Season database file for Export was not found. Choose another Season."), title);
+        seasonWarning(program_, missingDatabaseText(highlightedDbPath(), QStringLiteral("Export")), title);
         return;
     }
     int played = 0;
