@@ -407,6 +407,52 @@ TEST_F(SeasonsWindowTest, BackupAsksBeforeReplacingAnArchive)
     EXPECT_TRUE(archiveEntries(archive).count("ZOLT Saved.mdb"));
 }
 
+// A stick pulled out answers every look-up with an error, as a folder that loops onto itself
+// does: the season is told as not reached and why, not as missing.
+TEST_F(SeasonsWindowTest, ADatabaseThatCannotBeReachedIsToldSoAndNotAsMissing)
+{
+    folder.addSeason("Saved", false);
+    open();
+    click("Saved");
+    const QString seasonFolder = folder.data08() + "/Saved";
+    ASSERT_TRUE(QDir(seasonFolder).removeRecursively());
+    ASSERT_TRUE(QFile::link(seasonFolder, seasonFolder));
+    press(window->chkBackup);
+    EXPECT_EQ(lastMessage().text,
+        "Season database file for Backup cannot be reached (Too many levels of symbolic links): check the disk, then "
+        "try again.");
+    const ArchiveOutcome outcome
+        = writeSeasonArchive(*program, "Saved", outside.filePath("ZOLT_Saved_Season_Backup.zip"), ArchiveKind::Backup);
+    EXPECT_EQ(outcome.error,
+        "The database of season Saved cannot be reached (Too many levels of symbolic links): check the disk, then try "
+        "again.");
+}
+
+// On a slow disk each step of a backup waits for its writes to reach it: the window goes on
+// drawing itself in between, its buttons held until the backup is told.
+TEST_F(SeasonsWindowTest, ABackupLetsTheWindowRunBetweenItsStepsWithItsButtonsHeld)
+{
+    folder.addSeason("Saved", false);
+    open();
+    click("Saved");
+    folder.fakes.files->choices.push_back(outside.filePath("ZOLT_Saved_Season_Backup.zip"));
+    bool ran = false;
+    size_t toldBefore = 0;
+    bool buttonHeld = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        ran = true;
+        toldBefore = messages().size();
+        buttonHeld = !window->chkBackup->isEnabled();
+    });
+    const size_t told = messages().size();
+    press(window->chkBackup);
+    EXPECT_EQ(lastMessage().text, "Selected Season Backup Successful for Saved.");
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(toldBefore, told);
+    EXPECT_TRUE(buttonHeld);
+    EXPECT_TRUE(window->chkBackup->isEnabled());
+}
+
 // A backup of the active season that fails past a file-size limit, as on a full disk (the
 // season's own log cannot be written into its file, or the archive cannot be written), is told
 // and leaves the active season open and marked, as a good backup does, and a backup once there

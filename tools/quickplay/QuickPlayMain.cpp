@@ -20,6 +20,7 @@
 #include "league/seasons/SeasonFiles.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WriteAheadLog.h"
 #include "platform/db/WriteOpenRefusal.h"
 #include "platform/sys/FileSizeLimitSignal.h"
 #include "platform/sys/SingleInstanceLock.h"
@@ -260,7 +261,7 @@ int main(int argc, char* argv[])
             if (still.blocksPlay())
                 return fail(still.text());
         }
-        season.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        switchToWriteAheadLog(season);
         season.execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
         const bool tourneyMode = program.rules.TourneyMode != 0;
         program.roster.TeamList = readAllTeams(season, tourneyMode ? -1 : 0);

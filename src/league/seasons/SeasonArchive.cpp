@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/WriteAheadLog.h"
+#include "platform/sys/FolderListing.h"
 #include "platform/sys/TextFiles.h"
 #include "platform/zip/CGZipFiles.h"
 #include "platform/zip/ZipError.h"
@@ -79,14 +80,24 @@ QString defaultArchiveName(ArchiveKind kind, const QString& seasonName)
                                        : QStringLiteral("ZOLT_%1.zip").arg(seasonName);
 }
 
-ArchiveOutcome writeSeasonArchive(
-    Program& program, const QString& seasonName, const QString& archivePath, ArchiveKind kind)
+ArchiveOutcome writeSeasonArchive(Program& program, const QString& seasonName, const QString& archivePath,
+    ArchiveKind kind, const std::function<void()>& yieldToEvents)
 {
+    const auto yield = [&yieldToEvents] {
+        if (yieldToEvents)
+            yieldToEvents();
+    };
     const QString& dataPath = program.app.DataPath;
     const QString dbPath = seasonDbFilePath(dataPath, seasonName);
-    if (dbPath.isEmpty() || !QFileInfo(dbPath).isFile())
+    if (dbPath.isEmpty() || !QFileInfo(dbPath).isFile()) {
+        if (const QString why = dbPath.isEmpty() ? QString() : unreachableReason(dbPath); !why.isEmpty())
+            return {{},
+                QStringLiteral("The database of season %1 cannot be reached (%2): check the disk, then try again.")
+                    .arg(seasonName, why)};
         return {{}, QStringLiteral("The database of season %1 was not found.").arg(seasonName)};
+    }
     const QString folder = seasonFolderPath(dataPath, seasonName);
+    yield();
 
     // The archive only reads the season: the active one stays open, its log written into its file
     // through its own connection, so that an archive the disk cannot take leaves it open as it was.
@@ -95,10 +106,12 @@ ArchiveOutcome writeSeasonArchive(
     if (const QString unsettled = active ? settleWriteAheadLog(*season.SeasonDb) : settleWriteAheadLog(dbPath);
         !unsettled.isEmpty())
         return {{}, unsettled};
+    yield();
     WorkingFiles files{folder + QLatin1Char('/') + QLatin1String(BallparkExportFileName),
         folder + QLatin1Char('/') + QLatin1String(YearEffectExportFileName)};
     if (const QString error = writeExportFiles(program, dbPath, files); !error.isEmpty())
         return {{}, error};
+    yield();
 
     QString unwritable;
     const QString partial = partialArchivePath(archivePath, unwritable);
@@ -125,6 +138,7 @@ ArchiveOutcome writeSeasonArchive(
         // The archive is written under a passing name; the person knows it by the name chosen.
         return {failureLines(zip.GetLastMessage()).replace(partial, archivePath), {}};
     }
+    yield();
     std::error_code renameError;
     std::filesystem::rename(
         QFile::encodeName(partial).constData(), QFile::encodeName(archivePath).constData(), renameError);

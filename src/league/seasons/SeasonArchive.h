@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct Program;
 
 enum class ArchiveKind { Backup, Export };
@@ -24,8 +26,9 @@ struct [[nodiscard]] ArchiveOutcome {
 // and renamed over it only when whole, so a file there already stays until then. The active
 // season, when it is this one, stays open: its write-ahead log is written into its file through
 // its own connection first. A step that fails stops the rest and is described in the outcome.
-ArchiveOutcome writeSeasonArchive(
-    Program& program, const QString& seasonName, const QString& archivePath, ArchiveKind kind);
+// `yieldToEvents` runs between the steps, each of which may wait long for a slow disk.
+ArchiveOutcome writeSeasonArchive(Program& program, const QString& seasonName, const QString& archivePath,
+    ArchiveKind kind, const std::function<void()>& yieldToEvents = {});
 
 // The played games of the season: its schedule's and its tournament's, so that a post season not
 // yet played still counts the regular season before it. Raises DbError when its database cannot

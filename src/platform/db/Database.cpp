@@ -7,6 +7,7 @@
 #include "platform/db/LogModeFile.h"
 #include "platform/db/LogWriteBatching.h"
 #include "platform/db/MissingField.h"
+#include "platform/db/SharedLogIndex.h"
 #include "platform/db/SqliteMemory.h"
 #include "platform/db/Statement.h"
 
@@ -59,6 +60,14 @@ std::unique_ptr<Database> Database::open(const QString& path)
     const auto firstRead
         = [&db] { return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); };
     int rc = firstRead();
+    // A file left in the log's mode, on a file system that cannot share the log's index (a season
+    // copied onto a FAT stick), is put back into its rollback journal and read so.
+    if (isSharedIndexRefusal(rc)) {
+        sqlite3_close(db);
+        leaveWriteAheadLog(path);
+        db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+        rc = firstRead();
+    }
     // A file in the log's mode with no log beside it, in a folder that cannot take one (a season
     // copied from a disc, its folder made read-only), is read as it stands, read-only.
     if (((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_CANTOPEN)

@@ -5,8 +5,11 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FileSync.h"
 #include "platform/db/FreeDiskSpace.h"
+#include "platform/db/SharedLogIndex.h"
 
 #include <sqlite3.h>
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
@@ -85,16 +88,25 @@ WriteAheadLogUse useWriteAheadLog(Database& db)
     sqlite3_busy_timeout(db.handle(), 0);
     WriteAheadLogUse use;
     try {
-        use.inMode = db.scalar(QStringLiteral("PRAGMA journal_mode = WAL"))
-                         .toText()
-                         .compare(QLatin1String("wal"), Qt::CaseInsensitive)
-            == 0;
+        use.inMode = switchToWriteAheadLog(db);
     } catch (const DbError&) {
     }
     if (use.inMode && databaseFileSync())
         use.lowOnDiskSpace = makeLogRoom(db) == LogRoom::DiskFull;
     sqlite3_busy_timeout(db.handle(), wait);
     return use;
+}
+
+bool switchToWriteAheadLog(Database& db)
+{
+    const auto inMode = [&db](const QString& sql) {
+        return db.scalar(sql).toText().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    };
+    if (inMode(QStringLiteral("PRAGMA journal_mode")))
+        return true;
+    if (QFileInfo(db.path()).isFile() && !logIndexCanBeShared(db.path()))
+        return false;
+    return inMode(QStringLiteral("PRAGMA journal_mode = WAL"));
 }
 
 bool settleOpenWriteAheadLog(Database& db)

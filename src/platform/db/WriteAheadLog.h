@@ -20,6 +20,11 @@ struct WriteAheadLogUse {
 // program holds it).
 WriteAheadLogUse useWriteAheadLog(Database& db);
 
+// Switches the database to write-ahead logging, with no room made ahead, and answers whether it
+// is in the mode. A file whose file system cannot share the log's index between connections
+// stays in its rollback journal, its connection unharmed. Raises DbError as the switch does.
+bool switchToWriteAheadLog(Database& db);
+
 // Writes everything a write-ahead log beside the file holds into the file itself and empties
 // the log, so that the file alone is whole and can be copied or packed. Returns an empty text
 // when it is done (a file without a log included), else why not: another program still reading

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QString unlistableReason(const QString& folder)
@@ -22,6 +23,14 @@ QString unlistableReason(const QString& folder)
     if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), X_OK, AT_EACCESS) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     return QString();
+}
+
+QString unreachableReason(const QString& path)
+{
+    struct stat status { };
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 || errno == ENOENT || errno == ENOTDIR)
+        return QString();
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 QString folderProblem(const QString& folder)

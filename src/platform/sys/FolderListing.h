@@ -8,6 +8,11 @@
 // words; empty when it can be. A folder that cannot be listed would otherwise read as empty.
 QString unlistableReason(const QString& folder);
 
+// Why the file's status cannot be had when it is not simply absent (a disk pulled out or failing,
+// a folder on the way that cannot be searched), in the system's words; empty when the file is there
+// or is not there at all.
+QString unreachableReason(const QString& path);
+
 // Why the folder's files cannot be had, as a person is told it: "The folder "<path>" is not
 // there", ""<path>" is not a folder" or "The folder "<path>" cannot be read (<why>)"; empty when
 // it can be listed.

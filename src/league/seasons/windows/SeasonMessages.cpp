@@ -1,6 +1,7 @@
 // Seasons message boxes.
 #include "league/seasons/windows/SeasonMessages.h"
 
+#include "platform/sys/FolderListing.h"
 #include "program/Program.h"
 
 #include <QApplication>
@@ -33,4 +34,12 @@ void plainMessage(Program& program, const QString& text)
 void seasonFailure(Program& program, const QString& what, const QString& cause, const QString& title)
 {
     seasonWarning(program, cause.isEmpty() ? what : what + QLatin1Char('\n') + cause, title);
+}
+
+QString missingDatabaseText(const QString& dbPath, const QString& action)
+{
+    if (const QString why = unreachableReason(dbPath); !why.isEmpty())
+        return QStringLiteral("Season database file for %1 cannot be reached (%2): check the disk, then try again.")
+            .arg(action, why);
+    return QStringLiteral("Season database file for %1 was not found. Choose another Season.").arg(action);
 }

@@ -15,3 +15,6 @@ bool seasonQuestion(Program& program, const QString& text, const QString& title)
 void plainMessage(Program& program, const QString& text);
 // A failed action: the warning with what failed.
 void seasonFailure(Program& program, const QString& what, const QString& cause, const QString& title);
+// A season's database missing for an action ("Backup", "Export", "Copy"): not found, or, on a disk
+// pulled out or failing, not reached and why.
+QString missingDatabaseText(const QString& dbPath, const QString& action);

@@ -371,8 +371,7 @@ void frmSeasons::copyClicked()
     if (!newNameAccepted(title, QStringLiteral("Please enter a new Season Name")))
         return;
     if (!QFileInfo(highlightedDbPath()).isFile()) {
-        seasonWarning(
-            program_, QStringLiteral("Season database file for Copy was not found. Choose another Season."), title);
+        seasonWarning(program_, missingDatabaseText(highlightedDbPath(), QStringLiteral("Copy")), title);
         return;
     }
     if (!CheckSeasonNameUnique())

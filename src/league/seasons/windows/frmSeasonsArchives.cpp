@@ -38,8 +38,7 @@ void frmSeasons::backupClicked()
         return;
     }
     if (!QFileInfo(highlightedDbPath()).isFile()) {
-        seasonWarning(
-            program_, QStringLiteral("Season database file for Backup was not found. Choose another Season."), title);
+        seasonWarning(program_, missingDatabaseText(highlightedDbPath(), QStringLiteral("Backup")), title);
         return;
     }
     const QString archive = chooseArchive(QStringLiteral("Specify Backup File"),
@@ -57,8 +56,10 @@ void frmSeasons::backupClicked()
     ArchiveOutcome outcome;
     {
         WaitCursor wait;
+        HeldControls held(controls());
         showProgress(QStringLiteral("Season Backup in progress - Please Wait ..."));
-        outcome = writeSeasonArchive(program_, highlightedSeason(), archive, ArchiveKind::Backup);
+        outcome
+            = writeSeasonArchive(program_, highlightedSeason(), archive, ArchiveKind::Backup, intake_.yieldToEvents);
         showPlainTitleWithoutSeason();
         hideProgress();
     }
@@ -79,8 +80,7 @@ void frmSeasons::exportClicked()
         return;
     }
     if (!QFileInfo(highlightedDbPath()).isFile()) {
-        seasonWarning(
-            program_, QStringLiteral("Season database file for Export was not found. Choose another Season."), title);
+        seasonWarning(program_, missingDatabaseText(highlightedDbPath(), QStringLiteral("Export")), title);
         return;
     }
     int played = 0;
@@ -115,7 +115,8 @@ void frmSeasons::exportClicked()
         WaitCursor wait;
         HeldControls held(controls());
         QCoreApplication::processEvents();
-        outcome = writeSeasonArchive(program_, highlightedSeason(), archive, ArchiveKind::Export);
+        outcome
+            = writeSeasonArchive(program_, highlightedSeason(), archive, ArchiveKind::Export, intake_.yieldToEvents);
         QCoreApplication::processEvents();
     }
     if (!outcome.zipMessage.isEmpty())

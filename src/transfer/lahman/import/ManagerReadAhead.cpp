@@ -5,6 +5,7 @@
 #include "data/roster/PitcherLoading.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WriteAheadLog.h"
 
 #include <algorithm>
 #include <system_error>
@@ -41,9 +42,7 @@ std::unique_ptr<ManagerReadAhead> ManagerReadAhead::start(
         return nullptr;
     const QString mode = season.scalar(QStringLiteral("PRAGMA journal_mode")).toText();
     const bool known = !mode.isEmpty() && std::all_of(mode.begin(), mode.end(), [](QChar c) { return c.isLetter(); });
-    if (!known
-        || (!isWriteAheadLog(mode)
-            && !isWriteAheadLog(season.scalar(QStringLiteral("PRAGMA journal_mode = WAL")).toText())))
+    if (!known || (!isWriteAheadLog(mode) && !switchToWriteAheadLog(season)))
         return nullptr;
     std::unique_ptr<ManagerReadAhead> ahead(new ManagerReadAhead(season, mode, teams, withActual));
     try {
