@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 
 #include <signal.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 void dumpLahmanTables(LahmanCatalogue& source, const QString& outputFile)
 {
@@ -135,6 +137,11 @@ void removeAbandonedConversionFolders()
         const qint64 processId = match.captured(1).toLongLong();
         if (processId == QCoreApplication::applicationPid() || isRunning(processId))
             continue;
-        QDir(temporary.filePath(entry)).removeRecursively();
+        // Another user's folder is never this program's to remove, whatever it lets in, and what
+        // lies in it could be changed while it is removed.
+        const QString path = temporary.filePath(entry);
+        if (QFileInfo(path).ownerId() != uint(::geteuid()))
+            continue;
+        QDir(path).removeRecursively();
     }
 }

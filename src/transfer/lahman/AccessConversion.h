@@ -35,7 +35,8 @@ struct AccessConversionRun {
 // ("tarquel-lahman-<process id>-XXXXXX"), removed with what it holds when the object goes.
 std::unique_ptr<QTemporaryDir> newConversionFolder();
 // Removes the work folders of that name whose process is no longer running: a run that was
-// killed leaves its folder. Those of a running process, this one's or another copy's, stay.
+// killed leaves its folder. Those of a running process, this one's or another copy's, and those
+// of another user stay.
 void removeAbandonedConversionFolders();
 
 // Runs the conversion in a child process and waits for it; raises LahmanReadError when the

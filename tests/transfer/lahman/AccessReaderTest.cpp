@@ -6,8 +6,13 @@
 #include "transfer/lahman/LahmanCatalogue.h"
 #include "transfer/lahman/LahmanSource.h"
 
+#include <QDir>
 #include <QMap>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +110,39 @@ TEST(AccessLahman, AConversionThatFailsLeavesNoFile)
     EXPECT_THROW(dumpLahmanTables(catalogue, converted), LahmanReadError);
     EXPECT_EQ(runAccessConversion(dir.filePath("missing.mdb"), converted), 1);
     EXPECT_FALSE(QFile::exists(converted));
+}
+
+// A killed run's work folder goes at the next start; one of another user, under the same kind of
+// name and open to everyone, keeps what it holds.
+TEST(AccessLahman, TheStartLeavesTheWorkFoldersOfAnotherUser)
+{
+    QTemporaryDir temporary;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restoreTmpdir = qScopeGuard([&] { qputenv("TMPDIR", tmpdir); });
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 endedId = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const QDir tmp(temporary.path());
+    const QString own = QStringLiteral("tarquel-lahman-%1-Ab12Cd").arg(endedId);
+    const QString others = QStringLiteral("tarquel-lahman-%1-Ef34Gh").arg(endedId);
+    for (const QString& name : {own, others}) {
+        ASSERT_TRUE(tmp.mkpath(name));
+        writeFile(tmp.filePath(name + "/lahman.sqlite"), "converted");
+    }
+    const uid_t anotherUser = ::geteuid() == 65534 ? 65533 : 65534;
+    const QByteArray othersPath = QFile::encodeName(tmp.filePath(others));
+    if (::chown(othersPath.constData(), anotherUser, anotherUser) != 0
+        || ::chown(QFile::encodeName(tmp.filePath(others + "/lahman.sqlite")).constData(), anotherUser, anotherUser)
+            != 0)
+        GTEST_SKIP() << "a folder of another user can be made only by the administrator";
+    QFile::setPermissions(tmp.filePath(others), QFileDevice::Permissions(0x7777));
+
+    removeAbandonedConversionFolders();
+    EXPECT_FALSE(tmp.exists(own));
+    EXPECT_TRUE(tmp.exists(others + "/lahman.sqlite"));
 }
 
 TEST(AccessLahman, ADamagedFileCannotBeReadAndTheProgramGoesOn)
