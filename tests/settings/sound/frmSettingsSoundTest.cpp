@@ -2,6 +2,7 @@
 // the preview through the sound seam, and the ways out.
 #include "settings/QStringPrinting.h"
 #include "support/RecordingMainMenu.h"
+#include "support/ScrolledControls.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowChecks.h"
 
@@ -9,6 +10,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/ScrollingPage.h"
 #include "program/Program.h"
 #include "settings/sound/windows/frmSettingsSound.h"
 
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -139,6 +142,36 @@ TEST_F(AbovePanelSoundWindow, TheWindowWithItsFrameFitsTheWorkArea)
         << window->frameGeometry().height() << " pixels high in " << area.height();
     const QString problem = screenFitProblem(*window);
     EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+}
+
+// ctest's "settings_windows_above_a_tall_panel", on a screen of 1024 by 690, under each font set:
+// what a 1024 by 768 screen leaves below a title bar and above a panel of 51 pixels.
+using AboveATallPanelSoundWindow = SoundWindowTest;
+
+TEST_F(AboveATallPanelSoundWindow, TheWindowScrollsToItsListsAndButtonsAndTakesADroppedFile)
+{
+    QWidget mainMenu;
+    mainMenu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainMenu));
+    open();
+    const QStringList problems = unreachableControls(*window,
+        {window->grdSounds, window->grdVisitorSounds, window->FileList, window->cmbAnthemDuration,
+            window->cmbSoundDuration, window->cmdSave, window->cmdCancel, window->grdBetweenInnings});
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QLatin1Char('\n')));
+    // The scroll bar stands over the home grid's border, beside its column of files.
+    GridView* home = window->grdHomeSounds;
+    const QRect file = home->visualRect(home->model()->index(0, SoundNameCol));
+    const QRect shown(home->viewport()->mapTo(window, file.topLeft()), file.size());
+    EXPECT_LE(shown.right(), window->findChild<ScrollingPage*>()->viewport()->geometry().right());
+
+    // Scrolled to its foot, the list's names still drop onto the grids' rows.
+    drag("crack.wav", window->grdBetweenInnings, 5);
+    EXPECT_EQ(window->grdBetweenInnings->grid().text(5, SoundNameCol), "crack.wav");
+    boxes().answerNext(MsgAnswer::No);
+    window->cmdCancel->setFocus();
+    QTest::keyClick(window->cmdCancel, Qt::Key_Space);
+    EXPECT_EQ(boxes().shown.size(), 1u) << "asks whether to save the change";
+    EXPECT_TRUE(closed());
 }
 
 TEST_F(SoundWindowTest, DroppedAndDeletedFilesAreSavedAndTheirSoundsPlayWhenProgramSoundsAreOn)
