@@ -6,8 +6,15 @@
 #include "platform/forms/ScrollingPage.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
+
+bool screenShorterThan(int pixels)
+{
+    return QGuiApplication::primaryScreen()->availableSize().height() < pixels;
+}
 
 QStringList unreachableControls(QWidget& window, std::initializer_list<QWidget*> controls)
 {

@@ -150,6 +150,8 @@ using AboveATallPanelSoundWindow = SoundWindowTest;
 
 TEST_F(AboveATallPanelSoundWindow, TheWindowScrollsToItsListsAndButtonsAndTakesADroppedFile)
 {
+    if (!screenShorterThan(714))
+        GTEST_SKIP() << "for a screen shorter than the window's file list reaches";
     QWidget mainMenu;
     mainMenu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainMenu));
