@@ -14,6 +14,7 @@
 #include "program/Program.h"
 #include "settings/sound/windows/frmSettingsSound.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -169,8 +171,18 @@ TEST_F(AboveATallPanelSoundWindow, TheWindowScrollsToItsListsAndButtonsAndTakesA
     // Scrolled to its foot, the list's names still drop onto the grids' rows.
     drag("crack.wav", window->grdBetweenInnings, 5);
     EXPECT_EQ(window->grdBetweenInnings->grid().text(5, SoundNameCol), "crack.wav");
+    // Tab from the top of the page reaches Cancel, and the page scrolls to it.
+    auto* page = window->findChild<ScrollingPage*>();
+    page->verticalScrollBar()->setValue(0);
+    window->activateWindow();
+    window->grdSounds->setFocus();
+    for (int press = 0; press < 40 && QApplication::focusWidget() != window->cmdCancel; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->cmdCancel);
+    EXPECT_GT(page->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(page->viewport()->geometry().contains(
+        QRect(window->cmdCancel->mapTo(window, QPoint(0, 0)), window->cmdCancel->size())));
     boxes().answerNext(MsgAnswer::No);
-    window->cmdCancel->setFocus();
     QTest::keyClick(window->cmdCancel, Qt::Key_Space);
     EXPECT_EQ(boxes().shown.size(), 1u) << "asks whether to save the change";
     EXPECT_TRUE(closed());
