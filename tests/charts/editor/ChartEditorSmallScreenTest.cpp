@@ -3,17 +3,26 @@
 // "chart_windows_on_a_small_screen").
 #include "charts/editor/windows/frmChartEditor.h"
 
+#include "platform/forms/ChartPaletteView.h"
+#include "platform/forms/ChartStripView.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/ScrollingPage.h"
 #include "support/RecordingMainMenu.h"
+#include "support/ScrolledControls.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowChecks.h"
 
+#include "ui/controls/UrlLabel.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -112,4 +121,35 @@ TEST(SmallScreenChartEditor, APitchersPanelReadsWhole)
     ASSERT_TRUE(window->framPitcherType->isVisible());
     const QStringList unreadable = unreadableTexts(*window);
     EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char('\n')).toStdString();
+}
+
+// ctest's "chart_windows_above_a_tall_panel", on a screen of 1024 by 690, under each font set:
+// what a 1024 by 768 screen leaves a maximised window below a title bar and above a tall panel.
+TEST(AboveATallPanelChartEditor, TheMaximisedEditorScrollsToEveryControlOfAPlayersPanel)
+{
+    if (!screenShorterThan(695))
+        GTEST_SKIP() << "for a screen shorter than the editor's design";
+    EditorOnASeason editor(QStringLiteral("1985"), [](SeasonBuilder& season) {
+        season.addLeague(1, "National League", "NL");
+        season.addDivision(1, "East", 1);
+        season.addTeam("ATL", "Atlanta Braves", {{"divIdx", 1}, {"lgIdx", 1}});
+        season.addPitcher("ATL", "Len Barker", {{"pitcherType", "S"}, {"Pos1", "P "}, {"Pos1Rating", 1}});
+    });
+    frmChartEditor* window = editor.window;
+    ASSERT_TRUE(window);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isMaximized());
+    emit window->grdTeams->cellClicked(1, 4);
+    // A click on the scrolled page picks the player.
+    auto* page = window->findChild<ScrollingPage*>();
+    ASSERT_TRUE(page);
+    page->ensureWidgetVisible(window->grdPlayers, 0, 0);
+    QTest::mouseClick(window->grdPlayers->viewport(), Qt::LeftButton, {},
+        window->grdPlayers->visualRect(window->grdPlayers->model()->index(1, 2)).center());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->framPitcherType->isVisible());
+    const QStringList problems = unreachableControls(*window,
+        {window->Label2, window->cmbSeason, window->chkUndo, window->grdResults, window->grdPlayerChart2,
+            window->framPitcherType, window->UrlLabel1, window->chkSave, window->cmdCancel});
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QLatin1Char('\n')));
 }

@@ -2,6 +2,7 @@
 // the preview through the sound seam, and the ways out.
 #include "settings/QStringPrinting.h"
 #include "support/RecordingMainMenu.h"
+#include "support/ScrolledControls.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowChecks.h"
 
@@ -9,16 +10,20 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/ScrollingPage.h"
 #include "program/Program.h"
 #include "settings/sound/windows/frmSettingsSound.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -139,6 +144,48 @@ TEST_F(AbovePanelSoundWindow, TheWindowWithItsFrameFitsTheWorkArea)
         << window->frameGeometry().height() << " pixels high in " << area.height();
     const QString problem = screenFitProblem(*window);
     EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+}
+
+// ctest's "settings_windows_above_a_tall_panel", on a screen of 1024 by 690, under each font set:
+// what a 1024 by 768 screen leaves below a title bar and above a panel of 51 pixels.
+using AboveATallPanelSoundWindow = SoundWindowTest;
+
+TEST_F(AboveATallPanelSoundWindow, TheWindowScrollsToItsListsAndButtonsAndTakesADroppedFile)
+{
+    if (!screenShorterThan(714))
+        GTEST_SKIP() << "for a screen shorter than the window's file list reaches";
+    QWidget mainMenu;
+    mainMenu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainMenu));
+    open();
+    const QStringList problems = unreachableControls(*window,
+        {window->grdSounds, window->grdVisitorSounds, window->FileList, window->cmbAnthemDuration,
+            window->cmbSoundDuration, window->cmdSave, window->cmdCancel, window->grdBetweenInnings});
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QLatin1Char('\n')));
+    // The scroll bar stands over the home grid's border, beside its column of files.
+    GridView* home = window->grdHomeSounds;
+    const QRect file = home->visualRect(home->model()->index(0, SoundNameCol));
+    const QRect shown(home->viewport()->mapTo(window, file.topLeft()), file.size());
+    EXPECT_LE(shown.right(), window->findChild<ScrollingPage*>()->viewport()->geometry().right());
+
+    // Scrolled to its foot, the list's names still drop onto the grids' rows.
+    drag("crack.wav", window->grdBetweenInnings, 5);
+    EXPECT_EQ(window->grdBetweenInnings->grid().text(5, SoundNameCol), "crack.wav");
+    // Tab from the top of the page reaches Cancel, and the page scrolls to it.
+    auto* page = window->findChild<ScrollingPage*>();
+    page->verticalScrollBar()->setValue(0);
+    window->activateWindow();
+    window->grdSounds->setFocus();
+    for (int press = 0; press < 40 && QApplication::focusWidget() != window->cmdCancel; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->cmdCancel);
+    EXPECT_GT(page->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(page->viewport()->geometry().contains(
+        QRect(window->cmdCancel->mapTo(window, QPoint(0, 0)), window->cmdCancel->size())));
+    boxes().answerNext(MsgAnswer::No);
+    QTest::keyClick(window->cmdCancel, Qt::Key_Space);
+    EXPECT_EQ(boxes().shown.size(), 1u) << "asks whether to save the change";
+    EXPECT_TRUE(closed());
 }
 
 TEST_F(SoundWindowTest, DroppedAndDeletedFilesAreSavedAndTheirSoundsPlayWhenProgramSoundsAreOn)

@@ -17,6 +17,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Named.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/ScrollingPage.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "program/ErrorLog.h"
@@ -43,6 +44,12 @@ constexpr std::uint32_t WindowBack = rgbNumber(0, 0, 192);
 constexpr std::uint32_t White = rgbNumber(255, 255, 255);
 constexpr int NarrowScreenWidth = 1152;
 constexpr int ChartCellTwips = 390;
+
+// The window's size in pixels as designed; a screen may leave it less height.
+QSize designSize()
+{
+    return twipsSize(15300, 10425);
+}
 const QString EditorTitle = QStringLiteral("Team Chart Designer/Editor");
 const QString RetrosheetAddress = QStringLiteral("https://www.retrosheet.org/");
 
@@ -185,6 +192,14 @@ frmChartEditor::frmChartEditor(Program& program, ChartEditorLinks links, QWidget
     chkSave->setEnabled(false);
     chkTeam->hide();
     chkUndo->setEnabled(false);
+    // Maximised below a title bar and above a tall panel the window is shorter than its design:
+    // its controls scroll inside it, rather than run under the panel, and across to those whose
+    // right edge the scroll bar would cover.
+    auto* page = new ScrollingPage(*this);
+    int reach = 0;
+    for (const QWidget* control : page->page()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        reach = std::max(reach, control->geometry().right() + 1);
+    page->setLeastSize(QSize(reach, designSize().height()));
     applyWindowState();
 }
 
@@ -192,7 +207,8 @@ frmChartEditor::~frmChartEditor() = default;
 
 void frmChartEditor::layOut()
 {
-    setFixedSize(twipsSize(15300, 10425));
+    setFixedSize(designSize().width(),
+        heightWithin(designSize().height(), designSize().height() / 2, workArea(*this), frameMargins(*this)));
     Label2->setGeometry(twipsRect(3000, 60, 9000, 300));
     lblChooseSeason->setGeometry(twipsRect(120, 420, 2700, 270));
     cmbSeason->setGeometry(twipsRect(120, 690, 2700, 360));

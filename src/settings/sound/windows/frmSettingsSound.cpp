@@ -6,6 +6,7 @@
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/ScrollingPage.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/ui/Palette.h"
@@ -115,6 +116,10 @@ frmSettingsSound::frmSettingsSound(Program& program, QWidget* parent)
     const SoundFileList files = listSoundFiles(program_.app.DataPath);
     FileList->addItems(files.names);
     buildLayout();
+    // A window shorter than its file list reaches scrolls down to the rest, rather than run under a
+    // panel. Its scroll bar then covers the right margin and the home grid's border, not its rows.
+    auto* page = new ScrollingPage(*this);
+    page->setLeastSize(twipsSize(0, FileListBottom + 60));
     if (const QRect room = workArea(*this); !room.isEmpty()) {
         const QMargins frame = frameMargins(*this);
         const int framedHeight = frame.top() + height() + frame.bottom();
@@ -168,10 +173,9 @@ GridView* frmSettingsSound::gridView(SoundGrid which) const
 
 void frmSettingsSound::buildLayout()
 {
-    // Where a desktop's panel leaves less room, the window is shorter, down to its file list's foot.
+    // Where a desktop's panel leaves less room, the window is shorter, down to its file list's top.
     setFixedSize(twipsToPixels(WindowWidth),
-        heightWithin(
-            twipsToPixels(WindowHeight), twipsToPixels(FileListBottom + 60), workArea(*this), frameMargins(*this)));
+        heightWithin(twipsToPixels(WindowHeight), twipsToPixels(FileListTop), workArea(*this), frameMargins(*this)));
     if (!setWindowPicture(*this, QStringLiteral("chalkboard_background_full_page.jpg")))
         setBackColor(*this, WindowBack);
     const QFont labelFont = windowsFont(QStringLiteral("Calibri"), 9.75);
