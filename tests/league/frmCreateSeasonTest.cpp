@@ -90,6 +90,36 @@ TEST_F(CreateSeasonTest, ANameInAnotherCaseIsTheListedSeason)
     EXPECT_EQ(seasonRows(), 1);
 }
 
+// "League1." and "League1" listed before names differing in their ending dots were taken are two
+// seasons: the one typed is the one replaced, though the other was listed first.
+TEST_F(CreateSeasonTest, OfTwoSeasonsDifferingInTheirEndingDotsTheTypedOneIsReplaced)
+{
+    for (const QString& typed : {QString("League1"), QString("League1.")}) {
+        SCOPED_TRACE(typed.toStdString());
+        QDir(folder.data08() + "/League1").removeRecursively();
+        QDir(folder.data08() + "/League1.").removeRecursively();
+        common().execute("DELETE FROM SeasonsDB");
+        const QString other = typed == "League1" ? "League1." : "League1";
+        folder.addSeason(other, false);
+        folder.addSeason(typed, false);
+        for (const QString& season : {typed, other})
+            seasonDb(season)->execute("INSERT INTO ZOLTTeams (teamID, FullName) VALUES ('NYA', 'New York')");
+        delete window.data();
+        window = new frmCreateSeason(
+            *program, &opener, {[this](const QString& name) { chosen = name; }, [this](qint32 id) { created = id; }});
+
+        window->txtLeagueName->setText(typed);
+        folder.fakes.messages->answerNext(MsgAnswer::Yes);
+        QTest::mouseClick(window->chkCreateSeason, Qt::LeftButton);
+        EXPECT_TRUE(messages().back().text.startsWith("Data already exists for Season Name specified."));
+        EXPECT_EQ(chosen, typed);
+        EXPECT_EQ(created, leagueId(typed));
+        EXPECT_EQ(contents(folder.seasonDbPath(typed)), contents(folder.data08() + "/ZOLT Base.mdb"));
+        EXPECT_EQ(seasonDb(other)->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), 1);
+        EXPECT_EQ(seasonRows(), 2);
+    }
+}
+
 TEST_F(CreateSeasonTest, ExistingSeasonIsReplacedOnlyWhenTheUserAgrees)
 {
     folder.addSeason("League1", true);

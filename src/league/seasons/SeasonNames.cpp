@@ -79,14 +79,20 @@ QString listedSeasonName(Database& common, const QString& name)
     // The database folds the case of plain Latin letters only: "Été" and "été" are one name too,
     // and so are names that differ in blanks at their ends, which read alike in every list, or in
     // dots at their end, whose folders are one on a disk formatted FAT.
+    // A season listed under the typed name itself comes first: "Test" and "Test." listed before such
+    // names were taken are two seasons, and each is still found by its own name.
+    const QString typed = name.trimmed();
     const QString wanted = comparedName(name);
+    QString sharingFolder;
     Recordset seasons = common.openRecordset(QStringLiteral("SELECT LeagueName FROM SeasonsDB ORDER BY LeagueID"));
     for (; !seasons.eof(); seasons.moveNext()) {
         const QString listed = seasons["LeagueName"].toText();
-        if (comparedName(listed).compare(wanted, Qt::CaseInsensitive) == 0)
+        if (listed.trimmed().compare(typed, Qt::CaseInsensitive) == 0)
             return listed;
+        if (sharingFolder.isNull() && comparedName(listed).compare(wanted, Qt::CaseInsensitive) == 0)
+            sharingFolder = listed;
     }
-    return {};
+    return sharingFolder;
 }
 
 bool isSeasonNameTaken(Database& common, const QString& name)

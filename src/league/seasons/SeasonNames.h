@@ -34,7 +34,8 @@ QString seasonPathTooLongText(const QString& dataPath, const QString& name);
 QString seasonFolderNotMadeText(const QString& folder);
 
 // The name as SeasonsDB holds it of the season a typed name names, compared without regard to
-// case, to blanks at either end or to dots at the end; empty when no season has it.
+// case, to blanks at either end or to dots at the end (a season listed under the name but for case
+// and blanks before one differing in its dots); empty when no season has it.
 QString listedSeasonName(Database& common, const QString& name);
 
 // Whether SeasonsDB holds a season of that name, compared as listedSeasonName compares.

@@ -91,10 +91,9 @@ ImportOptionsSummary importOptionsSummary(const ImportOptionsPage& page)
 SeasonTarget CheckSeasonExists(Program& program, const QString& seasonName)
 {
     SeasonTarget target{seasonName, false};
-    const Value stored = program.CommonDb->scalar(
-        QStringLiteral("SELECT LeagueName FROM SeasonsDB WHERE LeagueName = ? ORDER BY LeagueID"), {seasonName});
-    if (!stored.isNull()) {
-        target.seasonName = stored.toText();
+    // "Test." is Test's season too: on a disk formatted FAT the two would share one folder.
+    if (const QString listed = listedSeasonName(*program.CommonDb, seasonName); !listed.isEmpty()) {
+        target.seasonName = listed;
     } else {
         const QDir data08(data08Path(program.app.DataPath));
         for (const QString& folder : data08.entryList(QDir::Dirs | QDir::NoDotAndDotDot))

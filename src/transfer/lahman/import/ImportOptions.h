@@ -53,8 +53,9 @@ struct ImportOptionsSummary {
 };
 ImportOptionsSummary importOptionsSummary(const ImportOptionsPage& page);
 
-// Where an import of that name would go. Season names compare without regard to case, so the
-// spelling of a season that exists (its SeasonsDB row, else its folder in DATA08) is used.
+// Where an import of that name would go. Season names compare as listedSeasonName compares them
+// (without regard to case, to blanks at the ends or to dots at the end), so the spelling of a
+// season that exists (its SeasonsDB row, else its folder in DATA08) is used.
 struct SeasonTarget {
     QString seasonName; // the spelling the import uses for the folder, file and SeasonsDB row
     bool databaseExists = false; // the override question is asked

@@ -146,6 +146,11 @@ TEST(ImportPages, AnExistingSeasonIsFoundWhateverTheCaseOfItsName)
     SeasonTarget target = CheckSeasonExists(*program, "league1");
     EXPECT_EQ(target.seasonName, "League1");
     EXPECT_TRUE(target.databaseExists);
+    // Differing in dots at its end, the name is the listed season's, whose folder a disk formatted
+    // FAT would give it.
+    target = CheckSeasonExists(*program, "League1.");
+    EXPECT_EQ(target.seasonName, "League1");
+    EXPECT_TRUE(target.databaseExists);
     target = CheckSeasonExists(*program, "OLD FOLDER");
     EXPECT_EQ(target.seasonName, "Old Folder");
     EXPECT_FALSE(target.databaseExists);

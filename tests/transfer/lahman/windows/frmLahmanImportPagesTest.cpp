@@ -260,7 +260,16 @@ TEST_F(WizardTest, TheOptionsPageChecksItsEntriesAndAsksBeforeOverridingASeason)
         EXPECT_TRUE(page->isVisible());
     }
 
-    // The active season's name in another case: the override question; No stays.
+    // The active season's name in another case, or with a dot at its end (on a disk formatted FAT
+    // the same folder): the override question; No stays.
+    fakes.messages->shown.clear();
+    page->txtLeagueName->setText("Old Season.");
+    page->txtMinIP->setText("0");
+    fakes.messages->answerNext(MsgAnswer::No);
+    page->cmdNext->click();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].text.startsWith("Data already exists for Season Name specified.\n"));
+    EXPECT_TRUE(page->isVisible());
     fakes.messages->shown.clear();
     page->txtLeagueName->setText("old season");
     page->txtMinIP->setText("0");
