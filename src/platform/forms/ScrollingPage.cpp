@@ -48,8 +48,10 @@ ScrollingPage::ScrollingPage(QWidget& window)
             controls.emplace_back(control, control->isVisibleTo(&window));
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("page"));
-    // The window's own handlers of the mouse over its background still hear it move.
-    page->setMouseTracking(true);
+    // The window's own handlers of the mouse over its background still hear it move: a move
+    // stops at the first widget on its way up that does not track the mouse.
+    for (QWidget* between : {page, viewport(), static_cast<QWidget*>(this)})
+        between->setMouseTracking(true);
     for (const auto& [control, shown] : controls) {
         control->setParent(page);
         control->setVisible(shown);

@@ -42,6 +42,14 @@ void moveMouse(QWidget* widget, QPoint at)
     QApplication::sendEvent(widget, &move);
 }
 
+// The mouse moved over the window to `at`, given to the control under it there as the window
+// system gives it, or to the window over its bare background.
+void moveMouseOver(QWidget* window, QPoint at)
+{
+    QWidget* under = window->childAt(at);
+    moveMouse(under ? under : window, under ? under->mapFrom(window, at) : at);
+}
+
 void clickLabel(QWidget* widget)
 {
     const QPoint at(2, 2);
@@ -380,7 +388,7 @@ TEST_F(GamePopups, AFieldLabelsPictureStandsBesideItUntilTheMouseMovesOn)
             QPoint(c.label->x() + c.label->width() + twipsToPixels(60), c.label->y() - twipsToPixels(c.riseTwips)))
             << c.label->objectName().toStdString();
     }
-    moveMouse(screen, QPoint(1, 1));
+    moveMouseOver(screen, QPoint(1, 1));
     EXPECT_FALSE(screen->aicPlayer->isVisibleTo(screen)) << "the window's background hides it";
 }
 
