@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -42,7 +43,8 @@ ScrollingPage::ScrollingPage(QWidget& window)
     setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
 
-    std::vector<std::pair<QWidget*, bool>> controls;
+    // Moving one control may delete another (a grid's stand-in scroll bars go with their grid).
+    std::vector<std::pair<QPointer<QWidget>, bool>> controls;
     for (QObject* child : window.children())
         if (auto* control = qobject_cast<QWidget*>(child); control && control != this && !control->isWindow())
             controls.emplace_back(control, control->isVisibleTo(&window));
@@ -53,6 +55,8 @@ ScrollingPage::ScrollingPage(QWidget& window)
     for (QWidget* between : {page, viewport(), static_cast<QWidget*>(this)})
         between->setMouseTracking(true);
     for (const auto& [control, shown] : controls) {
+        if (!control)
+            continue;
         control->setParent(page);
         control->setVisible(shown);
     }

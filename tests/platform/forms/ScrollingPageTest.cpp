@@ -1,11 +1,14 @@
 // A window's controls on a page that scrolls only in a window smaller than they need.
 #include "platform/forms/ScrollingPage.h"
 
+#include "platform/forms/GridView.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -94,4 +97,27 @@ TEST(ScrollingPage, AShorterOrNarrowerWindowScrollsToEveryControlWhole)
         const QRect button(paged.button->mapTo(page->viewport(), QPoint(0, 0)), paged.button->size());
         EXPECT_TRUE(page->viewport()->rect().contains(button)) << qPrintable(size);
     }
+}
+
+TEST(ScrollingPage, ADisabledGridsStandInScrollBarsDoNotStopTheControlsMoving)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* grid = new GridView(&window);
+    grid->setObjectName(QStringLiteral("grdRows"));
+    grid->grid().setCols(12);
+    grid->grid().setRows(30);
+    for (int col = 0; col < 12; ++col)
+        grid->grid().setColWidth(col, 1500);
+    grid->setGeometry(10, 10, 300, 200);
+    auto* button = new QPushButton(QStringLiteral("Close"), &window);
+    button->setGeometry(300, 260, 90, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    grid->setEnabled(false);
+    ASSERT_EQ(window.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly).size(), 2) << "the grid's stand-ins";
+
+    ScrollingPage page(window);
+    EXPECT_EQ(grid->parentWidget(), page.widget());
+    EXPECT_EQ(button->parentWidget(), page.widget());
 }
