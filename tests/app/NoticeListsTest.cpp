@@ -1,6 +1,7 @@
 // The notices that name what they could not remove or write: a short list whole, a long one its
 // first five and how many more, in a box that fits a 1024x768 screen.
 #include "app/ScheduleSavedGameFiles.h"
+#include "league/seasons/SetAsideLeftovers.h"
 #include "platform/forms/QtMessageBoxes.h"
 #include "settings/schedule/ScheduleNotices.h"
 
@@ -11,6 +12,14 @@
 
 namespace notice_lists_tests {
 namespace {
+
+QString restoreMarksText(const QStringList& marks)
+{
+    std::vector<SetAsideLeftover> leftovers;
+    for (const QString& mark : marks)
+        leftovers.push_back({SetAsideWork::Restore, mark});
+    return leftoversSetAsideText(leftovers);
+}
 
 struct Notice {
     const char* name;
@@ -30,6 +39,12 @@ const Notice Notices[] = {
         "Lineups have been imported but some lineups are not completed or scheduled. The import log could not be "
         "written:",
         QString()},
+    {"stopped restores", restoreMarksText,
+        "A Restore Season was stopped before it was finished. Its mark beside the season's database is still there:",
+        "The season may hold the backup's database with the result files it had before: box scores and workbooks of "
+        "games the backup never played, without the backup's own. To have the season as it was backed up, restore it "
+        "again from its backup, which takes the mark away; to keep it as it is, remove the mark. Each start tells of "
+        "it until then."},
 };
 
 QStringList items(int count)
