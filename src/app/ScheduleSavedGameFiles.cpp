@@ -1,6 +1,7 @@
 // The active season's saved games of its scheduled games.
 #include "app/ScheduleSavedGameFiles.h"
 
+#include "data/StatsReset.h"
 #include "game/save/ScheduleSavedGames.h"
 #include "game/seams/GameFiles.h"
 #include "platform/ui/MessageBoxes.h"
@@ -32,9 +33,12 @@ void RemoveRestartedSavedGames(Program& program, const QStringList& saved)
         path = QDir::toNativeSeparators(path);
     MessageBoxes& boxes = program.messages();
     boxes.setDialogColors(DialogScheme::Warning);
-    boxes.msgBox(QStringLiteral("These saved %1 games could not be removed:\n%2\nRemove them before "
-                                "playing their games.")
-                     .arg(program.rules.TourneyMode != 0 ? QStringLiteral("tourney") : QStringLiteral("season"),
-                         kept.join(QLatin1Char('\n'))),
-        MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Reset League Stats"));
+    boxes.msgBox(restartedSavedGamesKeptText(program.rules.TourneyMode != 0, kept), MsgButtons::OKOnly,
+        MsgIcon::Exclamation, QStringLiteral("Reset League Stats"));
+}
+
+QString restartedSavedGamesKeptText(bool tourneyMode, const QStringList& kept)
+{
+    return QStringLiteral("These saved %1 games could not be removed:\n%2\nRemove them before playing their games.")
+        .arg(tourneyMode ? QStringLiteral("tourney") : QStringLiteral("season"), fileLines(kept));
 }

@@ -15,3 +15,5 @@ QStringList ActiveScheduleSavedGames(Program& program);
 
 // Removes those files once the restart is done; any that stays is told.
 void RemoveRestartedSavedGames(Program& program, const QStringList& saved);
+// That warning's text: the files that stay, the first five and how many more.
+QString restartedSavedGamesKeptText(bool tourneyMode, const QStringList& kept);

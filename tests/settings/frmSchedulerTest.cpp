@@ -12,6 +12,7 @@
 #include "settings/schedule/windows/frmSchedReport.h"
 #include "support/ClubsSavedGame.h"
 #include "support/ContrastChecks.h"
+#include "support/Unwritable.h"
 #include "support/WindowChecks.h"
 
 #include <QAbstractItemView>
@@ -478,6 +479,34 @@ TEST_F(SchedulerWindowTest, TheSavedGamesOfRemovedGamesGoWithThem)
     press(window->chkImport);
     EXPECT_GT(scheduleRows(), 2000);
     EXPECT_FALSE(QFileInfo::exists(replacedFile));
+}
+
+// Saved games that cannot go with their rows are named in a warning that fits the screen.
+TEST_F(SchedulerWindowTest, SavedGamesThatStayAreNamedByTheFirstFive)
+{
+    program->app.DataPath = folder.path();
+    QString savedGames;
+    for (int i = 0; i < 40; ++i) {
+        const qint32 game = addGame("04/08/1985", "TEX", "BAL");
+        const QString path = SavedGameFile(folder.path(), program->season.ActiveSeasonName, game, false);
+        writeFile(path, clubsSavedGame(teamIdx.at("TEX"), "TEX", teamIdx.at("BAL"), "BAL", game));
+        savedGames = QFileInfo(path).absolutePath();
+    }
+    const Unwritable held(savedGames);
+    if (!held.made())
+        GTEST_SKIP() << "this file system cannot hold a folder unwritable";
+    open();
+    boxes().answerNext(MsgAnswer::Yes);
+    press(window->chkRemoveAll);
+    EXPECT_EQ(scheduleRows(), 0);
+    QStringList lines;
+    for (const MessageBoxRequest& shown : boxes().shown)
+        if (shown.text.startsWith(QLatin1String("The saved games")))
+            lines = shown.text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 8) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines.first(), "The saved games of the removed games could not be removed:");
+    EXPECT_EQ(lines[6], "and 35 more");
+    EXPECT_EQ(lines.last(), "Remove them before adding or importing games.");
 }
 
 // Remove Games over several rows is one change: a row the database refuses part-way keeps every

@@ -92,7 +92,7 @@ QString restoreText(const QStringList& marks)
                           "played, without the backup's own. To have the season as it was backed up, restore it "
                           "again from its backup, which takes the mark away; to keep it as it is, remove the "
                           "mark. Each start tells of it until then.")
-        .arg(lines.join(QLatin1Char('\n')));
+        .arg(fileLines(lines));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "support/WindowChecks.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -45,12 +46,22 @@ protected:
             grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 3)).center());
     }
     QString cell(int row, int col) const { return window->grdSchedLineup->grid().text(row, col); }
-    // The home team's game of 05/11 in a game log; the batter "Nobody" is not on the roster.
-    // Its path; empty when it could not be written.
-    QString writeGameLog() const
+    // The home team's game of 05/11 in a game log, and of each day after it up to `games`; the batter
+    // "Nobody" is not on the roster. Its path; empty when it could not be written.
+    QString writeGameLog(int games = 1) const
+    {
+        const QString path = QDir(program->app.DataPath).filePath("GL1985.TXT");
+        QFile log(path);
+        if (!log.open(QIODevice::WriteOnly))
+            return QString();
+        for (int game = 0; game < games; ++game)
+            log.write(gameLogLine(QDate(1985, 5, 11).addDays(game)));
+        return path;
+    }
+    QByteArray gameLogLine(QDate date) const
     {
         QStringList items(161, QString());
-        items[0] = "19850511";
+        items[0] = date.toString("yyyyMMdd");
         items[3] = "VIS";
         items[6] = "HOM";
         items[104] = "HOM Starter 3";
@@ -60,12 +71,7 @@ protected:
             items[133 + 3 * k] = k < 8 ? "HOM " + QLatin1String(order[k]) : QStringLiteral("Nobody");
             items[134 + 3 * k] = QString::number(k < 8 ? positions[k] : 1);
         }
-        const QString path = QDir(program->app.DataPath).filePath("GL1985.TXT");
-        QFile log(path);
-        if (!log.open(QIODevice::WriteOnly))
-            return QString();
-        log.write(('"' + items.join("\",\"") + "\"\r\n").toLatin1());
-        return path;
+        return ('"' + items.join("\",\"") + "\"\r\n").toLatin1();
     }
 
     QPointer<frmScheduleLineup> window;
@@ -191,6 +197,27 @@ TEST_F(ScheduleLineupWindowTest, AGameLogsLineupsAreImportedAndTheLogPointedTo)
     EXPECT_EQ(w.cmbTeamLineups->itemText(4), "5) 05/11/1985");
     EXPECT_EQ(cell(2, 4), " ") << "incomplete: not scheduled";
     EXPECT_FALSE(w.lblProgress->isVisible());
+}
+
+// A log that cannot be written is told in the box, by its first five lines and how many more.
+TEST_F(ScheduleLineupWindowTest, ALongLogThatCannotBeWrittenIsToldByItsFirstLines)
+{
+    const QString path = writeGameLog(40);
+    ASSERT_FALSE(path.isEmpty());
+    const QString logPath = QDir(program->app.DataPath).filePath("DATA08/Replay/HOM_ImportLineupLog.txt");
+    ASSERT_TRUE(QDir().mkpath(logPath)) << "a folder in the log's place";
+
+    frmScheduleLineup& w = open();
+    messages().answerNext(MsgAnswer::Yes);
+    folder.fakes.files->choices.push_back(path);
+    w.chkImport->click();
+    const QStringList lines = messages().last().text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 7) << messages().last().text.toStdString();
+    EXPECT_EQ(lines[0],
+        "Lineups have been imported but some lineups are not completed or scheduled. The import log "
+        "could not be written:");
+    EXPECT_EQ(lines[1], "05/11/1985, Retro Game Log Player Not Found in Season, Nobody,P");
+    EXPECT_EQ(lines[6], "and 74 more") << "a line for each game, another for each date the season lacks";
 }
 
 // The import cannot be stopped, and the window takes the presses made while it works only when it

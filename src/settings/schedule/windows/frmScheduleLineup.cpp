@@ -23,6 +23,7 @@
 #include "platform/sys/TextFiles.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
+#include "settings/schedule/ScheduleNotices.h"
 #include "settings/schedule/ScheduledLineupImport.h"
 #include "ui/controls/UrlLabel.h"
 #include "ui/services/RemoveCloseMenu.h"
@@ -585,10 +586,7 @@ void frmScheduleLineup::importClicked()
                 + QDir::toNativeSeparators(logPath) + QLatin1Char('.'),
             ImportTitle);
     } else {
-        notify(QStringLiteral("Lineups have been imported but some lineups are not completed or scheduled. The import "
-                              "log could not be written:\n")
-                + result.logLines.join(QLatin1Char('\n')),
-            ImportTitle);
+        notify(unwrittenImportLogText(result.logLines), ImportTitle);
     }
     lblProgress->hide();
     try {

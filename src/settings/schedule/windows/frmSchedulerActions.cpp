@@ -12,6 +12,7 @@
 #include "settings/schedule/RetroScheduleImport.h"
 #include "settings/schedule/ScheduleDay.h"
 #include "settings/schedule/ScheduleExport.h"
+#include "settings/schedule/ScheduleNotices.h"
 #include "settings/schedule/ScheduleReport.h"
 #include "settings/schedule/windows/frmSchedReport.h"
 
@@ -229,10 +230,7 @@ void frmScheduler::removeSavedGames(const QStringList& paths, const QString& tit
         return;
     for (QString& path : kept)
         path = QDir::toNativeSeparators(path);
-    warning(QStringLiteral("The saved games of the removed games could not be removed:\n%1\nRemove them before "
-                           "adding or importing games.")
-                .arg(kept.join(QLatin1Char('\n'))),
-        title);
+    warning(removedGamesSavedKeptText(kept), title);
 }
 
 // Export and report
