@@ -66,6 +66,15 @@ private:
     RecordingMainMenu menu_;
 };
 
+// One club with one starting pitcher.
+void oneStarterOfAtlanta(SeasonBuilder& season)
+{
+    season.addLeague(1, "National League", "NL");
+    season.addDivision(1, "East", 1);
+    season.addTeam("ATL", "Atlanta Braves", {{"divIdx", 1}, {"lgIdx", 1}});
+    season.addPitcher("ATL", "Len Barker", {{"pitcherType", "S"}, {"Pos1", "P "}, {"Pos1Rating", 1}});
+}
+
 } // namespace
 
 TEST(SmallScreenChartEditor, TheLongestTeamAndPlayerNamesReadWholeInTheirLists)
@@ -108,12 +117,7 @@ TEST(SmallScreenChartEditor, TheLongestTeamAndPlayerNamesReadWholeInTheirLists)
 
 TEST(SmallScreenChartEditor, APitchersPanelReadsWhole)
 {
-    EditorOnASeason editor(QStringLiteral("1985"), [](SeasonBuilder& season) {
-        season.addLeague(1, "National League", "NL");
-        season.addDivision(1, "East", 1);
-        season.addTeam("ATL", "Atlanta Braves", {{"divIdx", 1}, {"lgIdx", 1}});
-        season.addPitcher("ATL", "Len Barker", {{"pitcherType", "S"}, {"Pos1", "P "}, {"Pos1Rating", 1}});
-    });
+    EditorOnASeason editor(QStringLiteral("1985"), oneStarterOfAtlanta);
     frmChartEditor* window = editor.window;
     emit window->grdTeams->cellClicked(1, 4);
     emit window->grdPlayers->cellClicked(1, 2);
@@ -129,12 +133,7 @@ TEST(AboveATallPanelChartEditor, TheMaximisedEditorScrollsToEveryControlOfAPlaye
 {
     if (!screenShorterThan(695))
         GTEST_SKIP() << "for a screen shorter than the editor's design";
-    EditorOnASeason editor(QStringLiteral("1985"), [](SeasonBuilder& season) {
-        season.addLeague(1, "National League", "NL");
-        season.addDivision(1, "East", 1);
-        season.addTeam("ATL", "Atlanta Braves", {{"divIdx", 1}, {"lgIdx", 1}});
-        season.addPitcher("ATL", "Len Barker", {{"pitcherType", "S"}, {"Pos1", "P "}, {"Pos1Rating", 1}});
-    });
+    EditorOnASeason editor(QStringLiteral("1985"), oneStarterOfAtlanta);
     frmChartEditor* window = editor.window;
     ASSERT_TRUE(window);
     QCoreApplication::processEvents();
