@@ -39,7 +39,7 @@ QString tooDeepText(const QString& dataPath, QLatin1String suffix)
         .arg(longestDatabasePath());
 }
 
-bool copyTree(const QString& from, const QString& to, QString& error)
+bool copyTree(const QString& from, const QString& to, QString& error, const std::function<void()>& yieldToEvents)
 {
     if (!QFileInfo(from).isDir())
         return true;
@@ -51,6 +51,7 @@ bool copyTree(const QString& from, const QString& to, QString& error)
             error = QStringLiteral("Cannot copy %1 to %2").arg(source, target);
             return false;
         }
+        yieldToEvents();
     }
     return true;
 }
@@ -78,14 +79,21 @@ QString dataFolderTooDeepText(const QString& dataPath)
     return tooDeepText(dataPath, QLatin1String());
 }
 
-DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const QString& programFolder)
+bool isDataFolderToBeMade(const QString& dataPath)
 {
     // A folder the person made beforehand, with nothing in it, is made a data folder too.
     const QFileInfo existing(dataPath);
-    const bool emptyFolder
-        = existing.isDir() && QDir(dataPath).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    if (existing.exists() && !emptyFolder)
+    if (!existing.exists())
+        return true;
+    return existing.isDir() && QDir(dataPath).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+DataFolderSetupResult createDataFolderIfMissing(
+    const QString& dataPath, const QString& programFolder, const std::function<void()>& yieldToEvents)
+{
+    if (!isDataFolderToBeMade(dataPath))
         return {};
+    const bool emptyFolder = QFileInfo(dataPath).isDir();
     const QString partial = dataPath + QLatin1String(PartialSuffix);
     if (const QString tooDeep = tooDeepText(dataPath, QLatin1String(PartialSuffix)); !tooDeep.isEmpty())
         return {false, tooDeep};
@@ -98,15 +106,21 @@ DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const Q
         if (!QDir().mkpath(partial + QLatin1Char('/') + QLatin1String(folder)))
             return fail(QStringLiteral("Cannot create the folder %1").arg(partial));
     QString error;
-    if (!copyTree(programFolder + QStringLiteral("/datafolder"), partial, error))
+    const auto yield = [&yieldToEvents] {
+        if (yieldToEvents)
+            yieldToEvents();
+    };
+    if (!copyTree(programFolder + QStringLiteral("/datafolder"), partial, error, yield))
         return fail(error);
     const QString data08 = partial + QLatin1Char('/') + QLatin1String(Data08Folder) + QLatin1Char('/');
     try {
         createCommonDatabase(data08 + QLatin1String(CommonDbFileName));
+        yield();
         if (QFileInfo::exists(partial + QStringLiteral("/Sound Files/") + QLatin1String(ShippedIntroSound)))
             Database::open(data08 + QLatin1String(CommonDbFileName))
                 ->execute(
                     QStringLiteral("UPDATE GameSettings SET IntroSound = ?"), {QString::fromLatin1(ShippedIntroSound)});
+        yield();
         createSeasonDatabase(data08 + QLatin1String(BaseDbFileName));
     } catch (const DbError& dbError) {
         return fail(dbError.message());

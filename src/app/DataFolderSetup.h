@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The file names of the two databases in DATA08.
 inline constexpr char CommonDbFileName[] = "ZOLT Common.mdb";
 inline constexpr char BaseDbFileName[] = "ZOLT Base.mdb";
@@ -31,4 +33,10 @@ QString dataFolderTooDeepText(const QString& dataPath);
 // the target and renamed into place, so a failure leaves no half-made folder. A folder that
 // exists is never touched, but for an empty one (made by the person beforehand), which is built
 // as a missing one. A folder too deep for its databases is refused before anything is made.
-DataFolderSetupResult createDataFolderIfMissing(const QString& dataPath, const QString& programFolder);
+// `yieldToEvents` runs after each file copied and each database made, each of which may wait long
+// for a slow disk.
+DataFolderSetupResult createDataFolderIfMissing(
+    const QString& dataPath, const QString& programFolder, const std::function<void()>& yieldToEvents = {});
+
+// Whether createDataFolderIfMissing would build the folder: it is missing, or empty.
+bool isDataFolderToBeMade(const QString& dataPath);

@@ -54,6 +54,7 @@ void buildSeasonOnFirstStart(Program& program, const FirstStartBuilder& builder,
     splash.showStatus(QString::fromUtf8(FirstStartCaption));
     SeasonRoadProgress progress;
     progress.lahman.yieldToEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    progress.stepStarted = [&progress](const QString&) { progress.lahman.yield(); };
     FirstStartSeasonOutcome outcome;
     try {
         outcome = builder(program, progress);

@@ -15,9 +15,11 @@
 #include "transfer/lahman/AccessConversion.h"
 #include "transfer/lahman/import/SeasonBuild.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -89,12 +91,17 @@ bool DetermineDataPath(Program& program)
     return true;
 }
 
-bool CreateDataFolder(Program& program, bool* created)
+bool CreateDataFolder(Program& program, bool* created, QWidget* splash)
 {
-    const auto setup = createDataFolderIfMissing(program.app.DataPath, programFolder());
+    std::function<void()> drawSplash;
+    if (splash)
+        drawSplash = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    const auto setup = createDataFolderIfMissing(program.app.DataPath, programFolder(), drawSplash);
     if (created)
         *created = setup.created;
     if (!setup.error.isEmpty()) {
+        if (splash)
+            splash->hide();
         program.app.StartupFailed = true;
         startupMessage(program, setup.error);
         return false;

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+class QWidget;
 struct Program;
 
 // The screen the program is started on, and a refused start's reason.
@@ -18,8 +19,9 @@ inline constexpr int MinimumScreenHeight = 768;
 // On a first start, creates the data folder (take the single-copy lock first, so that two first
 // starts do not build it at once). False when it cannot be made: StartupFailed is set and the
 // user has been told. Temporary files of a season import that a crash interrupted are removed.
-// `created` tells whether this start made the folder.
-[[nodiscard]] bool CreateDataFolder(Program& program, bool* created = nullptr);
+// `created` tells whether this start made the folder. A splash given is drawn between the steps of
+// the build and hidden before a failure is told.
+[[nodiscard]] bool CreateDataFolder(Program& program, bool* created = nullptr, QWidget* splash = nullptr);
 
 // The common database's file and its compaction copy in DATA08.
 QString commonDbPath(const Program& program);

@@ -65,8 +65,17 @@ bool frmMain::startUp(QSize screenPixels)
         unloadMain();
         return false;
     }
+    // A first start keeps one splash up from the data folder's build to the menu: on a slow disk
+    // the folder alone takes a while.
+    std::unique_ptr<frmSplash> splash;
+    if (isDataFolderToBeMade(program_.app.DataPath) && screenPixels.width() >= MinimumScreenWidth
+        && screenPixels.height() >= MinimumScreenHeight) {
+        splash = std::make_unique<frmSplash>(screenPixels.width(), screenPixels.height());
+        splash->show();
+        splash->repaint();
+    }
     bool folderCreated = false;
-    if (!CreateDataFolder(program_, &folderCreated))
+    if (!CreateDataFolder(program_, &folderCreated, splash.get()))
         return false;
     program_.app.InternetHost = false;
     program_.app.InternetGuest = false;
@@ -93,10 +102,9 @@ bool frmMain::startUp(QSize screenPixels)
         return false;
     }
     loadPictures();
-    // A first start keeps one splash up from the season's build to the menu.
-    std::unique_ptr<frmSplash> splash;
     if (folderCreated || isFirstSeasonPending(program_.app.DataPath)) {
-        splash = std::make_unique<frmSplash>(program_.app.ScreenWidth, program_.app.ScreenHeight);
+        if (!splash)
+            splash = std::make_unique<frmSplash>(program_.app.ScreenWidth, program_.app.ScreenHeight);
         splash->show();
         buildSeasonOnFirstStart(program_, firstStartBuilder_, *splash);
         clearFirstSeasonPending(program_.app.DataPath);

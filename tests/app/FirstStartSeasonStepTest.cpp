@@ -3,16 +3,21 @@
 #include "MainWindowRig.h"
 #include "app/frmSplash.h"
 #include "league/seasons/SeasonFiles.h"
+#include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace firststartstep {
 
@@ -39,6 +44,14 @@ QString splashStatus()
         if (auto* splash = qobject_cast<frmSplash*>(widget); splash && splash->isVisible())
             return splash->lblStatus->text();
     return QString();
+}
+
+bool splashShown()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<frmSplash*>(widget) && widget->isVisible())
+            return true;
+    return false;
 }
 
 // Counts the splash windows shown, and how often one of them was hidden while the start went on.
@@ -86,6 +99,57 @@ TEST(FirstStartSeasonStep, TheShippedSeasonIsBuiltOnTheSplashAndActiveOnTheMenu)
     const QByteArray text = sources.readAll();
     EXPECT_TRUE(text.contains("CC BY-SA 3.0"));
     EXPECT_TRUE(text.contains("copyrighted by Retrosheet"));
+}
+
+// On a slow disk every file the first start writes waits: the splash is up from the start, and
+// events run (the splash is drawn) after each file the data folder's build copies or makes and as
+// each step of the season's build begins.
+TEST(FirstStartSeasonStep, TheSplashIsUpAndDrawnWhileTheFolderAndTheSeasonAreBuilt)
+{
+    FirstStartRig rig;
+    QStringList log; // the season's steps as they begin, and "events" where events ran between them
+    const FirstStartBuilder standard = standardFirstStartBuilder();
+    rig.window->setFirstStartBuilder([&](Program& program, const SeasonRoadProgress& progress) {
+        SeasonRoadProgress watched = progress;
+        watched.stepStarted = [&](const QString& caption) {
+            log << caption;
+            if (progress.stepStarted)
+                progress.stepStarted(caption);
+        };
+        return standard(program, watched);
+    });
+    const QString partial = rig.data + ".partial";
+    const auto filesIn = [](const QString& folder) {
+        int files = 0;
+        for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+            ++files;
+        return files;
+    };
+    std::vector<int> filesWhenEventsRan;
+    bool splashUpThroughout = true;
+    QTimer events;
+    events.setInterval(0);
+    QObject::connect(&events, &QTimer::timeout, [&] {
+        if (QFileInfo::exists(partial)) {
+            filesWhenEventsRan.push_back(filesIn(partial));
+            splashUpThroughout = splashUpThroughout && splashShown();
+        }
+        if (!log.isEmpty() && log.back() != "events")
+            log << "events";
+    });
+    events.start();
+
+    ASSERT_TRUE(rig.window->startUp(QSize(1280, 1024)));
+    ASSERT_FALSE(filesWhenEventsRan.empty()) << "no events ran while the data folder was built";
+    EXPECT_TRUE(splashUpThroughout);
+    EXPECT_LE(filesWhenEventsRan.front(), 1);
+    for (size_t k = 1; k < filesWhenEventsRan.size(); ++k)
+        EXPECT_LE(filesWhenEventsRan[k] - filesWhenEventsRan[k - 1], 1) << "between events " << k - 1 << " and " << k;
+    EXPECT_GE(filesWhenEventsRan.back(), filesIn(programFolder() + "/datafolder"));
+    ASSERT_GE(log.size(), 10) << log.join(", ").toStdString();
+    for (qsizetype k = 0; k < log.size(); k += 2)
+        ASSERT_EQ(log.value(k + 1), "events") << "after " << log[k].toStdString();
+    EXPECT_EQ(rig.window->lblActiveSeason->text(), "Active Season: 1985 Season");
 }
 
 TEST(FirstStartSeasonStep, AFailureIsLoggedAndToldOnceAndTheProgramStartsWithoutASeason)

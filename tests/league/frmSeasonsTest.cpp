@@ -14,6 +14,7 @@
 #include "support/Unwritable.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -451,6 +452,60 @@ TEST_F(SeasonsWindowTest, ABackupLetsTheWindowRunBetweenItsStepsWithItsButtonsHe
     EXPECT_EQ(toldBefore, told);
     EXPECT_TRUE(buttonHeld);
     EXPECT_TRUE(window->chkBackup->isEnabled());
+}
+
+// A close sent from outside while a backup, an import or a restore works (a session's logout sends
+// one) leaves the window as it is, as its held Cancel button does: the work ends and is told, the
+// menu is not given back under it, and the window closes as ever once it is free.
+TEST_F(SeasonsWindowTest, ACloseFromOutsideWhileAnArchiveIsWorkedIsRefused)
+{
+    folder.addSeason("Source", false);
+    const QString archive = outside.filePath("ZOLT_Source.zip");
+    ASSERT_TRUE(writeSeasonArchive(*program, "Source", archive, ArchiveKind::Backup).ok());
+    open();
+    const struct {
+        const char* action;
+        bool posted; // a close event posted, else close() called
+        QString told;
+    } cases[] = {
+        {"chkBackup", false, "Selected Season Backup Successful for Source."},
+        {"chkBackup", true, "Selected Season Backup Successful for Source."},
+        {"chkImport", false, "Import Season Successful."},
+        {"chkRestore", true, "Selected Season Has Been Restored."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + (c.posted ? " posted" : " called"));
+        click("Source");
+        if (QLatin1String(c.action) == QLatin1String("chkImport"))
+            window->txtOrgName->setText("Imported" + QString::number(&c - cases));
+        folder.fakes.files->choices.push_back(
+            QLatin1String(c.action) == QLatin1String("chkBackup") ? outside.filePath("again.zip") : archive);
+        int sent = 0;
+        QTimer during;
+        during.setInterval(0);
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            if (!window || !window->lblProgress->isVisible())
+                return;
+            during.stop();
+            ++sent;
+            if (c.posted)
+                QCoreApplication::postEvent(window.data(), new QCloseEvent);
+            else
+                window->close();
+        });
+        during.start();
+        press(window->findChild<CommandButton*>(QLatin1String(c.action)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(window.isNull());
+        ASSERT_EQ(sent, 1);
+        EXPECT_EQ(lastMessage().text, c.told);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(menu.returns, 0);
+    }
+    window->close();
+    EXPECT_EQ(menu.returns, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 // A backup of the active season that fails past a file-size limit, as on a full disk (the

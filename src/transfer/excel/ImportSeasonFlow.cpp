@@ -163,9 +163,19 @@ SheetImportOutcome ExcelSeasonImport::ImportTeamSheet(
         return {ImportRefusal{tooLong, ExcelImportTitle, ImportBox::SeasonName}, {}};
 
     const QString& dataPath = program_.app.DataPath;
-    if (!season_ || SelectedSeasonName != entries.SeasonName) {
+    // A name listed but for case, blanks or dots at its end is that season: its folder is the one
+    // this name would take on a disk formatted FAT, and the list reads the two alike.
+    QString listed;
+    try {
+        listed = listedSeasonName(*program_.CommonDb, entries.SeasonName);
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, QStringLiteral("frmImportExcel,ImportTeamSheet,"), error);
+        return {failure(QStringLiteral("The team could not be imported: %1").arg(error.message())), {}};
+    }
+    const QString seasonName = listed.isEmpty() ? entries.SeasonName : listed;
+    if (!season_ || SelectedSeasonName != seasonName) {
         season_.reset();
-        SelectedSeasonName = entries.SeasonName;
+        SelectedSeasonName = seasonName;
         if (QFileInfo(seasonDatabasePath(dataPath, SelectedSeasonName)).isFile()) {
             SeasonContextOpening opening = openSeasonContext(program_, SelectedSeasonName);
             if (!opening.context)

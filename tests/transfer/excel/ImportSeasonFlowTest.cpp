@@ -248,6 +248,37 @@ TEST_F(ExcelImportFlow, TheTypedSeasonWinsOverTheOneHeld)
     EXPECT_EQ(count(*program->season.SeasonDb, "SELECT COUNT(*) FROM ZOLTTeams"), 0);
 }
 
+// A name typed but for case, blanks or dots at its end is the listed season, whose folder a disk
+// formatted FAT would give it: the team goes there, and no second season is made or relisted.
+TEST_F(ExcelImportFlow, ANameDifferingFromAListedOneOnlyAtItsEndsOrInCaseIsThatSeason)
+{
+    const XlsxSheet& sheet = book.written();
+    const RowBlocks rows = FindRowBlocks(sheet);
+    const QStringList foldersBefore = QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const struct {
+        const char* typed;
+        const char* teamID;
+    } cases[] = {{"1985 Season.", "STL"}, {"1985 season", "STX"}, {" 1985 Season .", "STY"}};
+    int teams = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const SheetImportOutcome outcome
+            = import.ImportTeamSheet(sheet, entriesFor(rows, c.teamID, QString::fromLatin1(c.typed)), lowThrow);
+        ASSERT_TRUE(outcome.ok()) << outcome.refusal->message.toStdString();
+        EXPECT_EQ(outcome.message, "Cardinals have been imported to 1985 Season season.");
+        EXPECT_EQ(import.SelectedSeasonName, "1985 Season");
+        auto season = Database::open(folder.seasonDbPath(QStringLiteral("1985 Season")));
+        EXPECT_EQ(count(*season, "SELECT COUNT(*) FROM ZOLTTeams"), ++teams);
+        EXPECT_EQ(
+            count(*season, "SELECT COUNT(*) FROM ZOLTTeams WHERE teamID = ?", {QString::fromLatin1(c.teamID)}), 1);
+        EXPECT_EQ(
+            program->CommonDb->scalar("SELECT GROUP_CONCAT(LeagueName, '|') FROM SeasonsDB ORDER BY LeagueID").toText(),
+            "1998 Season|1985 Season");
+        EXPECT_EQ(QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), foldersBefore);
+        EXPECT_TRUE(import.chooseSeason(QStringLiteral("1998 Season")).isEmpty()); // each case opens it afresh
+    }
+}
+
 TEST_F(ExcelImportFlow, EntryChecksInTheirOrder)
 {
     const XlsxSheet& sheet = book.written();

@@ -182,6 +182,13 @@ void frmSeasons::runAction(const char* procedure, void (frmSeasons::*action)())
 
 void frmSeasons::closeEvent(QCloseEvent* event)
 {
+    // A backup, export, import or restore holds every control, Cancel among them, and lets events
+    // run between its steps: a close sent from outside then (a session's logout) is refused, as a
+    // click on the held Cancel is, rather than deleting the window under the work.
+    if (!chkCancel->isEnabledTo(this)) {
+        event->ignore();
+        return;
+    }
     if (program_.mainMenu)
         program_.mainMenu->returnToMainMenu();
     event->accept();

@@ -33,7 +33,7 @@ public:
     {
     }
 
-    // Shows the caption, runs each piece of work in a transaction of its own and yields. The
+    // Shows the caption, runs each piece of work in a transaction of its own, yielding after each. The
     // problems a piece reports are listed; a piece that fails is rolled back, and it and every
     // later step are not run: the season cannot be played as built.
     void step(const QString& caption, std::initializer_list<std::function<GeneratorReport()>> works)
@@ -41,9 +41,10 @@ public:
         if (failed())
             return;
         progress_.report({caption, 0, 0});
-        for (const auto& work : works)
+        for (const auto& work : works) {
             runInTransaction(caption, work);
-        progress_.yield();
+            progress_.yield();
+        }
     }
 
     void runInTransaction(const QString& caption, const std::function<GeneratorReport()>& work)
@@ -208,6 +209,7 @@ void GenerateComputerManagers(
             }
             return report;
         });
+        run.yield();
     }
     try {
         generators.endComputerManagers();
@@ -298,6 +300,8 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
         return outcome;
     }
 
+    // The calibration's last copy and the placing each wait for the disk: events run between them.
+    progress.yield();
     ActiveSeasonHold hold(program, build.seasonName());
     const QStringList yearEffectsAdded = build.yearEffectsAdded();
     try {

@@ -14,7 +14,7 @@ struct ImportProgress {
 struct LahmanProgress {
     // Called for every new caption or bar value; the window repaints at once.
     std::function<void(const ImportProgress&)> show;
-    // Called where pending window events may run: every 25th player, between finish steps.
+    // Called where pending window events may run: every 25th player, after each piece of the finish.
     std::function<void()> yieldToEvents;
 
     void report(const ImportProgress& progress) const

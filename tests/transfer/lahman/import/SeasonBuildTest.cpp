@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // A season that exists already, with a club of its own.
@@ -165,8 +168,9 @@ TEST(SeasonBuild, FinishStepsRunInOrderAndReportWhatTheyCouldNotDo)
     GenerationInputs inputs;
     ASSERT_FALSE(validateFinishOptions(options, inputs));
     QStringList captions;
-    int yields = 0;
-    LahmanProgress progress{[&](const ImportProgress& p) { captions << p.caption; }, [&] { ++yields; }};
+    std::vector<qsizetype> callsAtYields; // how many generator calls were made by each yield
+    LahmanProgress progress{[&](const ImportProgress& p) { captions << p.caption; },
+        [&] { callsAtYields.push_back(generators.calls.size()); }};
     const QString pictures = run.folder.path() + "/Player Images";
     ASSERT_TRUE(QDir(pictures).removeRecursively());
 
@@ -188,7 +192,12 @@ TEST(SeasonBuild, FinishStepsRunInOrderAndReportWhatTheyCouldNotDo)
             "Generating Computer Managers ... Please Wait",
             "Setting Ballparks and Designated Hitter Rules ... Please Wait",
             "Calibrating the Year Effects ... Please Wait"}));
-    EXPECT_EQ(yields, captions.size());
+    // Events run after every step and every piece of work in it, each club's manager included: on a
+    // slow disk each commit waits.
+    EXPECT_GE(callsAtYields.size(), size_t(captions.size()));
+    for (qsizetype made = 1; made <= generators.calls.size(); ++made)
+        EXPECT_NE(std::find(callsAtYields.begin(), callsAtYields.end(), made), callsAtYields.end())
+            << "no yield right after " << generators.calls[made - 1].toStdString();
     auto db = Database::open(run.folder.seasonDbPath("Steps"));
     EXPECT_EQ(countRows(*db, "Leagues"), 1);
     // Every club plays in the neutral park, the designated hitter at home in the 1985 American League.
