@@ -9,6 +9,11 @@ QString scheduleDateText(QDate date)
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
+QDate lastScheduleDay()
+{
+    return QDate(9999, 12, 31);
+}
+
 namespace {
 
 // The date of a text written as scheduleDateText writes it ("MM/dd/yyyy"), read without the

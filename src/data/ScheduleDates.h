@@ -17,6 +17,10 @@ inline constexpr char ScheduleDayNumber[]
 // The stored text of a date: two-digit month, two-digit day and four-digit year with slashes.
 QString scheduleDateText(QDate date);
 
+// The last day a stored date holds, 12/31/9999: a game after it would have a five-digit year,
+// which no date text is read back as.
+QDate lastScheduleDay();
+
 // The date a stored text stands for, read as month/day/year; an invalid date for a text that is
 // no such date.
 QDate scheduleDate(const QString& text);

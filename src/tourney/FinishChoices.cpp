@@ -1,6 +1,8 @@
 // Checking the set-up's choices before a tournament is built.
 #include "tourney/FinishChoices.h"
 
+#include "data/ScheduleDates.h"
+
 int finishRounds(const FinishChoices& choices)
 {
     const bool doubleElimination
@@ -20,6 +22,13 @@ FinishVerdict checkFinish(const FinishChoices& choices)
             return {false, QStringLiteral("Please specify the number of games for each round of the tourney.")};
     if (choices.postSeason && choices.firstRoundDate < choices.regularSeasonEndDate.addDays(1))
         return {false, QStringLiteral("First Round Start Date must be at least one day after end of regular season.")};
+    // The last round's days depend on the bracket, so it is laid out to see where it ends.
+    for (const TourneyGameRow& game : generateBracket(bracketSettings(choices), 1))
+        if (game.GameDate > lastScheduleDay())
+            return {false,
+                QStringLiteral(
+                    "The tourney's games would run past %1. Please choose an earlier First Round Start Date.")
+                    .arg(scheduleDateText(lastScheduleDay()))};
     return {true, QString()};
 }
 

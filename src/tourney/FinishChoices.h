@@ -21,7 +21,7 @@ struct FinishChoices {
 
 // Proceed, or stop with the warning (none for a set-up without a team count). The checks in
 // order: every used slot has a team, every round has its games, a post season starts after the
-// regular season.
+// regular season, the last game falls on 12/31/9999 at the latest.
 struct FinishVerdict {
     bool proceed = false;
     QString warning;

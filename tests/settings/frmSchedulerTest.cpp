@@ -331,6 +331,26 @@ TEST_F(SchedulerWindowTest, TeamsDraggedOntoVisitorsAndHomeAddGamesOnConsecutive
     EXPECT_EQ(scheduleRows(), 4);
 }
 
+// A stored date has a four-digit year: a series that would run past 12/31/9999 is refused whole,
+// where its later games were stored as "01/01/10000" and the schedule could no longer be read.
+TEST_F(SchedulerWindowTest, GamesThatWouldRunPastTheLastDayADateHoldsAreRefused)
+{
+    open();
+    dragTeam("NYA", window->lblVisitors);
+    dragTeam("BOS", window->lblHome);
+    showDay(QDate(9999, 12, 29));
+    window->cmbNbrGames->setCurrentText("4");
+    press(window->chkAddGames);
+    EXPECT_EQ(lastMessage().text, "These games would run past 12/31/9999. Please choose an earlier date");
+    EXPECT_EQ(lastMessage().title, "Add Scheduled Games");
+    EXPECT_EQ(scheduleRows(), 0);
+
+    window->cmbNbrGames->setCurrentText("3");
+    press(window->chkAddGames);
+    EXPECT_EQ(games(), (QStringList{"12/29/9999 NYA@BOS", "12/30/9999 NYA@BOS", "12/31/9999 NYA@BOS"}));
+    EXPECT_EQ(window->listedGameCount(), 1);
+}
+
 // ctest's "settings_windows_on_a_small_screen", under each font set.
 using SmallScreenScheduler = SchedulerWindowTest;
 

@@ -95,6 +95,8 @@ TEST(FinishChecks, TheFirstFailingCheckIsReportedInOrder)
     const QString teams = QStringLiteral("Please specify teams for all pairings.");
     const QString games = QStringLiteral("Please specify the number of games for each round of the tourney.");
     const QString date = QStringLiteral("First Round Start Date must be at least one day after end of regular season.");
+    const QString pastTheLastDay = QStringLiteral(
+        "The tourney's games would run past 12/31/9999. Please choose an earlier First Round Start Date.");
     const Case cases[] = {
         {"complete", [](FinishChoices&) {}, true, {}},
         {"no team count: silent", [](FinishChoices& c) { c.bracketTeams = 0; }, false, {}},
@@ -118,6 +120,21 @@ TEST(FinishChecks, TheFirstFailingCheckIsReportedInOrder)
         {"a tournament starts any day",
             [](FinishChoices& c) {
                 c.firstRoundDate = {1985, 4, 1};
+            },
+            true, {}},
+        {"its last game on the last day a date holds",
+            [](FinishChoices& c) {
+                c.firstRoundDate = {9999, 12, 23};
+            },
+            true, {}},
+        {"its final a day past it",
+            [](FinishChoices& c) {
+                c.firstRoundDate = {9999, 12, 24};
+            },
+            false, pastTheLastDay},
+        {"a two-team final on the last day",
+            [](FinishChoices& c) {
+                c.bracketTeams = 2, c.firstRoundDate = {9999, 12, 28};
             },
             true, {}},
     };

@@ -7,6 +7,7 @@
 #include "game/seams/GameFiles.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/MissingField.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/Palette.h"
@@ -24,13 +25,25 @@ constexpr int GamesBeforeGrowing = 10;
 
 const QString DateOrder = QLatin1String(ScheduleDateOrder);
 
-QDate readDate(const Value& value)
+// `place` names the field in its file (fieldPlaceText), or is empty for a database in memory.
+QDate readDate(const Value& value, const QString& place)
 {
     const QString text = value.toRequiredText();
     const QDate date = scheduleDate(text);
-    if (!date.isValid())
+    if (date.isValid())
+        return date;
+    if (place.isEmpty())
         throw DbError(DbErrorCode::TypeMismatch, QStringLiteral("Schedule date \"%1\" is no date").arg(text.trimmed()));
-    return date;
+    // A season brought in an archive or edited by hand: the window's error box names the field,
+    // the file and the text, where it gave the bare error number.
+    throw DbError::naming(DbErrorCode::TypeMismatch,
+        QStringLiteral("Type mismatch: %1 holds %2 where a date mm/dd/yyyy belongs: restore it from a backup")
+            .arg(place, quotedWord(text)));
+}
+
+QString datePlace(const Database& season, const QString& table)
+{
+    return season.path().isEmpty() ? QString() : fieldPlaceText(season.path(), table, u"GameDate");
 }
 
 QString resultsLink(const SeasonFolder& folder, const Value& file)
@@ -62,12 +75,13 @@ QString regularScheduleQuery(Database& season)
 }
 
 // `savedGames` is the folder of the season's saved games, as SavedGamesFolder names it.
-ScheduleListEntry readEntry(
-    const Recordset& rs, bool tourneyMode, const SeasonFolder& folder, const QString& savedGames, GameFiles& files)
+// `dateField` is datePlace of the table read.
+ScheduleListEntry readEntry(const Recordset& rs, bool tourneyMode, const SeasonFolder& folder,
+    const QString& savedGames, GameFiles& files, const QString& dateField)
 {
     ScheduleListEntry entry;
     entry.GameID = rs["GameID"].toLong();
-    entry.GameDate = readDate(rs["GameDate"]);
+    entry.GameDate = readDate(rs["GameDate"], dateField);
     entry.VisitorTeamIndex = rs["VisitorTeamIndex"].toLong();
     entry.VisitorScore = rs["VisitorScore"].toByte();
     entry.VisitorLineupNbr = rs["VisitorLineupNbr"].toInteger();
@@ -169,8 +183,10 @@ ScheduleStart GetSchedData(
     schedule.reserve(std::size_t(rs.recordCount()));
     pregame.ListedPlayedCount = 0;
     const QString savedGames = SavedGamesFolder(folder.dataPath, folder.seasonName);
+    const QString dateField
+        = datePlace(season, tourneyMode ? QStringLiteral("TourneySchedule") : QStringLiteral("Schedule"));
     for (; !rs.eof(); rs.moveNext()) {
-        ScheduleListEntry entry = readEntry(rs, tourneyMode, folder, savedGames, files);
+        ScheduleListEntry entry = readEntry(rs, tourneyMode, folder, savedGames, files, dateField);
         if (entry.Played)
             ++pregame.ListedPlayedCount;
         schedule.push_back(std::move(entry));
@@ -207,7 +223,8 @@ void RefreshListedGame(
     if (rs.empty())
         throw DbError(
             DbErrorCode::NoCurrentRecord, QStringLiteral("Game %1 is no longer scheduled").arg(listed.GameID));
-    ScheduleListEntry entry = readEntry(rs, false, folder, SavedGamesFolder(folder.dataPath, folder.seasonName), files);
+    ScheduleListEntry entry = readEntry(rs, false, folder, SavedGamesFolder(folder.dataPath, folder.seasonName), files,
+        datePlace(season, QStringLiteral("Schedule")));
     const int wasPlayed = listed.Played ? 1 : 0;
     const int isPlayed = entry.Played ? 1 : 0;
     pregame.ListedPlayedCount = std::int16_t(pregame.ListedPlayedCount + isPlayed - wasPlayed);

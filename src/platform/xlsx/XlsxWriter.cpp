@@ -120,6 +120,11 @@ lxw_error writeCell(lxw_worksheet* sheet, int row, int column, const XlsxOutCell
     case XlsxOutCell::Kind::Number:
         return worksheet_write_number(sheet, r, c, cell.number, format);
     case XlsxOutCell::Kind::Date: {
+        // Spreadsheets count days from 1900 and disagree on its first two months (one counts a
+        // 29 February 1900), so an earlier date is written as its text.
+        if (cell.date < QDate(1900, 3, 1))
+            return worksheet_write_string(
+                sheet, r, c, cell.date.toString(QStringLiteral("MM/dd/yyyy")).toUtf8().constData(), format);
         lxw_datetime when{cell.date.year(), cell.date.month(), cell.date.day(), 0, 0, 0};
         return worksheet_write_datetime(sheet, r, c, &when, format);
     }

@@ -68,6 +68,8 @@ public:
 
     void setText(int row, int column, const QString& text);
     void setNumber(int row, int column, double number);
+    // A date the sheet shows through its number format; one before 1 March 1900 is written as the
+    // text "mm/dd/yyyy".
     void setDate(int row, int column, const QDate& date);
     // A link showing `text`. A link the workbook cannot hold (too long) is written as the text.
     void setUrl(int row, int column, const QString& url, const QString& text);

@@ -366,5 +366,21 @@ TEST_F(PreGameWindows, AGameWithAWordOrANumberTooLargeInANumericFieldIsToldWithT
     }
 }
 
+// A game whose date is no day (a season brought in an archive, or edited by hand) is told with
+// the field, the file and the text, where the box gave the bare error number.
+TEST_F(PreGameWindows, AGameWhoseDateIsNoDayIsToldWithTheFieldTheFileAndTheText)
+{
+    addGame("05/10/1985", visitors, home);
+    addGame("02/30/1985", visitors, home);
+    openScheduled();
+    ASSERT_FALSE(boxes().shown.empty());
+    const QString told = boxes().last().text;
+    EXPECT_TRUE(told.contains("frmPreSchedGame,Form_Load,Runtime Error:  13\nType mismatch: field Schedule.GameDate "
+                              "of the database file "
+        + QDir::toNativeSeparators(folder.path() + "/DATA08/Replay/ZOLT Replay.mdb")
+        + " holds \"02/30/1985\" where a date mm/dd/yyyy belongs: restore it from a backup\n"))
+        << told.toStdString();
+}
+
 } // namespace
 } // namespace pregame_windows_tests

@@ -178,6 +178,37 @@ TEST_F(ResultWorkbook, PitchersPastEightStandInAFurtherBlockUnderCopiedHeadings)
     EXPECT_EQ(boxScore_->style(35, 23).numberFormat, QStringLiteral("#0.00"));
 }
 
+// A season's game date is a day number the sheet formats; a date before 1 March 1900, which
+// spreadsheets number differently or not at all (the 1870s and 1880s seasons), is its own text.
+TEST_F(ResultWorkbook, AGameDateIsADayNumberFromMarch1900AndTextBefore)
+{
+    const struct {
+        QDate date;
+        QString text; // the text written, or empty for a day number
+        double dayNumber;
+    } dates[] = {
+        {QDate(1871, 5, 4), QStringLiteral("05/04/1871"), 0},
+        {QDate(1899, 12, 31), QStringLiteral("12/31/1899"), 0},
+        {QDate(1900, 2, 28), QStringLiteral("02/28/1900"), 0},
+        {QDate(1900, 3, 1), {}, 61},
+        {QDate(2000, 2, 29), {}, 36585},
+    };
+    for (const auto& at : dates) {
+        g.result.gameDate = at.date;
+        write();
+        for (const XlsxCell& cell : {scoreSheet_->cell(u"E1"), boxScore_->cell(u"B1")}) {
+            if (at.text.isEmpty()) {
+                EXPECT_EQ(cell.kind, XlsxCell::Kind::Number) << at.date.toString(Qt::ISODate).toStdString();
+                EXPECT_EQ(cell.toNumber().value_or(-1), at.dayNumber) << at.date.toString(Qt::ISODate).toStdString();
+            } else {
+                EXPECT_EQ(cell.kind, XlsxCell::Kind::Text) << at.date.toString(Qt::ISODate).toStdString();
+                EXPECT_EQ(cell.text(), at.text);
+            }
+        }
+        EXPECT_EQ(scoreSheet_->style(1, 5).numberFormat, QStringLiteral("mm/dd/yyyy"));
+    }
+}
+
 TEST_F(ResultWorkbook, NotesBeginWithTheirFirstCategoryAndAverageCarryTheirFormat)
 {
     GameBatterEntry& slugger = g.bat(Side::Visitor, 1, QStringLiteral("Slugger"), QStringLiteral("1B"), 1);

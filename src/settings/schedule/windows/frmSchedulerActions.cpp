@@ -1,6 +1,7 @@
 // The schedule editor's actions: adding and removing games, the imports, the export, the report.
 #include "settings/schedule/windows/frmScheduler.h"
 
+#include "data/ScheduleDates.h"
 #include "game/save/ScheduleSavedGames.h"
 #include "game/seams/GameFiles.h"
 #include "platform/db/DbError.h"
@@ -80,6 +81,12 @@ void frmScheduler::addGamesClicked()
     const int games = cmbNbrGames->currentText().trimmed().toInt(&isNumber);
     if (!isNumber || games < 1 || games > MaxGamesAdded) {
         warning(QStringLiteral("Please choose a Number of Games from 1 to 7"), AddTitle);
+        return;
+    }
+    if (Calendar->selectedDate().addDays(games - 1) > lastScheduleDay()) {
+        warning(QStringLiteral("These games would run past %1. Please choose an earlier date")
+                    .arg(scheduleDateText(lastScheduleDay())),
+            AddTitle);
         return;
     }
     LastSchedDate = Calendar->selectedDate();
