@@ -4,12 +4,16 @@
 
 #include <QDir>
 
+#include <set>
+
+#include <fcntl.h>
 #include <sys/resource.h>
 
 // The descriptors this process holds open now, from /proc/self/fd.
 inline int openDescriptors()
 {
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+    return int(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
 }
 
 class OpenFileLimit {
@@ -17,8 +21,18 @@ public:
     explicit OpenFileLimit(int room)
     {
         getrlimit(RLIMIT_NOFILE, &saved_);
+        // An open takes the lowest free descriptor and fails when that is not below the limit: the
+        // limit is the free descriptor after the `room` lowest.
+        // The listing's own descriptor, closed again, is no longer open.
+        std::set<int> open;
+        for (const QString& entry :
+            QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System))
+            if (::fcntl(entry.toInt(), F_GETFD) != -1)
+                open.insert(entry.toInt());
+        int limit = 0;
+        for (int free = 0; open.count(limit) || free++ < room; ++limit) { }
         rlimit limited = saved_;
-        limited.rlim_cur = rlim_t(openDescriptors() + room);
+        limited.rlim_cur = rlim_t(limit);
         setrlimit(RLIMIT_NOFILE, &limited);
     }
     ~OpenFileLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
