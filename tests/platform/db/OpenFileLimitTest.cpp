@@ -3,10 +3,12 @@
 // person to a backup, and a statement told them to check the disk.
 #include "DatabaseTestSupport.h"
 
+#include "platform/db/DatabaseCopy.h"
 #include "platform/db/DbError.h"
 #include "support/OpenFileLimit.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using OpenFileLimitTest = ScratchDatabase;
 
@@ -40,4 +42,24 @@ TEST_F(OpenFileLimitTest, AnOpenPastTheLimitSaysSoAndNamesTheFile)
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Players").toInt64(), 2) << "nothing was written";
     db->execute("INSERT INTO Players (playerName) VALUES ('Palmer')");
     EXPECT_EQ(Database::open(path)->scalar("SELECT count(*) FROM Players").toInt64(), 3);
+}
+
+// A copy (the compaction's, the import's working copies) that cannot be made for the limit is told
+// as that, not as a disk or folder that would not let it be made.
+TEST_F(OpenFileLimitTest, ACopyPastTheLimitSaysSo)
+{
+    createPlayers();
+    const QString copy = dir.filePath(QStringLiteral("copy.mdb"));
+    try {
+        const OpenFileLimit limit(0);
+        copyDatabase(*db, copy, QStringLiteral("the copy"));
+        ADD_FAILURE() << "the copy was made";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.message().toStdString(),
+            QStringLiteral("the copy '%1' could not be written (the program may open no more files at once: Too many "
+                           "open files)")
+                .arg(QDir::toNativeSeparators(copy))
+                .toStdString());
+    }
+    EXPECT_FALSE(QFileInfo::exists(copy));
 }
