@@ -59,6 +59,9 @@ QString commonDbProblem(const Program& program, const DbError& error)
     if (error.code() == DbErrorCode::InUse)
         return QStringLiteral("%1 (%2). Close that program, then start Tarquel PC Baseball again.")
             .arg(inUseText(QStringLiteral("The common database"), path), error.message());
+    // An open refused for what is no fault of the file (no more files may be opened) says so itself.
+    if (error.namesItsPlace())
+        return error.message();
     return QStringLiteral("The common database \"%1\" cannot be opened: it is damaged or is no database (%2). "
                           "Restore it from a backup.")
         .arg(path, error.message());

@@ -1,5 +1,6 @@
 // The start-up of the main window, its refusals, and the exit with compaction.
 #include "MainWindowRig.h"
+#include "app/Startup.h"
 #include "league/seasons/SeasonArchive.h"
 #include "league/seasons/SeasonArchiveIntake.h"
 #include "league/seasons/SeasonCopy.h"
@@ -11,6 +12,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "support/DeepFolder.h"
+#include "support/OpenFileLimit.h"
 #include "support/Unwritable.h"
 #include "support/WindowChecks.h"
 #include "support/WriteRefusingOpen.h"
@@ -493,6 +495,28 @@ TEST_F(StartupTest, ACommonDatabaseThatCannotBeOpenedEndsTheStartSayingWhyAndWhe
             EXPECT_TRUE(lines[1].contains(c.why)) << lines[1].constData();
         }
     }
+}
+
+// A program that may open no more files (a low `ulimit -n`) finds nothing wrong with the common
+// database: the person is told the limit, not sent to a backup of a good file.
+TEST_F(StartupTest, ACommonDatabaseTheProgramMayNotOpenForItsLimitOnFilesIsNotCalledDamaged)
+{
+    program->app.DataPath = folder.path();
+    {
+        const OpenFileLimit noMore(0);
+        EXPECT_FALSE(OpenCommonFile(*program));
+    }
+    EXPECT_TRUE(program->app.StartupFailed);
+    ASSERT_EQ(messages().size(), 1u);
+    const QString& text = messages()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("The database file \"%1\" cannot be opened: the program may open no "
+                                             "more files at once (Too many open files). Start the program again with a "
+                                             "higher limit on open files (ulimit -n)")
+                                  .arg(QDir::toNativeSeparators(folder.commonDbPath()))))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("damaged")) << text.toStdString();
+    EXPECT_FALSE(text.contains("backup")) << text.toStdString();
+    EXPECT_TRUE(OpenCommonFile(*program)) << "without the limit it opens";
 }
 
 // Another program (a database browser) holding the common database is not a damaged file: the

@@ -4,6 +4,7 @@
 #include "platform/net/TcpTransport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTcpServer>
@@ -153,3 +154,47 @@ TEST(TcpTransport, BothEndsGiveUpAConnectionSilentForTwoMinutes)
     }
 }
 #endif
+
+namespace {
+
+int openDescriptorCount()
+{
+    return int(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+}
+
+} // namespace
+
+// A call to a port where nothing listens is refused; one given up while it is still calling is
+// refused a moment later. Neither may keep its socket open: the session keeps the transports it
+// closed, and a guest who tries again and again before the host listens used to hold two more
+// descriptors with each try, until the program could open no more files.
+TEST(TcpTransport, ACallRefusedOrGivenUpHoldsNoDescriptor)
+{
+    if (!QDir(QStringLiteral("/proc/self/fd")).exists())
+        GTEST_SKIP() << "no list of this process's open files";
+    quint16 port = 0;
+    {
+        TcpListener vacant;
+        ASSERT_TRUE(vacant.listen(QHostAddress::LocalHost, 0));
+        port = vacant.port();
+    }
+    const int before = openDescriptorCount();
+    std::vector<std::unique_ptr<TcpTransport>> kept;
+    for (int round = 0; round < 5; ++round) {
+        auto refused = TcpTransport::connectTo(QStringLiteral("127.0.0.1"), port);
+        bool failed = false;
+        TcpTransport::Events events;
+        events.failed = [&failed](const QString&) { failed = true; };
+        refused->setEvents(events);
+        auto givenUp = TcpTransport::connectTo(QStringLiteral("127.0.0.1"), port);
+        givenUp->close();
+        ASSERT_TRUE(handleEventsUntil([&] { return failed; })) << "round " << round;
+        refused->close();
+        handleEventsUntil([] { return false; }, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // as the program's event loop does
+        kept.push_back(std::move(refused));
+        kept.push_back(std::move(givenUp));
+    }
+    EXPECT_EQ(openDescriptorCount(), before);
+}

@@ -22,6 +22,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/WriteAheadLog.h"
 #include "platform/db/WriteOpenRefusal.h"
+#include "platform/sys/FailureText.h"
 #include "platform/sys/FileSizeLimitSignal.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "program/Program.h"
@@ -326,7 +327,7 @@ int main(int argc, char* argv[])
         message = runner.endMessage();
         stoppingSide = runner.stoppingSide();
     } catch (const std::exception& error) {
-        return fail(QString::fromUtf8(error.what()));
+        return fail(failureText(error));
     }
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
 

@@ -14,6 +14,7 @@
 #include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/sys/FailureText.h"
 #include "platform/sys/FileSizeLimitSignal.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
@@ -283,7 +284,7 @@ int main(int argc, char** argv)
     try {
         return run(options);
     } catch (const std::exception& error) {
-        fail(QString::fromUtf8(error.what()));
+        fail(failureText(error));
         return 1;
     }
 }

@@ -20,6 +20,7 @@
 #include "game/setup/SetupMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/sys/FailureText.h"
 #include "program/Program.h"
 
 #include <QDir>
@@ -324,7 +325,7 @@ std::optional<PlayedGame> SeasonRunner::playNext()
             QString why = QStringLiteral("Game %1 (seed %2) stopped: %3")
                               .arg(played.GameID)
                               .arg(played.seed)
-                              .arg(QString::fromUtf8(failure.what()));
+                              .arg(failureText(failure));
             // What the set-up would have told a person often says why (a manager's row it could
             // not read).
             QStringList told = played.notes;

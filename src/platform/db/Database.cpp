@@ -7,6 +7,7 @@
 #include "platform/db/LogModeFile.h"
 #include "platform/db/LogWriteBatching.h"
 #include "platform/db/MissingField.h"
+#include "platform/db/OpenFileLimit.h"
 #include "platform/db/SharedLogIndex.h"
 #include "platform/db/SqliteMemory.h"
 #include "platform/db/Statement.h"
@@ -32,7 +33,10 @@ sqlite3* openConnection(const QString& path, int flags, const QByteArray& name =
     const int rc = sqlite3_open_v2(name.isEmpty() ? path.toUtf8().constData() : name.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        const int systemError = db ? sqlite3_system_errno(db) : 0;
         sqlite3_close(db);
+        if (isOpenFileLimit(systemError))
+            throw DbError::naming(DbErrorCode::CannotOpen, openFileLimitText(path, systemError));
         throw DbError(
             DbErrorCode::CannotOpen, QStringLiteral("Cannot open %1: %2").arg(path, openFailureReason(path, message)));
     }
@@ -81,7 +85,10 @@ std::unique_ptr<Database> Database::open(const QString& path)
     }
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        const int systemError = sqlite3_system_errno(db);
         sqlite3_close(db);
+        if ((rc & 0xff) == SQLITE_CANTOPEN && isOpenFileLimit(systemError))
+            throw DbError::naming(DbErrorCode::CannotOpen, openFileLimitText(path, systemError));
         const bool inUse = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
         throw DbError(inUse ? DbErrorCode::InUse : DbErrorCode::CannotOpen,
             QStringLiteral("Cannot open %1: %2").arg(path, inUse ? message : openFailureReason(path, message)));

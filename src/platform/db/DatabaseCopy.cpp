@@ -3,6 +3,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/OpenFileLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,8 @@ void copyDatabase(Database& source, const QString& copyPath, const QString& copy
         // The error's own text names the source and its journal, which were not at fault.
         const int systemError = sqlite3_system_errno(source.handle());
         const QString why = error.code() == DbErrorCode::DiskFull ? QStringLiteral("the disk is full")
+            : isOpenFileLimit(systemError) ? QStringLiteral("the program may open no more files at once: %1")
+                                                 .arg(QString::fromLocal8Bit(std::strerror(systemError)))
             : error.code() == DbErrorCode::CannotOpen
             ? QStringLiteral("the disk or its folder would not let it be made")
             : systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError))

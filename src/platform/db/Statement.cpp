@@ -3,6 +3,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/MissingField.h"
+#include "platform/db/OpenFileLimit.h"
 #include "platform/db/QueryColumns.h"
 #include "platform/db/WriteOpenRefusal.h"
 
@@ -99,6 +100,8 @@ DbError cantOpenError(sqlite3* db, const QString& text)
     const QString file = mainFileShown(db);
     if (file.isEmpty())
         return DbError(DbErrorCode::CannotOpen, text);
+    if (const int systemError = sqlite3_system_errno(db); isOpenFileLimit(systemError))
+        return DbError::naming(DbErrorCode::CannotOpen, openFileLimitText(file, systemError));
     const QString why = sqlite3_system_errno(db) == ENOENT ? QString() : systemReason(db);
     return DbError::naming(DbErrorCode::CannotOpen,
         QStringLiteral("The database file \"%1\" or its journal could not be opened%2: check the disk and that its "

@@ -65,10 +65,25 @@ void TcpTransport::peerGone()
     deliverWaiting();
 }
 
+namespace {
+
+// A socket that is not connected (a call refused, one not answered yet, a connection that ended)
+// has nothing left to send. It keeps its descriptor after a refusal until it is deleted, and one
+// only asked to close while still calling keeps it after the refusal that follows: each call the
+// person gave up would hold one for as long as the program runs.
+bool notConnected(const QTcpSocket& socket)
+{
+    const QAbstractSocket::SocketState state = socket.state();
+    return state != QAbstractSocket::ConnectedState && state != QAbstractSocket::ClosingState;
+}
+
+} // namespace
+
 TcpTransport::~TcpTransport()
 {
     context_.reset(); // no event reaches this transport any more
-    if (socket_->state() == QAbstractSocket::UnconnectedState) {
+    if (notConnected(*socket_)) {
+        socket_->abort();
         socket_->deleteLater();
         return;
     }
@@ -152,6 +167,13 @@ void TcpTransport::write(const QByteArray& bytes)
 void TcpTransport::close()
 {
     closed_ = true; // the events stay set: close() may be called from inside one of them
+    if (notConnected(*socket_)) {
+        // A refused call's socket keeps its descriptor until it goes; the transport keeps an empty one.
+        socket_->abort();
+        socket_->deleteLater();
+        socket_ = new QTcpSocket;
+        return;
+    }
     // What was written still goes out (a last QG); then the connection closes.
     socket_->disconnectFromHost();
 }

@@ -10,8 +10,10 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <numeric>
 
 #include <unistd.h>
@@ -356,12 +358,31 @@ bool rowsKept(const std::vector<lxw_worksheet*>& sheets)
     return true;
 }
 
+// The descriptors of the sheets' spill files, taken while the sheets still exist.
+std::vector<int> spillDescriptors(const std::vector<lxw_worksheet*>& sheets)
+{
+    std::vector<int> descriptors;
+    for (lxw_worksheet* sheet : sheets)
+        if (sheet->optimize_tmpfile)
+            descriptors.push_back(fileno(sheet->optimize_tmpfile));
+    return descriptors;
+}
+
+bool descriptorInFolder(int descriptor, const QString& inFolder)
+{
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(descriptor)).startsWith(inFolder);
+}
+
 // A workbook whose writing fails, or that is dropped, leaves the spill files of the sheets not
 // written yet open: their room would stay taken until the program ends, and the next export,
 // saved game or posting would find the disk fuller. What is still open in the workbook's own
-// folder is closed once the library is done with it.
-lxw_error closeWorkbook(lxw_workbook* workbook, const QString& folder, bool drop)
+// folder is closed once the library is done with it. The sheets' own files go first: where the
+// workbook failed because the program may open no more files, the listing of the open files
+// cannot be opened until they are closed.
+lxw_error closeWorkbook(
+    lxw_workbook* workbook, const std::vector<lxw_worksheet*>& sheets, const QString& folder, bool drop)
 {
+    const std::vector<int> spills = spillDescriptors(sheets);
     lxw_error closed = LXW_NO_ERROR;
     if (drop)
         lxw_workbook_free(workbook);
@@ -370,14 +391,31 @@ lxw_error closeWorkbook(lxw_workbook* workbook, const QString& folder, bool drop
     if (!drop && closed == LXW_NO_ERROR)
         return closed;
     const QString inFolder = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
+    for (int descriptor : spills)
+        if (descriptorInFolder(descriptor, inFolder))
+            ::close(descriptor);
     const QDir open(QStringLiteral("/proc/self/fd"));
     for (const QString& entry : open.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
         bool number = false;
         const int descriptor = entry.toInt(&number);
-        if (number && descriptor > 2 && QFile::symLinkTarget(open.filePath(entry)).startsWith(inFolder))
+        if (number && descriptor > 2 && descriptorInFolder(descriptor, inFolder))
             ::close(descriptor);
     }
     return closed;
+}
+
+// Why the library made no sheet: it opens a file for each sheet as it is added.
+QString sheetRefusal(const QString& name, int error)
+{
+    const QString refused = QStringLiteral("the sheet \"%1\" could not be added").arg(name);
+    if (error == EMFILE || error == ENFILE)
+        return refused
+            + QStringLiteral(": the program may open no more files at once (%1), and a workbook keeps one open for "
+                             "each of its sheets until it is written")
+                  .arg(QString::fromLocal8Bit(std::strerror(error)));
+    if (error != 0)
+        return refused + QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+    return refused;
 }
 
 } // namespace
@@ -410,10 +448,11 @@ XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets)
     std::vector<lxw_worksheet*> added;
     for (const XlsxOutSheet& out : sheets) {
         const QString name = xlsxSheetName(out.name(), result.sheetNames);
+        errno = 0;
         lxw_worksheet* sheet = workbook_add_worksheet(workbook, name.toUtf8().constData());
         if (!sheet) {
-            result.error = QStringLiteral("the sheet \"%1\" could not be added").arg(name);
-            closeWorkbook(workbook, folder.path(), true);
+            result.error = sheetRefusal(name, errno);
+            closeWorkbook(workbook, added, folder.path(), true);
             return result;
         }
         added.push_back(sheet);
@@ -439,13 +478,13 @@ XlsxWriteResult xlsxWorkbookBytes(const std::vector<XlsxOutSheet>& sheets)
                 result.picturesLeftOut << picture.path;
     }
     if (!rowsKept(added)) {
-        closeWorkbook(workbook, folder.path(), true);
+        closeWorkbook(workbook, added, folder.path(), true);
         result.error = QStringLiteral("the sheets' rows could not be written to the temporary folder %1 (the disk "
                                       "may be full)")
                            .arg(QDir::toNativeSeparators(folder.path()));
         return result;
     }
-    const lxw_error closed = closeWorkbook(workbook, folder.path(), false);
+    const lxw_error closed = closeWorkbook(workbook, added, folder.path(), false);
     if (failure == LXW_NO_ERROR)
         failure = closed;
     if (failure != LXW_NO_ERROR) {

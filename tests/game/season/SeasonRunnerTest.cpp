@@ -22,6 +22,7 @@
 #include <QDir>
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 namespace season_runner_tests {
@@ -247,6 +248,26 @@ TEST_F(PlayToRun, AGameStoppedAfterAManagersRowCouldNotBeReadTellsThatToo)
     EXPECT_TRUE(told.contains("\nBefore it, its set-up told: Computer Manager data error - contact Tarquel"))
         << told.toStdString();
     EXPECT_EQ(told.count("Computer Manager data error"), 1) << "told once, as each of its readings told it";
+}
+
+// A game that runs out of memory (a low `ulimit -v`) stops the run, saying so in words: the
+// allocation's own text, "std::bad_alloc", told the person nothing. Nothing of it is posted.
+TEST_F(PlayToRun, AGameThatRunsOutOfMemoryStopsTheRunSayingSo)
+{
+    const qint32 last = addGame("05/10/1985", visitors, home);
+    readLists();
+    SeasonRunOptions run = options(last);
+    run.seams = [](std::uint64_t) -> GameSeams { throw std::bad_alloc(); };
+
+    SeasonRunner runner(*program, run);
+    runner.run();
+    ASSERT_EQ(runner.endReason(), RunEnd::GameStopped);
+    ASSERT_TRUE(runner.endMessage());
+    const QString told = runner.endMessage()->text;
+    EXPECT_TRUE(told.contains(QStringLiteral("Game %1 (seed ").arg(last))) << told.toStdString();
+    EXPECT_TRUE(told.contains(") stopped: the program ran out of memory")) << told.toStdString();
+    EXPECT_FALSE(told.contains("bad_alloc")) << told.toStdString();
+    EXPECT_TRUE(playedGames().empty());
 }
 
 TEST_F(PlayToRun, ALeagueWithoutTheEraItsRulesUseEndsTheRunBeforeItsGame)

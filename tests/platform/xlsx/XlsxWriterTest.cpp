@@ -4,6 +4,7 @@
 #include "platform/xlsx/XlsxWriter.h"
 #include "platform/xlsx/XlsxWorkbook.h"
 #include "support/FileSizeLimit.h"
+#include "support/OpenFileLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -340,6 +341,38 @@ TEST(XlsxWriterFullDisk, AWorkbookThatCannotBeWrittenHoldsNoFileOpen)
     // With the room back the same sheets are written.
     EXPECT_TRUE(xlsxWorkbookBytes(sheets).bytes.has_value());
     EXPECT_EQ(openFiles(), before);
+}
+
+} // namespace xlsx_writer_tests
+
+namespace xlsx_writer_tests {
+
+// Each sheet holds a file open until the workbook is written. Under a limit on the files open
+// (a shell's `ulimit -n`) a sheet past it was refused without a reason, and the sheets added
+// before it stayed open: each failed export left the program fewer files to open, until even its
+// databases could not be opened.
+TEST(XlsxWriterOpenFileLimit, ASheetPastTheLimitIsToldAndLeavesNoFileOpen)
+{
+    if (!QDir(QStringLiteral("/proc/self/fd")).exists())
+        GTEST_SKIP() << "no list of this process's open files";
+    std::vector<XlsxOutSheet> sheets;
+    for (int s = 1; s <= 20; ++s)
+        sheets.emplace_back(QStringLiteral("Sheet %1").arg(s)).setText(1, 1, QStringLiteral("cell"));
+    const int before = openDescriptors();
+    for (int round = 0; round < 3; ++round) {
+        XlsxWriteResult result;
+        {
+            const OpenFileLimit limit(8);
+            result = xlsxWorkbookBytes(sheets);
+        }
+        EXPECT_FALSE(result.bytes.has_value());
+        EXPECT_TRUE(result.error.contains("could not be added: the program may open no more files at once (Too many "
+                                          "open files)"))
+            << result.error.toStdString();
+        EXPECT_EQ(openDescriptors(), before) << "round " << round;
+    }
+    EXPECT_TRUE(xlsxWorkbookBytes(sheets).bytes.has_value());
+    EXPECT_EQ(openDescriptors(), before);
 }
 
 } // namespace xlsx_writer_tests

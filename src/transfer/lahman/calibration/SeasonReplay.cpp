@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseCopy.h"
 #include "platform/db/DbError.h"
+#include "platform/sys/FailureText.h"
 #include "platform/sys/Paths.h"
 #include "program/HeadlessServices.h"
 #include "program/Program.h"
@@ -81,7 +82,7 @@ CopyResult playCopy(const QString& dataPath, const QString& seasonName, std::uin
         }
         result.leagues = seasonLeagueTotals(season);
     } catch (const std::exception& failure) {
-        result.error = QString::fromUtf8(failure.what());
+        result.error = failureText(failure);
     }
     return result;
 }
@@ -237,7 +238,7 @@ SeasonReplayResult replaySeason(Database& season, Database& common, const Season
             seeds.push_back(request.seeds[k / size_t(played)] * std::uint64_t(parts) + std::uint64_t(part));
         }
     } catch (const std::exception& failure) {
-        result.error = QString::fromUtf8(failure.what());
+        result.error = failureText(failure);
         return result;
     }
 

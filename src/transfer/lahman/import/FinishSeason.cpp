@@ -7,6 +7,7 @@
 #include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseCopy.h"
+#include "platform/sys/FailureText.h"
 #include "program/Program.h"
 #include "transfer/lahman/calibration/KeptPlayerRows.h"
 #include "transfer/lahman/calibration/ReplayCalibration.h"
@@ -57,7 +58,7 @@ public:
             transaction.commit();
             problems << report.problems;
         } catch (const std::exception& error) {
-            failure = QStringLiteral("%1 failed: %2").arg(withoutWait(caption), QString::fromUtf8(error.what()));
+            failure = QStringLiteral("%1 failed: %2").arg(withoutWait(caption), failureText(error));
         }
     }
 
@@ -110,8 +111,8 @@ QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun
         copyDatabase(*program.CommonDb, path, QStringLiteral("the working copy of the common database"));
         working = Database::open(path);
     } catch (const std::exception& error) {
-        run.problems << QStringLiteral("The year effects could not be calibrated by replay: %1")
-                            .arg(QString::fromUtf8(error.what()));
+        run.problems
+            << QStringLiteral("The year effects could not be calibrated by replay: %1").arg(failureText(error));
         return lines;
     }
     const auto tryEras = [&](const std::vector<EraCalibration>& tried) {
@@ -174,8 +175,8 @@ QStringList calibrateByReplaying(Program& program, SeasonBuild& build, FinishRun
         if (!outcome.error.isEmpty())
             run.problems << QStringLiteral("The year effects could not be calibrated by replay: %1").arg(outcome.error);
     } catch (const std::exception& error) {
-        run.problems << QStringLiteral("The year effects could not be calibrated by replay: %1")
-                            .arg(QString::fromUtf8(error.what()));
+        run.problems
+            << QStringLiteral("The year effects could not be calibrated by replay: %1").arg(failureText(error));
     }
     return lines;
 }
@@ -215,8 +216,7 @@ void GenerateComputerManagers(
         generators.endComputerManagers();
     } catch (const std::exception& error) {
         if (!run.failed())
-            run.failure
-                = QStringLiteral("Generating the computer managers failed: %1").arg(QString::fromUtf8(error.what()));
+            run.failure = QStringLiteral("Generating the computer managers failed: %1").arg(failureText(error));
     }
 }
 
@@ -337,7 +337,7 @@ FinishOutcome finishLahmanSeason(Program& program, SeasonBuild& build, const Fin
             }
         }
         build.discard();
-        outcome.error = QString::fromUtf8(error.what());
+        outcome.error = failureText(error);
         outcome.placingFailed = true;
         return outcome;
     }

@@ -5,6 +5,7 @@
 #include "data/roster/TeamVsTeam.h"
 #include "league/seasons/SeasonNames.h"
 #include "platform/db/Database.h"
+#include "platform/sys/FailureText.h"
 #include "program/Program.h"
 #include "transfer/lahman/calibration/LeagueTotals.h"
 #include "transfer/lahman/import/ClubDataCheck.h"
@@ -160,7 +161,7 @@ LahmanImportOutcome importLahmanSeason(Program& program, Database& lahman, const
         build->realTotals = realLeagueTotals(lahman, clubs);
         outcome.build = std::move(build);
     } catch (const std::exception& error) {
-        QString cause = QString::fromUtf8(error.what());
+        QString cause = failureText(error);
         if (!clubInHand.isEmpty())
             cause = clubInHand + QStringLiteral(": ") + cause;
         outcome.error = QLatin1String(BuildFailedMessage) + QLatin1Char('\n') + cause;

@@ -3,6 +3,7 @@
 
 #include "data/SeasonActivation.h"
 #include "platform/db/Database.h"
+#include "platform/sys/FailureText.h"
 #include "platform/sys/TextFiles.h"
 #include "program/Program.h"
 
@@ -45,7 +46,7 @@ FirstStartSeasonOutcome buildFirstStartSeason(
         outcome.built = outcome.road.built;
         outcome.error = outcome.road.error;
     } catch (const std::exception& failure) {
-        outcome.error = QString::fromUtf8(failure.what());
+        outcome.error = failureText(failure);
     }
     if (!outcome.built)
         CheckActiveSeason(program);

@@ -7,6 +7,7 @@
 #include "league/seasons/SeasonRemoval.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/sys/FailureText.h"
 #include "platform/sys/TextFiles.h"
 #include "program/Program.h"
 #include "settings/schedule/RetroScheduleImport.h"
@@ -50,7 +51,7 @@ public:
         try {
             error = step();
         } catch (const std::exception& failure) {
-            error = QString::fromUtf8(failure.what());
+            error = failureText(failure);
         }
         outcome_.steps.push_back({name, timer.elapsed()});
         if (error.isEmpty())

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <new>
+
 class RecordingGenerators : public SeasonGenerators {
 public:
     // One line per call: "splits", "ratings", "batter cells", "pitcher cells", "manager TEAM n DH".
@@ -16,6 +18,8 @@ public:
     SplitOptions splitsSeen;
     // A step of that name writes a row and then raises, so that its rollback shows.
     QString failingStep;
+    // The failing step runs out of memory instead of finding the disk full.
+    bool outOfMemory = false;
     QStringList problemsToReport;
 
     GeneratorReport generateSplits(GenerationContext& context, const SplitOptions& options) override
@@ -54,6 +58,8 @@ private:
         inputsSeen = context.inputs;
         if (!failingStep.isEmpty() && call.startsWith(failingStep)) {
             context.season.execute(QStringLiteral("UPDATE ZOLTBatters SET BuntRating = 'X'"));
+            if (outOfMemory)
+                throw std::bad_alloc();
             throw DbError(DbErrorCode::General, QStringLiteral("the disk is full"));
         }
         return {problemsToReport};

@@ -3,6 +3,7 @@
 #include "transfer/lahman/road/SeasonRoad.h"
 
 #include "../import/ImportFixture.h"
+#include "../import/RecordingGenerators.h"
 
 #include "platform/db/Database.h"
 #include "program/Program.h"
@@ -126,6 +127,35 @@ TEST(SeasonRoadRefusal, ASeasonThatCannotBePutInItsFolderIsToldSoAndLeavesNothin
     EXPECT_EQ(countRows(*program->CommonDb, "SeasonsDB"), 1);
     EXPECT_EQ(countRows(*program->CommonDb, "ZOLTYears"), eras);
     EXPECT_TRUE(QDir(target).isEmpty());
+    EXPECT_TRUE(temporaryBuildFiles(folder.data08()).isEmpty());
+}
+
+// A build that runs out of memory (a low `ulimit -v`) is told in words, not as "std::bad_alloc",
+// and leaves nothing: no season, no file, no year effect.
+TEST(SeasonRoadRefusal, ABuildThatRunsOutOfMemoryIsToldSoAndLeavesNothing)
+{
+    TestDataFolder folder;
+    folder.addSeason("Old Season", true);
+    auto program = folder.makeProgram();
+    program->CommonDb->execute("DELETE FROM ZOLTYears WHERE EraName LIKE '%1985%'");
+    const qint64 eras = countRows(*program->CommonDb, "ZOLTYears");
+    SeasonRoadRequest request;
+    request.lahmanFile = QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985/Teams.csv");
+    request.year = 1985;
+    request.seasonName = QStringLiteral("New");
+    RecordingGenerators generators;
+    generators.failingStep = QStringLiteral("pitcher cells");
+    generators.outOfMemory = true;
+    const SeasonRoadOutcome outcome = buildSeasonFromLahman(*program, request, generators);
+
+    EXPECT_FALSE(outcome.built);
+    EXPECT_TRUE(outcome.error.startsWith(QLatin1String(RoadStepFinish) + QStringLiteral(": ")))
+        << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("the program ran out of memory"))) << outcome.error.toStdString();
+    EXPECT_FALSE(outcome.error.contains(QStringLiteral("bad_alloc"))) << outcome.error.toStdString();
+    EXPECT_EQ(countRows(*program->CommonDb, "SeasonsDB"), 1);
+    EXPECT_EQ(countRows(*program->CommonDb, "ZOLTYears"), eras);
+    EXPECT_EQ(QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Old Season"});
     EXPECT_TRUE(temporaryBuildFiles(folder.data08()).isEmpty());
 }
 
