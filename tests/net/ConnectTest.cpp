@@ -132,6 +132,39 @@ TEST(HostAndJoin, TheGuestConnectsBothChannelsAndSaysHelloAfterTheHostSaysYes)
     EXPECT_EQ(host->guestHellos, 1);
 }
 
+TEST(HostAndJoin, AnAddressTypedWithLeadingZerosReachesTheHostItsNumbersName)
+{
+    // "010" is ten to the person; read as octal it is 8, another machine (or, as "08", none).
+    const struct {
+        const char* typed;
+        const char* listening;
+    } cases[] = {
+        {"127.000.000.010", "127.0.0.10"},
+        {"127.0.0.08", "127.0.0.8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Copies copies;
+        auto host = copies.copy();
+        auto guest = copies.copy();
+        host->session.startHosting(QStringLiteral("Release 13.4"));
+        guest->session.startJoining(QStringLiteral("Release 13.4"));
+        HostListener listener(host->session, copies.timers);
+        int hostConnected = 0;
+        listener.connected = [&] { ++hostConnected; };
+        ASSERT_EQ(listener.listen(QHostAddress(QLatin1String(c.listening)), 0), std::nullopt);
+        GuestJoin join(guest->session, copies.timers);
+        QString failure;
+        join.failed = [&](const QString& message) { failure = message; };
+        ASSERT_TRUE(Ipv4Check(QLatin1String(c.typed)));
+        join.join(QLatin1String(c.typed), listener.mainPort());
+        EXPECT_TRUE(pumpUntil(
+            copies.timers, [&] { return (host->guestHellos == 1 && hostConnected == 1) || !failure.isEmpty(); }));
+        EXPECT_EQ(host->guestHellos, 1);
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    }
+}
+
 TEST(HostAndJoin, TheHelloSentWhileThePersonIsStillAskedStartsTheStartUpAfterYes)
 {
     Copies copies;

@@ -1,5 +1,6 @@
 #include "net/connect/GuestJoin.h"
 
+#include "net/connect/Ipv4Check.h"
 #include "net/session/NetSession.h"
 #include "platform/net/TcpTransport.h"
 
@@ -22,7 +23,8 @@ GuestJoin::~GuestJoin()
 void GuestJoin::join(const QString& address, quint16 port)
 {
     cancel();
-    address_ = address;
+    // Called by its numbers as the person reads them, never as octal.
+    address_ = Ipv4Check(address) ? Ipv4Decimal(address) : address;
     waiting_ = true;
     Channel& main = session_.channel(NetChannel::Main);
     Channel& side = session_.channel(NetChannel::Side);
@@ -44,8 +46,8 @@ void GuestJoin::join(const QString& address, quint16 port)
     };
     main.failedEvent = failedEvent;
     side.failedEvent = failedEvent;
-    session_.attach(NetChannel::Main, TcpTransport::connectTo(address, port));
-    session_.attach(NetChannel::Side, TcpTransport::connectTo(address, quint16(port + 1)));
+    session_.attach(NetChannel::Main, TcpTransport::connectTo(address_, port));
+    session_.attach(NetChannel::Side, TcpTransport::connectTo(address_, quint16(port + 1)));
     deadline_ = timers_.start(kAnswerSeconds, [this] {
         deadline_ = 0;
         if (waiting_)
