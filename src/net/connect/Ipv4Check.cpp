@@ -18,3 +18,11 @@ bool Ipv4Check(const QString& text)
     }
     return true;
 }
+
+QString Ipv4Decimal(const QString& text)
+{
+    QStringList parts = text.split(QLatin1Char('.'));
+    for (QString& part : parts)
+        part = QString::number(part.toInt());
+    return parts.join(QLatin1Char('.'));
+}

@@ -4,3 +4,7 @@
 #include <QString>
 
 bool Ipv4Check(const QString& text);
+
+// The address of a text that Ipv4Check accepts, each number decimal and without leading zeros:
+// "192.168.001.010" is 192.168.1.10, where the socket layer would read 010 as octal, 8.
+QString Ipv4Decimal(const QString& text);
