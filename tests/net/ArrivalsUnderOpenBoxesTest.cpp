@@ -1,0 +1,121 @@
+// What the other copy does while a box of this copy stands open: a box runs the event loop, so the
+// session's messages, the link's loss and the windows' closing all happen under it, and its answer
+// must come back to a window and a game that are still there.
+#include "InternetWindowsGame.h"
+
+#include "game/save/SavedGame.h"
+#include "game/seams/GameFiles.h"
+#include "game/windows/frmGame.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace windowsgame;
+
+class ArrivalsUnderOpenBoxes : public InternetGameStart {
+protected:
+    RecordingMessageBoxes& boxes(WindowCopy& copy) { return *copy.copy.folder.fakes.messages; }
+
+    bool shown(WindowCopy& copy, const QString& text)
+    {
+        const auto& all = boxes(copy).shown;
+        return std::any_of(
+            all.begin(), all.end(), [&](const MessageBoxRequest& box) { return box.text.startsWith(text); });
+    }
+
+    // The game started from both copies' lineup windows, the guest managing `guestSide`.
+    void startGame(Side guestSide)
+    {
+        ASSERT_TRUE(loadGameToHost(host.program()));
+        hostAndJoin(guestSide);
+        ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
+        chooseLineup(*guest.lineupWindow);
+        guest.lineupWindow->cmdPlay->click();
+        ASSERT_TRUE(pumpUntil([&] { return host.lineupWindow->cmdPlay->isEnabled(); }));
+        chooseLineup(*host.lineupWindow);
+        host.lineupWindow->cmdPlay->click();
+        ASSERT_TRUE(pumpUntil([&] { return host.lineupWindow->gameScreen() && guest.lineupWindow->gameScreen(); }));
+    }
+
+    // The other copy gone as a killed program goes: its sockets closed. Runs as the box's own event
+    // loop would, until this copy has told its person and deleted what closed meanwhile.
+    void loseTheOtherCopy(WindowCopy& here)
+    {
+        WindowCopy& gone = &here == &host ? guest : host;
+        gone.copy.session.endInternetSession(SessionEnd::ConnectionBox);
+        const QString lost = QStringLiteral("An error has occurred with the Internet connection");
+        ASSERT_TRUE(pumpUntil([&] { return shown(here, lost); }));
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// Who is asked whether to quit, in which seating, and the answer given after the link went.
+struct QuitCase {
+    bool hostAsked;
+    Side guestSide;
+    MsgAnswer answer;
+};
+
+void PrintTo(const QuitCase& c, std::ostream* out)
+{
+    *out << (c.hostAsked ? "host" : "guest") << " asked, guest side " << (c.guestSide == Side::Home ? "H" : "V")
+         << (c.answer == MsgAnswer::Yes ? ", Yes" : ", No");
+}
+
+class TheQuitQuestion : public ArrivalsUnderOpenBoxes, public ::testing::WithParamInterface<QuitCase> { };
+
+INSTANTIATE_TEST_SUITE_P(ArrivalsUnderOpenBoxes, TheQuitQuestion,
+    ::testing::Values(QuitCase{true, Side::Home, MsgAnswer::Yes}, QuitCase{true, Side::Visitor, MsgAnswer::No},
+        QuitCase{false, Side::Home, MsgAnswer::No}, QuitCase{false, Side::Visitor, MsgAnswer::Yes}),
+    [](const ::testing::TestParamInfo<QuitCase>& info) {
+        const QuitCase& c = info.param;
+        return std::string(c.hostAsked ? "Host" : "Guest") + "AskedGuestOn" + (c.guestSide == Side::Home ? "Home" : "Visitor")
+            + (c.answer == MsgAnswer::Yes ? "Yes" : "No");
+    });
+
+TEST_P(TheQuitQuestion, TheLinkLostUnderItLeavesOnceItIsAnsweredAndKeepsTheHostsLostGame)
+{
+    const QuitCase c = GetParam();
+    startGame(c.guestSide);
+    if (HasFatalFailure())
+        return;
+    WindowCopy& asked = c.hostAsked ? host : guest;
+    QPointer<frmGame> screen(asked.lineupWindow->gameScreen());
+    const QString question = c.hostAsked ? QStringLiteral("Do you want to save the game in progress?")
+                                         : QStringLiteral("Are you sure that you want to quit the game?");
+    bool lost = false;
+    bool aliveUnderTheBox = false;
+    boxes(asked).whileShown = [&](const MessageBoxRequest& box) {
+        if (lost || !box.text.startsWith(question))
+            return;
+        lost = true;
+        loseTheOtherCopy(asked);
+        aliveUnderTheBox = !screen.isNull();
+        boxes(asked).answerNext(c.answer);
+    };
+    screen->cmdQuit->click();
+    ASSERT_TRUE(lost);
+    EXPECT_TRUE(aliveUnderTheBox) << "the screen stays until its question is answered";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_EQ(asked.menu.returns, 1);
+    EXPECT_FALSE(asked.program().app.InternetHost || asked.program().app.InternetGuest);
+    if (c.hostAsked) {
+        // Kept as the connection's box says, with the game's roles, whatever the answer to a
+        // question about a game that had gone.
+        ASSERT_TRUE(QFile::exists(SavedGamePath(asked.program())));
+        asked.program().pregame.InternetResume = true;
+        DiskGameFiles files;
+        const ResumeOutcome resumed = ResumeSavedGame(asked.program(), files);
+        ASSERT_TRUE(resumed.resumed) << resumed.message.toStdString();
+        EXPECT_EQ(asked.program().net.GuestTeamSide, c.guestSide == Side::Home ? "H" : "V");
+    }
+}
+
+} // namespace
