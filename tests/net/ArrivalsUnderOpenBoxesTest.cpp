@@ -3,11 +3,13 @@
 // must come back to a window and a game that are still there.
 #include "InternetWindowsGame.h"
 
+#include "game/rostergrids/RosterView.h"
 #include "game/save/SavedGame.h"
 #include "game/seams/GameFiles.h"
 #include "game/windows/frmGame.h"
 
 #include <QFile>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -75,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(ArrivalsUnderOpenBoxes, TheQuitQuestion,
         QuitCase{false, Side::Home, MsgAnswer::No}, QuitCase{false, Side::Visitor, MsgAnswer::Yes}),
     [](const ::testing::TestParamInfo<QuitCase>& info) {
         const QuitCase& c = info.param;
-        return std::string(c.hostAsked ? "Host" : "Guest") + "AskedGuestOn" + (c.guestSide == Side::Home ? "Home" : "Visitor")
-            + (c.answer == MsgAnswer::Yes ? "Yes" : "No");
+        return std::string(c.hostAsked ? "Host" : "Guest") + "AskedGuestOn"
+            + (c.guestSide == Side::Home ? "Home" : "Visitor") + (c.answer == MsgAnswer::Yes ? "Yes" : "No");
     });
 
 TEST_P(TheQuitQuestion, TheLinkLostUnderItLeavesOnceItIsAnsweredAndKeepsTheHostsLostGame)
@@ -116,6 +118,33 @@ TEST_P(TheQuitQuestion, TheLinkLostUnderItLeavesOnceItIsAnsweredAndKeepsTheHosts
         ASSERT_TRUE(resumed.resumed) << resumed.message.toStdString();
         EXPECT_EQ(asked.program().net.GuestTeamSide, c.guestSide == Side::Home ? "H" : "V");
     }
+}
+
+TEST_F(ArrivalsUnderOpenBoxes, TheLinkLostUnderALineupWindowsRefusalClosesItOnceTheDropIsThrough)
+{
+    // A batter dropped on the pitcher's row before the game is refused in a box; the link lost
+    // under it ends the game, whose lineup window goes once the drop is through.
+    ASSERT_TRUE(loadGameToHost(host.program()));
+    hostAndJoin(Side::Home);
+    ASSERT_TRUE(guest.lineupWindow);
+    QPointer<frmGameLineups> window = guest.lineupWindow;
+    bool lost = false;
+    bool aliveUnderTheBox = false;
+    boxes(guest).whileShown = [&](const MessageBoxRequest& box) {
+        if (lost || box.text != QLatin1String("Selected player cannot pitch."))
+            return;
+        lost = true;
+        loseTheOtherCopy(guest);
+        aliveUnderTheBox = !window.isNull();
+    };
+    window->tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+    dragToLineup(*window, QStringLiteral("HOM C2"), LineupPitcherRow);
+    ASSERT_TRUE(lost);
+    EXPECT_TRUE(aliveUnderTheBox);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(guest.menu.returns, 1);
+    EXPECT_FALSE(guest.program().app.InternetGuest);
 }
 
 } // namespace

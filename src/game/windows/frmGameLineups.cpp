@@ -36,8 +36,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabBar>
+
+#include <functional>
 
 namespace {
 
@@ -56,15 +59,28 @@ const QString BackgroundPicture = QStringLiteral("bright_orange_background.jpg")
 const QString DefaultLogo = QStringLiteral("TarquelBaseballLogo15b.jpg");
 
 // Questions beep first, as the game's questions do.
+// The window's boxes, each holding the window while it stands: a box runs the event loop, where a
+// lost connection or the opponent's leaving ends the game and closes the window.
 class LineupPrompter : public MessageBoxPrompter {
 public:
-    using MessageBoxPrompter::MessageBoxPrompter;
+    LineupPrompter(MessageBoxes& boxes, std::function<void()> holdWindow, std::function<void()> releaseWindow)
+        : MessageBoxPrompter(boxes)
+        , holdWindow_(std::move(holdWindow))
+        , releaseWindow_(std::move(releaseWindow))
+    {
+    }
     PromptAnswer ask(const Prompt& prompt) override
     {
         if (prompt.buttons != PromptButtons::OK)
             QApplication::beep();
+        holdWindow_();
+        const auto released = qScopeGuard(releaseWindow_);
         return MessageBoxPrompter::ask(prompt);
     }
+
+private:
+    std::function<void()> holdWindow_;
+    std::function<void()> releaseWindow_;
 };
 
 QLabel* label(const char* name, const QString& text, QWidget* parent)
@@ -127,7 +143,8 @@ frmGameLineups::frmGameLineups(Program& program, LineupWindowLinks links, QWidge
     , cmdViewDetails(button("cmdViewDetails", "View Lineup Details", this))
     , program_(program)
     , links_(std::move(links))
-    , prompter_(std::make_unique<LineupPrompter>(program.messages()))
+    , prompter_(std::make_unique<LineupPrompter>(
+          program.messages(), [this] { holdWhileUnderWay(); }, [this] { releaseWhenThrough(); }))
 {
     setObjectName(QStringLiteral("frmGameLineups"));
     setAttribute(Qt::WA_DeleteOnClose);

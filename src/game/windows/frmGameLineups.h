@@ -215,6 +215,10 @@ private:
 
     // frmGameLineupsCommands.cpp
     void cmdPlay_Click();
+    // What runs the event loop (Play's click, a box) holds the window: closed meanwhile, it is
+    // deleted once the last of them is through.
+    void holdWhileUnderWay();
+    void releaseWhenThrough();
     void cmdCancel_Click();
     void cmdViewDetails_Click();
     void sendOwnLineup(Side side);
@@ -249,8 +253,8 @@ private:
     bool settingUpSide_ = false;
     bool SortAscending = false;
     bool closing_ = false;
-    // Play's clicks under way (their boxes run the event loop), and whether the window was closed
-    // under one: it is deleted once they are through.
+    // Play's clicks and the window's boxes under way (they run the event loop), and whether the
+    // window was closed under one: it is deleted once they are through.
     int clicksUnderWay_ = 0;
     bool closedUnderClick_ = false;
     bool resumeFace_ = false;

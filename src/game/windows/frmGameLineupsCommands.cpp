@@ -39,21 +39,30 @@ bool frmGameLineups::event(QEvent* event)
     return handled;
 }
 
+void frmGameLineups::holdWhileUnderWay()
+{
+    if (clicksUnderWay_++ == 0)
+        setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void frmGameLineups::releaseWhenThrough()
+{
+    if (--clicksUnderWay_ > 0)
+        return;
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted once what is under way has returned to the event loop.
+    if (closedUnderClick_)
+        deleteLater();
+}
+
 void frmGameLineups::cmdPlay_Click()
 {
     if (!cmdPlay->isEnabled())
         return;
     // A box of Play runs the event loop, where a lost connection or the opponent's leaving ends
     // the game and closes this window: it goes once the click is through, not under it.
-    if (clicksUnderWay_++ == 0)
-        setAttribute(Qt::WA_DeleteOnClose, false);
-    const auto through = qScopeGuard([this] {
-        if (--clicksUnderWay_ > 0)
-            return;
-        setAttribute(Qt::WA_DeleteOnClose);
-        if (closedUnderClick_)
-            deleteLater();
-    });
+    holdWhileUnderWay();
+    const auto through = qScopeGuard([this] { releaseWhenThrough(); });
     if (!state_.inGameChange() && internet_.sendsOnly) {
         sendOwnLineup(*internet_.sendsOnly);
         return;
