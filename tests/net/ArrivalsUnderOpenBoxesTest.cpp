@@ -7,7 +7,10 @@
 #include "game/save/SavedGame.h"
 #include "game/seams/GameFiles.h"
 #include "game/windows/frmGame.h"
+#include "settings/game/windows/frmSettingsGame.h"
+#include "support/GameRecordText.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QTabBar>
 
@@ -42,6 +45,15 @@ protected:
         chooseLineup(*host.lineupWindow);
         host.lineupWindow->cmdPlay->click();
         ASSERT_TRUE(pumpUntil([&] { return host.lineupWindow->gameScreen() && guest.lineupWindow->gameScreen(); }));
+    }
+
+    // As pumpUntil, the sessions' clock moved on as it goes (the opponent's wait counted down).
+    bool playUntil(const std::function<bool()>& done)
+    {
+        return pumpUntil([&] {
+            harness.timers.now += 0.05;
+            return done();
+        });
     }
 
     // The other copy gone as a killed program goes: its sockets closed. Runs as the box's own event
@@ -145,6 +157,55 @@ TEST_F(ArrivalsUnderOpenBoxes, TheLinkLostUnderALineupWindowsRefusalClosesItOnce
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(guest.menu.returns, 1);
     EXPECT_FALSE(guest.program().app.InternetGuest);
+}
+
+TEST_F(ArrivalsUnderOpenBoxes, TheOpponentsPlayUnderTheSettingsWindowsQuestionClosesItOnceItIsAnswered)
+{
+    // The copy waiting for the opponent's play opens Game Settings from its game screen, changes a
+    // setting and presses Cancel; the opponent plays while the question whether to save stands.
+    for (WindowCopy* copy : {&host, &guest})
+        copy->lineups.screen.gameSettings
+            = [copy](frmGame& screen) -> QWidget* { return frmSettingsGame::openFromGame(copy->program(), screen); };
+    startGame(Side::Home);
+    if (HasFatalFailure())
+        return;
+    WindowCopy& waiting = host;
+    frmGame& holderScreen = *guest.lineupWindow->gameScreen();
+    frmGame& screen = *waiting.lineupWindow->gameScreen();
+    ASSERT_TRUE(guest.copy.session.holdsControl());
+    ASSERT_TRUE(playUntil([&] { return holderScreen.cmdPlay->isEnabled() && screen.chkSettings->isEnabled(); }))
+        << "holder's Play " << holderScreen.cmdPlay->isEnabled() << ", Game Settings "
+        << screen.chkSettings->isEnabled();
+    // The harness listens on a port of its own choosing; the window saves only a port it allows.
+    waiting.program().settings.InternetLocalPort = 51001;
+    screen.chkSettings->click();
+    QPointer<frmSettingsGame> settings;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<frmSettingsGame*>(widget); window && window->isVisible())
+            settings = window;
+    ASSERT_TRUE(settings);
+    const qint16 chances = waiting.program().settings.DisplayChances;
+    settings->chkResultChances->click();
+    bool played = false;
+    bool aliveUnderTheBox = false;
+    boxes(waiting).whileShown = [&](const MessageBoxRequest& box) {
+        if (played || !box.text.startsWith(QLatin1String("Game Play settings have changed")))
+            return;
+        played = true;
+        holderScreen.cmdPlay->click();
+        EXPECT_TRUE(playUntil([&] { return !settings || !settings->isVisible(); })) << "the play closes the window";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        aliveUnderTheBox = !settings.isNull();
+        boxes(waiting).answerNext(MsgAnswer::Yes);
+    };
+    settings->cmdCancel->click();
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(aliveUnderTheBox) << "the window stays until its question is answered";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(settings.isNull());
+    EXPECT_NE(waiting.program().settings.DisplayChances, chances) << "the answer Yes saved the change";
+    EXPECT_TRUE(screen.isEnabled());
+    EXPECT_EQ(gameRecordText(host.program().game).toStdString(), gameRecordText(guest.program().game).toStdString());
 }
 
 } // namespace

@@ -68,9 +68,9 @@ struct WindowCopy {
         };
         links.startupDone = [this](QWidget& window) {
             if (program().pregame.ResumingSavedGame)
-                lineupWindow = openInternetResumedGame(program(), links, {}, resumed.value_or(ResumedGameStart{}));
+                lineupWindow = openInternetResumedGame(program(), links, lineups, resumed.value_or(ResumedGameStart{}));
             else
-                lineupWindow = openInternetLineups(program(), links, {});
+                lineupWindow = openInternetLineups(program(), links, lineups);
             if (auto* host = qobject_cast<frmInternetHost*>(&window))
                 host->leaveForGame();
             else
@@ -85,6 +85,7 @@ struct WindowCopy {
     InternetChat chat;
     SessionGame game;
     InternetLinks links;
+    LineupWindowLinks lineups; // the game screen's own links (its report and settings windows)
     QPointer<frmGameLineups> lineupWindow;
     InternetGame* opened = nullptr;
     std::optional<ResumedGameStart> resumed; // the host's saved game read back

@@ -36,11 +36,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTabBar>
-
-#include <functional>
 
 namespace {
 
@@ -63,24 +60,21 @@ const QString DefaultLogo = QStringLiteral("TarquelBaseballLogo15b.jpg");
 // lost connection or the opponent's leaving ends the game and closes the window.
 class LineupPrompter : public MessageBoxPrompter {
 public:
-    LineupPrompter(MessageBoxes& boxes, std::function<void()> holdWindow, std::function<void()> releaseWindow)
+    LineupPrompter(MessageBoxes& boxes, DeletionHold& window)
         : MessageBoxPrompter(boxes)
-        , holdWindow_(std::move(holdWindow))
-        , releaseWindow_(std::move(releaseWindow))
+        , window_(window)
     {
     }
     PromptAnswer ask(const Prompt& prompt) override
     {
         if (prompt.buttons != PromptButtons::OK)
             QApplication::beep();
-        holdWindow_();
-        const auto released = qScopeGuard(releaseWindow_);
+        const DeletionHold::Scope held(window_);
         return MessageBoxPrompter::ask(prompt);
     }
 
 private:
-    std::function<void()> holdWindow_;
-    std::function<void()> releaseWindow_;
+    DeletionHold& window_;
 };
 
 QLabel* label(const char* name, const QString& text, QWidget* parent)
@@ -143,8 +137,7 @@ frmGameLineups::frmGameLineups(Program& program, LineupWindowLinks links, QWidge
     , cmdViewDetails(button("cmdViewDetails", "View Lineup Details", this))
     , program_(program)
     , links_(std::move(links))
-    , prompter_(std::make_unique<LineupPrompter>(
-          program.messages(), [this] { holdWhileUnderWay(); }, [this] { releaseWhenThrough(); }))
+    , prompter_(std::make_unique<LineupPrompter>(program.messages(), deletionHold_))
 {
     setObjectName(QStringLiteral("frmGameLineups"));
     setAttribute(Qt::WA_DeleteOnClose);

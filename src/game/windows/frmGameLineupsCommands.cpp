@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTabBar>
 
 namespace {
@@ -34,25 +33,8 @@ void hideMainWindow(Program& program)
 bool frmGameLineups::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Close && event->isAccepted() && clicksUnderWay_ > 0)
-        closedUnderClick_ = true;
+    deletionHold_.handled(*event);
     return handled;
-}
-
-void frmGameLineups::holdWhileUnderWay()
-{
-    if (clicksUnderWay_++ == 0)
-        setAttribute(Qt::WA_DeleteOnClose, false);
-}
-
-void frmGameLineups::releaseWhenThrough()
-{
-    if (--clicksUnderWay_ > 0)
-        return;
-    setAttribute(Qt::WA_DeleteOnClose);
-    // Deleted once what is under way has returned to the event loop.
-    if (closedUnderClick_)
-        deleteLater();
 }
 
 void frmGameLineups::cmdPlay_Click()
@@ -61,8 +43,7 @@ void frmGameLineups::cmdPlay_Click()
         return;
     // A box of Play runs the event loop, where a lost connection or the opponent's leaving ends
     // the game and closes this window: it goes once the click is through, not under it.
-    holdWhileUnderWay();
-    const auto through = qScopeGuard([this] { releaseWhenThrough(); });
+    const DeletionHold::Scope held(deletionHold_);
     if (!state_.inGameChange() && internet_.sendsOnly) {
         sendOwnLineup(*internet_.sendsOnly);
         return;
