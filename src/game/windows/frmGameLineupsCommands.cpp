@@ -32,8 +32,10 @@ void hideMainWindow(Program& program)
 
 bool frmGameLineups::event(QEvent* event)
 {
+    if (event->type() != QEvent::Close)
+        return QWidget::event(event);
     const bool handled = QWidget::event(event);
-    deletionHold_.handled(*event);
+    deletionHold_.closeHandled(*event);
     return handled;
 }
 

@@ -20,8 +20,8 @@ void DeletionHold::release()
         window_.deleteLater();
 }
 
-void DeletionHold::handled(const QEvent& event)
+void DeletionHold::closeHandled(const QEvent& close)
 {
-    if (holds_ > 0 && event.type() == QEvent::Close && event.isAccepted())
+    if (holds_ > 0 && close.isAccepted())
         closed_ = true;
 }

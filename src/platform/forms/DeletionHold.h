@@ -14,8 +14,9 @@ public:
     // Closed while held, the window is deleted once the last hold is released, not under it.
     void hold();
     void release();
-    // The window's event() tells each event after handling it.
-    void handled(const QEvent& event);
+    // The window's event() tells each Close event after handling it (and no other event: one may
+    // have deleted the window).
+    void closeHandled(const QEvent& close);
 
     // A hold for the life of a scope.
     class Scope {

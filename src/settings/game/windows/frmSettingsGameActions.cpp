@@ -241,8 +241,10 @@ void frmSettingsGame::showSample(int sample)
 
 bool frmSettingsGame::event(QEvent* event)
 {
+    if (event->type() != QEvent::Close)
+        return QWidget::event(event);
     const bool handled = QWidget::event(event);
-    deletionHold_.handled(*event);
+    deletionHold_.closeHandled(*event);
     return handled;
 }
 
