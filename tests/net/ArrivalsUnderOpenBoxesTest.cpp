@@ -3,16 +3,20 @@
 // must come back to a window and a game that are still there.
 #include "InternetWindowsGame.h"
 
+#include "app/ReportWindowLinks.h"
 #include "game/rostergrids/RosterView.h"
 #include "game/save/SavedGame.h"
 #include "game/seams/GameFiles.h"
 #include "game/windows/frmGame.h"
+#include "reports/windows/ReportWindows.h"
 #include "settings/game/windows/frmSettingsGame.h"
 #include "support/GameRecordText.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +159,36 @@ TEST_F(ArrivalsUnderOpenBoxes, TheLinkLostUnderALineupWindowsRefusalClosesItOnce
     EXPECT_TRUE(aliveUnderTheBox);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(guest.menu.returns, 1);
+    EXPECT_FALSE(guest.program().app.InternetGuest);
+}
+
+TEST_F(ArrivalsUnderOpenBoxes, TheLinkLostUnderTheGuestsMissingReportBoxLeavesOnceTheLinksClickIsThrough)
+{
+    // The guest clicks the standings link of its game screen and is told the page did not come;
+    // the host's program is killed before the box is answered.
+    ReportWindows reports;
+    plugReportLinks(guest.lineups.screen, guest.program(), reports);
+    startGame(Side::Home);
+    if (HasFatalFailure())
+        return;
+    QPointer<frmGame> screen(guest.lineupWindow->gameScreen());
+    guest.program().net.GuestPages = {};
+    ASSERT_TRUE(screen->lblStandings->isEnabled());
+    bool lost = false;
+    bool aliveUnderTheBox = false;
+    boxes(guest).whileShown = [&](const MessageBoxRequest& box) {
+        if (lost || box.text != QLatin1String("Report not available to Internet Guest - file not found"))
+            return;
+        lost = true;
+        loseTheOtherCopy(guest);
+        aliveUnderTheBox = !screen.isNull();
+    };
+    QTest::mouseClick(screen->lblStandings, Qt::LeftButton);
+    ASSERT_TRUE(lost);
+    EXPECT_TRUE(aliveUnderTheBox) << "the screen stays until the link's click is through";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
     EXPECT_EQ(guest.menu.returns, 1);
     EXPECT_FALSE(guest.program().app.InternetGuest);
 }

@@ -368,6 +368,7 @@ void frmGame::reportLinkClicked(ReportLink link)
     // own report windows would end the report's way back to it.
     reportUp_ = true;
     setEnabled(false);
+    const DeletionHold::Scope held(deletionHold_);
     links_.openReport(*this, link);
 }
 
