@@ -352,7 +352,7 @@ void frmGame::leaveGame()
     if (left_)
         return;
     GameState& game = program_.game;
-    if (game.EngineBusy) {
+    if (game.EngineBusy || quitAsking_) {
         leaveRequested_ = true;
         return;
     }

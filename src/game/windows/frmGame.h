@@ -8,6 +8,7 @@
 #include "game/windows/FieldLabels.h"
 #include "game/windows/GameScreenLinks.h"
 #include "game/windows/PlayPrompt.h"
+#include "platform/forms/DeletionHold.h"
 
 #include <QPointer>
 #include <QRect>
@@ -224,6 +225,7 @@ public:
     void openLineupScreen(Side side, LineupChangeReason reason) override;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -327,6 +329,8 @@ private:
     QPointer<frmReminder> reminder_;
     QPointer<frmScoreSheet> scoreSheet_;
     QPointer<QWidget> gameSettings_; // opened from this screen
+    // Held by a report link's click, whose box runs the event loop (an internet game may end in it).
+    DeletionHold deletionHold_{*this};
     Qt::WindowStates GameWindowState; // the state the screen had when a report link was clicked
     bool reportUp_ = false; // a report opened from a link holds the screen until it goes back
 

@@ -56,15 +56,25 @@ const QString BackgroundPicture = QStringLiteral("bright_orange_background.jpg")
 const QString DefaultLogo = QStringLiteral("TarquelBaseballLogo15b.jpg");
 
 // Questions beep first, as the game's questions do.
+// The window's boxes, each holding the window while it stands: a box runs the event loop, where a
+// lost connection or the opponent's leaving ends the game and closes the window.
 class LineupPrompter : public MessageBoxPrompter {
 public:
-    using MessageBoxPrompter::MessageBoxPrompter;
+    LineupPrompter(MessageBoxes& boxes, DeletionHold& window)
+        : MessageBoxPrompter(boxes)
+        , window_(window)
+    {
+    }
     PromptAnswer ask(const Prompt& prompt) override
     {
         if (prompt.buttons != PromptButtons::OK)
             QApplication::beep();
+        const DeletionHold::Scope held(window_);
         return MessageBoxPrompter::ask(prompt);
     }
+
+private:
+    DeletionHold& window_;
 };
 
 QLabel* label(const char* name, const QString& text, QWidget* parent)
@@ -127,7 +137,7 @@ frmGameLineups::frmGameLineups(Program& program, LineupWindowLinks links, QWidge
     , cmdViewDetails(button("cmdViewDetails", "View Lineup Details", this))
     , program_(program)
     , links_(std::move(links))
-    , prompter_(std::make_unique<LineupPrompter>(program.messages()))
+    , prompter_(std::make_unique<LineupPrompter>(program.messages(), deletionHold_))
 {
     setObjectName(QStringLiteral("frmGameLineups"));
     setAttribute(Qt::WA_DeleteOnClose);

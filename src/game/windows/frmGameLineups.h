@@ -11,6 +11,7 @@
 #include "game/seams/GameSeams.h"
 #include "game/seams/GameView.h"
 #include "game/windows/GameScreenLinks.h"
+#include "platform/forms/DeletionHold.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -232,6 +233,8 @@ private:
     LineupWindowLinks links_;
     LineupWindowInternet internet_;
     std::unique_ptr<GameRandom> random_;
+    // Held by Play's clicks and the window's boxes, which run the event loop.
+    DeletionHold deletionHold_{*this};
     std::unique_ptr<Prompter> prompter_;
     LineupWindowState state_;
     RosterViewState rosterState_;
@@ -249,10 +252,6 @@ private:
     bool settingUpSide_ = false;
     bool SortAscending = false;
     bool closing_ = false;
-    // Play's clicks under way (their boxes run the event loop), and whether the window was closed
-    // under one: it is deleted once they are through.
-    int clicksUnderWay_ = 0;
-    bool closedUnderClick_ = false;
     bool resumeFace_ = false;
     bool resumeChangeBegun_ = false;
     int ScreenWidthPixels = 0;

@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTabBar>
 
 namespace {
@@ -33,9 +32,10 @@ void hideMainWindow(Program& program)
 
 bool frmGameLineups::event(QEvent* event)
 {
+    if (event->type() != QEvent::Close)
+        return QWidget::event(event);
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Close && event->isAccepted() && clicksUnderWay_ > 0)
-        closedUnderClick_ = true;
+    deletionHold_.closeHandled(*event);
     return handled;
 }
 
@@ -45,15 +45,7 @@ void frmGameLineups::cmdPlay_Click()
         return;
     // A box of Play runs the event loop, where a lost connection or the opponent's leaving ends
     // the game and closes this window: it goes once the click is through, not under it.
-    if (clicksUnderWay_++ == 0)
-        setAttribute(Qt::WA_DeleteOnClose, false);
-    const auto through = qScopeGuard([this] {
-        if (--clicksUnderWay_ > 0)
-            return;
-        setAttribute(Qt::WA_DeleteOnClose);
-        if (closedUnderClick_)
-            deleteLater();
-    });
+    const DeletionHold::Scope held(deletionHold_);
     if (!state_.inGameChange() && internet_.sendsOnly) {
         sendOwnLineup(*internet_.sendsOnly);
         return;

@@ -56,6 +56,15 @@ void frmGame::connectControls()
         unplugged->setEnabled(false);
 }
 
+bool frmGame::event(QEvent* event)
+{
+    if (event->type() != QEvent::Close)
+        return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    deletionHold_.closeHandled(*event);
+    return handled;
+}
+
 bool frmGame::eventFilter(QObject* watched, QEvent* event)
 {
     if (popupEvent(watched, event))

@@ -229,17 +229,25 @@ bool frmGame::quitGame()
 {
     if (!engine_ || left_ || gameEnded())
         return false;
-    // A watched game waits for the answer.
-    quitAsking_ = true;
-    const auto asked = qScopeGuard([this] { quitAsking_ = false; });
     GameSeams& seams = engine_->seams();
     seams.sound->stop();
     const bool guest = program_.app.InternetGuest;
     const PreGame& pregame = program_.pregame;
     const LeagueRules& rules = program_.rules;
     QApplication::beep();
-    const PromptAnswer answer
-        = seams.prompter->ask(QuitQuestion(guest, pregame.ExhibitionGame, rules.TourneyMode != 0, rules.TourneyType));
+    const PromptAnswer answer = [&] {
+        // A watched game waits for the answer, and so does a leave that comes under the question.
+        quitAsking_ = true;
+        const auto asked = qScopeGuard([this] { quitAsking_ = false; });
+        return seams.prompter->ask(
+            QuitQuestion(guest, pregame.ExhibitionGame, rules.TourneyMode != 0, rules.TourneyType));
+    }();
+    // The game ended under the question (its internet connection lost): the answer was about a
+    // game that has gone, and the game leaves as its end said.
+    if (std::exchange(leaveRequested_, false)) {
+        leaveGame();
+        return left_;
+    }
     if (guest) {
         if (answer != PromptAnswer::Yes)
             return false;
@@ -360,6 +368,7 @@ void frmGame::reportLinkClicked(ReportLink link)
     // own report windows would end the report's way back to it.
     reportUp_ = true;
     setEnabled(false);
+    const DeletionHold::Scope held(deletionHold_);
     links_.openReport(*this, link);
 }
 

@@ -8,7 +8,7 @@
 //           [--chat-in INNING] [--decisions] [--steal-with-control]
 //           [--look-at-sheets] [--decline-once] [--game-date MM/DD/YYYY] [--game-id N]
 //           [--lineup WORD] [--then-season NAME] [--cancel-lineups] [--exhibition-after]
-//           [--post-season] [--look-at-reports]
+//           [--post-season] [--look-at-reports] [--box-delay MS]
 //
 // The data folder is TARQUEL_DATA_DIR's, as for the program. The copy writes its journal and its
 // results into FOLDER and leaves through the main menu's exit once its game is over.
@@ -104,6 +104,8 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.stealWithControl = true;
         } else if (is("--look-at-sheets")) {
             plan.lookAtSheets = true;
+        } else if (is("--box-delay") && valued) {
+            plan.boxDelayMs = QString::fromLocal8Bit(argv[++i]).toInt();
         } else if (is("--reliever-limit") && valued) {
             plan.relieverLimit = QString::fromLocal8Bit(argv[++i]).toInt();
         } else {
@@ -126,7 +128,7 @@ int main(int argc, char** argv)
             "[--decisions] [--steal-with-control] [--look-at-sheets] "
             "[--decline-once] [--game-date MM/DD/YYYY] [--game-id N] [--lineup WORD] [--then-season NAME] "
             "[--cancel-lineups] "
-            "[--exhibition-after] [--post-season] [--look-at-reports]\n");
+            "[--exhibition-after] [--post-season] [--look-at-reports] [--box-delay MS]\n");
         return 2;
     }
     QTemporaryDir runtime;

@@ -2,6 +2,7 @@
 // few sound switches, opened from the main menu or from the game screen during a game.
 #pragma once
 
+#include "platform/forms/DeletionHold.h"
 #include "settings/game/GameSettingsForm.h"
 
 #include <QPointer>
@@ -97,6 +98,9 @@ public:
     CommandButton* const cmdSave;
     CommandButton* const cmdCancel;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void buildLayout();
     void connectControls();
@@ -118,6 +122,9 @@ private:
 
     Program& program_;
     QPointer<frmGame> gameScreen_;
+    // Held while a box or the colour dialog stands open: the opponent's play in an internet game
+    // closes the window under it.
+    DeletionHold deletionHold_{*this};
     ColorChooser chooseColor_;
     GameSettingsForm shown_; // what the window opened with
     std::array<ColorPair, ColorSampleCount> samples_{};

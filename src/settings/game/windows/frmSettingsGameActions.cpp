@@ -239,8 +239,18 @@ void frmSettingsGame::showSample(int sample)
     setForeColor(*label, std::uint32_t(pair.fore));
 }
 
+bool frmSettingsGame::event(QEvent* event)
+{
+    if (event->type() != QEvent::Close)
+        return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    deletionHold_.closeHandled(*event);
+    return handled;
+}
+
 void frmSettingsGame::chooseSampleColor(int sample, bool back)
 {
+    const DeletionHold::Scope held(deletionHold_);
     ColorPair& pair = samples_[size_t(sample)];
     const auto chosen = chooseColor_(back ? pair.back : pair.fore);
     if (!chosen)
@@ -344,12 +354,14 @@ bool frmSettingsGame::save()
 
 void frmSettingsGame::saveClicked()
 {
+    const DeletionHold::Scope held(deletionHold_);
     if (save())
         leave(true);
 }
 
 void frmSettingsGame::cancelClicked()
 {
+    const DeletionHold::Scope held(deletionHold_);
     if (GameSettingsChanged) {
         const MsgAnswer answer = askToSaveChanges(program_, QStringLiteral("Game Play settings have changed"), Title);
         if (answer == MsgAnswer::Yes) {
