@@ -197,6 +197,28 @@ TEST_F(TourneySetupWindow, AFinishThatFailsSaysSoAndKeepsTheWindowAndTheSeason)
     EXPECT_EQ(returned, 0);
 }
 
+// The calendar offers days up to 12/31/9999: a bracket whose last game would fall after it is
+// refused at Finish and nothing is built; one that ends on it is built.
+TEST_F(TourneySetupWindow, ABracketThatWouldRunPastTheLastDayADateHoldsIsRefused)
+{
+    open();
+    window->cmbNbrTeams->setCurrentIndex(0);
+    place("Test Team 3", 0);
+    place("Test Team 6", 1);
+    window->cmbNbrGames[0]->setCurrentIndex(1); // three games, over four days
+    window->Calendar->setSelectedDate(QDate(9999, 12, 29));
+    press(window->chkFinish);
+    EXPECT_EQ(boxes().last().text,
+        "The tourney's games would run past 12/31/9999. Please choose an earlier First Round Start Date.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneySchedule"), 0);
+    EXPECT_EQ(program->rules.TourneyMode, 0);
+    EXPECT_TRUE(window->isVisible());
+
+    window->Calendar->setSelectedDate(QDate(9999, 12, 28));
+    press(window->chkFinish);
+    EXPECT_EQ(db().scalar("SELECT GameDate FROM TourneySchedule ORDER BY GameID DESC LIMIT 1").toText(), "12/31/9999");
+}
+
 TEST_F(TourneySetupWindow, APostSeasonListsTheTeamsByRecordAndRefusesAnEarlyStart)
 {
     program->flags.PostSeasonSetup = true;
