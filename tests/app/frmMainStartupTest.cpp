@@ -501,6 +501,8 @@ TEST_F(StartupTest, ACommonDatabaseThatCannotBeOpenedEndsTheStartSayingWhyAndWhe
 // database: the person is told the limit, not sent to a backup of a good file.
 TEST_F(StartupTest, ACommonDatabaseTheProgramMayNotOpenForItsLimitOnFilesIsNotCalledDamaged)
 {
+    if (typeChecksNeedAFreeDescriptor)
+        GTEST_SKIP() << "the sanitizer's type checks need a free descriptor";
     program->app.DataPath = folder.path();
     {
         const OpenFileLimit noMore(0);

@@ -16,6 +16,21 @@ inline int openDescriptors()
         QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
 }
 
+// The sanitizer build's type checks open a pipe to test whether an object's memory can be read: at
+// a limit reached they fail, and a virtual call on a sound object is told as one on a bad object.
+// A test whose code under the limit makes such a call skips there.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool typeChecksNeedAFreeDescriptor = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool typeChecksNeedAFreeDescriptor = true;
+#else
+inline constexpr bool typeChecksNeedAFreeDescriptor = false;
+#endif
+#else
+inline constexpr bool typeChecksNeedAFreeDescriptor = false;
+#endif
+
 class OpenFileLimit {
 public:
     explicit OpenFileLimit(int room)

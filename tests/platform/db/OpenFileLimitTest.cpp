@@ -48,6 +48,8 @@ TEST_F(OpenFileLimitTest, AnOpenPastTheLimitSaysSoAndNamesTheFile)
 // as that, not as a disk or folder that would not let it be made.
 TEST_F(OpenFileLimitTest, ACopyPastTheLimitSaysSo)
 {
+    if (typeChecksNeedAFreeDescriptor)
+        GTEST_SKIP() << "the sanitizer's type checks need a free descriptor";
     createPlayers();
     const QString copy = dir.filePath(QStringLiteral("copy.mdb"));
     try {
