@@ -12,6 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 // Handles socket events and runs what is due on the manual clock, without moving it, until
@@ -43,6 +50,39 @@ struct Copies {
     std::unique_ptr<NetCopy> copy() { return std::make_unique<NetCopy>(timers, folder.path(), NetTimings{}); }
     ManualTimers timers;
     QTemporaryDir folder;
+};
+
+// A port on the loopback whose calls go unanswered, as a machine's that drops them: it listens
+// with its queue of calls full and never takes one. False when the port is taken.
+class UnansweredPort {
+public:
+    explicit UnansweredPort(quint16 port)
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        open_ = ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+            && ::listen(listener_, 0) == 0;
+        for (int i = 0; open_ && i < 3; ++i) {
+            const int caller = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(caller, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            fillers_.push_back(caller);
+        }
+    }
+    ~UnansweredPort()
+    {
+        for (int caller : fillers_)
+            ::close(caller);
+        ::close(listener_);
+    }
+    bool open() const { return open_; }
+
+private:
+    int listener_ = -1;
+    bool open_ = false;
+    std::vector<int> fillers_;
 };
 
 } // namespace
@@ -126,7 +166,8 @@ TEST(HostAndJoin, TheGuestConnectsBothChannelsAndSaysHelloAfterTheHostSaysYes)
     second.failed = [&](const QString& message) { refusal = message; };
     second.join(QStringLiteral("127.0.0.1"), port);
     ASSERT_TRUE(pumpUntil(copies.timers, [&] { return !refusal.isEmpty(); }));
-    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Unable to connect to host 127.0.0.1: "))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Unable to connect to host 127.0.0.1 on port ")))
+        << refusal.toStdString();
     EXPECT_FALSE(second.waiting());
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(host->guestHellos, 1);
@@ -162,6 +203,70 @@ TEST(HostAndJoin, AnAddressTypedWithLeadingZerosReachesTheHostItsNumbersName)
             copies.timers, [&] { return (host->guestHellos == 1 && hostConnected == 1) || !failure.isEmpty(); }));
         EXPECT_EQ(host->guestHellos, 1);
         EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    }
+}
+
+TEST(HostAndJoin, AHostWhoseSecondPortCannotBeReachedIsToldAndNeverHearsTheHello)
+{
+    // A router that passes the first port alone: the second refuses the call, or drops it, and
+    // the join's wait runs out, the host closing the silent caller first or not.
+    enum class Second { Refused, UnansweredUntilTheWaitEnds, UnansweredUntilTheHostCloses };
+    for (const Second second :
+        {Second::Refused, Second::UnansweredUntilTheWaitEnds, Second::UnansweredUntilTheHostCloses}) {
+        SCOPED_TRACE(int(second));
+        Copies copies;
+        auto guest = copies.copy();
+        guest->session.startJoining(QStringLiteral("Release 13.4"));
+        TcpListener main;
+        QByteArray heard;
+        std::vector<std::unique_ptr<TcpTransport>> callers;
+        main.accepted = [&](std::unique_ptr<TcpTransport> caller) {
+            Transport::Events events;
+            events.received = [&](const QByteArray& bytes) { heard += bytes; };
+            caller->setEvents(std::move(events));
+            callers.push_back(std::move(caller));
+        };
+        ASSERT_TRUE(main.listen(QHostAddress::LocalHost, 0));
+        const quint16 sidePort = quint16(main.port() + 1);
+        std::optional<UnansweredPort> dropping;
+        if (second != Second::Refused) {
+            dropping.emplace(sidePort);
+            if (!dropping->open())
+                continue; // another program holds it
+        }
+        GuestJoin join(guest->session, copies.timers);
+        QString failure;
+        join.failed = [&](const QString& message) { failure = message; };
+        join.join(QStringLiteral("127.0.0.1"), main.port());
+        ASSERT_TRUE(pumpUntil(copies.timers, [&] { return !callers.empty(); }));
+        const QString unanswered = QStringLiteral("The host 127.0.0.1 did not answer on port %1.").arg(sidePort);
+        switch (second) {
+        case Second::Refused:
+            ASSERT_TRUE(pumpUntil(copies.timers, [&] { return !failure.isEmpty(); }));
+            EXPECT_TRUE(
+                failure.startsWith(QStringLiteral("Unable to connect to host 127.0.0.1 on port %1: ").arg(sidePort)))
+                << failure.toStdString();
+            break;
+        case Second::UnansweredUntilTheWaitEnds:
+            handleEventsFor(300);
+            EXPECT_TRUE(join.waiting());
+            copies.timers.advance(GuestJoin::kAnswerSeconds);
+            EXPECT_EQ(failure, unanswered);
+            break;
+        case Second::UnansweredUntilTheHostCloses:
+            handleEventsFor(300);
+            callers.front()->close();
+            handleEventsFor(300);
+            EXPECT_TRUE(failure.isEmpty()) << "the second port may yet answer";
+            copies.timers.advance(GuestJoin::kAnswerSeconds);
+            EXPECT_EQ(failure, unanswered);
+            break;
+        }
+        handleEventsFor(200);
+        EXPECT_TRUE(heard.isEmpty()) << "a hello starts the host's start-up: " << heard.toStdString();
+        EXPECT_TRUE(guest->fakes.messages->shown.empty()) << "no connection box besides the join's own";
+        EXPECT_FALSE(join.waiting());
+        EXPECT_FALSE(guest->session.channel(NetChannel::Main).attached());
     }
 }
 

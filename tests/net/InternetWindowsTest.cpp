@@ -208,7 +208,7 @@ TEST_F(InternetWindows, TwoCopiesConnectFromTheirWindowsAndASecondCallerIsRefuse
     second->txtIPAddress->setText(QStringLiteral("127.0.0.1"));
     second->chkJoin->click();
     ASSERT_TRUE(pumpUntil([&] { return second->chkJoin->isEnabled(); }));
-    EXPECT_TRUE(intruder.boxes().last().text.startsWith("Unable to connect to host 127.0.0.1: "))
+    EXPECT_TRUE(intruder.boxes().last().text.startsWith("Unable to connect to host 127.0.0.1 on port "))
         << intruder.boxes().last().text.toStdString();
     EXPECT_FALSE(intruder.program->app.InternetGuest);
     EXPECT_EQ(host.guestsConnected, 1);

@@ -1,5 +1,5 @@
 // The guest's connection to the host: both channels to the typed address, the hello with the
-// protocol version as soon as the main channel is up, and a clear end when the host cannot be
+// protocol version as soon as both are up, and a clear end when the host cannot be
 // reached (a socket error, or no answer within the time-out) or closes the call without taking it.
 #pragma once
 
@@ -27,10 +27,13 @@ public:
     // The host could not be reached, or closed the call before taking it: the message to show;
     // both channels are closed.
     std::function<void(const QString&)> failed;
-    // The main channel is up and the hello has gone.
+    // Both channels are up and the hello has gone.
     std::function<void()> connected;
 
 private:
+    void bothUp();
+    void hostClosedMain();
+    QString notAccepted() const;
     void fail(const QString& message);
 
     NetSession& session_;
@@ -38,4 +41,7 @@ private:
     QString address_;
     quint64 deadline_ = 0;
     bool waiting_ = false;
+    bool mainUp_ = false;
+    bool sideUp_ = false;
+    bool mainClosed_ = false; // by the host, before the hello
 };
