@@ -139,6 +139,35 @@ TEST(Session, AStartupRecordNothingHereTakesIsRefusedNotAcknowledged)
     EXPECT_EQ(pair.guest->ended, std::vector<SessionEnd>{SessionEnd::ConnectionBox});
 }
 
+TEST(Session, TheSideChannelClosedAloneIsTheConnectionLostOnceTheOtherCopyHasBeenHeard)
+{
+    // Control and its hand-backs travel on the side channel: without it both copies would wait for
+    // each other for good. Before anything has come, hosting and joining deal with the call.
+    for (const bool heard : {true, false}) {
+        for (const bool guestCloses : {true, false}) {
+            SCOPED_TRACE(std::string(guestCloses ? "the guest closes" : "the host closes")
+                + (heard ? ", heard" : ", nothing heard"));
+            SessionPair pair;
+            NetCopy& closer = guestCloses ? *pair.guest : *pair.host;
+            NetCopy& told = guestCloses ? *pair.host : *pair.guest;
+            if (heard) {
+                closer.session.send(BareMessage{MessageCode::AKG});
+                pair.settle();
+            }
+            closer.session.channel(NetChannel::Side).close();
+            pair.settle();
+            if (heard) {
+                ASSERT_FALSE(told.fakes.messages->shown.empty());
+                EXPECT_TRUE(told.fakes.messages->last().text.contains(QStringLiteral(" (Connection Lost) ")));
+                EXPECT_EQ(told.ended, std::vector<SessionEnd>{SessionEnd::ConnectionBox});
+            } else {
+                EXPECT_TRUE(told.fakes.messages->shown.empty());
+                EXPECT_TRUE(told.ended.empty());
+            }
+        }
+    }
+}
+
 TEST(Session, ALateOrStrayAcknowledgementCompletesNothing)
 {
     SessionPair pair;

@@ -61,12 +61,16 @@ void NetSession::wireChannel(Channel& channel)
             InternetConnectionError();
         });
     };
-    // The other copy going away is told once, after whatever it sent before it went.
-    if (kind == NetChannel::Main)
-        channel.closed = [this] {
-            inbound_.push_back({NetChannel::Main, {}, true});
-            scheduleDelivery();
-        };
+    // The other copy going away is told once, after whatever it sent before it went. The side
+    // channel carries control and its hand-backs: once the other copy has been heard from, losing
+    // that channel alone leaves both copies waiting for a hand-back that cannot come. Before,
+    // hosting and joining deal with it.
+    channel.closed = [this, kind] {
+        if (kind == NetChannel::Side && !heardFromPeer_)
+            return;
+        inbound_.push_back({kind, {}, true});
+        scheduleDelivery();
+    };
 }
 
 void NetSession::startHosting(const QString& releaseText, const QDateTime& now)

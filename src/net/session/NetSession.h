@@ -146,7 +146,7 @@ private:
     struct Inbound {
         NetChannel channel;
         QByteArray frame;
-        bool peerClosed = false; // the other copy closed the main channel after what came before
+        bool peerClosed = false; // the other copy closed the channel after what came before
     };
 
     void start(const QString& header);

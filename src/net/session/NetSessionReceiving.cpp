@@ -267,9 +267,11 @@ bool NetSession::quitBetweenSteps(const Inbound& item) const
     // The opponent's quit, and the link it closes behind it, touch no game state: an open lineup
     // window does not hold them back, or the change made in it would find the link closed and
     // nothing would tell the person why.
-    if (!hooks.engineInStep || hooks.engineInStep() || item.channel != NetChannel::Main)
+    if (!hooks.engineInStep || hooks.engineInStep())
         return false;
-    return item.peerClosed ? state_.OpponentQuit : receivedCode(item.frame) == "QG";
+    if (item.peerClosed)
+        return state_.OpponentQuit;
+    return item.channel == NetChannel::Main && receivedCode(item.frame) == "QG";
 }
 
 bool NetSession::opponentQuitWaiting() const
