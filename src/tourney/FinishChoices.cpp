@@ -3,6 +3,8 @@
 
 #include "data/ScheduleDates.h"
 
+#include <stdexcept>
+
 int finishRounds(const FinishChoices& choices)
 {
     const bool doubleElimination
@@ -22,8 +24,15 @@ FinishVerdict checkFinish(const FinishChoices& choices)
             return {false, QStringLiteral("Please specify the number of games for each round of the tourney.")};
     if (choices.postSeason && choices.firstRoundDate < choices.regularSeasonEndDate.addDays(1))
         return {false, QStringLiteral("First Round Start Date must be at least one day after end of regular season.")};
-    // The last round's days depend on the bracket, so it is laid out to see where it ends.
-    for (const TourneyGameRow& game : generateBracket(bracketSettings(choices), 1))
+    // The last round's days depend on the bracket, so it is laid out to see where it ends. A bracket
+    // that cannot be laid out (a stored one of five clubs) is left to the build, which tells why.
+    std::vector<TourneyGameRow> games;
+    try {
+        games = generateBracket(bracketSettings(choices), 1);
+    } catch (const std::invalid_argument&) {
+        return {true, QString()};
+    }
+    for (const TourneyGameRow& game : games)
         if (game.GameDate > lastScheduleDay())
             return {false,
                 QStringLiteral(

@@ -137,6 +137,8 @@ TEST(FinishChecks, TheFirstFailingCheckIsReportedInOrder)
                 c.bracketTeams = 2, c.firstRoundDate = {9999, 12, 28};
             },
             true, {}},
+        {"a count no bracket has is left to the build to refuse",
+            [](FinishChoices& c) { c.bracketTeams = 3, c.roundGames = {}; }, true, {}},
     };
     for (const Case& test : cases) {
         FinishChoices choices = base;

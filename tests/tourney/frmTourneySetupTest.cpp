@@ -219,6 +219,24 @@ TEST_F(TourneySetupWindow, ABracketThatWouldRunPastTheLastDayADateHoldsIsRefused
     EXPECT_EQ(db().scalar("SELECT GameDate FROM TourneySchedule ORDER BY GameID DESC LIMIT 1").toText(), "12/31/9999");
 }
 
+// A stored bracket whose clubs no bracket holds (a season edited by hand) is refused at Finish as a
+// failed build, and the stored tournament is kept.
+TEST_F(TourneySetupWindow, AStoredBracketOfACountNoBracketHasIsRefusedAtFinish)
+{
+    storeEightTeamDoubleElimination();
+    db().execute("DELETE FROM TourneyTeams WHERE rowid IN (SELECT rowid FROM TourneyTeams ORDER BY rowid LIMIT 3)");
+    db().execute("UPDATE TourneySchedule SET Played = 0");
+    const qint64 games = count("SELECT COUNT(*) FROM TourneySchedule");
+    open();
+    press(window->chkModify);
+    press(window->chkFinish);
+    EXPECT_EQ(boxes().last().text.toStdString(),
+        "Tournament setup failed - nothing was changed.\na bracket has 2, 4, 8 or 16 teams");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneyTeams"), 5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TourneySchedule"), games);
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(TourneySetupWindow, APostSeasonListsTheTeamsByRecordAndRefusesAnEarlyStart)
 {
     program->flags.PostSeasonSetup = true;
