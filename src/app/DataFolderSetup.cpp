@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
+#include <dirent.h>
+
 namespace {
 
 const char* const dataFolders[] = {Data08Folder, "Sound Files", "Ballpark Images", "Player Images", "Team Images"};
@@ -56,6 +60,24 @@ bool copyTree(const QString& from, const QString& to, QString& error, const std:
     return true;
 }
 
+// True only for a folder listed and found empty: one whose listing cannot be read (the program
+// may open no more files at once) is not taken for an empty one, to be made a data folder over
+// what it holds.
+bool holdsNothing(const QString& path)
+{
+    DIR* folder = ::opendir(QFile::encodeName(path).constData());
+    if (!folder)
+        return false;
+    bool empty = true;
+    while (const dirent* entry = ::readdir(folder))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            empty = false;
+            break;
+        }
+    ::closedir(folder);
+    return empty;
+}
+
 } // namespace
 
 QString firstSeasonPendingPath(const QString& dataPath)
@@ -85,7 +107,7 @@ bool isDataFolderToBeMade(const QString& dataPath)
     const QFileInfo existing(dataPath);
     if (!existing.exists())
         return true;
-    return existing.isDir() && QDir(dataPath).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return existing.isDir() && holdsNothing(dataPath);
 }
 
 DataFolderSetupResult createDataFolderIfMissing(

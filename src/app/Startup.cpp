@@ -7,6 +7,7 @@
 #include "league/seasons/SeasonArchiveIntake.h"
 #include "league/seasons/UnlistedSeasons.h"
 #include "platform/db/DbError.h"
+#include "platform/db/OpenFileLimit.h"
 #include "platform/db/WriteOpenRefusal.h"
 #include "platform/sys/Paths.h"
 #include "program/ErrorLog.h"
@@ -22,6 +23,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -67,16 +70,22 @@ QString commonDbProblem(const Program& program, const DbError& error)
         .arg(path, error.message());
 }
 
+struct UnwritablePlace {
+    QString path;
+    int systemError = 0; // why a file could not be made there
+};
+
 // The first place of the data folder the program cannot write: the DATA08 folder (a file cannot
 // be made there) or the common database (opened read-only). Empty when both can be written.
-QString unwritablePlace(const Program& program)
+UnwritablePlace unwritablePlace(const Program& program)
 {
     const QString data08 = QFileInfo(commonDbPath(program)).absolutePath();
     QTemporaryFile probe(data08 + QStringLiteral("/.write-test-XXXXXX"));
+    errno = 0;
     if (!probe.open())
-        return data08;
+        return {data08, errno};
     if (program.CommonDb && program.CommonDb->isReadOnly())
-        return commonDbPath(program);
+        return {commonDbPath(program)};
     return {};
 }
 
@@ -147,9 +156,16 @@ bool OpenCommonFile(Program& program)
 
 QString DataFolderUnwritableText(const Program& program)
 {
-    const QString place = unwritablePlace(program);
+    const UnwritablePlace unwritable = unwritablePlace(program);
+    const QString& place = unwritable.path;
     if (place.isEmpty())
         return {};
+    // A folder the program may make no file in only because it holds as many open as it may.
+    if (isOpenFileLimit(unwritable.systemError))
+        return QStringLiteral("Tarquel PC Baseball cannot make a file in its data folder \"%1\": the program may open "
+                              "no more files at once (%2).\nStart the program again with a higher limit on open files "
+                              "(ulimit -n).")
+            .arg(QDir::toNativeSeparators(place), QString::fromLocal8Bit(std::strerror(unwritable.systemError)));
     if (program.CommonDb && place == commonDbPath(program))
         if (const std::optional<QString> refused = writeOpenRefusal(program.CommonDb->handle()))
             return QStringLiteral("Tarquel PC Baseball cannot write to its data folder: %1, so no game, setting or "

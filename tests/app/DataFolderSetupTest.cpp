@@ -1,6 +1,7 @@
 // The data folder of a first start.
 #include "app/DataFolderSetup.h"
 #include "platform/db/Database.h"
+#include "support/OpenFileLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,24 @@ TEST(DataFolderSetup, AnExistingFolderIsNeverTouched)
     QFile file(data + "/DATA08/ZOLT Common.mdb");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "the user's own");
+    EXPECT_FALSE(QFileInfo::exists(data + "/Sound Files"));
+}
+
+// At the limit on open files the folder's listing cannot be read: it is not taken for an empty
+// folder to be made a data folder, and nothing is made beside it.
+TEST(DataFolderSetup, AFolderThatCannotBeListedForTheLimitOnOpenFilesIsLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("Tarquel Baseball Files");
+    writeFile(data + "/DATA08/ZOLT Common.mdb", "the user's own");
+    DataFolderSetupResult result;
+    {
+        const OpenFileLimit noMore(0);
+        result = createDataFolderIfMissing(data, dir.filePath("assets"));
+    }
+    EXPECT_FALSE(result.created);
+    EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(data + ".partial"));
     EXPECT_FALSE(QFileInfo::exists(data + "/Sound Files"));
 }
 

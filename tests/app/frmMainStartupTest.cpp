@@ -521,6 +521,26 @@ TEST_F(StartupTest, ACommonDatabaseTheProgramMayNotOpenForItsLimitOnFilesIsNotCa
     EXPECT_TRUE(OpenCommonFile(*program)) << "without the limit it opens";
 }
 
+// The check that the data folder takes a new file, at the limit on open files once the common
+// database is open: a folder that may be written is not called read-only.
+TEST_F(StartupTest, ADataFolderTheProgramMayMakeNoFileInForItsLimitOnFilesIsNotCalledReadOnly)
+{
+    program->app.DataPath = folder.path();
+    ASSERT_TRUE(OpenCommonFile(*program));
+    QString text;
+    {
+        const OpenFileLimit noMore(0);
+        text = DataFolderUnwritableText(*program);
+    }
+    EXPECT_EQ(text.toStdString(),
+        QStringLiteral("Tarquel PC Baseball cannot make a file in its data folder \"%1\": the program may open no "
+                       "more files at once (Too many open files).\nStart the program again with a higher limit on "
+                       "open files (ulimit -n).")
+            .arg(QDir::toNativeSeparators(folder.data08()))
+            .toStdString());
+    EXPECT_EQ(DataFolderUnwritableText(*program), QString()) << "without the limit it takes the file";
+}
+
 // Another program (a database browser) holding the common database is not a damaged file: the
 // person is told to close it, not to restore the file from a backup.
 TEST_F(StartupTest, ACommonDatabaseAnotherProgramHoldsIsToldAsInUse)
