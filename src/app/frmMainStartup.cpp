@@ -4,6 +4,7 @@
 #include "app/DataFolderSetup.h"
 #include "app/GameSettingsLoader.h"
 #include "app/ScreenSettingsStore.h"
+#include "app/SplashAsideBoxes.h"
 #include "app/Startup.h"
 #include "app/frmSplash.h"
 #include "data/SeasonActivation.h"
@@ -30,6 +31,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QUrl>
 
 namespace {
@@ -74,6 +76,10 @@ bool frmMain::startUp(QSize screenPixels)
         splash->show();
         splash->repaint();
     }
+    // A box told while the splash is up would open under it: the splash steps aside first.
+    std::unique_ptr<MessageBoxes> boxes = std::move(program_.services.messages);
+    program_.services.messages = std::make_unique<SplashAsideBoxes>(*boxes, splash);
+    const auto boxesBack = qScopeGuard([this, &boxes] { program_.services.messages = std::move(boxes); });
     bool folderCreated = false;
     if (!CreateDataFolder(program_, &folderCreated, splash.get()))
         return false;

@@ -1,6 +1,7 @@
 // The start-up of the main window, its refusals, and the exit with compaction.
 #include "MainWindowRig.h"
 #include "app/Startup.h"
+#include "app/frmSplash.h"
 #include "league/seasons/SeasonArchive.h"
 #include "league/seasons/SeasonArchiveIntake.h"
 #include "league/seasons/SeasonCopy.h"
@@ -28,9 +29,11 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -416,6 +419,82 @@ TEST(FirstStart, ASecondFirstStartIsRefusedBeforeItTouchesTheFolder)
     EXPECT_TRUE(window.startUp(QSize(1280, 1024)));
     EXPECT_TRUE(QFileInfo::exists(data + "/DATA08/ZOLT Common.mdb"));
     window.close();
+}
+
+// A first start whose data folder is built but whose start then fails (the common database will
+// not open, the folder cannot be written, the settings or the seasons list cannot be read) tells
+// why with the splash out of the way: no box opens under it.
+TEST(FirstStart, AFailureAfterTheFolderIsBuiltIsToldWithTheSplashAside)
+{
+    const struct {
+        const char* what;
+        // Run as the folder's build pauses for the last time, its common database complete.
+        std::function<void(const QString& common, std::optional<Unwritable>& locked)> spoil;
+        const char* told;
+    } cases[] = {
+        {"a damaged common database",
+            [](const QString& common, std::optional<Unwritable>&) {
+                QFile file(common);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(QByteArray(2048, 'x'));
+            },
+            "is damaged or is no database"},
+        {"a read-only common database",
+            [](const QString& common, std::optional<Unwritable>& locked) { locked.emplace(common); },
+            "cannot write to its data folder"},
+        {"unreadable settings",
+            [](const QString& common, std::optional<Unwritable>&) {
+                Database::open(common)->execute("UPDATE GameSettings SET ChartMode = NULL");
+            },
+            "The settings in the common database"},
+        {"no seasons list",
+            [](const QString& common, std::optional<Unwritable>&) { Database::open(common)->dropTable("SeasonsDB"); },
+            "Run Time Error Occurred"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir documents;
+        const QString data = documents.filePath("Tarquel Baseball Files");
+        qputenv("TARQUEL_DATA_DIR", data.toUtf8());
+        const QString building = data + ".partial/DATA08/ZOLT Common.mdb";
+        std::optional<Unwritable> locked;
+        int pauses = 0;
+        QTimer spoiler;
+        spoiler.setInterval(0);
+        QObject::connect(&spoiler, &QTimer::timeout, [&] {
+            if (QFileInfo::exists(building) && ++pauses == 2)
+                c.spoil(building, locked);
+        });
+        spoiler.start();
+
+        FakeServices fakes;
+        Program program(FakeServices::make(fakes));
+        std::vector<bool> splashUnder;
+        fakes.messages->whileShown = [&](const MessageBoxRequest&) {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            splashUnder.push_back(std::any_of(windows.begin(), windows.end(),
+                [](QWidget* shown) { return qobject_cast<frmSplash*>(shown) && shown->isVisible(); }));
+        };
+        {
+            frmMain window(program);
+            EXPECT_FALSE(window.startUp(QSize(1280, 1024)));
+        }
+        spoiler.stop();
+        if (locked) {
+            const bool made = locked->made();
+            locked.reset();
+            {
+                // The mark went with the folder's move: marked again where it is now, and so taken off.
+                const Unwritable unmark(data + "/DATA08/ZOLT Common.mdb");
+            }
+            if (!made)
+                continue; // this file system cannot make a file read-only
+        }
+        ASSERT_GE(pauses, 2) << "the build paused after making the common database";
+        ASSERT_FALSE(fakes.messages->shown.empty());
+        EXPECT_TRUE(fakes.messages->shown[0].text.contains(c.told)) << fakes.messages->shown[0].text.toStdString();
+        EXPECT_EQ(splashUnder, std::vector<bool>(fakes.messages->shown.size(), false));
+    }
 }
 
 // A data folder so deep that the database engine would not open its databases: a first start

@@ -3,12 +3,14 @@
 #include "ArchiveFiles.h"
 #include "SeasonsRig.h"
 #include "app/MainWindowRig.h"
+#include "app/TarquelApplication.h"
 #include "data/SeasonActivation.h"
 #include "league/seasons/SeasonArchive.h"
 #include "league/seasons/SeasonPaths.h"
 #include "platform/db/Database.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/zip/ZipError.h"
 #include "support/DeepFolder.h"
 #include "support/FileSizeLimit.h"
 #include "support/Unwritable.h"
@@ -21,13 +23,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <random>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -502,6 +509,85 @@ TEST_F(SeasonsWindowTest, ACloseFromOutsideWhileAnArchiveIsWorkedIsRefused)
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(menu.returns, 0);
     }
+    window->close();
+    EXPECT_EQ(menu.returns, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+// A fault other than a database error that escapes an action (a ZIP error, memory run out, a bug)
+// is reported by the application, and the window is free again under the report: its buttons act
+// and Esc closes it.
+TEST_F(SeasonsWindowTest, AnActionThatFailsWithAnyErrorLeavesTheWindowFree)
+{
+    folder.addSeason("Saved", false);
+    open();
+    auto* application = qobject_cast<TarquelApplication*>(qApp);
+    ASSERT_TRUE(application);
+    std::vector<std::string> reported;
+    application->setErrorReport([&](const QString&, const std::exception& error) { reported.push_back(error.what()); });
+    const auto noReport = qScopeGuard([application] { application->setErrorReport({}); });
+    const struct {
+        const char* what;
+        std::function<void()> fault;
+    } cases[] = {
+        {"The archive cannot be written", [] { throw ZipError(11, "CGZipFiles", "The archive cannot be written"); }},
+        {"std::bad_alloc", [] { throw std::bad_alloc(); }},
+        {"season 3 of 2", [] { throw std::out_of_range("season 3 of 2"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool failing = true;
+        folder.fakes.messages->whileShown = [&](const MessageBoxRequest&) {
+            if (std::exchange(failing, false))
+                c.fault();
+        };
+        click("Saved");
+        press(window->chkDelete);
+        ASSERT_FALSE(reported.empty());
+        EXPECT_EQ(reported.back(), c.what);
+
+        const size_t told = messages().size();
+        click("Saved");
+        folder.fakes.messages->answerNext(MsgAnswer::No);
+        press(window->chkDelete);
+        EXPECT_EQ(messages().size(), told + 1);
+        EXPECT_TRUE(lastMessage().text.startsWith("Please confirm that you want to delete Season Saved."));
+    }
+    EXPECT_EQ(reported.size(), std::size(cases));
+    EXPECT_EQ(seasonRows(), 1);
+    QTest::keyClick(window.data(), Qt::Key_Escape);
+    EXPECT_EQ(menu.returns, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+// A close sent from outside while an action's question is up (its controls not held) is refused
+// too: the question is answered and the action ends in a window still open, which closes as ever
+// once it is free.
+TEST_F(SeasonsWindowTest, ACloseFromOutsideWhileTheWindowAsksIsRefused)
+{
+    folder.addSeason("Saved", false);
+    open();
+    for (const bool posted : {false, true}) {
+        SCOPED_TRACE(posted ? "posted" : "called");
+        folder.fakes.messages->whileShown = [&](const MessageBoxRequest&) {
+            if (posted) {
+                QCoreApplication::postEvent(window.data(), new QCloseEvent);
+                QCoreApplication::sendPostedEvents(window.data(), QEvent::Close);
+            } else {
+                window->close();
+            }
+        };
+        click("Saved");
+        folder.fakes.messages->answerNext(MsgAnswer::No);
+        press(window->chkDelete);
+        folder.fakes.messages->whileShown = {};
+        EXPECT_TRUE(lastMessage().text.startsWith("Please confirm that you want to delete Season Saved."));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(menu.returns, 0);
+    }
+    EXPECT_EQ(seasonRows(), 1);
     window->close();
     EXPECT_EQ(menu.returns, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -170,22 +170,32 @@ void frmSeasons::runAction(const char* procedure, void (frmSeasons::*action)())
     if (busy_)
         return;
     busy_ = true;
+    closeWhenFree_ = false;
     try {
-        (this->*action)();
-    } catch (const DbError& error) {
+        try {
+            (this->*action)();
+        } catch (const DbError& error) {
+            hideProgress();
+            WriteErrorLog(
+                program_, windowErrorLocation(QStringLiteral("frmSeasons"), QLatin1String(procedure)), error.number());
+        }
+    } catch (...) {
+        // Anything else goes on to the application's report; the window must be free under it.
         hideProgress();
-        WriteErrorLog(
-            program_, windowErrorLocation(QStringLiteral("frmSeasons"), QLatin1String(procedure)), error.number());
+        busy_ = false;
+        throw;
     }
     busy_ = false;
+    if (closeWhenFree_)
+        close();
 }
 
 void frmSeasons::closeEvent(QCloseEvent* event)
 {
-    // A backup, export, import or restore holds every control, Cancel among them, and lets events
-    // run between its steps: a close sent from outside then (a session's logout) is refused, as a
-    // click on the held Cancel is, rather than deleting the window under the work.
-    if (!chkCancel->isEnabledTo(this)) {
+    // An action lets events run while it asks a question, chooses a file or works on an archive
+    // (holding every control, Cancel among them): a close sent from outside then (a session's
+    // logout) is refused, as a click on Cancel is, rather than deleting the window under the action.
+    if (busy_ || !chkCancel->isEnabledTo(this)) {
         event->ignore();
         return;
     }
@@ -344,7 +354,7 @@ void frmSeasons::listDoubleClicked()
 void frmSeasons::activate()
 {
     ActivateSeason(program_, SelectedLeagueID);
-    close();
+    closeWhenFree_ = true;
 }
 
 // Create, copy, delete

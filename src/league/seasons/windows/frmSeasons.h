@@ -48,7 +48,8 @@ protected:
 private:
     void layOut();
     void connectButtons();
-    // Runs a button's action once per press; a database error is reported through the error log.
+    // Runs a button's action once per press; a database error is reported through the error log, and
+    // the window is free again however the action ends.
     void runAction(const char* procedure, void (frmSeasons::*action)());
 
     void LoadSeasonList();
@@ -87,4 +88,6 @@ private:
     QString SelectedSeason;
     SeasonArchiveIntake intake_;
     bool busy_ = false;
+    // Set by an action that ends with the window closed, once the action is over.
+    bool closeWhenFree_ = false;
 };
