@@ -42,13 +42,7 @@ protected:
     {
         ASSERT_TRUE(loadGameToHost(host.program()));
         hostAndJoin(guestSide);
-        ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
-        chooseLineup(*guest.lineupWindow);
-        guest.lineupWindow->cmdPlay->click();
-        ASSERT_TRUE(pumpUntil([&] { return host.lineupWindow->cmdPlay->isEnabled(); }));
-        chooseLineup(*host.lineupWindow);
-        host.lineupWindow->cmdPlay->click();
-        ASSERT_TRUE(pumpUntil([&] { return host.lineupWindow->gameScreen() && guest.lineupWindow->gameScreen(); }));
+        playFromBothLineupWindows();
     }
 
     // As pumpUntil, the sessions' clock moved on as it goes (the opponent's wait counted down).

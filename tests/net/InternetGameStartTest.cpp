@@ -129,13 +129,7 @@ TEST_F(InternetGameStart, TheLineupsExchangedThroughTheWindowsStartOneGameOverEa
     // The guest's own park of that number is not the host's: the game is played in the host's.
     guest.program().CommonDb->execute("UPDATE ZOLTBallparks SET Stadium = 'The Guest''s Own Park', LFFence = 250");
     startFromTheWindows();
-    ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
-    chooseLineup(*guest.lineupWindow);
-    guest.lineupWindow->cmdPlay->click();
-    ASSERT_TRUE(pumpUntil([&] { return host.lineupWindow->cmdPlay->isEnabled(); }));
-    chooseLineup(*host.lineupWindow);
-    host.lineupWindow->cmdPlay->click();
-    ASSERT_TRUE(pumpUntil([&] { return host.lineupWindow->gameScreen() && guest.lineupWindow->gameScreen(); }));
+    playFromBothLineupWindows();
     for (WindowCopy* copy : {&host, &guest}) {
         frmGame& screen = *copy->lineupWindow->gameScreen();
         EXPECT_EQ(internetPlayOf(screen.engine().seams().net.get()), &copy->game.current()->play)

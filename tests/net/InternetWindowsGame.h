@@ -157,6 +157,19 @@ protected:
         EXPECT_TRUE(joining.isNull() || !joining->isVisible());
     }
 
+    // Both lineup windows open: the guest's lineup sent, then the host's, and both game screens
+    // up.
+    void playFromBothLineupWindows()
+    {
+        ASSERT_TRUE(host.lineupWindow && guest.lineupWindow);
+        chooseLineup(*guest.lineupWindow);
+        guest.lineupWindow->cmdPlay->click();
+        ASSERT_TRUE(pumpUntil([&] { return host.lineupWindow->cmdPlay->isEnabled(); }));
+        chooseLineup(*host.lineupWindow);
+        host.lineupWindow->cmdPlay->click();
+        ASSERT_TRUE(pumpUntil([&] { return host.lineupWindow->gameScreen() && guest.lineupWindow->gameScreen(); }));
+    }
+
     NetGameHarness harness;
     WindowCopy host{harness.host, harness.timers};
     WindowCopy guest{harness.guest, harness.timers};
