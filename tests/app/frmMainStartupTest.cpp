@@ -604,6 +604,8 @@ TEST_F(StartupTest, ACommonDatabaseTheProgramMayNotOpenForItsLimitOnFilesIsNotCa
 // database is open: a folder that may be written is not called read-only.
 TEST_F(StartupTest, ADataFolderTheProgramMayMakeNoFileInForItsLimitOnFilesIsNotCalledReadOnly)
 {
+    if (typeChecksNeedAFreeDescriptor)
+        GTEST_SKIP() << "the sanitizer's type checks need a free descriptor";
     program->app.DataPath = folder.path();
     ASSERT_TRUE(OpenCommonFile(*program));
     QString text;
