@@ -5,16 +5,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabasePathLimit.h"
 #include "platform/db/DbError.h"
+#include "platform/sys/FolderListing.h"
 #include "platform/sys/Paths.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cstring>
-
-#include <dirent.h>
 
 namespace {
 
@@ -60,24 +57,6 @@ bool copyTree(const QString& from, const QString& to, QString& error, const std:
     return true;
 }
 
-// True only for a folder listed and found empty: one whose listing cannot be read (the program
-// may open no more files at once) is not taken for an empty one, to be made a data folder over
-// what it holds.
-bool holdsNothing(const QString& path)
-{
-    DIR* folder = ::opendir(QFile::encodeName(path).constData());
-    if (!folder)
-        return false;
-    bool empty = true;
-    while (const dirent* entry = ::readdir(folder))
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
-            empty = false;
-            break;
-        }
-    ::closedir(folder);
-    return empty;
-}
-
 } // namespace
 
 QString firstSeasonPendingPath(const QString& dataPath)
@@ -107,7 +86,10 @@ bool isDataFolderToBeMade(const QString& dataPath)
     const QFileInfo existing(dataPath);
     if (!existing.exists())
         return true;
-    return existing.isDir() && holdsNothing(dataPath);
+    // A folder whose listing cannot be read (the program may open no more files at once) would
+    // read as empty, and be made a data folder over what it holds.
+    return existing.isDir() && unlistableReason(dataPath).isEmpty()
+        && QDir(dataPath).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 DataFolderSetupResult createDataFolderIfMissing(
