@@ -195,7 +195,7 @@ void frmSeasons::closeEvent(QCloseEvent* event)
     // An action lets events run while it asks a question, chooses a file or works on an archive
     // (holding every control, Cancel among them): a close sent from outside then (a session's
     // logout) is refused, as a click on Cancel is, rather than deleting the window under the action.
-    if (busy_ || !chkCancel->isEnabledTo(this)) {
+    if (busy_) {
         event->ignore();
         return;
     }
