@@ -226,9 +226,12 @@ void JournalEntry::put(const QString& value)
 {
     number(quint32(value.size()));
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        // constData(), not utf16(): utf16() copies a literal's text into the string itself to end
+        // it with a zero, and the season runs of the calibration journal the same table and column
+        // names on threads of their own.
         const size_t size = size_t(value.size()) * 2;
         if (size > 0)
-            std::memcpy(room(size), value.utf16(), size);
+            std::memcpy(room(size), value.constData(), size);
     } else {
         for (QChar c : value)
             number(quint16(c.unicode()));

@@ -127,6 +127,28 @@ TEST_F(RowJournalTest, AnEntryMadeInPlaceHoldsTheBytesOfTheSameRowsAsLists)
     EXPECT_THROW(shortRow.take(), DbError);
 }
 
+// The names an entry is given are shared by every posting, on the calibration's threads too: an
+// entry reads them where they are and never rewrites one, a literal's text included.
+TEST_F(RowJournalTest, AnEntryLeavesTheNamesItIsGivenWhereTheyAre)
+{
+    const QString table = QStringLiteral("ZOLTBatters");
+    const QStringList columns{QStringLiteral("G"), QStringLiteral("InjuryDate")};
+    const void* tableText = table.constData();
+    const void* columnText = columns[1].constData();
+    JournalEntry entry;
+    entry.group(table, columns);
+    entry.row(1);
+    entry.whole(4);
+    entry.text(QStringLiteral("06/02/1985"));
+    JournalClubRows(*db, "BOS", entry);
+    EXPECT_EQ(table.constData(), tableText);
+    EXPECT_EQ(columns[1].constData(), columnText);
+    EXPECT_EQ(WriteJournalledRows(*db).written, 1);
+    EXPECT_EQ(rows().toStdString(),
+        "1 integer:4 real:0.0 integer:0 06/02/1985\n2 integer:0 real:0.0 integer:0 0\n3 integer:0 real:0.0 integer:0 "
+        "0");
+}
+
 // Each damage of one club's entry, as an edit of the season file could leave it: the entry writes
 // nothing and stays as it is, saying why; the whole entry of the other club is written all the same.
 TEST_F(RowJournalTest, ADamagedEntryStaysUnwrittenAndTheWholeOnesAreWritten)
