@@ -25,6 +25,7 @@
 #include "platform/sys/FailureText.h"
 #include "platform/sys/FileSizeLimitSignal.h"
 #include "platform/sys/SingleInstanceLock.h"
+#include "platform/sys/StandardOutput.h"
 #include "program/Program.h"
 
 #include <QCommandLineParser>
@@ -419,6 +420,14 @@ int main(int argc, char* argv[])
         QFile file(parser.value(json));
         if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(out).toJson()) < 0)
             return fail(QStringLiteral("cannot write %1").arg(parser.value(json)));
+    }
+    // A script reading the figures from a full disk's file must not take the run for a whole one.
+    if (const QString refused = standardOutputFailure(); !refused.isEmpty()) {
+        std::fprintf(stderr,
+            "tarquel-quickplay: the figures could not be written to the standard output (%s); games played: %d "
+            "(posted %d)\n",
+            qPrintable(refused), totals.games, totals.posted);
+        return 1;
     }
     return totals.violations > 0 || failed(end) ? 1 : 0;
 }

@@ -18,6 +18,7 @@
 #include "platform/sys/FileSizeLimitSignal.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
+#include "platform/sys/StandardOutput.h"
 #include "platform/ui/MessageBoxes.h"
 #include "program/HeadlessServices.h"
 #include "program/Program.h"
@@ -40,8 +41,7 @@ namespace {
 
 void print(const QString& text)
 {
-    std::fprintf(stdout, "%s\n", qPrintable(text));
-    std::fflush(stdout);
+    printLine(text);
 }
 
 void fail(const QString& text)
@@ -281,10 +281,21 @@ int main(int argc, char** argv)
             fail(QStringLiteral("--%1 is required (see --help)").arg(QLatin1String(required)));
             return 2;
         }
+    int result = 1;
     try {
-        return run(options);
+        result = run(options);
     } catch (const std::exception& error) {
         fail(failureText(error));
-        return 1;
     }
+    // Its own code: 1 promises that nothing was built, and a script must not take a report it never
+    // got for a whole run.
+    if (const QString refused = standardOutputFailure(); !refused.isEmpty()) {
+        fail(QStringLiteral("the report could not be written to the standard output (%1)").arg(refused));
+        if (result == 0) {
+            fail(QStringLiteral("the season \"%1\" was built and is active")
+                     .arg(options.value(QStringLiteral("season"))));
+            return 3;
+        }
+    }
+    return result;
 }

@@ -61,6 +61,8 @@ protected:
     {
         QProcess tool;
         tool.setProcessEnvironment(environment);
+        if (!standardOutputFile.isEmpty())
+            tool.setStandardOutputFile(standardOutputFile);
         if (fileLimit != 0)
             limitChildFileSize(tool, fileLimit);
         QStringList arguments
@@ -94,6 +96,8 @@ protected:
 
     TestDataFolder folder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Where the tool's standard output goes instead of this test, when set.
+    QString standardOutputFile;
     GameReadyTeam visitors;
     GameReadyTeam home;
     std::vector<qint32> games;
@@ -303,6 +307,21 @@ TEST_F(QuickPlayTool, AWritePastAFileSizeLimitIsToldAndPostsNothingHalfWritten)
     const ToolRun again = run({"--all", "--results", "none"});
     EXPECT_EQ(again.exitCode, 0) << again.errors.toStdString();
     EXPECT_EQ(playedGames(), 3);
+}
+
+// Sent to a full disk, the figures were lost and the run still exited with 0, so a script took
+// the run for a whole one and read no figures. It says so and exits with 1; the games stay posted.
+TEST_F(QuickPlayTool, FiguresTheStandardOutputRefusesAreToldAndTheRunFails)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    standardOutputFile = QStringLiteral("/dev/full");
+    const ToolRun played = run({"--games", "2"});
+    EXPECT_EQ(played.exitCode, 1);
+    EXPECT_TRUE(played.errors.contains("the figures could not be written to the standard output (No space left on "
+                                       "device); games played: 2 (posted 2)"))
+        << played.errors.toStdString();
+    EXPECT_EQ(playedGames(), 2);
 }
 
 TEST_F(QuickPlayTool, AStopAtAClubNotReadyNamesTheGameAndTheClub)

@@ -33,9 +33,12 @@ struct ToolRun {
 
 // The tool building the 1985 season; under a limit on the size of the files it writes when
 // `fileLimit` is not 0, as a shell's ulimit -f leaves it.
-ToolRun runTool(const QString& dataFolder, const QString& seasonName, const QString& gameLog, rlim_t fileLimit = 0)
+ToolRun runTool(const QString& dataFolder, const QString& seasonName, const QString& gameLog, rlim_t fileLimit = 0,
+    const QString& standardOutputFile = QString())
 {
     QProcess tool;
+    if (!standardOutputFile.isEmpty())
+        tool.setStandardOutputFile(standardOutputFile);
     if (fileLimit != 0)
         limitChildFileSize(tool, fileLimit);
     QStringList arguments{"--data-folder", dataFolder, "--lahman", QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"),
@@ -199,6 +202,28 @@ TEST(SeasonImportTool, ASeasonInPlaceButNotListedWhenTheRunWasKilledGoesAtTheNex
     EXPECT_EQ(rerun.exitCode, 0) << rerun.err.toStdString();
     EXPECT_EQ(listed(folder.path(), "1985 Season"), 1);
     EXPECT_EQ(QDir(seasonFolder).entryList(QDir::Files), QStringList({"Data sources.txt", "ZOLT 1985 Season.mdb"}));
+}
+
+// Sent to a full disk, the report was lost and the run still exited with 0. A build that failed
+// says so as before; one that succeeded says the season is there and exits with 3, as 1 says that
+// nothing was built.
+TEST(SeasonImportTool, AReportTheStandardOutputRefusesIsToldWithWhatWasBuilt)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    TestDataFolder folder;
+    ToolRun run = runTool(folder.path(), "1985 Season", QString(), 0, QStringLiteral("/dev/full"));
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("the report could not be written to the standard output (No space left on device)\n"
+                                 "tarquel-season-import: the season \"1985 Season\" was built and is active"))
+        << run.err.toStdString();
+    EXPECT_EQ(listed(folder.path(), "1985 Season"), 1);
+
+    run = runTool(folder.path(), "1985 Season", QString(), 0, QStringLiteral("/dev/full"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("nothing was built")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("the report could not be written to the standard output")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("was built and is active")) << run.err.toStdString();
 }
 
 } // namespace seasonimporttool
