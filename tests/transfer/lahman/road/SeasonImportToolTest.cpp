@@ -79,6 +79,30 @@ TEST(SeasonImportTool, AFailureIsToldAndLeavesNothing)
     EXPECT_EQ(Database::open(folder.commonDbPath())->scalar("SELECT count(*) FROM SeasonsDB").toInt64(), 0);
 }
 
+// A run that made its data folder and then built nothing (a game log that does not read, say) left
+// the new data folder, and the folders it made on its way, behind it while saying that the data
+// folder was as it was. They are taken away; a folder made beforehand and empty is left empty.
+TEST(SeasonImportTool, AFailedRunTakesAwayTheDataFolderItMade)
+{
+    QTemporaryDir logs;
+    const QString log = logs.filePath("GL.TXT");
+    writeFile(log,
+        QByteArray("\"19850408\",\"0\",\"Mon\",\"TEX\",\"AL\",1,\"TEX\",\"AL\",1,2,4") + QByteArray(150, ',') + "\n");
+    QTemporaryDir documents;
+    const QString empty = documents.filePath("made beforehand");
+    ASSERT_TRUE(QDir().mkdir(empty));
+    for (const QString& dataFolder : {documents.filePath("new/on the way/Tarquel Baseball Files"), empty}) {
+        SCOPED_TRACE(dataFolder.toStdString());
+        const ToolRun run = runTool(dataFolder, "1985 Season", log);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.contains("Created the data folder")) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains("nothing was built")) << run.err.toStdString();
+    }
+    EXPECT_EQ(QDir(documents.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"made beforehand"});
+    EXPECT_TRUE(QDir(empty).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
 // A data folder deep in the disk's folders, as a long home path puts it: one too deep for any
 // database is refused before anything is made, and in one that takes short names a name that
 // would put the season's database past the length the database engine opens is refused before the
@@ -101,8 +125,7 @@ TEST(SeasonImportTool, DataFoldersAndNamesTooLongForTheDatabasesAreToldBeforeAny
     EXPECT_TRUE(run.err.contains(QString("\"%1\" is too long a Season Name for this data folder").arg(name)))
         << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("nothing was built")) << run.err.toStdString();
-    EXPECT_EQ(Database::open(deep + "/DATA08/ZOLT Common.mdb")->scalar("SELECT count(*) FROM SeasonsDB").toInt64(), 0);
-    EXPECT_FALSE(QFileInfo::exists(deep + "/DATA08/" + name));
+    EXPECT_FALSE(QFileInfo::exists(deep)) << "the data folder the run made is taken away again";
 }
 
 // Under a limit on the size of files (ulimit -f) the new season's writes past it fail as on a
