@@ -5,10 +5,10 @@
 #include <QStringList>
 
 struct DisplaySettings {
-    QStringList arguments;   // the program's, its own name first
-    QString platform;        // QT_QPA_PLATFORM
-    QString x11Display;      // DISPLAY
-    QString waylandDisplay;  // WAYLAND_DISPLAY
+    QStringList arguments; // the program's, its own name first
+    QString platform; // QT_QPA_PLATFORM
+    QString x11Display; // DISPLAY
+    QString waylandDisplay; // WAYLAND_DISPLAY
 };
 
 // What the person is told in the terminal when no display is named and no other platform chosen;

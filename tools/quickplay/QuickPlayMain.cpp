@@ -24,6 +24,7 @@
 #include "platform/db/WriteOpenRefusal.h"
 #include "platform/sys/FailureText.h"
 #include "platform/sys/FileSizeLimitSignal.h"
+#include "platform/sys/FolderListing.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "platform/sys/StandardOutput.h"
 #include "program/Program.h"
@@ -211,6 +212,10 @@ int main(int argc, char* argv[])
     // The season must not change under the program or another tool, nor be compacted under this
     // run: the data folder's lock is held to the end.
     const QString dataPath = QFileInfo(parser.value(dataFolder)).absoluteFilePath();
+    // Asked before the lock, whose file would be made, with the folders on its way, beside a
+    // mistyped path.
+    if (const QString problem = folderProblem(dataPath); !problem.isEmpty())
+        return fail(problem + QStringLiteral(", so it holds no season to play; nothing was played"));
     SingleInstanceLock lock(dataPath);
     if (!lock.tryLock()) {
         if (lock.heldByAnotherCopy())

@@ -309,6 +309,20 @@ TEST_F(QuickPlayTool, AWritePastAFileSizeLimitIsToldAndPostsNothingHalfWritten)
     EXPECT_EQ(playedGames(), 3);
 }
 
+// A mistyped data folder was told as "Could not find file '.../DATA08/ZOLT Common.mdb'", and the
+// lock's file had been made beside it with every folder on the way to it.
+TEST_F(QuickPlayTool, ADataFolderThatIsNotThereIsToldAndNothingIsMadeForIt)
+{
+    QTemporaryDir elsewhere;
+    const QString missing = elsewhere.filePath("no such/Tarquel Baseball Files");
+    const ToolRun refused = run({"--data-folder", missing});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.errors.contains(
+        QString("The folder \"%1\" is not there, so it holds no season to play; nothing was played").arg(missing)))
+        << refused.errors.toStdString();
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
 // Sent to a full disk, the figures were lost and the run still exited with 0, so a script took
 // the run for a whole one and read no figures. It says so and exits with 1; the games stay posted.
 TEST_F(QuickPlayTool, FiguresTheStandardOutputRefusesAreToldAndTheRunFails)
