@@ -186,6 +186,10 @@ int main(int argc, char* argv[])
         {dataFolder, seasonName, games, through, all, seed, results, noPost, json, instructions, discardJournal});
     parser.process(application);
 
+    // A word of a value typed without its quotes ("--season 1985 Season") would be dropped.
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("unexpected argument \"%1\": a value with spaces is given in quotes")
+                        .arg(parser.positionalArguments().first()));
     if (!parser.isSet(dataFolder) || !parser.isSet(seasonName))
         return fail(QStringLiteral("--data-folder and --season are needed"));
     if (int(parser.isSet(games)) + int(parser.isSet(through)) + int(parser.isSet(all)) > 1)

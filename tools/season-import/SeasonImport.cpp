@@ -307,6 +307,13 @@ int main(int argc, char** argv)
             QStringLiteral("Fit by replay only the errors' scales of the year effects whose cells are kept.")},
     });
     options.process(application);
+    // A word of a value typed without its quotes ("--season 1998 Season") would be dropped, and the
+    // season built under the rest of its name.
+    if (!options.positionalArguments().isEmpty()) {
+        fail(QStringLiteral("unexpected argument \"%1\": a value with spaces is given in quotes")
+                 .arg(options.positionalArguments().first()));
+        return 2;
+    }
     for (const char* required : {"data-folder", "lahman", "year", "season"})
         if (!options.isSet(QLatin1String(required))) {
             fail(QStringLiteral("--%1 is required (see --help)").arg(QLatin1String(required)));

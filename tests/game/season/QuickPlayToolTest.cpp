@@ -309,6 +309,16 @@ TEST_F(QuickPlayTool, AWritePastAFileSizeLimitIsToldAndPostsNothingHalfWritten)
     EXPECT_EQ(playedGames(), 3);
 }
 
+// A season's name typed without its quotes: its last word was dropped without a word.
+TEST_F(QuickPlayTool, AWordLeftOverFromAValueIsRefusedBeforePlaying)
+{
+    const ToolRun refused = run({"--games", "1", "2"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.errors.contains("unexpected argument \"2\": a value with spaces is given in quotes"))
+        << refused.errors.toStdString();
+    EXPECT_EQ(playedGames(), 0);
+}
+
 // A mistyped data folder was told as "Could not find file '.../DATA08/ZOLT Common.mdb'", and the
 // lock's file had been made beside it with every folder on the way to it.
 TEST_F(QuickPlayTool, ADataFolderThatIsNotThereIsToldAndNothingIsMadeForIt)

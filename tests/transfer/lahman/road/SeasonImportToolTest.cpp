@@ -227,6 +227,22 @@ TEST(SeasonImportTool, ASeasonInPlaceButNotListedWhenTheRunWasKilledGoesAtTheNex
     EXPECT_EQ(QDir(seasonFolder).entryList(QDir::Files), QStringList({"Data sources.txt", "ZOLT 1985 Season.mdb"}));
 }
 
+// "--season 1998 Season" typed without quotes built a season named "1998" and dropped the rest.
+TEST(SeasonImportTool, AWordLeftOverFromAValueIsRefusedBeforeAnythingIsBuilt)
+{
+    TestDataFolder folder;
+    QProcess tool;
+    tool.start(QStringLiteral(TARQUEL_SEASON_IMPORT),
+        {"--data-folder", folder.path(), "--lahman", QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"), "--year", "1985",
+            "--season", "1985", "Season", "--seed", "7"});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    EXPECT_EQ(tool.exitCode(), 2);
+    const QString errors = QString::fromUtf8(tool.readAllStandardError());
+    EXPECT_TRUE(errors.contains("unexpected argument \"Season\": a value with spaces is given in quotes"))
+        << errors.toStdString();
+    EXPECT_EQ(listed(folder.path(), "1985"), 0);
+}
+
 // Sent to a full disk, the report was lost and the run still exited with 0. A build that failed
 // says so as before; one that succeeded says the season is there and exits with 3, as 1 says that
 // nothing was built.
