@@ -13,6 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 const char* const dataFolders[] = {Data08Folder, "Sound Files", "Ballpark Images", "Player Images", "Team Images"};
@@ -40,7 +46,32 @@ QString tooDeepText(const QString& dataPath, QLatin1String suffix)
         .arg(longestDatabasePath());
 }
 
-bool copyTree(const QString& from, const QString& to, QString& error, const std::function<void()>& yieldToEvents)
+// "Cannot create the data folder "<dataPath>"" and why, for a failure to make `folder` (the
+// folder the data folder is built in, or one in it): the file that stands in the way, or the
+// system's reason.
+QString folderRefusal(const QString& dataPath, const QString& folder)
+{
+    QFileInfo existing(folder);
+    QString next = folder;
+    while (!existing.exists() && !existing.isRoot()) {
+        next = existing.absoluteFilePath();
+        existing = QFileInfo(existing.absolutePath());
+    }
+    const QString start
+        = QStringLiteral("Cannot create the data folder \"%1\"").arg(QDir::toNativeSeparators(dataPath));
+    if (!existing.isDir())
+        return start
+            + QStringLiteral(": \"%1\" is not a folder.").arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
+    errno = 0;
+    if (::mkdir(QFile::encodeName(next).constData(), 0777) == 0) {
+        ::rmdir(QFile::encodeName(next).constData());
+        return start + QLatin1Char('.');
+    }
+    return start + QStringLiteral(" (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+bool copyTree(const QString& from, const QString& to, const QString& dataPath, QString& error,
+    const std::function<void()>& yieldToEvents)
 {
     if (!QFileInfo(from).isDir())
         return true;
@@ -48,8 +79,15 @@ bool copyTree(const QString& from, const QString& to, QString& error, const std:
     while (files.hasNext()) {
         const QString source = files.next();
         const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source, target)) {
-            error = QStringLiteral("Cannot copy %1 to %2").arg(source, target);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+            error = folderRefusal(dataPath, QFileInfo(target).absolutePath());
+            return false;
+        }
+        QFile file(source);
+        if (!file.copy(target)) {
+            error = QStringLiteral("Cannot create the data folder \"%1\": the program's file \"%2\" could not be "
+                                   "copied into it (%3).")
+                        .arg(QDir::toNativeSeparators(dataPath), QDir::toNativeSeparators(source), file.errorString());
             return false;
         }
         yieldToEvents();
@@ -107,14 +145,14 @@ DataFolderSetupResult createDataFolderIfMissing(
         return DataFolderSetupResult{false, error};
     };
     for (const char* folder : dataFolders)
-        if (!QDir().mkpath(partial + QLatin1Char('/') + QLatin1String(folder)))
-            return fail(QStringLiteral("Cannot create the folder %1").arg(partial));
+        if (const QString made = partial + QLatin1Char('/') + QLatin1String(folder); !QDir().mkpath(made))
+            return fail(folderRefusal(dataPath, made));
     QString error;
     const auto yield = [&yieldToEvents] {
         if (yieldToEvents)
             yieldToEvents();
     };
-    if (!copyTree(programFolder + QStringLiteral("/datafolder"), partial, error, yield))
+    if (!copyTree(programFolder + QStringLiteral("/datafolder"), partial, dataPath, error, yield))
         return fail(error);
     const QString data08 = partial + QLatin1Char('/') + QLatin1String(Data08Folder) + QLatin1Char('/');
     try {
@@ -131,11 +169,22 @@ DataFolderSetupResult createDataFolderIfMissing(
     }
     QFile mark(firstSeasonPendingPath(partial));
     if (!mark.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Cannot write %1").arg(mark.fileName()));
+        return fail(
+            QStringLiteral("Cannot create the data folder \"%1\": %2 could not be written (%3).")
+                .arg(QDir::toNativeSeparators(dataPath), QLatin1String(FirstSeasonPendingMark), mark.errorString()));
     mark.close();
+    const auto systemReason = [](int error) {
+        return error != 0 ? QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error))) : QString();
+    };
+    errno = 0;
     if (emptyFolder && !QDir().rmdir(dataPath))
-        return fail(QStringLiteral("Cannot create the data folder %1").arg(dataPath));
-    if (!QDir().mkpath(QFileInfo(dataPath).absolutePath()) || !QDir().rename(partial, dataPath))
-        return fail(QStringLiteral("Cannot create the data folder %1").arg(dataPath));
+        return fail(QStringLiteral("Cannot create the data folder \"%1\"%2.")
+                        .arg(QDir::toNativeSeparators(dataPath), systemReason(errno)));
+    if (!QDir().mkpath(QFileInfo(dataPath).absolutePath()))
+        return fail(folderRefusal(dataPath, QFileInfo(dataPath).absolutePath()));
+    errno = 0;
+    if (!QDir().rename(partial, dataPath))
+        return fail(QStringLiteral("Cannot create the data folder \"%1\"%2.")
+                        .arg(QDir::toNativeSeparators(dataPath), systemReason(errno)));
     return {true, QString()};
 }

@@ -1,5 +1,6 @@
 #include "app/ProgramRun.h"
 
+#include "app/DisplayCheck.h"
 #include "app/RealServices.h"
 #include "app/TarquelApplication.h"
 #include "app/frmMain.h"
@@ -11,9 +12,14 @@
 #include <QScreen>
 
 #include <clocale>
+#include <cstdio>
 
 int runProgram(int argc, char** argv, const std::function<void(Program&, frmMain&)>& started)
 {
+    if (const QString noDisplay = noDisplayText(processDisplaySettings(argc, argv)); !noDisplay.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
+        return 1;
+    }
     TarquelApplication application(argc, argv);
     // Qt takes the C library's locale from the environment; numbers that libraries write with
     // printf and read with strtod must keep a decimal point whatever the user's language.

@@ -2,6 +2,7 @@
 #include "app/DataFolderSetup.h"
 #include "platform/db/Database.h"
 #include "support/OpenFileLimit.h"
+#include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,11 +114,34 @@ TEST(DataFolderSetup, AnEmptyFolderMadeBeforehandBecomesTheDataFolder)
 TEST(DataFolderSetup, AFailureLeavesNoHalfMadeFolder)
 {
     QTemporaryDir dir;
-    // A file where the parent folder should be makes the final rename fail.
+    // A file where the parent folder should be.
     writeFile(dir.filePath("blocked"), "not a folder");
     const QString data = dir.filePath("blocked/Tarquel Baseball Files");
     const auto result = createDataFolderIfMissing(data, dir.filePath("assets"));
     EXPECT_FALSE(result.created);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(data));
+}
+
+// A folder that cannot be made was told as "Cannot create the folder ....partial", a name the
+// person never gave, with no reason; the message names the data folder and why.
+TEST(DataFolderSetup, AFolderThatCannotBeMadeIsToldByItsNameAndWhy)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("blocked"), "not a folder");
+    const QString underAFile = dir.filePath("blocked/Tarquel Baseball Files");
+    EXPECT_EQ(createDataFolderIfMissing(underAFile, dir.filePath("assets")).error,
+        QString("Cannot create the data folder \"%1\": \"%2\" is not a folder.")
+            .arg(underAFile, dir.filePath("blocked")));
+
+    const QString readOnly = dir.filePath("read-only");
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    const Unwritable unwritable(readOnly);
+    if (!unwritable.made())
+        GTEST_SKIP() << "this file system keeps no folder from being written";
+    const QString inside = readOnly + "/Tarquel Baseball Files";
+    const auto refused = createDataFolderIfMissing(inside, dir.filePath("assets"));
+    EXPECT_TRUE(refused.error.startsWith(QString("Cannot create the data folder \"%1\" (").arg(inside)))
+        << refused.error.toStdString();
+    EXPECT_FALSE(refused.error.contains(".partial")) << refused.error.toStdString();
 }

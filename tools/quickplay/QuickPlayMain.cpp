@@ -24,7 +24,9 @@
 #include "platform/db/WriteOpenRefusal.h"
 #include "platform/sys/FailureText.h"
 #include "platform/sys/FileSizeLimitSignal.h"
+#include "platform/sys/FolderListing.h"
 #include "platform/sys/SingleInstanceLock.h"
+#include "platform/sys/StandardOutput.h"
 #include "program/Program.h"
 
 #include <QCommandLineParser>
@@ -184,6 +186,10 @@ int main(int argc, char* argv[])
         {dataFolder, seasonName, games, through, all, seed, results, noPost, json, instructions, discardJournal});
     parser.process(application);
 
+    // A word of a value typed without its quotes ("--season 1985 Season") would be dropped.
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("unexpected argument \"%1\": a value with spaces is given in quotes")
+                        .arg(parser.positionalArguments().first()));
     if (!parser.isSet(dataFolder) || !parser.isSet(seasonName))
         return fail(QStringLiteral("--data-folder and --season are needed"));
     if (int(parser.isSet(games)) + int(parser.isSet(through)) + int(parser.isSet(all)) > 1)
@@ -210,6 +216,10 @@ int main(int argc, char* argv[])
     // The season must not change under the program or another tool, nor be compacted under this
     // run: the data folder's lock is held to the end.
     const QString dataPath = QFileInfo(parser.value(dataFolder)).absoluteFilePath();
+    // Asked before the lock, whose file would be made, with the folders on its way, beside a
+    // mistyped path.
+    if (const QString problem = folderProblem(dataPath); !problem.isEmpty())
+        return fail(problem + QStringLiteral(", so it holds no season to play; nothing was played"));
     SingleInstanceLock lock(dataPath);
     if (!lock.tryLock()) {
         if (lock.heldByAnotherCopy())
@@ -419,6 +429,14 @@ int main(int argc, char* argv[])
         QFile file(parser.value(json));
         if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(out).toJson()) < 0)
             return fail(QStringLiteral("cannot write %1").arg(parser.value(json)));
+    }
+    // A script reading the figures from a full disk's file must not take the run for a whole one.
+    if (const QString refused = standardOutputFailure(); !refused.isEmpty()) {
+        std::fprintf(stderr,
+            "tarquel-quickplay: the figures could not be written to the standard output (%s); games played: %d "
+            "(posted %d)\n",
+            qPrintable(refused), totals.games, totals.posted);
+        return 1;
     }
     return totals.violations > 0 || failed(end) ? 1 : 0;
 }

@@ -4,9 +4,9 @@
 // Usage: tarquel-season-import --data-folder DIR --lahman SOURCE --year YYYY --season NAME
 //                              [--game-log FILE] [--seed S] [--instructions]
 // SOURCE is a Lahman CSV folder (or its Teams.csv), a SQLite or an Access file. A data folder that
-// does not exist is created as the program's first start creates it. --instructions also counts
-// the build's instructions with valgrind's callgrind, building the same season again in a copy of
-// the data folder as it was before.
+// does not exist is created as the program's first start creates it, and taken away again when the
+// run builds nothing. --instructions also counts the build's instructions with valgrind's
+// callgrind, building the same season again in a copy of the data folder as it was before.
 #include "CallgrindCount.h"
 
 #include "app/DataFolderSetup.h"
@@ -18,6 +18,7 @@
 #include "platform/sys/FileSizeLimitSignal.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
+#include "platform/sys/StandardOutput.h"
 #include "platform/ui/MessageBoxes.h"
 #include "program/HeadlessServices.h"
 #include "program/Program.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -40,8 +42,7 @@ namespace {
 
 void print(const QString& text)
 {
-    std::fprintf(stdout, "%s\n", qPrintable(text));
-    std::fflush(stdout);
+    printLine(text);
 }
 
 void fail(const QString& text)
@@ -94,6 +95,16 @@ QString lahmanFile(const QString& source)
     return QDir(source).filePath(QStringLiteral("Teams.csv"));
 }
 
+// The outermost folder on the way to `path` that is not there yet (`path` itself when only it is
+// missing); empty when `path` is there.
+QString outermostMissingFolder(const QString& path)
+{
+    QString missing;
+    for (QFileInfo folder(path); !folder.exists() && !folder.isRoot(); folder = QFileInfo(folder.absolutePath()))
+        missing = folder.absoluteFilePath();
+    return missing;
+}
+
 const QStringList CountedSteps = {QStringLiteral("buildSeasonFromLahman"), QStringLiteral("readRetroGames"),
     QStringLiteral("importLahmanSeason"), QStringLiteral("finishLahmanSeason")};
 // The calibration's replays play on threads of their own, outside the steps' counts.
@@ -141,6 +152,11 @@ int run(const QCommandLineParser& options)
             return 2;
         }
     }
+    // What this run makes of the data folder and the folders on its way, taken away again when it
+    // builds nothing: a mistyped path keeps no data folder.
+    const QString missingFolder = outermostMissingFolder(dataFolder);
+    const bool emptyFolderBefore = missingFolder.isEmpty() && QFileInfo(dataFolder).isDir()
+        && QDir(dataFolder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     // The program and the other tools hold this lock while they use the folder: a season built
     // beside them could be overwritten or compacted away.
     SingleInstanceLock lock(dataFolder);
@@ -171,10 +187,23 @@ int run(const QCommandLineParser& options)
         fail(setup.error);
         return 1;
     }
+    auto madeFolderTakenAway = qScopeGuard([&] {
+        if (!missingFolder.isEmpty()) {
+            QDir(dataFolder).removeRecursively();
+            // The lock's file is beside the data folder, in a folder this run may have made too.
+            lock.unlock();
+            QDir(missingFolder).removeRecursively();
+        } else if (emptyFolderBefore) {
+            QDir(dataFolder).removeRecursively();
+            QDir().mkdir(dataFolder);
+        }
+    });
     if (setup.created) {
         // The folder gets the season asked for, not the program's first season.
         clearFirstSeasonPending(dataFolder);
         print(QStringLiteral("Created the data folder %1").arg(dataFolder));
+    } else {
+        madeFolderTakenAway.dismiss();
     }
 
     // What an import that was killed left behind; no other copy can be importing now.
@@ -239,6 +268,8 @@ int run(const QCommandLineParser& options)
         for (const QString& line : outcome.problems)
             print(QStringLiteral("  ") + line);
     }
+    if (outcome.built)
+        madeFolderTakenAway.dismiss();
     if (!outcome.built) {
         fail(outcome.error);
         fail(QStringLiteral("nothing was built: no season is listed and the data folder is as it was"));
@@ -276,15 +307,33 @@ int main(int argc, char** argv)
             QStringLiteral("Fit by replay only the errors' scales of the year effects whose cells are kept.")},
     });
     options.process(application);
+    // A word of a value typed without its quotes ("--season 1998 Season") would be dropped, and the
+    // season built under the rest of its name.
+    if (!options.positionalArguments().isEmpty()) {
+        fail(QStringLiteral("unexpected argument \"%1\": a value with spaces is given in quotes")
+                 .arg(options.positionalArguments().first()));
+        return 2;
+    }
     for (const char* required : {"data-folder", "lahman", "year", "season"})
         if (!options.isSet(QLatin1String(required))) {
             fail(QStringLiteral("--%1 is required (see --help)").arg(QLatin1String(required)));
             return 2;
         }
+    int result = 1;
     try {
-        return run(options);
+        result = run(options);
     } catch (const std::exception& error) {
         fail(failureText(error));
-        return 1;
     }
+    // Its own code: 1 promises that nothing was built, and a script must not take a report it never
+    // got for a whole run.
+    if (const QString refused = standardOutputFailure(); !refused.isEmpty()) {
+        fail(QStringLiteral("the report could not be written to the standard output (%1)").arg(refused));
+        if (result == 0) {
+            fail(QStringLiteral("the season \"%1\" was built and is active")
+                     .arg(options.value(QStringLiteral("season"))));
+            return 3;
+        }
+    }
+    return result;
 }

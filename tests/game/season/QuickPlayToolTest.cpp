@@ -61,6 +61,8 @@ protected:
     {
         QProcess tool;
         tool.setProcessEnvironment(environment);
+        if (!standardOutputFile.isEmpty())
+            tool.setStandardOutputFile(standardOutputFile);
         if (fileLimit != 0)
             limitChildFileSize(tool, fileLimit);
         QStringList arguments
@@ -94,6 +96,8 @@ protected:
 
     TestDataFolder folder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Where the tool's standard output goes instead of this test, when set.
+    QString standardOutputFile;
     GameReadyTeam visitors;
     GameReadyTeam home;
     std::vector<qint32> games;
@@ -303,6 +307,45 @@ TEST_F(QuickPlayTool, AWritePastAFileSizeLimitIsToldAndPostsNothingHalfWritten)
     const ToolRun again = run({"--all", "--results", "none"});
     EXPECT_EQ(again.exitCode, 0) << again.errors.toStdString();
     EXPECT_EQ(playedGames(), 3);
+}
+
+// A season's name typed without its quotes: its last word was dropped without a word.
+TEST_F(QuickPlayTool, AWordLeftOverFromAValueIsRefusedBeforePlaying)
+{
+    const ToolRun refused = run({"--games", "1", "2"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.errors.contains("unexpected argument \"2\": a value with spaces is given in quotes"))
+        << refused.errors.toStdString();
+    EXPECT_EQ(playedGames(), 0);
+}
+
+// A mistyped data folder was told as "Could not find file '.../DATA08/ZOLT Common.mdb'", and the
+// lock's file had been made beside it with every folder on the way to it.
+TEST_F(QuickPlayTool, ADataFolderThatIsNotThereIsToldAndNothingIsMadeForIt)
+{
+    QTemporaryDir elsewhere;
+    const QString missing = elsewhere.filePath("no such/Tarquel Baseball Files");
+    const ToolRun refused = run({"--data-folder", missing});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.errors.contains(
+        QString("The folder \"%1\" is not there, so it holds no season to play; nothing was played").arg(missing)))
+        << refused.errors.toStdString();
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// Sent to a full disk, the figures were lost and the run still exited with 0, so a script took
+// the run for a whole one and read no figures. It says so and exits with 1; the games stay posted.
+TEST_F(QuickPlayTool, FiguresTheStandardOutputRefusesAreToldAndTheRunFails)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    standardOutputFile = QStringLiteral("/dev/full");
+    const ToolRun played = run({"--games", "2"});
+    EXPECT_EQ(played.exitCode, 1);
+    EXPECT_TRUE(played.errors.contains("the figures could not be written to the standard output (No space left on "
+                                       "device); games played: 2 (posted 2)"))
+        << played.errors.toStdString();
+    EXPECT_EQ(playedGames(), 2);
 }
 
 TEST_F(QuickPlayTool, AStopAtAClubNotReadyNamesTheGameAndTheClub)

@@ -33,9 +33,12 @@ struct ToolRun {
 
 // The tool building the 1985 season; under a limit on the size of the files it writes when
 // `fileLimit` is not 0, as a shell's ulimit -f leaves it.
-ToolRun runTool(const QString& dataFolder, const QString& seasonName, const QString& gameLog, rlim_t fileLimit = 0)
+ToolRun runTool(const QString& dataFolder, const QString& seasonName, const QString& gameLog, rlim_t fileLimit = 0,
+    const QString& standardOutputFile = QString())
 {
     QProcess tool;
+    if (!standardOutputFile.isEmpty())
+        tool.setStandardOutputFile(standardOutputFile);
     if (fileLimit != 0)
         limitChildFileSize(tool, fileLimit);
     QStringList arguments{"--data-folder", dataFolder, "--lahman", QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"),
@@ -76,6 +79,30 @@ TEST(SeasonImportTool, AFailureIsToldAndLeavesNothing)
     EXPECT_EQ(Database::open(folder.commonDbPath())->scalar("SELECT count(*) FROM SeasonsDB").toInt64(), 0);
 }
 
+// A run that made its data folder and then built nothing (a game log that does not read, say) left
+// the new data folder, and the folders it made on its way, behind it while saying that the data
+// folder was as it was. They are taken away; a folder made beforehand and empty is left empty.
+TEST(SeasonImportTool, AFailedRunTakesAwayTheDataFolderItMade)
+{
+    QTemporaryDir logs;
+    const QString log = logs.filePath("GL.TXT");
+    writeFile(log,
+        QByteArray("\"19850408\",\"0\",\"Mon\",\"TEX\",\"AL\",1,\"TEX\",\"AL\",1,2,4") + QByteArray(150, ',') + "\n");
+    QTemporaryDir documents;
+    const QString empty = documents.filePath("made beforehand");
+    ASSERT_TRUE(QDir().mkdir(empty));
+    for (const QString& dataFolder : {documents.filePath("new/on the way/Tarquel Baseball Files"), empty}) {
+        SCOPED_TRACE(dataFolder.toStdString());
+        const ToolRun run = runTool(dataFolder, "1985 Season", log);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.contains("Created the data folder")) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains("nothing was built")) << run.err.toStdString();
+    }
+    EXPECT_EQ(QDir(documents.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"made beforehand"});
+    EXPECT_TRUE(QDir(empty).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
 // A data folder deep in the disk's folders, as a long home path puts it: one too deep for any
 // database is refused before anything is made, and in one that takes short names a name that
 // would put the season's database past the length the database engine opens is refused before the
@@ -98,8 +125,7 @@ TEST(SeasonImportTool, DataFoldersAndNamesTooLongForTheDatabasesAreToldBeforeAny
     EXPECT_TRUE(run.err.contains(QString("\"%1\" is too long a Season Name for this data folder").arg(name)))
         << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("nothing was built")) << run.err.toStdString();
-    EXPECT_EQ(Database::open(deep + "/DATA08/ZOLT Common.mdb")->scalar("SELECT count(*) FROM SeasonsDB").toInt64(), 0);
-    EXPECT_FALSE(QFileInfo::exists(deep + "/DATA08/" + name));
+    EXPECT_FALSE(QFileInfo::exists(deep)) << "the data folder the run made is taken away again";
 }
 
 // Under a limit on the size of files (ulimit -f) the new season's writes past it fail as on a
@@ -199,6 +225,44 @@ TEST(SeasonImportTool, ASeasonInPlaceButNotListedWhenTheRunWasKilledGoesAtTheNex
     EXPECT_EQ(rerun.exitCode, 0) << rerun.err.toStdString();
     EXPECT_EQ(listed(folder.path(), "1985 Season"), 1);
     EXPECT_EQ(QDir(seasonFolder).entryList(QDir::Files), QStringList({"Data sources.txt", "ZOLT 1985 Season.mdb"}));
+}
+
+// "--season 1998 Season" typed without quotes built a season named "1998" and dropped the rest.
+TEST(SeasonImportTool, AWordLeftOverFromAValueIsRefusedBeforeAnythingIsBuilt)
+{
+    TestDataFolder folder;
+    QProcess tool;
+    tool.start(QStringLiteral(TARQUEL_SEASON_IMPORT),
+        {"--data-folder", folder.path(), "--lahman", QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"), "--year", "1985",
+            "--season", "1985", "Season", "--seed", "7"});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    EXPECT_EQ(tool.exitCode(), 2);
+    const QString errors = QString::fromUtf8(tool.readAllStandardError());
+    EXPECT_TRUE(errors.contains("unexpected argument \"Season\": a value with spaces is given in quotes"))
+        << errors.toStdString();
+    EXPECT_EQ(listed(folder.path(), "1985"), 0);
+}
+
+// Sent to a full disk, the report was lost and the run still exited with 0. A build that failed
+// says so as before; one that succeeded says the season is there and exits with 3, as 1 says that
+// nothing was built.
+TEST(SeasonImportTool, AReportTheStandardOutputRefusesIsToldWithWhatWasBuilt)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    TestDataFolder folder;
+    ToolRun run = runTool(folder.path(), "1985 Season", QString(), 0, QStringLiteral("/dev/full"));
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("the report could not be written to the standard output (No space left on device)\n"
+                                 "tarquel-season-import: the season \"1985 Season\" was built and is active"))
+        << run.err.toStdString();
+    EXPECT_EQ(listed(folder.path(), "1985 Season"), 1);
+
+    run = runTool(folder.path(), "1985 Season", QString(), 0, QStringLiteral("/dev/full"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("nothing was built")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("the report could not be written to the standard output")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("was built and is active")) << run.err.toStdString();
 }
 
 } // namespace seasonimporttool
