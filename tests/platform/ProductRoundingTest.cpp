@@ -1,6 +1,6 @@
 // Every build rounds a product before it adds it, so a seed plays, calibrates and synthesizes the
 // same on a processor with fused multiply-add as on one without.
-#include "FusibleProduct.h"
+#include "platform/FusibleProduct.h"
 
 #include <gtest/gtest.h>
 
