@@ -212,6 +212,18 @@ int main(int argc, char* argv[])
     run.runSeed = parser.isSet(seed) ? parser.value(seed).toULongLong(&numberOk) : clockSeed();
     if (!numberOk)
         return fail(QStringLiteral("--seed needs a number"));
+    // The figures are written once every game is posted: a file that cannot be is told first.
+    if (parser.isSet(json)) {
+        const QFileInfo target(parser.value(json));
+        if (const QString problem = folderProblem(target.absolutePath()); !problem.isEmpty())
+            return fail(QStringLiteral("--json: %1; nothing was played").arg(problem));
+        if (target.isDir())
+            return fail(
+                QStringLiteral("--json: \"%1\" is a folder; nothing was played").arg(target.absoluteFilePath()));
+        if (!QFileInfo(target.absolutePath()).isWritable() || (target.exists() && !target.isWritable()))
+            return fail(QStringLiteral("--json: \"%1\" cannot be written; nothing was played")
+                            .arg(target.exists() ? target.absoluteFilePath() : target.absolutePath()));
+    }
 
     // The season must not change under the program or another tool, nor be compacted under this
     // run: the data folder's lock is held to the end.
@@ -427,8 +439,11 @@ int main(int argc, char* argv[])
                 {QStringLiteral("SB/G"), league.stealsPerGame}});
         out[QStringLiteral("leagues")] = leagueArray;
         QFile file(parser.value(json));
-        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(out).toJson()) < 0)
-            return fail(QStringLiteral("cannot write %1").arg(parser.value(json)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(out).toJson()) < 0 || !file.flush()) {
+            std::fprintf(stderr, "tarquel-quickplay: cannot write %s (%s); games played: %d (posted %d)\n",
+                qPrintable(parser.value(json)), qPrintable(file.errorString()), totals.games, totals.posted);
+            return 1;
+        }
     }
     // A script reading the figures from a full disk's file must not take the run for a whole one.
     if (const QString refused = standardOutputFailure(); !refused.isEmpty()) {
