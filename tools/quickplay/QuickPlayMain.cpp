@@ -220,9 +220,11 @@ int main(int argc, char* argv[])
         if (target.isDir())
             return fail(
                 QStringLiteral("--json: \"%1\" is a folder; nothing was played").arg(target.absoluteFilePath()));
-        if (!QFileInfo(target.absolutePath()).isWritable() || (target.exists() && !target.isWritable()))
-            return fail(QStringLiteral("--json: \"%1\" cannot be written; nothing was played")
-                            .arg(target.exists() ? target.absoluteFilePath() : target.absolutePath()));
+        // An existing file is written over in place; a new one needs its folder to take it.
+        const QFileInfo written = target.exists() ? target : QFileInfo(target.absolutePath());
+        if (!written.isWritable())
+            return fail(
+                QStringLiteral("--json: \"%1\" cannot be written; nothing was played").arg(written.absoluteFilePath()));
     }
 
     // The season must not change under the program or another tool, nor be compacted under this
