@@ -184,6 +184,9 @@ int main(int argc, char* argv[])
                        "the player rows their clubs' games added since they were last written."));
     parser.addOptions(
         {dataFolder, seasonName, games, through, all, seed, results, noPost, json, instructions, discardJournal});
+    // Qt ends a run it cannot parse with 1, which says here that a game broke a rule.
+    if (!parser.parse(QCoreApplication::arguments()))
+        return fail(parser.errorText());
     parser.process(application);
 
     // A word of a value typed without its quotes ("--season 1985 Season") would be dropped.

@@ -339,13 +339,25 @@ TEST_F(QuickPlayTool, AFiguresFileThatCannotBeWrittenIsRefusedBeforePlaying)
     EXPECT_EQ(playedGames(), 0);
 }
 
-// A season's name typed without its quotes: its last word was dropped without a word.
-TEST_F(QuickPlayTool, AWordLeftOverFromAValueIsRefusedBeforePlaying)
+// A word left over from a value typed without its quotes was dropped without a word, and an unknown
+// option or one without its value ended the run with 1, which says that a game broke a rule.
+TEST_F(QuickPlayTool, ACommandLineItCannotTakeIsRefusedWithTwoBeforePlaying)
 {
-    const ToolRun refused = run({"--games", "1", "2"});
-    EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_TRUE(refused.errors.contains("unexpected argument \"2\": a value with spaces is given in quotes"))
-        << refused.errors.toStdString();
+    const struct {
+        QStringList arguments;
+        const char* told;
+    } cases[] = {
+        {{"--games", "1", "2"}, "unexpected argument \"2\": a value with spaces is given in quotes"},
+        {{"--bogus"}, "Unknown option 'bogus'."},
+        {{"--games"}, "Missing value after '--games'."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.arguments.join(' ').toStdString());
+        const ToolRun refused = run(each.arguments);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(refused.errors.contains(QString("tarquel-quickplay: ") + each.told))
+            << refused.errors.toStdString();
+    }
     EXPECT_EQ(playedGames(), 0);
 }
 
