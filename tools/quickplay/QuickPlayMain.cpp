@@ -184,6 +184,9 @@ int main(int argc, char* argv[])
                        "the player rows their clubs' games added since they were last written."));
     parser.addOptions(
         {dataFolder, seasonName, games, through, all, seed, results, noPost, json, instructions, discardJournal});
+    // Qt ends a run it cannot parse with 1, which says here that a game broke a rule.
+    if (!parser.parse(QCoreApplication::arguments()))
+        return fail(parser.errorText());
     parser.process(application);
 
     // A word of a value typed without its quotes ("--season 1985 Season") would be dropped.
@@ -212,6 +215,20 @@ int main(int argc, char* argv[])
     run.runSeed = parser.isSet(seed) ? parser.value(seed).toULongLong(&numberOk) : clockSeed();
     if (!numberOk)
         return fail(QStringLiteral("--seed needs a number"));
+    // The figures are written once every game is posted: a file that cannot be is told first.
+    if (parser.isSet(json)) {
+        const QFileInfo target(parser.value(json));
+        if (const QString problem = folderProblem(target.absolutePath()); !problem.isEmpty())
+            return fail(QStringLiteral("--json: %1; nothing was played").arg(problem));
+        if (target.isDir())
+            return fail(
+                QStringLiteral("--json: \"%1\" is a folder; nothing was played").arg(target.absoluteFilePath()));
+        // An existing file is written over in place; a new one needs its folder to take it.
+        const QFileInfo written = target.exists() ? target : QFileInfo(target.absolutePath());
+        if (!written.isWritable())
+            return fail(
+                QStringLiteral("--json: \"%1\" cannot be written; nothing was played").arg(written.absoluteFilePath()));
+    }
 
     // The season must not change under the program or another tool, nor be compacted under this
     // run: the data folder's lock is held to the end.
@@ -427,8 +444,11 @@ int main(int argc, char* argv[])
                 {QStringLiteral("SB/G"), league.stealsPerGame}});
         out[QStringLiteral("leagues")] = leagueArray;
         QFile file(parser.value(json));
-        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(out).toJson()) < 0)
-            return fail(QStringLiteral("cannot write %1").arg(parser.value(json)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(out).toJson()) < 0 || !file.flush()) {
+            std::fprintf(stderr, "tarquel-quickplay: cannot write %s (%s); games played: %d (posted %d)\n",
+                qPrintable(parser.value(json)), qPrintable(file.errorString()), totals.games, totals.posted);
+            return 1;
+        }
     }
     // A script reading the figures from a full disk's file must not take the run for a whole one.
     if (const QString refused = standardOutputFailure(); !refused.isEmpty()) {

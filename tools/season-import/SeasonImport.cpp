@@ -306,6 +306,11 @@ int main(int argc, char** argv)
         {QStringLiteral("refit-kept-errors"),
             QStringLiteral("Fit by replay only the errors' scales of the year effects whose cells are kept.")},
     });
+    // Qt ends a run it cannot parse with 1; every fault of the command line is 2 here.
+    if (!options.parse(QCoreApplication::arguments())) {
+        fail(options.errorText());
+        return 2;
+    }
     options.process(application);
     // A word of a value typed without its quotes ("--season 1998 Season") would be dropped, and the
     // season built under the rest of its name.

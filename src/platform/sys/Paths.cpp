@@ -3,16 +3,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <pwd.h>
+#include <unistd.h>
 
 std::optional<QString> resolveDataFolder()
 {
     const QString overridden = qEnvironmentVariable(DataFolderVariable);
     if (!overridden.isEmpty())
         return QDir::cleanPath(overridden);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Without HOME (a start from cron, a service, `env -i`) Qt takes "/" for the home folder, and
+    // the data folder would be made in "/Documents".
+    if (qEnvironmentVariableIsEmpty("HOME"))
+        if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir)
+            documents = QFile::decodeName(user->pw_dir) + QStringLiteral("/Documents");
     if (documents.isEmpty())
         return std::nullopt;
     return QDir::cleanPath(documents) + QStringLiteral("/Tarquel Baseball Files");

@@ -309,13 +309,55 @@ TEST_F(QuickPlayTool, AWritePastAFileSizeLimitIsToldAndPostsNothingHalfWritten)
     EXPECT_EQ(playedGames(), 3);
 }
 
-// A season's name typed without its quotes: its last word was dropped without a word.
-TEST_F(QuickPlayTool, AWordLeftOverFromAValueIsRefusedBeforePlaying)
+// The figures' file is written once every game is posted: a whole season was played and posted
+// before "cannot write ..." told of a mistyped folder, a folder given for the file or one that
+// takes no file, with no reason and the exit code of a run refused before it played.
+TEST_F(QuickPlayTool, AFiguresFileThatCannotBeWrittenIsRefusedBeforePlaying)
 {
-    const ToolRun refused = run({"--games", "1", "2"});
-    EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_TRUE(refused.errors.contains("unexpected argument \"2\": a value with spaces is given in quotes"))
-        << refused.errors.toStdString();
+    QTemporaryDir elsewhere;
+    const QString readOnly = elsewhere.filePath("read-only");
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    const Unwritable unwritable(readOnly);
+    const struct {
+        QString json;
+        QString told;
+    } cases[] = {
+        {elsewhere.filePath("no such/f.json"),
+            QString("The folder \"%1\" is not there").arg(elsewhere.filePath("no such"))},
+        {elsewhere.path(), QString("\"%1\" is a folder").arg(elsewhere.path())},
+        {readOnly + "/f.json", QString("\"%1\" cannot be written").arg(readOnly)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.json.toStdString());
+        if (each.json.startsWith(readOnly) && !unwritable.made())
+            continue;
+        const ToolRun refused = run({"--all", "--json", each.json});
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(refused.errors.contains("--json: " + each.told + "; nothing was played"))
+            << refused.errors.toStdString();
+    }
+    EXPECT_EQ(playedGames(), 0);
+}
+
+// A word left over from a value typed without its quotes was dropped without a word, and an unknown
+// option or one without its value ended the run with 1, which says that a game broke a rule.
+TEST_F(QuickPlayTool, ACommandLineItCannotTakeIsRefusedWithTwoBeforePlaying)
+{
+    const struct {
+        QStringList arguments;
+        const char* told;
+    } cases[] = {
+        {{"--games", "1", "2"}, "unexpected argument \"2\": a value with spaces is given in quotes"},
+        {{"--bogus"}, "Unknown option 'bogus'."},
+        {{"--games"}, "Missing value after '--games'."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.arguments.join(' ').toStdString());
+        const ToolRun refused = run(each.arguments);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(refused.errors.contains(QString("tarquel-quickplay: ") + each.told))
+            << refused.errors.toStdString();
+    }
     EXPECT_EQ(playedGames(), 0);
 }
 

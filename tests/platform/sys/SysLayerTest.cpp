@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #ifdef Q_OS_UNIX
 #include <sys/file.h>
 #endif
@@ -100,6 +103,24 @@ TEST(SysLayer, DataFolderFollowsTheEnvironment)
     const auto folder = resolveDataFolder();
     ASSERT_TRUE(folder);
     EXPECT_TRUE(folder->endsWith("/Tarquel Baseball Files"));
+}
+
+// Started without HOME, the data folder was "/Documents/Tarquel Baseball Files", made at the top of
+// the disk where the system let it be; it is in the documents folder of the user's own home.
+TEST(SysLayer, WithoutHomeTheDataFolderIsInTheUsersOwnHome)
+{
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray dataFolder = qgetenv(DataFolderVariable);
+    qunsetenv(DataFolderVariable);
+    qunsetenv("HOME");
+    const auto folder = resolveDataFolder();
+    qputenv("HOME", home);
+    if (!dataFolder.isEmpty())
+        qputenv(DataFolderVariable, dataFolder);
+    const passwd* user = getpwuid(getuid());
+    if (!user || !user->pw_dir || QByteArray(user->pw_dir) == "/")
+        GTEST_SKIP() << "this user has no home folder of its own";
+    EXPECT_EQ(folder, QFile::decodeName(user->pw_dir) + "/Documents/Tarquel Baseball Files");
 }
 
 TEST(SysLayer, IniFilesReadLikeTheProfileFunctions)

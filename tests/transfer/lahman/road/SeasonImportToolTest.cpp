@@ -227,19 +227,31 @@ TEST(SeasonImportTool, ASeasonInPlaceButNotListedWhenTheRunWasKilledGoesAtTheNex
     EXPECT_EQ(QDir(seasonFolder).entryList(QDir::Files), QStringList({"Data sources.txt", "ZOLT 1985 Season.mdb"}));
 }
 
-// "--season 1998 Season" typed without quotes built a season named "1998" and dropped the rest.
-TEST(SeasonImportTool, AWordLeftOverFromAValueIsRefusedBeforeAnythingIsBuilt)
+// "--season 1998 Season" typed without quotes built a season named "1998" and dropped the rest; an
+// unknown option or one without its value exited with 1 where the tool's faults of the command
+// line are 2.
+TEST(SeasonImportTool, ACommandLineItCannotTakeIsRefusedWithTwoBeforeAnythingIsBuilt)
 {
     TestDataFolder folder;
-    QProcess tool;
-    tool.start(QStringLiteral(TARQUEL_SEASON_IMPORT),
-        {"--data-folder", folder.path(), "--lahman", QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"), "--year", "1985",
-            "--season", "1985", "Season", "--seed", "7"});
-    ASSERT_TRUE(tool.waitForFinished(120000));
-    EXPECT_EQ(tool.exitCode(), 2);
-    const QString errors = QString::fromUtf8(tool.readAllStandardError());
-    EXPECT_TRUE(errors.contains("unexpected argument \"Season\": a value with spaces is given in quotes"))
-        << errors.toStdString();
+    const QStringList start{"--data-folder", folder.path(), "--lahman",
+        QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"), "--year", "1985", "--seed", "7"};
+    const struct {
+        QStringList arguments;
+        const char* told;
+    } cases[] = {
+        {{"--season", "1985", "Season"}, "unexpected argument \"Season\": a value with spaces is given in quotes"},
+        {{"--season", "1985", "--bogus"}, "Unknown option 'bogus'."},
+        {{"--season"}, "Missing value after '--season'."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.arguments.join(' ').toStdString());
+        QProcess tool;
+        tool.start(QStringLiteral(TARQUEL_SEASON_IMPORT), start + each.arguments);
+        ASSERT_TRUE(tool.waitForFinished(120000));
+        EXPECT_EQ(tool.exitCode(), 2);
+        const QString errors = QString::fromUtf8(tool.readAllStandardError());
+        EXPECT_TRUE(errors.contains(QString("tarquel-season-import: ") + each.told)) << errors.toStdString();
+    }
     EXPECT_EQ(listed(folder.path(), "1985"), 0);
 }
 
