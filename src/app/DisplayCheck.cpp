@@ -1,11 +1,23 @@
 #include "app/DisplayCheck.h"
 
+namespace {
+
+// Qt's own options that choose a platform or name an X display, taken with one dash or two.
+bool namesPlatformOrDisplay(const QString& argument)
+{
+    const QStringView option = argument.startsWith(QLatin1String("--")) ? QStringView(argument).mid(1) : argument;
+    return option == QLatin1String("-platform") || option == QLatin1String("-display");
+}
+
+} // namespace
+
 QString noDisplayText(const DisplaySettings& settings)
 {
     if (!settings.platform.isEmpty() || !settings.x11Display.isEmpty() || !settings.waylandDisplay.isEmpty())
         return {};
-    for (const QString& argument : settings.arguments.mid(1))
-        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform"))
+    // Qt takes either option only with a value after it.
+    for (qsizetype i = 1; i + 1 < settings.arguments.size(); ++i)
+        if (namesPlatformOrDisplay(settings.arguments[i]))
             return {};
     return QStringLiteral("tarquel-baseball: there is no display to show the game on (neither DISPLAY nor "
                           "WAYLAND_DISPLAY is set): start it from the desktop, or in a terminal of the desktop");

@@ -11,9 +11,9 @@ struct DisplaySettings {
     QString waylandDisplay; // WAYLAND_DISPLAY
 };
 
-// What the person is told in the terminal when no display is named and no other platform chosen;
-// empty when there may be one. Qt itself would end the program with an abort and the advice to
-// reinstall it.
+// What the person is told in the terminal when no display is named (DISPLAY, WAYLAND_DISPLAY,
+// -display) and no other platform chosen (QT_QPA_PLATFORM, -platform); empty when there may be one.
+// Qt itself would end the program with an abort and the advice to reinstall it.
 QString noDisplayText(const DisplaySettings& settings);
 
 // The settings of this process, read from its arguments and environment.

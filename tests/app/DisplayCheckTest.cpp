@@ -21,6 +21,10 @@ TEST(DisplayCheck, OnlyAStartWithNoDisplayAndNoPlatformIsRefused)
         {{{"tarquel-baseball"}, "", ":0", ""}, false},
         {{{"tarquel-baseball"}, "", "", "wayland-0"}, false},
         {{{"tarquel-baseball", "-platform", "vnc"}, "", "", ""}, false},
+        {{{"tarquel-baseball", "--platform", "offscreen"}, "", "", ""}, false},
+        {{{"tarquel-baseball", "-display", ":1"}, "", "", ""}, false},
+        {{{"tarquel-baseball", "--display", ":1"}, "", "", ""}, false},
+        {{{"tarquel-baseball", "-display"}, "", "", ""}, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.settings.arguments.join(' ').toStdString() + " / " + each.settings.platform.toStdString()

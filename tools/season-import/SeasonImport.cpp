@@ -105,6 +105,16 @@ QString outermostMissingFolder(const QString& path)
     return missing;
 }
 
+// The folders on the way to `dataFolder`, up to `outermost`, innermost first, each only while it
+// is empty: another run, or the person, may have put something in one since this run made it.
+void removeFoldersMadeOnTheWay(const QString& dataFolder, const QString& outermost)
+{
+    if (outermost == dataFolder)
+        return;
+    for (QString folder = QFileInfo(dataFolder).absolutePath(); QDir().rmdir(folder) && folder != outermost;)
+        folder = QFileInfo(folder).absolutePath();
+}
+
 const QStringList CountedSteps = {QStringLiteral("buildSeasonFromLahman"), QStringLiteral("readRetroGames"),
     QStringLiteral("importLahmanSeason"), QStringLiteral("finishLahmanSeason")};
 // The calibration's replays play on threads of their own, outside the steps' counts.
@@ -192,7 +202,7 @@ int run(const QCommandLineParser& options)
             QDir(dataFolder).removeRecursively();
             // The lock's file is beside the data folder, in a folder this run may have made too.
             lock.unlock();
-            QDir(missingFolder).removeRecursively();
+            removeFoldersMadeOnTheWay(dataFolder, missingFolder);
         } else if (emptyFolderBefore) {
             QDir(dataFolder).removeRecursively();
             QDir().mkdir(dataFolder);

@@ -22,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace seasonimporttool {
 
 struct ToolRun {
@@ -101,6 +105,42 @@ TEST(SeasonImportTool, AFailedRunTakesAwayTheDataFolderItMade)
     EXPECT_EQ(QDir(documents.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList{"made beforehand"});
     EXPECT_TRUE(QDir(empty).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// Two runs building data folders side by side in a folder neither found: the one that failed took
+// that folder away with whatever the other (or the person) had put in it meanwhile. It takes away
+// what it made, and a folder on the way only while nothing else is in it.
+TEST(SeasonImportTool, AFailedRunKeepsWhatWasPutMeanwhileInAFolderItMade)
+{
+    QTemporaryDir documents;
+    const QString log = documents.filePath("GL.TXT");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(log).constData(), 0600), 0);
+    const QString seasons = documents.filePath("seasons");
+    QProcess tool;
+    tool.start(QStringLiteral(TARQUEL_SEASON_IMPORT),
+        {"--data-folder", seasons + "/Tarquel Baseball Files", "--lahman",
+            QStringLiteral(TARQUEL_TEST_DATA "/lahman-1985"), "--year", "1985", "--season", "1985 Season", "--game-log",
+            log, "--seed", "7"});
+    // The run reads its game log once its data folder is made: the other data folder is put beside
+    // it then, and the log given (saved as UTF-16) ends the run with nothing built.
+    QElapsedTimer waited;
+    waited.start();
+    int writer = -1;
+    while (writer < 0) {
+        ASSERT_FALSE(tool.waitForFinished(20)) << tool.readAllStandardError().toStdString();
+        ASSERT_LT(waited.elapsed(), 120000) << "the run never read its game log";
+        writer = ::open(QFile::encodeName(log).constData(), O_WRONLY | O_NONBLOCK);
+    }
+    ASSERT_TRUE(QDir().mkpath(seasons + "/Other Files"));
+    writeFile(seasons + "/Other Files/kept.txt", "another run's");
+    EXPECT_EQ(::write(writer, "\xFF\xFEG\0L\0", 6), 6);
+    ::close(writer);
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    EXPECT_EQ(tool.exitCode(), 1);
+    EXPECT_TRUE(tool.readAllStandardError().contains("nothing was built"));
+    EXPECT_EQ(
+        QDir(seasons).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Other Files"});
+    EXPECT_TRUE(QFileInfo::exists(seasons + "/Other Files/kept.txt"));
 }
 
 // A data folder deep in the disk's folders, as a long home path puts it: one too deep for any
