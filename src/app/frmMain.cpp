@@ -399,7 +399,8 @@ void frmMain::runCommand(MenuGrid which, int row)
     }
     if (which == MenuGrid::Charts && row == 1) {
         UrlLabel2->setUrl(grdCharts->grid().text(1, 1));
-        program_.shell().openUrl(UrlLabel2->url());
+        UrlLabel2->setCaption(grdCharts->grid().text(1, 0));
+        UrlLabel2->openLink();
         return;
     }
     if (which == MenuGrid::Charts && row == 0) {

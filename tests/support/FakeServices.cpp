@@ -72,7 +72,7 @@ std::optional<std::uint32_t> RecordingColorDialogs::chooseColor(std::uint32_t cu
 bool RecordingShell::openUrl(const QString& url)
 {
     urls << url;
-    return true;
+    return !refusesUrls;
 }
 
 bool RecordingShell::openDocument(const QString& path)

@@ -67,6 +67,7 @@ public:
     QStringList mails; // "to|subject|body"
     QStringList workbooks;
     bool refusesDocuments = false; // openDocument finds no program for the file
+    bool refusesUrls = false; // openUrl finds no program for the link
 
     bool openUrl(const QString& url) override;
     bool openDocument(const QString& path) override;

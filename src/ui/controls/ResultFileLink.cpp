@@ -43,8 +43,9 @@ bool openResultFile(Program& program, const QString& link, const QString& title)
         problem = QStringLiteral("The result file \"%1\" in the folder \"%2\" cannot be read (")
             + readable.errorString() + QStringLiteral(").");
     if (problem.isEmpty()) {
-        program.shell().openUrl(link);
-        return true;
+        if (program.shell().openUrl(link))
+            return true;
+        problem = QStringLiteral("No program on this computer could open the result file \"%1\" in the folder \"%2\".");
     }
     tellFileNotOpened(program, problem, file, title);
     return false;

@@ -116,13 +116,23 @@ void UrlLabel::openLink()
 {
     const QUrl address(url_);
     const QFileInfo file(address.toLocalFile());
-    if (!address.isLocalFile() || file.exists()) {
-        program_.shell().openUrl(url_);
+    // The shell shows nothing for a file that is not there, nor when no program takes the link.
+    if (address.isLocalFile() && !file.exists()) {
+        tellFileNotOpened(
+            program_, QStringLiteral("The file \"%1\" is not in the folder \"%2\"."), file, caption_.trimmed());
         return;
     }
-    // The shell shows nothing for a file that is not there.
-    tellFileNotOpened(
-        program_, QStringLiteral("The file \"%1\" is not in the folder \"%2\"."), file, caption_.trimmed());
+    if (program_.shell().openUrl(url_))
+        return;
+    if (address.isLocalFile()) {
+        tellFileNotOpened(program_,
+            QStringLiteral("No program on this computer could open the file \"%1\" in the folder \"%2\"."), file,
+            caption_.trimmed());
+        return;
+    }
+    program_.messages().setDialogColors(DialogScheme::Warning);
+    program_.messages().msgBox(QStringLiteral("No program on this computer could open the address \"%1\".").arg(url_),
+        MsgButtons::OKOnly, MsgIcon::Exclamation, caption_.trimmed());
 }
 
 void UrlLabel::resizeEvent(QResizeEvent* event)

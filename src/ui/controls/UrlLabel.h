@@ -41,6 +41,10 @@ public:
     bool checkHover() const { return checkHover_; }
     void setCheckHover(bool check);
 
+    // Opens the address as a click does; a link to a file that is not there, or that no program
+    // on this computer opens, is told instead in a box titled with the caption.
+    void openLink();
+
     // Whether the label shows its hover look now.
     bool showsHover() const { return showingHover_; }
 
@@ -54,8 +58,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Opens the address; a link to a file that is not there is told instead.
-    void openLink();
     void updateLook();
     void showLook(std::uint32_t color, bool underline);
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-class Program;
+struct Program;
 struct FilesToChoose;
 
 // A warning box with the list's problem, under the window's title; nothing when it has none.

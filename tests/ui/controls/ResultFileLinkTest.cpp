@@ -81,4 +81,15 @@ TEST(ResultFileLink, OnlyAFileThatIsThereIsOpenedAndAnythingElseIsToldByName)
     EXPECT_EQ(fakes.messages->last().text,
         "The result file \"BoxScore1.htm\" in the folder \"" + folder + "\" cannot be read (Permission denied).");
     EXPECT_EQ(fakes.shell->urls.size(), 1);
+
+    // A file no program on this computer takes is told, not taken for opened.
+    fakes.messages->shown.clear();
+    fakes.shell->refusesUrls = true;
+    EXPECT_FALSE(openResultFile(program, link("BoxScore1.htm"), "Game Logs"));
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(fakes.messages->last().text,
+        "No program on this computer could open the result file \"BoxScore1.htm\" in "
+        "the folder \""
+            + folder + "\".");
+    EXPECT_EQ(fakes.messages->last().title, "Game Logs");
 }

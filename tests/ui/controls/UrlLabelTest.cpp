@@ -7,9 +7,13 @@
 #include "program/Program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEnterEvent>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +116,37 @@ TEST_F(UrlLabelTest, AClickOpensTheAddressThroughTheShell)
     label->setEnabled(false);
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(20, 8));
     EXPECT_EQ(fakes.shell->urls.size(), 1) << "a disabled label does not react";
+}
+
+// With no program on this computer to take the link, the click is told in a box of the caption's
+// title, by the file's name and folder or by the address.
+TEST_F(UrlLabelTest, ALinkNoProgramOpensIsToldByTheLabelsCaption)
+{
+    QTemporaryDir dir;
+    QFile page(dir.filePath("Standings.htm"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    fakes.shell->refusesUrls = true;
+    label->setCaption(" League Standings ");
+    const struct {
+        QString url;
+        QString told;
+    } cases[] = {
+        {"https://www.example.org/updates",
+            "No program on this computer could open the address \"https://www.example.org/updates\"."},
+        {QUrl::fromLocalFile(page.fileName()).toString(),
+            "No program on this computer could open the file \"Standings.htm\" in the folder \""
+                + QDir::toNativeSeparators(dir.path()) + "\"."},
+    };
+    for (const auto& c : cases) {
+        fakes.messages->shown.clear();
+        label->setUrl(c.url);
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(20, 8));
+        EXPECT_EQ(fakes.shell->urls.last(), c.url);
+        ASSERT_EQ(fakes.messages->shown.size(), 1u) << c.url.toStdString();
+        EXPECT_EQ(fakes.messages->last().text, c.told);
+        EXPECT_EQ(fakes.messages->last().title, "League Standings");
+    }
 }
 
 TEST_F(UrlLabelTest, AHiddenLabelHoldsAnAddress)
