@@ -18,7 +18,7 @@ enum class Hand { Left, Right };
 // Batter grid columns; the position blocks hold eight columns each, position k at block + k.
 namespace batcol {
 constexpr int PlayerID = 1;
-constexpr int RunRating = 2;
+[[maybe_unused]] constexpr int RunRating = 2;
 constexpr int RatingsPosRating = 16; // ratings layout: Pos1Rating ..; usage layout: actual games
 constexpr int RatingsPosition = 24; // ratings layout: Pos1 ..; usage layout: actual positions
 constexpr int UsagePosRating = 32; // usage layout: Pos1Rating ..

@@ -255,7 +255,7 @@ void logCloser(GameEngine& engine, Side side, const QString& name)
     GameFiles& files = *engine.seams().files;
     QByteArray text = files.read(path).value_or(QByteArray());
     text += line.toUtf8();
-    files.write(path, text);
+    (void)files.write(path, text); // a tester's log: a line it cannot keep costs the game nothing
 }
 
 // The slot the new pitcher bats in: 10 under the DH rule, else the first slot of "P ", "PH" or

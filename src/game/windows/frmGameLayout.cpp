@@ -49,7 +49,6 @@ constexpr int ParkHeightChartShown = 7500;
 constexpr int ParkHeightChartHidden = 8220;
 constexpr int ParkWidth = 11055;
 constexpr int HiddenChartOriginShift = 720;
-constexpr int HiddenChartLabelLift = 360;
 
 // The active chart: its place, and rows of one line of its 8-point font. The design's 615 twips
 // hold three such rows; a fourth (the park and the year rows both shown) makes the grid taller.

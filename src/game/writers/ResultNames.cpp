@@ -158,7 +158,8 @@ ResultNames resultNamesFor(const ResultNaming& naming)
 ResultLogos CopyResultLogos(
     GameFiles& files, const QString& folder, const QString& visitorLogo, const QString& homeLogo)
 {
-    files.makeFolder(folder);
+    // A folder it cannot make leaves each logo uncopied, which is told with the logo's name.
+    (void)files.makeFolder(folder);
     ResultLogos logos;
     copyLogo(files, folder, visitorLogo, logos.VisitorLogoPath, logos.VisitorLogoFile, logos.notCopied);
     copyLogo(files, folder, homeLogo, logos.HomeLogoPath, logos.HomeLogoFile, logos.notCopied);
