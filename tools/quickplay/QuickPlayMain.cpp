@@ -45,6 +45,9 @@
 #include <cstdio>
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Games posted in one transaction: a crash loses at most these (well under a second of play), which
@@ -98,6 +101,15 @@ bool failed(RunEnd end)
     return end == RunEnd::NoBallpark || end == RunEnd::NotReady || end == RunEnd::SetupRefused
         || end == RunEnd::GameStopped || end == RunEnd::NotPosted || end == RunEnd::JournalNotWritten
         || end == RunEnd::FilesNotWritten;
+}
+
+// Whether `path` is the file or pipe the standard output goes to (--json /dev/stdout).
+bool isStandardOutput(const QString& path)
+{
+    struct stat named { };
+    struct stat output { };
+    return ::stat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(STDOUT_FILENO, &output) == 0
+        && named.st_dev == output.st_dev && named.st_ino == output.st_ino;
 }
 
 int fail(const QString& message)
@@ -444,7 +456,16 @@ int main(int argc, char* argv[])
                 {QStringLiteral("SB/G"), league.stealsPerGame}});
         out[QStringLiteral("leagues")] = leagueArray;
         QFile file(parser.value(json));
-        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(out).toJson()) < 0 || !file.flush()) {
+        // The standard output (--json /dev/stdout) takes the figures after the printed lines, flushed
+        // first with any refusal kept for the check below: written over from its start, a file the
+        // report went to had the figures overwritten by the lines still buffered.
+        QIODevice::OpenMode mode = QIODevice::WriteOnly;
+        if (isStandardOutput(file.fileName())) {
+            standardOutputFailure();
+            if (QFileInfo(file.fileName()).isFile())
+                mode |= QIODevice::Append;
+        }
+        if (!file.open(mode) || file.write(QJsonDocument(out).toJson()) < 0 || !file.flush()) {
             std::fprintf(stderr, "tarquel-quickplay: cannot write %s (%s); games played: %d (posted %d)\n",
                 qPrintable(parser.value(json)), qPrintable(file.errorString()), totals.games, totals.posted);
             return 1;

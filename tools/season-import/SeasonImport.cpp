@@ -146,7 +146,9 @@ bool printInstructions(const QCommandLineParser& options, const QString& copy)
 
 int run(const QCommandLineParser& options)
 {
-    const QString dataFolder = QFileInfo(options.value(QStringLiteral("data-folder"))).absoluteFilePath();
+    // A folder named with a slash at its end, as the shell completes it, would be made inside itself.
+    const QString dataFolder
+        = QDir::cleanPath(QFileInfo(options.value(QStringLiteral("data-folder"))).absoluteFilePath());
     bool yearRead = false;
     const int year = options.value(QStringLiteral("year")).toInt(&yearRead);
     if (!yearRead || year < 1901) {

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
@@ -11,17 +10,34 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace {
+
+// The documents folder, under the name the desktop gives it (~/.config/user-dirs.dirs). Without
+// HOME (a start from cron, a service, `env -i`) Qt takes "/" for the home folder, and the data
+// folder would be made in "/Documents": Qt is then asked with the home the system's user list gives.
+QString documentsFolder()
+{
+    const passwd* user = qEnvironmentVariableIsEmpty("HOME") ? ::getpwuid(::getuid()) : nullptr;
+    if (!user || !user->pw_dir || !*user->pw_dir)
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const bool homeWasSet = qEnvironmentVariableIsSet("HOME");
+    qputenv("HOME", QByteArray(user->pw_dir));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (homeWasSet)
+        qputenv("HOME", QByteArray());
+    else
+        qunsetenv("HOME");
+    return documents;
+}
+
+} // namespace
+
 std::optional<QString> resolveDataFolder()
 {
     const QString overridden = qEnvironmentVariable(DataFolderVariable);
     if (!overridden.isEmpty())
         return QDir::cleanPath(overridden);
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // Without HOME (a start from cron, a service, `env -i`) Qt takes "/" for the home folder, and
-    // the data folder would be made in "/Documents".
-    if (qEnvironmentVariableIsEmpty("HOME"))
-        if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir)
-            documents = QFile::decodeName(user->pw_dir) + QStringLiteral("/Documents");
+    const QString documents = documentsFolder();
     if (documents.isEmpty())
         return std::nullopt;
     return QDir::cleanPath(documents) + QStringLiteral("/Tarquel Baseball Files");

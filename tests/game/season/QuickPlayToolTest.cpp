@@ -339,6 +339,27 @@ TEST_F(QuickPlayTool, AFiguresFileThatCannotBeWrittenIsRefusedBeforePlaying)
     EXPECT_EQ(playedGames(), 0);
 }
 
+// "--json /dev/stdout > report.txt": the figures were written from the file's start, and the
+// report's lines, still buffered, then overwrote them, leaving neither whole.
+TEST_F(QuickPlayTool, FiguresSentToTheStandardOutputFollowTheReport)
+{
+    QTemporaryDir elsewhere;
+    standardOutputFile = elsewhere.filePath("report.txt");
+    const ToolRun played = run({"--all", "--json", "/dev/stdout"});
+    ASSERT_EQ(played.exitCode, 0) << played.errors.toStdString();
+    QFile file(standardOutputFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray report = file.readAll();
+    const qsizetype figures = report.indexOf("\n{\n");
+    ASSERT_GT(figures, 0) << report.toStdString();
+    EXPECT_TRUE(report.startsWith("seed 5\ngames played: 3 (posted 3)\n")) << report.toStdString();
+    EXPECT_TRUE(report.left(figures).contains("\nAL ")) << report.toStdString();
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(report.mid(figures + 1), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_EQ(json[QStringLiteral("games")].toInt(), 3);
+}
+
 // A word left over from a value typed without its quotes was dropped without a word, and an unknown
 // option or one without its value ended the run with 1, which says that a game broke a rule.
 TEST_F(QuickPlayTool, ACommandLineItCannotTakeIsRefusedWithTwoBeforePlaying)

@@ -106,21 +106,44 @@ TEST(SysLayer, DataFolderFollowsTheEnvironment)
 }
 
 // Started without HOME, the data folder was "/Documents/Tarquel Baseball Files", made at the top of
-// the disk where the system let it be; it is in the documents folder of the user's own home.
+// the disk where the system let it be; it is in the documents folder of the user's own home, under
+// the name the desktop gives that folder, where a start with HOME finds it.
 TEST(SysLayer, WithoutHomeTheDataFolderIsInTheUsersOwnHome)
 {
-    const QByteArray home = qgetenv("HOME");
-    const QByteArray dataFolder = qgetenv(DataFolderVariable);
-    qunsetenv(DataFolderVariable);
-    qunsetenv("HOME");
-    const auto folder = resolveDataFolder();
-    qputenv("HOME", home);
-    if (!dataFolder.isEmpty())
-        qputenv(DataFolderVariable, dataFolder);
     const passwd* user = getpwuid(getuid());
     if (!user || !user->pw_dir || QByteArray(user->pw_dir) == "/")
         GTEST_SKIP() << "this user has no home folder of its own";
-    EXPECT_EQ(folder, QFile::decodeName(user->pw_dir) + "/Documents/Tarquel Baseball Files");
+    const QString ownHome = QFile::decodeName(user->pw_dir);
+    QTemporaryDir english;
+    QTemporaryDir german;
+    writeBytes(german.filePath("user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    const struct {
+        const QTemporaryDir& config;
+        const char* documents;
+    } desktops[] = {{english, "/Documents"}, {german, "/Dokumente"}};
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray dataFolder = qgetenv(DataFolderVariable);
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv(DataFolderVariable);
+    for (const auto& desktop : desktops)
+        for (const bool homeEmpty : {false, true}) {
+            SCOPED_TRACE(std::string(desktop.documents) + (homeEmpty ? ", HOME empty" : ", no HOME"));
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(desktop.config.path()));
+            if (homeEmpty)
+                qputenv("HOME", QByteArray());
+            else
+                qunsetenv("HOME");
+            EXPECT_EQ(resolveDataFolder().value_or(QString()).toStdString(),
+                (ownHome + desktop.documents + "/Tarquel Baseball Files").toStdString());
+            EXPECT_EQ(qEnvironmentVariableIsSet("HOME"), homeEmpty);
+        }
+    qputenv("HOME", home);
+    if (!dataFolder.isEmpty())
+        qputenv(DataFolderVariable, dataFolder);
+    if (config.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST(SysLayer, IniFilesReadLikeTheProfileFunctions)

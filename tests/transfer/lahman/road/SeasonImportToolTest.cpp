@@ -95,7 +95,8 @@ TEST(SeasonImportTool, AFailedRunTakesAwayTheDataFolderItMade)
     QTemporaryDir documents;
     const QString empty = documents.filePath("made beforehand");
     ASSERT_TRUE(QDir().mkdir(empty));
-    for (const QString& dataFolder : {documents.filePath("new/on the way/Tarquel Baseball Files"), empty}) {
+    for (const QString& dataFolder : {documents.filePath("new/on the way/Tarquel Baseball Files"), empty,
+             documents.filePath("named/with a slash at its end/")}) {
         SCOPED_TRACE(dataFolder.toStdString());
         const ToolRun run = runTool(dataFolder, "1985 Season", log);
         EXPECT_EQ(run.exitCode, 1);
@@ -265,6 +266,22 @@ TEST(SeasonImportTool, ASeasonInPlaceButNotListedWhenTheRunWasKilledGoesAtTheNex
     EXPECT_EQ(rerun.exitCode, 0) << rerun.err.toStdString();
     EXPECT_EQ(listed(folder.path(), "1985 Season"), 1);
     EXPECT_EQ(QDir(seasonFolder).entryList(QDir::Files), QStringList({"Data sources.txt", "ZOLT 1985 Season.mdb"}));
+}
+
+// A data folder named with a slash at its end, as the shell completes a folder's name, was made
+// inside itself: the run said "Cannot create the data folder" and left the folder behind, empty.
+TEST(SeasonImportTool, ADataFolderNamedWithASlashAtItsEndIsBuilt)
+{
+    QTemporaryDir documents;
+    const QString empty = documents.filePath("made beforehand");
+    ASSERT_TRUE(QDir().mkdir(empty));
+    for (const QString& dataFolder : {documents.filePath("new/Tarquel Baseball Files"), empty}) {
+        SCOPED_TRACE(dataFolder.toStdString());
+        const ToolRun run = runTool(dataFolder + "/", "1985 Season", QString());
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(dataFolder + "/DATA08/ZOLT Common.mdb"));
+        EXPECT_EQ(listed(dataFolder, "1985 Season"), 1);
+    }
 }
 
 // "--season 1998 Season" typed without quotes built a season named "1998" and dropped the rest; an
