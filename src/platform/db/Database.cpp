@@ -3,6 +3,7 @@
 
 #include "platform/db/DatabasePathLimit.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DeniedOpen.h"
 #include "platform/db/FileSync.h"
 #include "platform/db/LogModeFile.h"
 #include "platform/db/LogWriteBatching.h"
@@ -37,6 +38,10 @@ sqlite3* openConnection(const QString& path, int flags, const QByteArray& name =
         sqlite3_close(db);
         if (isOpenFileLimit(systemError))
             throw DbError::naming(DbErrorCode::CannotOpen, openFileLimitText(path, systemError));
+        // The engine refuses a path too long before asking the system, so the error number is an
+        // earlier call's.
+        if (isDeniedOpen(systemError) && !isDatabasePathTooLong(path))
+            throw DbError::naming(DbErrorCode::CannotOpen, deniedOpenText(path, systemError));
         throw DbError(
             DbErrorCode::CannotOpen, QStringLiteral("Cannot open %1: %2").arg(path, openFailureReason(path, message)));
     }
@@ -89,6 +94,8 @@ std::unique_ptr<Database> Database::open(const QString& path)
         sqlite3_close(db);
         if ((rc & 0xff) == SQLITE_CANTOPEN && isOpenFileLimit(systemError))
             throw DbError::naming(DbErrorCode::CannotOpen, openFileLimitText(path, systemError));
+        if ((rc & 0xff) == SQLITE_CANTOPEN && isDeniedOpen(systemError) && !isDatabasePathTooLong(path))
+            throw DbError::naming(DbErrorCode::CannotOpen, deniedOpenText(path, systemError));
         const bool inUse = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
         throw DbError(inUse ? DbErrorCode::InUse : DbErrorCode::CannotOpen,
             QStringLiteral("Cannot open %1: %2").arg(path, inUse ? message : openFailureReason(path, message)));
