@@ -17,6 +17,8 @@
 #include <cstring>
 #include <functional>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray fileBytes(const QString& path)
@@ -220,6 +222,9 @@ TEST(ErrorLog, AJournalThatCannotBeMadeNamesTheFile)
     Database::create(path)->execute("CREATE TABLE Lines (Line TEXT)");
     auto db = Database::open(path);
     ASSERT_EQ(db->scalar("PRAGMA journal_mode").toText(), "delete");
+    // Root's journal is refused by the folder's immutable mark; anyone else's by the folder's
+    // permissions, which SQLite tells as a folder that cannot be written.
+    const bool asRoot = ::geteuid() == 0;
     {
         const Unwritable noNewFile(shut);
         ASSERT_TRUE(noNewFile.made());
@@ -227,16 +232,20 @@ TEST(ErrorLog, AJournalThatCannotBeMadeNamesTheFile)
             db->execute("INSERT INTO Lines VALUES ('a')");
             ADD_FAILURE() << "the write was taken";
         } catch (const DbError& error) {
-            EXPECT_EQ(error.number(), 3024);
+            EXPECT_EQ(error.number(), asRoot ? 3024 : 3146);
             EXPECT_TRUE(WriteErrorLog(*program, windowErrorLocation("frmImportExcel", "ImportTeamSheet"), error));
         }
     }
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString why = asRoot
+        ? QString("Runtime Error:  3024\nThe database file \"%1\" or its journal could not be opened: check the "
+                  "disk and that its folder can be written, then try again")
+              .arg(shown)
+        : QString("Runtime Error:  3146\nThe database file \"%1\" is read-only, so it cannot be changed: make it "
+                  "and its folder writable, then try again")
+              .arg(shown);
     EXPECT_EQ(folder.fakes.messages->last().text.toStdString(),
-        QString("Run Time Error Occurred - Contact Tarquel\nfrmImportExcel,ImportTeamSheet,Runtime Error:  3024\n"
-                "The database file \"%1\" or its journal could not be opened: check the disk and that its folder "
-                "can be written, then try again\n\n")
-            .arg(QDir::toNativeSeparators(path))
-            .toStdString());
+        ("Run Time Error Occurred - Contact Tarquel\nfrmImportExcel,ImportTeamSheet," + why + "\n\n").toStdString());
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Lines").toInt64(), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "support/Unwritable.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -29,6 +30,8 @@ bool setImmutable(const QString& path, bool immutable)
 
 Unwritable::Unwritable(const QString& path)
     : path_(path)
+    , asRoot_(::geteuid() == 0)
+    , isFolder_(QFileInfo(path).isDir())
 {
     if (::geteuid() != 0) {
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);

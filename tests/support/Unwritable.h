@@ -13,8 +13,13 @@ public:
     Unwritable& operator=(const Unwritable&) = delete;
 
     bool made() const { return made_; }
+    // Whether the file itself is kept from being removed. A user who is not root keeps a file in
+    // only by closing its whole folder, so one file of a writable folder cannot be held that way.
+    bool keepsFromRemoval() const { return made_ && (asRoot_ || isFolder_); }
 
 private:
     QString path_;
     bool made_ = false;
+    bool asRoot_ = false;
+    bool isFolder_ = false;
 };

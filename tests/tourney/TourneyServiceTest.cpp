@@ -268,8 +268,8 @@ TEST_F(TourneyServiceTest, ARestartOrRemoveAnswersTheResultFilesItCouldNotDelete
         TourneyOutcome outcome;
         {
             Unwritable locked(held);
-            if (!locked.made())
-                GTEST_SKIP() << "this file system cannot keep a file from being removed";
+            if (!locked.keepsFromRemoval())
+                GTEST_SKIP() << "only root can keep one file of a writable folder from being removed";
             outcome = step(service);
         }
         EXPECT_TRUE(outcome.done);

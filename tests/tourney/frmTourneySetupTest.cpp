@@ -523,8 +523,8 @@ TEST_F(TourneySetupWindow, ARestartOrRemovalNamesTheResultFileItCouldNotDeleteOn
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         Unwritable locked(held);
-        if (!locked.made())
-            GTEST_SKIP() << "this file system cannot keep a file from being removed";
+        if (!locked.keepsFromRemoval())
+            GTEST_SKIP() << "only root can keep one file of a writable folder from being removed";
         db().execute("UPDATE TourneySchedule SET Played = 1, VisitorScore = 4, HomeScore = 1 WHERE GameID = "
                      "(SELECT MIN(GameID) FROM TourneySchedule)");
         open();

@@ -3,6 +3,7 @@
 
 #include "platform/db/DatabasePathLimit.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DeniedOpen.h"
 #include "platform/db/FileSync.h"
 #include "platform/db/LogModeFile.h"
 #include "platform/db/LogWriteBatching.h"
@@ -17,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -37,6 +39,10 @@ sqlite3* openConnection(const QString& path, int flags, const QByteArray& name =
         sqlite3_close(db);
         if (isOpenFileLimit(systemError))
             throw DbError::naming(DbErrorCode::CannotOpen, openFileLimitText(path, systemError));
+        // The engine refuses a path too long before asking the system, so the error number is an
+        // earlier call's.
+        if (isDeniedOpen(systemError) && !isDatabasePathTooLong(path))
+            throw DbError::naming(DbErrorCode::CannotOpen, deniedOpenText(path, systemError));
         throw DbError(
             DbErrorCode::CannotOpen, QStringLiteral("Cannot open %1: %2").arg(path, openFailureReason(path, message)));
     }
@@ -58,7 +64,19 @@ std::unique_ptr<Database> Database::open(const QString& path)
     // contents were lost (a copy cut short), not a database.
     if (file.size() == 0)
         throw DbError(DbErrorCode::CannotOpen, QStringLiteral("'%1' is empty: it holds no database.").arg(path));
-    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+    // A file in the log's mode that this user may not write would be opened read-only all the same,
+    // and leave a log and an index beside it as read-only as itself: once the file was made writable
+    // again they would still keep it from being written. It is read as it stands, making neither.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    QByteArray name;
+    if (!file.isWritable()) {
+        int readOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+        if (QByteArray unchanging = unchangingName(path, &readOnly); readOnly & SQLITE_OPEN_URI) {
+            flags = readOnly;
+            name = std::move(unchanging);
+        }
+    }
+    sqlite3* db = openConnection(path, flags, name);
     // A file that is not a database fails at its first read, not at the open; so does one that
     // another program holds locked past the wait.
     const auto firstRead
@@ -89,6 +107,8 @@ std::unique_ptr<Database> Database::open(const QString& path)
         sqlite3_close(db);
         if ((rc & 0xff) == SQLITE_CANTOPEN && isOpenFileLimit(systemError))
             throw DbError::naming(DbErrorCode::CannotOpen, openFileLimitText(path, systemError));
+        if ((rc & 0xff) == SQLITE_CANTOPEN && isDeniedOpen(systemError) && !isDatabasePathTooLong(path))
+            throw DbError::naming(DbErrorCode::CannotOpen, deniedOpenText(path, systemError));
         const bool inUse = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
         throw DbError(inUse ? DbErrorCode::InUse : DbErrorCode::CannotOpen,
             QStringLiteral("Cannot open %1: %2").arg(path, inUse ? message : openFailureReason(path, message)));

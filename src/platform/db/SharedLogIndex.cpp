@@ -1,6 +1,8 @@
 // Write-ahead logging where the file system cannot share the log's index.
 #include "platform/db/SharedLogIndex.h"
 
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace {
@@ -58,6 +60,10 @@ bool isSharedIndexRefusal(int extendedCode)
 
 bool logIndexCanBeShared(const QString& path)
 {
+    // A trial on a file this user may not write would be opened read-only and leave a log and an
+    // index beside it as read-only as the file.
+    if (!QFileInfo(path).isWritable())
+        return true;
     int rc = SQLITE_OK;
     {
         // Another connection holding the file is known at once, as the caller's switch knows it.

@@ -127,8 +127,8 @@ TEST_F(StatsResetTest, AResultFileThatCannotBeRemovedIsNamedAfterTheReset)
     touch("ScoreSheetAAA@BBB1.htm");
     const QString held = resultsFolder() + "/BoxScoreAAA@BBB1.htm";
     Unwritable locked(held);
-    if (!locked.made())
-        GTEST_SKIP() << "this file system cannot keep a file from being removed";
+    if (!locked.keepsFromRemoval())
+        GTEST_SKIP() << "only root can keep one file of a writable folder from being removed";
 
     ASSERT_TRUE(ResetLeagueStats(*program));
 

@@ -17,6 +17,8 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 TEST(Seams, PromptsBecomeMessageBoxesOfTheirKind)
 {
     RecordingMessageBoxes boxes;
@@ -85,7 +87,8 @@ TEST(Seams, AGameFileIsWrittenWholeOrLeftAsItWas)
         if (held.made()) {
             const FileRemoval refused = files.remove(path);
             EXPECT_FALSE(refused);
-            EXPECT_EQ(refused.why, systemErrorText(EPERM));
+            // Root is held by the folder's immutable mark, anyone else by its permissions.
+            EXPECT_EQ(refused.why, systemErrorText(::geteuid() == 0 ? EPERM : EACCES));
         }
     }
     EXPECT_TRUE(files.remove(path));
