@@ -8,12 +8,12 @@
 
 void giveLogCompanionsFileRights(const QString& databasePath)
 {
-    struct stat file {};
+    struct stat file { };
     if (::stat(QFile::encodeName(databasePath).constData(), &file) != 0)
         return;
     for (const char* suffix : {"-wal", "-shm"}) {
         const QByteArray companion = QFile::encodeName(databasePath + QLatin1String(suffix));
-        struct stat kept {};
+        struct stat kept { };
         if (::stat(companion.constData(), &kept) != 0 || kept.st_uid != ::geteuid()
             || ::access(companion.constData(), W_OK) == 0)
             continue;

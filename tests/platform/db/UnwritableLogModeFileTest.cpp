@@ -77,5 +77,5 @@ TEST_F(UnwritableLogModeFile, AReaderFromWhileItWasReadOnlySeesWhatAWriterPutThe
         writer->execute("PRAGMA wal_checkpoint(TRUNCATE)");
     }
     EXPECT_EQ(reader->scalar("SELECT count(*) FROM Players").toInt64(), 2001);
-    EXPECT_EQ(reader->scalar("PRAGMA integrity_check").toText().toStdString(), "ok");
+    EXPECT_EQ(reader->scalar("PRAGMA integrity_check").toText().left(200).toStdString(), "ok");
 }
