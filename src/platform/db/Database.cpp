@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/DeniedOpen.h"
 #include "platform/db/FileSync.h"
+#include "platform/db/LogCompanionRights.h"
 #include "platform/db/LogModeFile.h"
 #include "platform/db/LogWriteBatching.h"
 #include "platform/db/MissingField.h"
@@ -64,19 +65,10 @@ std::unique_ptr<Database> Database::open(const QString& path)
     // contents were lost (a copy cut short), not a database.
     if (file.size() == 0)
         throw DbError(DbErrorCode::CannotOpen, QStringLiteral("'%1' is empty: it holds no database.").arg(path));
-    // A file in the log's mode that this user may not write would be opened read-only all the same,
-    // and leave a log and an index beside it as read-only as itself: once the file was made writable
-    // again they would still keep it from being written. It is read as it stands, making neither.
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-    QByteArray name;
-    if (!file.isWritable()) {
-        int readOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
-        if (QByteArray unchanging = unchangingName(path, &readOnly); readOnly & SQLITE_OPEN_URI) {
-            flags = readOnly;
-            name = std::move(unchanging);
-        }
-    }
-    sqlite3* db = openConnection(path, flags, name);
+    // A read while the file could not be written left its log and index as read-only as it was.
+    if (file.isWritable())
+        giveLogCompanionsFileRights(path);
+    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
     // A file that is not a database fails at its first read, not at the open; so does one that
     // another program holds locked past the wait.
     const auto firstRead
