@@ -5,6 +5,7 @@
 #include "ui/services/RemoveCloseMenu.h"
 
 #include "platform/forms/Colors.h"
+#include "platform/forms/Placement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -118,7 +119,11 @@ TEST(ProgressWindows, TheCountingWindowIsDrivenUnitByUnit)
 {
     frmProgress window;
     EXPECT_EQ(window.windowTitle(), "Database Import Progress");
-    EXPECT_EQ(window.pos(), QPoint((1280 - 561) / 2, (1024 - 133) / 2)) << "centred on the screen";
+    // An earlier window of the same run may have left the frame the placement takes for this one.
+    const QMargins frame = frameMargins(window);
+    EXPECT_EQ(window.pos(),
+        QPoint((1280 - frame.left() - 561 - frame.right()) / 2, (1024 - frame.top() - 133 - frame.bottom()) / 2))
+        << "centred on the screen";
     EXPECT_TRUE(closeMenuRemoved(&window));
     auto* bar = window.findChild<ProgBar*>("ProgBar1");
     ASSERT_NE(bar, nullptr);
@@ -142,7 +147,9 @@ TEST(ProgressWindows, TheOneLineWindowStaysHiddenAtTheEndOfAQuickPlayGame)
     frmProgress2 plain;
     EXPECT_EQ(plain.windowTitle(), "Finalize League Settings");
     EXPECT_TRUE(closeMenuRemoved(&plain));
-    EXPECT_EQ(plain.pos(), QPoint((1280 - 645) / 2, (1024 - 133) / 2));
+    const QMargins frame = frameMargins(plain);
+    EXPECT_EQ(plain.pos(),
+        QPoint((1280 - frame.left() - 645 - frame.right()) / 2, (1024 - frame.top() - 133 - frame.bottom()) / 2));
     plain.show();
     plain.showProgressText("Generating charts for the Boston Americans");
     EXPECT_EQ(plain.lblProgress->text(), "Generating charts for the Boston Americans");
