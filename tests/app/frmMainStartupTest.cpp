@@ -187,7 +187,7 @@ TEST_F(StartupTest, WhatAStoppedCopyLeftAsideIsToldAtTheNextStartWithTheCreatesL
     };
     {
         auto copying = folder.makeProgram();
-        EXPECT_THROW(copySeason(*copying, "1985", "1990", stopOnceAllAreAside), Stopped);
+        EXPECT_THROW((void)copySeason(*copying, "1985", "1990", stopOnceAllAreAside), Stopped);
     }
     ASSERT_TRUE(QFile::copy(database, database + ".before create"));
 

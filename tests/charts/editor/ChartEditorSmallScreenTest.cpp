@@ -42,7 +42,8 @@ class EditorOnASeason {
 public:
     template <typename Fill>
     EditorOnASeason(const QString& name, Fill fill)
-        : program_(folder_.makeProgram())
+        : folder_()
+        , program_(folder_.makeProgram())
     {
         program_->mainMenu = &menu_;
         {

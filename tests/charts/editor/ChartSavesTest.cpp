@@ -215,7 +215,7 @@ TEST_F(ChartSavesTest, AFailedSaveChangesNothing)
     // A fault in the second write of the save rolls back the first.
     db->execute("CREATE TRIGGER refuse BEFORE UPDATE OF Pos1 ON ZOLTBatters BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const QString guarded = dumpDatabase(*db);
-    EXPECT_THROW(SaveBatterChart(*db, batterEdit()), DbError);
+    EXPECT_THROW((void)SaveBatterChart(*db, batterEdit()), DbError);
     EXPECT_EQ(db->transactionDepth(), 0);
     EXPECT_EQ(dumpDatabase(*db), guarded);
 }

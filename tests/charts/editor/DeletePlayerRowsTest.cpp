@@ -77,7 +77,7 @@ TEST_F(DeletePlayerRowsTest, RefusalsAndFaultsDeleteNothing)
 
     db->execute("CREATE TRIGGER refuse BEFORE DELETE ON LahmanFielding BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const QString guarded = dumpDatabase(*db);
-    EXPECT_THROW(DeletePlayerRows(*db, "SLN", {PlayerKind::Pitcher, tudor}), DbError);
+    EXPECT_THROW((void)DeletePlayerRows(*db, "SLN", {PlayerKind::Pitcher, tudor}), DbError);
     EXPECT_EQ(db->transactionDepth(), 0);
     EXPECT_EQ(dumpDatabase(*db), guarded);
 }

@@ -298,7 +298,7 @@ TEST_F(BBRefImportTest, ADatabaseFailureRollsTheWholeFileBack)
                 "WHEN NEW.PlayerID = 2 BEGIN SELECT RAISE(ABORT, 'injected'); END");
     const QString before = dumpDatabase(*db);
     int progressCalls = 0;
-    EXPECT_THROW(importBBRefFile(*db, BBRefKind::Batting, writeFile(BattingHeader + Fisk + Baines), team,
+    EXPECT_THROW((void)importBBRefFile(*db, BBRefKind::Batting, writeFile(BattingHeader + Fisk + Baines), team,
                      [&](int, int) { ++progressCalls; }),
         DbError);
     EXPECT_EQ(progressCalls, 1);

@@ -379,7 +379,7 @@ TEST_F(PlayerMovesTest, AFaultAtAnyWriteOfAMoveLeavesTheSeasonAsItWas)
             db->execute(
                 QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(write));
             const QString before = dumpDatabase(*db);
-            EXPECT_THROW(move.move(*this), DbError) << move.name << ": " << write;
+            EXPECT_THROW((void)move.move(*this), DbError) << move.name << ": " << write;
             EXPECT_EQ(db->transactionDepth(), 0) << move.name << ": " << write;
             EXPECT_EQ(dumpDatabase(*db), before) << move.name << ": " << write;
             db->execute("DROP TRIGGER refuse");

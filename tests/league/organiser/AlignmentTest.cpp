@@ -204,7 +204,7 @@ TEST_F(Alignment, AFailedWriteLeavesTheOldNamesAndAlignment)
     names.lgName[0] = "Renamed";
     failWritesTo("ZOLTPitchers");
 
-    EXPECT_THROW(SaveLeagueChanges(*db, names, alignments.lists, true), DbError);
+    EXPECT_THROW((void)SaveLeagueChanges(*db, names, alignments.lists, true), DbError);
 
     EXPECT_EQ(leagueRows().front(), "1:American League:AL");
     EXPECT_EQ(placeOf("CAL"), "2/1");

@@ -42,7 +42,7 @@ protected:
     frmTeamInfo& openFromOrganiser(int divIdx, int row, TeamInfoLinks extra = {})
     {
         OrganiserLinks links;
-        links.windows["frmTeamInfo"] = [this, extra](Program& p, LeagueOrganiser& organiser) {
+        links.windows["frmTeamInfo"] = [extra](Program& p, LeagueOrganiser& organiser) {
             TeamInfoLinks infoLinks = extra;
             infoLinks.returnToOpener = [&organiser] {
                 organiser.BuildTeamAlignments();

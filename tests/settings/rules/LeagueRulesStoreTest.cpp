@@ -150,7 +150,7 @@ TEST_F(LeagueRulesStoreTest, AFailingRestRowLeavesTheRulesRowAndTheProgramsRules
                  "WHEN NEW.RestDays = 5 BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const QString before = dumpDatabase(db());
     const LeagueRules kept = program->rules;
-    EXPECT_THROW(saveActiveSeasonRules(*program, editedRules()), DbError);
+    EXPECT_THROW((void)saveActiveSeasonRules(*program, editedRules()), DbError);
     EXPECT_EQ(dumpDatabase(db()), before) << "the rules row written first is rolled back";
     EXPECT_EQ(program->rules.LeagueDH, kept.LeagueDH);
     EXPECT_EQ(program->rules.DefChartEraID, kept.DefChartEraID);

@@ -206,7 +206,7 @@ TEST_F(ExportRunTest, AKillAtAnyPointLeavesTheArchiveAndTheMarksToAgree)
             if (step == kill.killedAt)
                 throw Killed{};
         };
-        EXPECT_THROW(OpenGameExportFiles(db(), asked), Killed);
+        EXPECT_THROW((void)OpenGameExportFiles(db(), asked), Killed);
 
         if (kill.byAnotherExport) {
             ExportRequest elsewhere = request({first});
@@ -265,7 +265,7 @@ TEST_F(ExportRunTest, AKilledExportToAPathWithLineBreaksIsFinishedAtTheNextStart
             if (step == ExportStep::GamesMarked)
                 throw Killed{};
         };
-        EXPECT_THROW(OpenGameExportFiles(db(), asked), Killed);
+        EXPECT_THROW((void)OpenGameExportFiles(db(), asked), Killed);
         const QStringList told = RecoverGameTransfers(db(), seasonFolder());
         EXPECT_EQ(told.size(), 1);
         EXPECT_EQ(exportedGames(), QStringList{QString::number(first)});
@@ -288,7 +288,7 @@ TEST_F(ExportRunTest, GamesAnEarlierArchiveHoldsAreNotExportedAgainToANewOne)
         if (step == ExportStep::GamesMarked)
             throw Killed{};
     };
-    EXPECT_THROW(OpenGameExportFiles(db(), stopped), Killed);
+    EXPECT_THROW((void)OpenGameExportFiles(db(), stopped), Killed);
 
     ExportRequest again = request({second});
     again.archivePath = seasonFolder() + "/Again.zip";

@@ -254,7 +254,7 @@ TEST_F(TeamImportTest, AFailureAtAnyWriteLeavesTheSeasonAsItWas)
                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                            .arg(QLatin1String(table)));
         const QString before = dumpDatabase(*fresh);
-        EXPECT_THROW(CopyTeamFromSeason(*source, *fresh, "SLN", {"STL", "Cards", "St. Louis"}), DbError);
+        EXPECT_THROW((void)CopyTeamFromSeason(*source, *fresh, "SLN", {"STL", "Cards", "St. Louis"}), DbError);
         EXPECT_EQ(fresh->transactionDepth(), 0);
         EXPECT_EQ(dumpDatabase(*fresh), before);
     }
