@@ -6,6 +6,7 @@
 #include "data/schema/DatabaseFiles.h"
 #include "league/seasons/ExportFiles.h"
 #include "league/seasons/SeasonArchiveIntake.h"
+#include "platform/db/FlushToDisk.h"
 #include "support/AsNobody.h"
 #include "support/FileSizeLimit.h"
 #include "support/SeasonBuilder.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -211,6 +213,31 @@ TEST_F(ArchiveTest, BackupOfTheActiveSeasonTakesItsResultsAndReopensIt)
     EXPECT_EQ(program->season.ActiveSeasonName, "Played");
     EXPECT_TRUE(program->season.SeasonDbOpen);
     EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).size() == 1);
+}
+
+// A backup or an export that takes the place of an earlier archive of its name reaches the disk
+// before it is put in place, and its folder after: a power cut in between leaves one of them whole.
+TEST_F(ArchiveTest, AnArchiveReachesTheDiskBeforeItReplacesTheOldOne)
+{
+    folder.addSeason("Saved", false);
+    for (ArchiveKind kind : {ArchiveKind::Backup, ArchiveKind::Export}) {
+        const QString archive = archivePath(defaultArchiveName(kind, "Saved"));
+        SCOPED_TRACE(archive.toStdString());
+        writeFile(archive, "an earlier archive");
+        QStringList flushed; // each path flushed, with what the archive's name held then
+        watchFlushesForTests([&](const QString& path) {
+            const bool old = contents(archive) == "an earlier archive";
+            flushed << QFileInfo(path).fileName() + (old ? " before" : " after");
+            if (path.startsWith(archive + "."))
+                EXPECT_EQ(contents(path).left(2), "PK") << "the new archive, whole";
+        });
+        const auto unwatched = qScopeGuard([] { watchFlushesForTests({}); });
+        ASSERT_TRUE(writeSeasonArchive(*program, "Saved", archive, kind).ok());
+        ASSERT_EQ(flushed.size(), 2) << flushed.join(", ").toStdString();
+        EXPECT_TRUE(flushed[0].startsWith(QFileInfo(archive).fileName() + ".")) << flushed[0].toStdString();
+        EXPECT_TRUE(flushed[0].endsWith(" before")) << flushed[0].toStdString();
+        EXPECT_EQ(flushed[1], QFileInfo(outside.path()).fileName() + " after");
+    }
 }
 
 // A backup the disk cannot hold listed every result file added before the failure, so a season's
