@@ -5,6 +5,7 @@
 #include "data/SeasonActivation.h"
 #include "data/schema/DatabaseFiles.h"
 #include "league/seasons/ExportFiles.h"
+#include "league/seasons/RestoreMark.h"
 #include "league/seasons/SeasonArchiveIntake.h"
 #include "platform/db/FlushToDisk.h"
 #include "support/AsNobody.h"
@@ -516,6 +517,33 @@ TEST_F(ArchiveTest, ARestoreOverASeasonAKilledRunLeftItsLogBesideIsTheBackupAlon
     EXPECT_FALSE(QFileInfo::exists(crashed + "-wal"));
     EXPECT_FALSE(QFileInfo::exists(crashed + "-shm"));
     EXPECT_EQ(seasonDb("Crashed")->scalar("SELECT COUNT(*) FROM ZOLTTeams WHERE teamID = 'NEW'").toLong(), 0);
+}
+
+// A restore removes the replaced file's log and, once the result files are in, its mark: each only
+// after the names it relies on are on the disk, so a power cut in between leaves no file without
+// its log and no mark gone before the files it stands for.
+TEST_F(ArchiveTest, ARestoreRemovesTheOldLogAndItsMarkOnlyAfterTheNamesAreOnTheDisk)
+{
+    folder.addSeason("Kept", true);
+    folder.addSeason("Crashed", false);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    const QString crashed = folder.seasonDbPath("Crashed");
+    makeArchive(archivePath("backup.zip"), {{"ZOLT Crashed.mdb", contents(crashed)}, {"BoxScoreA@B1.htm", "box"}});
+    writeFile(crashed + "-wal", "the log a killed run left");
+    const QString mark = crashed + RestoreUnfinishedSuffix;
+    QStringList flushed; // each folder flushed, with what stood beside the database then
+    watchFlushesForTests([&](const QString& path) {
+        flushed << QFileInfo(path).fileName() + (QFileInfo::exists(crashed + "-wal") ? " log" : "")
+                + (QFileInfo::exists(mark) ? " mark" : "");
+    });
+    const auto unwatched = qScopeGuard([] { watchFlushesForTests({}); });
+
+    SeasonArchiveIntake intake(*program);
+    ASSERT_TRUE(intake.unpack(archivePath("backup.zip")).valid);
+    ASSERT_TRUE(intake.restoreOnto("Crashed").ok());
+    EXPECT_EQ(flushed.join(", ").toStdString(), "Crashed log mark, Game Results mark");
+    EXPECT_FALSE(QFileInfo::exists(crashed + "-wal"));
+    EXPECT_FALSE(QFileInfo::exists(mark));
 }
 
 TEST_F(ArchiveTest, ArchivesThatAreNoSeasonChangeNothing)
