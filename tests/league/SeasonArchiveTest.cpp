@@ -541,7 +541,7 @@ TEST_F(ArchiveTest, ARestoreRemovesTheOldLogAndItsMarkOnlyAfterTheNamesAreOnTheD
     SeasonArchiveIntake intake(*program);
     ASSERT_TRUE(intake.unpack(archivePath("backup.zip")).valid);
     ASSERT_TRUE(intake.restoreOnto("Crashed").ok());
-    EXPECT_EQ(flushed.join(", ").toStdString(), "Crashed log mark, Game Results mark");
+    EXPECT_EQ(flushed.join(", ").toStdString(), "Crashed log mark, Game Results mark, Crashed mark");
     EXPECT_FALSE(QFileInfo::exists(crashed + "-wal"));
     EXPECT_FALSE(QFileInfo::exists(mark));
 }

@@ -215,9 +215,6 @@ SeasonResult SeasonArchiveIntake::placeDatabase(const QString& targetDb, bool ma
         removeRestoreMark(targetDb);
     if (placed.ok()) {
         copy.setAutoRemove(false);
-        // The new file's name reaches the disk before the old file's log goes: a power cut in
-        // between must not leave the old file without it.
-        (void)flushToDisk(QFileInfo(targetDb).absolutePath());
         // A run killed while it held the season it replaces left its log: it must not be played
         // into the archive's season.
         removeDatabaseCompanions(targetDb);
@@ -350,8 +347,9 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
             lost << QStringLiteral("The season's database was restored from the archive, but ") + noted.error;
         return SeasonResult::failure(lost.join(QLatin1Char('\n')));
     }
-    // The mark goes only once the result files' names are on the disk.
+    // The mark goes only once the result files' names and the database's are on the disk.
     (void)flushToDisk(gameResultsPath(program_.app.DataPath, seasonName));
+    (void)flushToDisk(folder);
     removeRestoreMark(database);
     // The season is whole without its note, as an import of the archive is: the note is told after.
     if (!noted.ok()) {

@@ -190,14 +190,13 @@ QString SeasonBuild::swapIn()
             QStringLiteral("%1 cannot be replaced: %2").arg(target, QString::fromStdString(code.message())));
     }
     swappedIn_ = true;
-    // The database is in place and whole; a folder that cannot be flushed loses nothing now. It is
-    // flushed before the replaced database's journal goes, which that database needs until then.
-    (void)flushToDisk(folder);
     // A journal the replaced database left behind must not be played into the new one, nor its
     // games saved part-way resumed there.
     removeDatabaseCompanions(target);
     if (!folderIsNew)
         removeSeasonSavedGames(dataPath_, seasonName_);
+    // The database is in place and whole; a folder that cannot be flushed loses nothing now.
+    (void)flushToDisk(folder);
     return {};
 }
 
