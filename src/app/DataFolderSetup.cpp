@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabasePathLimit.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FlushToDisk.h"
 #include "platform/sys/FolderListing.h"
 #include "platform/sys/Paths.h"
 
@@ -186,5 +187,8 @@ DataFolderSetupResult createDataFolderIfMissing(
     if (!QDir().rename(partial, dataPath))
         return fail(QStringLiteral("Cannot create the data folder \"%1\"%2.")
                         .arg(QDir::toNativeSeparators(dataPath), systemReason(errno)));
+    // A start that finds the ".partial" folder again builds it anew: the name the whole folder is
+    // known by reaches the disk before anything is played into it.
+    (void)flushToDisk(QFileInfo(dataPath).absolutePath());
     return {true, QString()};
 }

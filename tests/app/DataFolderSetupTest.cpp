@@ -1,12 +1,14 @@
 // The data folder of a first start.
 #include "app/DataFolderSetup.h"
 #include "platform/db/Database.h"
+#include "platform/db/FlushToDisk.h"
 #include "support/OpenFileLimit.h"
 #include "support/Unwritable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,25 @@ TEST(DataFolderSetup, AFirstStartBuildsTheWholeFolder)
     auto base = Database::open(data + "/DATA08/ZOLT Base.mdb");
     EXPECT_TRUE(base->tableExists("LeagueRules"));
     EXPECT_FALSE(QFileInfo::exists(data + ".partial"));
+}
+
+// The folder is built as "<name>.partial", which the next start builds anew: its new name is
+// flushed to the disk once it has it, so that a power cut after the first games keeps them.
+TEST(DataFolderSetup, TheFoldersNameReachesTheDiskOnceItIsGiven)
+{
+    QTemporaryDir dir;
+    const QString assets = dir.filePath("assets");
+    writeFile(assets + "/datafolder/DATA08/DefensiveEras.txt", "1,\"Modern\"");
+    const QString data = dir.filePath("docs/Tarquel Baseball Files");
+    QStringList flushed;
+    watchFlushesForTests([&](const QString& path) {
+        flushed << QFileInfo(path).fileName() + (QFileInfo(data).isDir() ? " named" : "");
+    });
+    const auto unwatched = qScopeGuard([] { watchFlushesForTests({}); });
+
+    ASSERT_TRUE(createDataFolderIfMissing(data, assets).created);
+    ASSERT_FALSE(flushed.isEmpty());
+    EXPECT_EQ(flushed.last(), "docs named") << flushed.join(", ").toStdString();
 }
 
 TEST(DataFolderSetup, TheShippedSoundsComeWithTheIntroNamedAsTheStartUpSound)

@@ -5,7 +5,9 @@
 #include "data/SeasonActivation.h"
 #include "data/schema/DatabaseFiles.h"
 #include "league/seasons/ExportFiles.h"
+#include "league/seasons/RestoreMark.h"
 #include "league/seasons/SeasonArchiveIntake.h"
+#include "platform/db/FlushToDisk.h"
 #include "support/AsNobody.h"
 #include "support/FileSizeLimit.h"
 #include "support/SeasonBuilder.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -211,6 +214,31 @@ TEST_F(ArchiveTest, BackupOfTheActiveSeasonTakesItsResultsAndReopensIt)
     EXPECT_EQ(program->season.ActiveSeasonName, "Played");
     EXPECT_TRUE(program->season.SeasonDbOpen);
     EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).size() == 1);
+}
+
+// A backup or an export that takes the place of an earlier archive of its name reaches the disk
+// before it is put in place, and its folder after: a power cut in between leaves one of them whole.
+TEST_F(ArchiveTest, AnArchiveReachesTheDiskBeforeItReplacesTheOldOne)
+{
+    folder.addSeason("Saved", false);
+    for (ArchiveKind kind : {ArchiveKind::Backup, ArchiveKind::Export}) {
+        const QString archive = archivePath(defaultArchiveName(kind, "Saved"));
+        SCOPED_TRACE(archive.toStdString());
+        writeFile(archive, "an earlier archive");
+        QStringList flushed; // each path flushed, with what the archive's name held then
+        watchFlushesForTests([&](const QString& path) {
+            const bool old = contents(archive) == "an earlier archive";
+            flushed << QFileInfo(path).fileName() + (old ? " before" : " after");
+            if (path.startsWith(archive + "."))
+                EXPECT_EQ(contents(path).left(2), "PK") << "the new archive, whole";
+        });
+        const auto unwatched = qScopeGuard([] { watchFlushesForTests({}); });
+        ASSERT_TRUE(writeSeasonArchive(*program, "Saved", archive, kind).ok());
+        ASSERT_EQ(flushed.size(), 2) << flushed.join(", ").toStdString();
+        EXPECT_TRUE(flushed[0].startsWith(QFileInfo(archive).fileName() + ".")) << flushed[0].toStdString();
+        EXPECT_TRUE(flushed[0].endsWith(" before")) << flushed[0].toStdString();
+        EXPECT_EQ(flushed[1], QFileInfo(outside.path()).fileName() + " after");
+    }
 }
 
 // A backup the disk cannot hold listed every result file added before the failure, so a season's
@@ -489,6 +517,33 @@ TEST_F(ArchiveTest, ARestoreOverASeasonAKilledRunLeftItsLogBesideIsTheBackupAlon
     EXPECT_FALSE(QFileInfo::exists(crashed + "-wal"));
     EXPECT_FALSE(QFileInfo::exists(crashed + "-shm"));
     EXPECT_EQ(seasonDb("Crashed")->scalar("SELECT COUNT(*) FROM ZOLTTeams WHERE teamID = 'NEW'").toLong(), 0);
+}
+
+// A restore removes the replaced file's log and, once the result files are in, its mark: each only
+// after the names it relies on are on the disk, so a power cut in between leaves no file without
+// its log and no mark gone before the files it stands for.
+TEST_F(ArchiveTest, ARestoreRemovesTheOldLogAndItsMarkOnlyAfterTheNamesAreOnTheDisk)
+{
+    folder.addSeason("Kept", true);
+    folder.addSeason("Crashed", false);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    const QString crashed = folder.seasonDbPath("Crashed");
+    makeArchive(archivePath("backup.zip"), {{"ZOLT Crashed.mdb", contents(crashed)}, {"BoxScoreA@B1.htm", "box"}});
+    writeFile(crashed + "-wal", "the log a killed run left");
+    const QString mark = crashed + RestoreUnfinishedSuffix;
+    QStringList flushed; // each folder flushed, with what stood beside the database then
+    watchFlushesForTests([&](const QString& path) {
+        flushed << QFileInfo(path).fileName() + (QFileInfo::exists(crashed + "-wal") ? " log" : "")
+                + (QFileInfo::exists(mark) ? " mark" : "");
+    });
+    const auto unwatched = qScopeGuard([] { watchFlushesForTests({}); });
+
+    SeasonArchiveIntake intake(*program);
+    ASSERT_TRUE(intake.unpack(archivePath("backup.zip")).valid);
+    ASSERT_TRUE(intake.restoreOnto("Crashed").ok());
+    EXPECT_EQ(flushed.join(", ").toStdString(), "Crashed log mark, Game Results mark, Crashed mark");
+    EXPECT_FALSE(QFileInfo::exists(crashed + "-wal"));
+    EXPECT_FALSE(QFileInfo::exists(mark));
 }
 
 TEST_F(ArchiveTest, ArchivesThatAreNoSeasonChangeNothing)

@@ -10,11 +10,13 @@
 #include "league/seasons/SeasonRecords.h"
 #include "league/seasons/SeasonRemoval.h"
 #include "platform/db/Database.h"
+#include "platform/db/FlushToDisk.h"
 #include "support/AsNobody.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -196,6 +198,22 @@ TEST_F(LifecycleTest, ASeasonWrittenWhereAKilledRunLeftItsLogTakesNothingFromIt)
         EXPECT_EQ(written->scalar("PRAGMA integrity_check").toText(), "ok");
         EXPECT_EQ(written->scalar("SELECT COUNT(*) FROM ZOLTTeams").toLong(), c.teams);
     }
+}
+
+// A season created over one of its name keeps the old database aside until the new one is listed;
+// the folder naming the new one reaches the disk before the old one goes.
+TEST_F(LifecycleTest, ASeasonCreatedOverOneRemovesTheOldOnlyOnceTheNewOneIsNamedOnTheDisk)
+{
+    folder.addSeason("Again", false);
+    const QString aside = folder.seasonDbPath("Again") + ".before create";
+    QStringList flushed;
+    watchFlushesForTests([&](const QString& path) {
+        flushed << QFileInfo(path).fileName() + (QFileInfo::exists(aside) ? " aside" : "");
+    });
+    const auto unwatched = qScopeGuard([] { watchFlushesForTests({}); });
+    ASSERT_TRUE(createListedSeason(folder.path(), "Again", [] {}).ok());
+    EXPECT_TRUE(flushed.contains("Again aside")) << flushed.join(", ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(aside));
 }
 
 TEST_F(LifecycleTest, ReusedRecordKeepsItsIdAndClearsItsFlags)

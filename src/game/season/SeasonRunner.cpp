@@ -20,6 +20,7 @@
 #include "game/setup/SetupMessages.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FlushToDisk.h"
 #include "platform/sys/FailureText.h"
 #include "program/Program.h"
 
@@ -229,6 +230,10 @@ void SeasonRunner::commitBatch()
         }
         return kept;
     };
+    // The commit names the batch's result files in the season, and a power cut after it must not
+    // leave them empty: they reach the disk first, together, once a batch.
+    if (!batchFiles_.isEmpty())
+        (void)flushAllToDisk(batchFiles_); // one the system cannot flush is as written as any file
     try {
         JournalHeldRows(program_, held_);
         batch_->commit();

@@ -5,6 +5,7 @@
 #include "league/seasons/RestoreMark.h"
 #include "league/seasons/ResultsSetAside.h"
 #include "platform/db/DatabaseCompanions.h"
+#include "platform/db/FlushToDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +94,9 @@ QStringList DatabaseSetAside::moveBack()
 
 void DatabaseSetAside::discard()
 {
+    // The replacement's name reaches the disk before the files it replaces go.
+    if (!moved_.isEmpty())
+        (void)flushToDisk(QFileInfo(database_).absolutePath());
     for (const QString& suffix : std::as_const(moved_))
         QFile::remove(asidePath(database_ + suffix));
     moved_.clear();

@@ -7,6 +7,7 @@
 #include "league/seasons/SeasonPaths.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FlushToDisk.h"
 #include "platform/db/WriteAheadLog.h"
 #include "platform/sys/FolderListing.h"
 #include "platform/sys/TextFiles.h"
@@ -139,6 +140,12 @@ ArchiveOutcome writeSeasonArchive(Program& program, const QString& seasonName, c
         return {failureLines(zip.GetLastMessage()).replace(partial, archivePath), {}};
     }
     yield();
+    // The archive may take the place of an earlier one of its name: it reaches the disk first, so
+    // that a power cut soon after leaves one of them whole.
+    if (!flushToDisk(partial)) {
+        QFile::remove(partial);
+        return {{}, QStringLiteral("%1 cannot be written to the disk.").arg(archivePath)};
+    }
     std::error_code renameError;
     std::filesystem::rename(
         QFile::encodeName(partial).constData(), QFile::encodeName(archivePath).constData(), renameError);
@@ -148,6 +155,8 @@ ArchiveOutcome writeSeasonArchive(Program& program, const QString& seasonName, c
             QStringLiteral("%1 cannot be written: %2")
                 .arg(archivePath, QString::fromLocal8Bit(renameError.message().c_str()))};
     }
+    // The rename lives in the folder; the archive is whole whether it is flushed or not.
+    (void)flushToDisk(QFileInfo(archivePath).absolutePath());
     return {};
 }
 

@@ -16,6 +16,7 @@
 #include "platform/db/DatabaseCompanions.h"
 #include "platform/db/DatabasePathLimit.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FlushToDisk.h"
 #include "platform/zip/CGUnzipFiles.h"
 #include "program/Program.h"
 
@@ -346,6 +347,9 @@ SeasonResult SeasonArchiveIntake::restoreOnto(const QString& seasonName)
             lost << QStringLiteral("The season's database was restored from the archive, but ") + noted.error;
         return SeasonResult::failure(lost.join(QLatin1Char('\n')));
     }
+    // The mark goes only once the result files' names and the database's are on the disk.
+    (void)flushToDisk(gameResultsPath(program_.app.DataPath, seasonName));
+    (void)flushToDisk(folder);
     removeRestoreMark(database);
     // The season is whole without its note, as an import of the archive is: the note is told after.
     if (!noted.ok()) {

@@ -7,6 +7,7 @@
 #include "transfer/games/SeasonExportRecords.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/FlushToDisk.h"
 #include "platform/sys/Paths.h"
 #include "platform/zip/ZipWriter.h"
 
@@ -189,6 +190,13 @@ ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, co
             removeGameExportJournal(seasonFolder);
             return failedWith(*why);
         }
+        // The games are marked as sent once the archive is on the disk: a power cut after the marks
+        // must not leave them in an archive that never reached it.
+        if (!flushToDisk(part)) {
+            removeLeftExportPart(request.archivePath);
+            removeGameExportJournal(seasonFolder);
+            return failedWith(QStringLiteral("%1 cannot be written to the disk").arg(request.archivePath));
+        }
         reach(request, ExportStep::PartWritten);
         {
             Transaction transaction(db);
@@ -210,6 +218,8 @@ ExportOutcome OpenGameExportFiles(Database& db, const ExportRequest& request, co
             return failedWith(
                 QStringLiteral("%1: %2").arg(request.archivePath, QString::fromLocal8Bit(error.message())));
         }
+        // The record goes only once the archive's name is on the disk.
+        (void)flushToDisk(QFileInfo(request.archivePath).absolutePath());
         reach(request, ExportStep::ArchiveInPlace);
         removeGameExportJournal(seasonFolder);
         outcome.archivePath = request.archivePath;

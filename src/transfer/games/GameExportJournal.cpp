@@ -2,6 +2,7 @@
 #include "transfer/games/GameExportJournal.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/FlushToDisk.h"
 #include "platform/sys/SaveFileCommit.h"
 #include "platform/sys/WriteFailure.h"
 
@@ -157,6 +158,7 @@ QString FinishInterruptedGameExport(Database& db, const QString& seasonFolder)
                                   "(%2); its games can be exported again.")
                        .arg(archive, QString::fromLocal8Bit(error.message().c_str()));
         } else {
+            (void)flushToDisk(QFileInfo(pending->archivePath).absolutePath()); // before the record goes
             const qsizetype games = qsizetype(pending->gameIds.size());
             done = QStringLiteral("An export of games that stopped before its end was completed: %1 holds %2.")
                        .arg(archive,

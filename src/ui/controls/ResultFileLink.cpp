@@ -42,6 +42,11 @@ bool openResultFile(Program& program, const QString& link, const QString& title)
     else if (QFile readable(file.filePath()); !readable.open(QIODevice::ReadOnly))
         problem = QStringLiteral("The result file \"%1\" in the folder \"%2\" cannot be read (")
             + readable.errorString() + QStringLiteral(").");
+    // What a power cut leaves of a file whose name reached the disk before its contents: the browser
+    // would show a blank page and say nothing.
+    else if (file.size() == 0)
+        problem = QStringLiteral(
+            "The result file \"%1\" in the folder \"%2\" is empty: the computer stopped before it reached the disk.");
     if (problem.isEmpty()) {
         if (program.shell().openUrl(link))
             return true;

@@ -265,6 +265,7 @@ TEST_F(PreGameWindows, APlayedGamesResultFileGoneIsToldAndNotOpened)
 
     QFile box(folder.path() + "/DATA08/Replay/Game Results/BoxScore1.htm");
     ASSERT_TRUE(box.open(QIODevice::WriteOnly));
+    box.write("<HTML>");
     box.close();
     emit window->grdSched->cellDoubleClicked(1, 2);
     ASSERT_EQ(folder.fakes.shell->urls.size(), 1);

@@ -17,9 +17,13 @@
 #include "data/roster/TeamList.h"
 #include "data/roster/TeamVsTeam.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FlushToDisk.h"
 #include "platform/db/FreeDiskSpace.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <new>
@@ -689,6 +693,38 @@ TEST_F(PlayToRun, ALostBatchsResultFileThatCannotBeRemovedIsNamed)
             << error.message().toStdString();
     }
     EXPECT_EQ(results.entryList({"*.txt"}, QDir::Files | QDir::Hidden).join(' ').toStdString(), "");
+}
+
+// A batch's commit names its games' result files in the season: they reach the disk before it,
+// with the folder that names them, so that a power cut after the commit finds them whole.
+TEST_F(PlayToRun, ABatchsResultFilesReachTheDiskBeforeItsCommit)
+{
+    std::vector<qint32> games;
+    for (const char* date : {"05/10/1985", "05/11/1985", "05/12/1985"})
+        games.push_back(addGame(date, visitors, home));
+    readLists();
+    const QString seasonPath = folder.seasonDbPath(QStringLiteral("Replay"));
+    const QDir results(program->app.DataPath + "/DATA08/Replay/Game Results");
+    QMap<QString, qint64> committedAtFlush; // the games the season held on the disk as each path was flushed
+    watchFlushesForTests([&](const QString& path) {
+        committedAtFlush[QFileInfo(path).fileName()]
+            = Database::open(seasonPath)->scalar("SELECT COUNT(*) FROM Schedule WHERE Played <> 0").toInteger();
+    });
+    const auto unwatched = qScopeGuard([] { watchFlushesForTests({}); });
+
+    SeasonRunner runner(*program, batchOfTwoWithResultFiles());
+    runner.run();
+    ASSERT_EQ(runner.endReason(), RunEnd::EndOfList);
+
+    const QStringList written = results.entryList({"*.txt"}, QDir::Files);
+    ASSERT_EQ(written.size(), 6) << written.join(' ').toStdString();
+    for (const QString& name : written) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(committedAtFlush.contains(name));
+        // The first batch's two games before its commit, the last game before the run's end commits it.
+        EXPECT_EQ(committedAtFlush[name], name.endsWith(QStringLiteral("@HOM%1.txt").arg(games[2])) ? 2 : 0);
+    }
+    EXPECT_TRUE(committedAtFlush.contains(QStringLiteral("Game Results")));
 }
 
 // The run's last batch, of one game, cannot be committed: the failure speaks of it in the singular.

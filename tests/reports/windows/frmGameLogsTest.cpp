@@ -95,6 +95,7 @@ TEST_F(GameLogsWindow, TheFirstTeamsPlayersAndAPlayersLog)
     ASSERT_TRUE(QDir().mkpath(results));
     QFile box(results + "/BoxScore1.htm");
     ASSERT_TRUE(box.open(QIODevice::WriteOnly));
+    box.write("<HTML>");
     box.close();
     emit window->grdResults->cellClicked(1, 7);
     ASSERT_EQ(folder.fakes.shell->urls.size(), 1);

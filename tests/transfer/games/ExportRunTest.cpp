@@ -7,7 +7,10 @@
 #include "transfer/games/GameExportJournal.h"
 #include "transfer/games/TransferRecovery.h"
 
+#include "platform/db/FlushToDisk.h"
 #include "platform/db/TableDef.h"
+
+#include <QScopeGuard>
 
 namespace export_run_tests {
 namespace {
@@ -247,6 +250,27 @@ TEST_F(ExportRunTest, AKillAtAnyPointLeavesTheArchiveAndTheMarksToAgree)
         }
         EXPECT_EQ(QDir(seasonFolder()).entryList({"*.part*"}, QDir::Files | QDir::Hidden), QStringList());
     }
+}
+
+// The games are marked as sent only once their archive is on the disk, and the record of the
+// export goes only once the archive's name is: a power cut anywhere leaves the marks and the
+// archive agreeing, or the record to settle them.
+TEST_F(ExportRunTest, TheArchiveReachesTheDiskBeforeItsGamesAreMarked)
+{
+    const qint32 first = playedGame("04/08/1985");
+    batterLine(first, "04/08/1985", "BOS", 11, 4);
+    ExportRequest asked = request({first});
+    QStringList order;
+    asked.reached = [&](ExportStep step) { order << QStringLiteral("step %1").arg(int(step)); };
+    watchFlushesForTests([&](const QString& path) { order << "flush " + QFileInfo(path).fileName(); });
+    const auto unwatched = qScopeGuard([] { watchFlushesForTests({}); });
+    const ExportOutcome outcome = OpenGameExportFiles(db(), asked);
+    ASSERT_TRUE(outcome.exported) << outcome.failure.toStdString();
+    EXPECT_EQ(order.join(", ").toStdString(),
+        QStringList({"step 0", "flush ZOLT_Replay 1985_Export_Games.zip.part", "step 1", "step 2",
+                        "flush " + QFileInfo(seasonFolder()).fileName(), "step 3"})
+            .join(", ")
+            .toStdString());
 }
 
 // A path may hold line breaks: the journal of an export killed once its games were marked read

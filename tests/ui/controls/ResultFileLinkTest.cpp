@@ -26,6 +26,9 @@ TEST(ResultFileLink, OnlyAFileThatIsThereIsOpenedAndAnythingElseIsToldByName)
     ASSERT_TRUE(box.open(QIODevice::WriteOnly));
     box.write("<HTML>");
     box.close();
+    QFile emptied(results + "/BoxScore3.htm"); // a power cut's doing
+    ASSERT_TRUE(emptied.open(QIODevice::WriteOnly));
+    emptied.close();
     const auto link
         = [&](const QString& name) { return QUrl::fromLocalFile(results + "/" + name).toString(QUrl::FullyEncoded); };
 
@@ -41,6 +44,9 @@ TEST(ResultFileLink, OnlyAFileThatIsThereIsOpenedAndAnythingElseIsToldByName)
         {"BoxScore7.htm", "The result file \"BoxScore7.htm\" is no longer in the folder \"" + folder + "\"."},
         {"ScoreSheet2.htm",
             "\"ScoreSheet2.htm\" in the folder \"" + folder + "\" is not a file, so it cannot be opened."},
+        {"BoxScore3.htm",
+            "The result file \"BoxScore3.htm\" in the folder \"" + folder
+                + "\" is empty: the computer stopped before it reached the disk."},
     };
     for (const auto& c : refused) {
         fakes.messages->shown.clear();

@@ -5,6 +5,7 @@
 #include "RecordingGenerators.h"
 
 #include "data/SeasonActivation.h"
+#include "platform/db/FlushToDisk.h"
 #include "support/TestDataFolder.h"
 #include "transfer/lahman/LahmanSource.h"
 #include "transfer/lahman/import/FinishSeason.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <vector>
@@ -153,6 +155,28 @@ TEST(SeasonBuild, AFinishedSeasonReplacesTheSeasonOfItsNameWhateverItsCase)
     // The active season it replaced was closed for the swap; the new season is not active.
     EXPECT_FALSE(run.program->season.SeasonDbOpen);
     EXPECT_TRUE(run.program->season.ActiveSeasonName.isEmpty());
+}
+
+// The new season's name reaches the disk before the log the replaced one left beside it goes:
+// a power cut in between leaves the old database with its log, never without it.
+TEST(SeasonBuild, TheReplacedSeasonsLogGoesOnlyOnceTheNewOneIsNamedOnTheDisk)
+{
+    SmallImport run;
+    addOldSeason(run.folder, "League1");
+    const QString log = run.folder.seasonDbPath("League1") + "-wal";
+    QFile left(log);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly) && left.write("the log a killed run left") > 0);
+    left.close();
+    auto outcome = run.import("League1");
+    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString();
+    QStringList flushed;
+    watchFlushesForTests(
+        [&](const QString& path) { flushed << QFileInfo(path).fileName() + (QFileInfo::exists(log) ? " log" : ""); });
+    const auto unwatched = qScopeGuard([] { watchFlushesForTests({}); });
+    RecordingGenerators generators;
+    ASSERT_TRUE(finishLahmanSeason(*run.program, *outcome.build, allSteps(), {}, generators).ok());
+    EXPECT_TRUE(flushed.contains("League1 log")) << flushed.join(", ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(log));
 }
 
 TEST(SeasonBuild, FinishStepsRunInOrderAndReportWhatTheyCouldNotDo)
