@@ -1,6 +1,7 @@
 // Printing a window's image through Qt's print support.
 #include "platform/forms/QtPrinting.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QWidget>
@@ -38,8 +39,12 @@ void QtPrinting::setOrientation(PageOrientation orientation)
 QString QtPrinting::printWidget(QWidget& widget, double scale)
 {
     QPainter painter;
-    if (!painter.begin(&printer()))
+    if (!painter.begin(&printer())) {
+        const QString file = printer().outputFileName();
+        if (printer().outputFormat() == QPrinter::PdfFormat && !file.isEmpty())
+            return QStringLiteral("the file %1 could not be written").arg(QDir::toNativeSeparators(file));
         return QStringLiteral("the printer could not be started");
+    }
     const QRectF page = printer().pageRect(QPrinter::DevicePixel);
     const QSize size = widget.size();
     if (size.isEmpty()) {

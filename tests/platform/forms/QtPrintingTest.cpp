@@ -1,6 +1,7 @@
 // The real printer, printing a window's image into a PDF file in the orientation asked.
 #include "platform/forms/QtPrinting.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -33,4 +34,18 @@ TEST(QtPrinting, AWindowsImageGoesOnALandscapePage)
     QWidget empty;
     empty.resize(0, 0);
     EXPECT_FALSE(printing.printWidget(empty, 1).isEmpty());
+}
+
+TEST(QtPrinting, AFileThatCannotBeWrittenIsNamedInTheFailure)
+{
+    QTemporaryDir dir;
+    QLabel window(QStringLiteral("Standings"));
+    window.resize(600, 400);
+    for (const QString& path : {dir.filePath("missing/page.pdf"), dir.path()}) {
+        QtPrinting printing;
+        printing.printer().setOutputFormat(QPrinter::PdfFormat);
+        printing.printer().setOutputFileName(path);
+        const QString failure = printing.printWidget(window, 1);
+        EXPECT_TRUE(failure.contains(QDir::toNativeSeparators(path))) << qPrintable(failure);
+    }
 }
