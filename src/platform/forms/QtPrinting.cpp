@@ -1,6 +1,8 @@
 // Printing a window's image through Qt's print support.
 #include "platform/forms/QtPrinting.h"
 
+#include "platform/forms/PrintServerAnswer.h"
+
 #include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
@@ -56,5 +58,8 @@ QString QtPrinting::printWidget(QWidget& widget, double scale)
     widget.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (!painter.end())
         return QStringLiteral("the page could not be printed");
+    if (printer().outputFormat() == QPrinter::NativeFormat)
+        if (const QString refusal = printServerRefusal(); !refusal.isEmpty())
+            return QStringLiteral("the printer %1 did not take the page (%2)").arg(printer().printerName(), refusal);
     return {};
 }
