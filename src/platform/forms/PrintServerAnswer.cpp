@@ -22,5 +22,6 @@ QString printServerRefusal()
     if (!lastError || lastError() < FirstRefusalStatus)
         return {};
     const char* text = lastErrorString ? lastErrorString() : nullptr;
-    return text && *text ? QString::fromLocal8Bit(text) : QStringLiteral("status %1").arg(lastError(), 4, 16, QChar(u'0'));
+    return text && *text ? QString::fromLocal8Bit(text)
+                         : QStringLiteral("status %1").arg(lastError(), 4, 16, QChar(u'0'));
 }
