@@ -49,3 +49,27 @@ TEST(QtPrinting, AFileThatCannotBeWrittenIsNamedInTheFailure)
         EXPECT_TRUE(failure.contains(QDir::toNativeSeparators(path))) << qPrintable(failure);
     }
 }
+
+TEST(QtPrinting, AWindowGoesOnThePageAsAnImageOfAFewDotsToAPixel)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.pdf");
+    QtPrinting printing;
+    printing.printer().setOutputFormat(QPrinter::PdfFormat);
+    printing.printer().setOutputFileName(path);
+    printing.printer().setPageSize(QPageSize(QPageSize::A3));
+    printing.setOrientation(PageOrientation::Landscape);
+
+    QLabel window(QStringLiteral("Standings"));
+    window.resize(1000, 750);
+    ASSERT_EQ(printing.printWidget(window, 1), QString());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString pdf = QString::fromLatin1(file.readAll());
+    const auto width = QRegularExpression(R"(/Width (\d+))").match(pdf);
+    ASSERT_TRUE(width.hasMatch());
+    // At the printer's own 1200 dots an inch the image of one A3 page is some 19000 pixels wide.
+    EXPECT_GE(width.captured(1).toInt(), 1000);
+    EXPECT_LE(width.captured(1).toInt(), 4000);
+}
