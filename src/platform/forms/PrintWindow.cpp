@@ -1,6 +1,9 @@
 // Printing a window's image.
 #include "platform/forms/PrintWindow.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QWidget>
 
 #include <utility>
@@ -44,6 +47,23 @@ private:
     std::vector<std::pair<QWidget*, bool>> controls_;
 };
 
+// The window system applies a change of state later, and the page must show the window at its
+// normal size: wait for that size, a moment at most, letting no input through meanwhile.
+void awaitNormalSize(QWidget& window)
+{
+    constexpr int longestWaitMs = 1000;
+    const QSize normal = window.normalGeometry().size();
+    if (!normal.isValid())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    while (window.size() != normal && waited.elapsed() < longestWaitMs) {
+        QThread::msleep(5);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
 } // namespace
 
 PrintResult printWindowImage(QWidget& window, const PrintSpec& spec, Printing& printing)
@@ -52,7 +72,11 @@ PrintResult printWindowImage(QWidget& window, const PrintSpec& spec, Printing& p
         return {PrintOutcome::Cancelled, {}};
     PrintState state(window, spec.hidden, printing);
     state.hideControls();
-    window.setWindowState(window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    const Qt::WindowStates notNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (window.windowState() & notNormal) {
+        window.setWindowState(window.windowState() & ~notNormal);
+        awaitNormalSize(window);
+    }
     printing.setOrientation(spec.orientation);
     const QString error = printing.printWidget(window, spec.scale);
     if (!error.isEmpty())

@@ -1,11 +1,25 @@
 // Printing a window's image through Qt's print support.
 #include "platform/forms/QtPrinting.h"
 
+#include "platform/forms/PrintServerAnswer.h"
+
+#include <QDir>
+#include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The window's image on paper: about this many dots an inch, and at most this many image pixels
+// to a window pixel each way.
+constexpr double PageImageDotsPerInch = 300;
+constexpr int LargestImageDensity = 4;
+
+} // namespace
 
 QPrinter& QtPrinting::printer() const
 {
@@ -37,19 +51,35 @@ void QtPrinting::setOrientation(PageOrientation orientation)
 
 QString QtPrinting::printWidget(QWidget& widget, double scale)
 {
-    QPainter painter;
-    if (!painter.begin(&printer()))
-        return QStringLiteral("the printer could not be started");
-    const QRectF page = printer().pageRect(QPrinter::DevicePixel);
     const QSize size = widget.size();
-    if (size.isEmpty()) {
-        painter.end();
+    if (size.isEmpty())
         return QStringLiteral("the window has no size");
-    }
+    const QRectF page = printer().pageRect(QPrinter::DevicePixel);
     const double fit = std::min(page.width() / size.width(), page.height() / size.height()) * scale;
-    painter.scale(fit, fit);
-    widget.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // Qt draws a window on a printer through an image at the printer's own resolution, over a
+    // gigabyte for one page at 1200 dots an inch; the window's image is made at about 300 instead.
+    const int density
+        = std::clamp(int(std::ceil(fit * PageImageDotsPerInch / printer().resolution())), 1, LargestImageDensity);
+    QImage image(size * density, QImage::Format_RGB32);
+    if (image.isNull())
+        return QStringLiteral("the window's image is too large to print");
+    image.setDevicePixelRatio(density);
+    image.fill(Qt::white);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+
+    QPainter painter;
+    if (!painter.begin(&printer())) {
+        const QString file = printer().outputFileName();
+        if (printer().outputFormat() == QPrinter::PdfFormat && !file.isEmpty())
+            return QStringLiteral("the file %1 could not be written").arg(QDir::toNativeSeparators(file));
+        return QStringLiteral("the printer could not be started");
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size) * fit), image);
     if (!painter.end())
         return QStringLiteral("the page could not be printed");
+    if (printer().outputFormat() == QPrinter::NativeFormat)
+        if (const QString refusal = printServerRefusal(); !refusal.isEmpty())
+            return QStringLiteral("the printer %1 did not take the page (%2)").arg(printer().printerName(), refusal);
     return {};
 }

@@ -275,7 +275,7 @@ void frmStandings::exportAs(ExportKind kind)
 void frmStandings::print()
 {
     runPrint(QStringLiteral("Print Standings"),
-        {PageOrientation::Landscape, 0.5,
+        {PageOrientation::Landscape, 1.0,
             {chkExpanded, chkOneLeague, chkPrint, chkExportExcel, chkExportHTML, chkExportText, cmdCancel,
                 tabStandings}});
 }

@@ -312,7 +312,7 @@ void frmTeamVsTeam::exportAs(ExportKind kind)
 void frmTeamVsTeam::print()
 {
     runPrint(QStringLiteral("Print Team Vs Team"),
-        {PageOrientation::Landscape, 0.5,
+        {PageOrientation::Landscape, 1.0,
             {chkInterLeague, chkShowReport, chkPrint, chkExportExcel, chkExportHTML, chkExportText, cmdCancel,
                 tabTeamVsTeam}});
 }

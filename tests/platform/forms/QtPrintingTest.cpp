@@ -1,6 +1,7 @@
 // The real printer, printing a window's image into a PDF file in the orientation asked.
 #include "platform/forms/QtPrinting.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -33,4 +34,42 @@ TEST(QtPrinting, AWindowsImageGoesOnALandscapePage)
     QWidget empty;
     empty.resize(0, 0);
     EXPECT_FALSE(printing.printWidget(empty, 1).isEmpty());
+}
+
+TEST(QtPrinting, AFileThatCannotBeWrittenIsNamedInTheFailure)
+{
+    QTemporaryDir dir;
+    QLabel window(QStringLiteral("Standings"));
+    window.resize(600, 400);
+    for (const QString& path : {dir.filePath("missing/page.pdf"), dir.path()}) {
+        QtPrinting printing;
+        printing.printer().setOutputFormat(QPrinter::PdfFormat);
+        printing.printer().setOutputFileName(path);
+        const QString failure = printing.printWidget(window, 1);
+        EXPECT_TRUE(failure.contains(QDir::toNativeSeparators(path))) << qPrintable(failure);
+    }
+}
+
+TEST(QtPrinting, AWindowGoesOnThePageAsAnImageOfAFewDotsToAPixel)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.pdf");
+    QtPrinting printing;
+    printing.printer().setOutputFormat(QPrinter::PdfFormat);
+    printing.printer().setOutputFileName(path);
+    printing.printer().setPageSize(QPageSize(QPageSize::A3));
+    printing.setOrientation(PageOrientation::Landscape);
+
+    QLabel window(QStringLiteral("Standings"));
+    window.resize(1000, 750);
+    ASSERT_EQ(printing.printWidget(window, 1), QString());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString pdf = QString::fromLatin1(file.readAll());
+    const auto width = QRegularExpression(R"(/Width (\d+))").match(pdf);
+    ASSERT_TRUE(width.hasMatch());
+    // At the printer's own 1200 dots an inch the image of one A3 page is some 19000 pixels wide.
+    EXPECT_GE(width.captured(1).toInt(), 1000);
+    EXPECT_LE(width.captured(1).toInt(), 4000);
 }

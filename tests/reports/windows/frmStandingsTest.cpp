@@ -213,7 +213,7 @@ TEST_F(StandingsWindow, HtmlAndWorkbookExportsWriteWholeFiles)
     EXPECT_EQ(folder.fakes.files->asked.at(1).filter, "Tarquel PC Baseball Export Standings (*.xlsx)|*.xlsx");
 }
 
-TEST_F(StandingsWindow, PrintsLandscapeAtHalfScaleWithoutItsCommands)
+TEST_F(StandingsWindow, PrintsLandscapeFittedToThePageWithoutItsCommands)
 {
     season(1);
     frmStandings* window = open();
@@ -222,7 +222,7 @@ TEST_F(StandingsWindow, PrintsLandscapeAtHalfScaleWithoutItsCommands)
     ASSERT_EQ(printer.printed.size(), 1u);
     const auto& page = printer.printed[0];
     EXPECT_EQ(page.orientation, PageOrientation::Landscape);
-    EXPECT_DOUBLE_EQ(page.scale, 0.5);
+    EXPECT_DOUBLE_EQ(page.scale, 1.0) << "as large as the page allows";
     EXPECT_TRUE(page.visibleControls.contains("grdStandings0"));
     EXPECT_TRUE(page.visibleControls.contains("chkUseGameSettingsReportColors"));
     for (const char* hidden : {"chkExportExcel", "chkPrint", "cmdCancel", "chkOneLeague"})

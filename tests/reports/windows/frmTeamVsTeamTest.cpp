@@ -229,6 +229,7 @@ TEST_F(TeamVsTeamWindow, PrintsLandscapeWithoutItsCommandsAndCancelGoesBack)
     ASSERT_EQ(printer.printed.size(), 1u);
     const auto& page = printer.printed[0];
     EXPECT_EQ(page.orientation, PageOrientation::Landscape);
+    EXPECT_DOUBLE_EQ(page.scale, 1.0) << "as large as the page allows";
     EXPECT_TRUE(page.visibleControls.contains("grdTeamVsTeam0"));
     EXPECT_TRUE(page.visibleControls.contains("chkUseGameSettingsReportColors"));
     for (const char* hidden : {"chkExportExcel", "chkPrint", "cmdCancel", "chkShowReport"})
