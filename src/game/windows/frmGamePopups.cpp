@@ -13,6 +13,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/MinimisedRestore.h"
 #include "platform/forms/PictureDensity.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/Palette.h"
@@ -391,7 +392,6 @@ void frmGame::returnFromReport()
     // the screen until the lineup window gives it back.
     const bool changeAwaited = engine_ && engine_->nextInput().kind == NextInput::Kind::LineupChange;
     setEnabled(!changeAwaited && !(reminder_ && reminder_->isVisible()));
-    setWindowState(GameWindowState);
-    show();
+    showRestored(*this, GameWindowState);
     activateWindow();
 }

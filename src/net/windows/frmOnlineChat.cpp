@@ -6,6 +6,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/MinimisedRestore.h"
 #include "platform/forms/Named.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
@@ -120,7 +121,7 @@ void frmOnlineChat::lineArrived()
 {
     showConversation();
     if (isMinimized())
-        showNormal();
+        showRestored(*this);
     txtChat->setFocus();
 }
 

@@ -1,0 +1,19 @@
+// Windows the program minimised, brought back by the program.
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+class QWidget;
+
+// Whether asking a minimised window for another state brings it back. Not on Wayland: there only
+// the person can take a window out of the minimised state (from a dock or an overview), and a
+// window asked for its normal state stays out of sight. By default, whether the program runs
+// elsewhere than on Wayland; `forced` decides instead (tests), std::nullopt gives the default back.
+bool windowSystemRestoresMinimisedWindows();
+void forceWindowSystemRestoresMinimisedWindows(std::optional<bool> forced);
+
+// Shows the window in `state`, a minimised window brought back: where asking for the state does not
+// bring it back, the window is hidden and shown again, as a window newly opened.
+void showRestored(QWidget& window, Qt::WindowStates state = Qt::WindowNoState);
