@@ -348,7 +348,7 @@ void frmGame::reportLinkClicked(ReportLink link)
     if (!reportLinkAvailable(link) || commandsHeld_)
         return;
     GameWindowState = windowState();
-    showMinimized();
+    minimiseWindow(*this);
     // The guest reads the host's pages of the reports that came with the start-up (the opener
     // says so when a page is not there) and keeps no marks of the season's own windows.
     if (!program_.app.InternetGuest) {

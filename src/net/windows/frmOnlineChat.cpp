@@ -62,7 +62,7 @@ frmOnlineChat::frmOnlineChat(InternetChat& chat, QWidget* parent)
     };
     chat_.chatWindowPutAside = [window] {
         if (window && window->isVisible() && window->windowState() == Qt::WindowNoState)
-            window->showMinimized();
+            minimiseWindow(*window);
     };
 }
 
@@ -120,7 +120,7 @@ void frmOnlineChat::showConversation()
 void frmOnlineChat::lineArrived()
 {
     showConversation();
-    if (isMinimized())
+    if (staysMinimised(*this))
         showRestored(*this);
     txtChat->setFocus();
 }

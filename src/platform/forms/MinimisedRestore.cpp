@@ -2,9 +2,12 @@
 #include "platform/forms/MinimisedRestore.h"
 
 #include <QGuiApplication>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
+
+constexpr char MinimisedByProgram[] = "tarquelMinimisedByProgram";
 
 std::optional<bool>& forcedAnswer()
 {
@@ -26,11 +29,24 @@ void forceWindowSystemRestoresMinimisedWindows(std::optional<bool> forced)
     forcedAnswer() = forced;
 }
 
+void minimiseWindow(QWidget& window)
+{
+    window.setProperty(MinimisedByProgram, true);
+    window.showMinimized();
+}
+
+bool staysMinimised(const QWidget& window)
+{
+    return window.isMinimized()
+        || (!windowSystemRestoresMinimisedWindows() && window.property(MinimisedByProgram).toBool());
+}
+
 void showRestored(QWidget& window, Qt::WindowStates state)
 {
-    if (window.isVisible() && window.isMinimized() && !(state & Qt::WindowMinimized)
+    if (window.isVisible() && staysMinimised(window) && !(state & Qt::WindowMinimized)
         && !windowSystemRestoresMinimisedWindows())
         window.hide();
+    window.setProperty(MinimisedByProgram, QVariant());
     window.setWindowState(state);
     window.show();
 }

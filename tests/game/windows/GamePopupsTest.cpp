@@ -466,6 +466,8 @@ TEST_F(GamePopups, AReportGivesTheScreenBackFromMinimisedWhereTheDesktopWouldNot
     open(std::move(links));
     clickLabel(screen->lblStandings);
     ASSERT_TRUE(screen->isMinimized());
+    // As the compositor's next word leaves it: the state before, minimised out of sight all the same.
+    screen->setWindowState(Qt::WindowNoState);
     int hides = 0;
     struct Counter : QObject {
         int& hides;

@@ -131,7 +131,7 @@ void frmPreSchedGame::showGameProgress()
         progressShown_.start();
     }
     if (program_.pregame.PlayToMinimized) {
-        showMinimized();
+        minimiseWindow(*this);
         progress->showMinimized();
     } else if (!progress->isVisible()) {
         progress->show();
