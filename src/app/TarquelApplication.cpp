@@ -1,6 +1,7 @@
 // Event delivery that no exception leaves.
 #include "app/TarquelApplication.h"
 
+#include "platform/forms/MaximisedSizeLimits.h"
 #include "program/ErrorLog.h"
 
 #include <QEvent>
@@ -43,6 +44,7 @@ public:
 TarquelApplication::TarquelApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    releaseSizeLimitsWhileMaximised(*this);
 }
 
 bool TarquelApplication::notify(QObject* receiver, QEvent* event)

@@ -13,6 +13,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/MinimisedRestore.h"
 #include "platform/forms/PictureDensity.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/Palette.h"
@@ -347,7 +348,7 @@ void frmGame::reportLinkClicked(ReportLink link)
     if (!reportLinkAvailable(link) || commandsHeld_)
         return;
     GameWindowState = windowState();
-    showMinimized();
+    minimiseWindow(*this);
     // The guest reads the host's pages of the reports that came with the start-up (the opener
     // says so when a page is not there) and keeps no marks of the season's own windows.
     if (!program_.app.InternetGuest) {
@@ -391,7 +392,6 @@ void frmGame::returnFromReport()
     // the screen until the lineup window gives it back.
     const bool changeAwaited = engine_ && engine_->nextInput().kind == NextInput::Kind::LineupChange;
     setEnabled(!changeAwaited && !(reminder_ && reminder_->isVisible()));
-    setWindowState(GameWindowState);
-    show();
+    showRestored(*this, GameWindowState);
     activateWindow();
 }

@@ -10,6 +10,7 @@
 #include "net/session/NetSession.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/MinimisedRestore.h"
 #include "platform/forms/Named.h"
 #include "platform/ui/Palette.h"
 #include "program/Program.h"
@@ -31,7 +32,7 @@ void minimiseChatWindow()
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->objectName() == QLatin1String("frmOnlineChat") && window->isVisible()
             && !(window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-            window->showMinimized();
+            minimiseWindow(*window);
 }
 
 Program& programOf(frmGame& screen)

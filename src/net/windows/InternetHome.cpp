@@ -2,6 +2,7 @@
 
 #include "net/windows/InternetGameStart.h"
 #include "net/windows/frmOnlineChat.h"
+#include "platform/forms/MinimisedRestore.h"
 #include "ui/services/SoundPlayback.h"
 
 InternetHome::InternetHome(Program& program, QObject* owner)
@@ -37,7 +38,7 @@ frmOnlineChat* InternetHome::showOnlineChat()
 {
     if (!chatWindow_) {
         chatWindow_ = new frmOnlineChat(chat_);
-        chatWindow_->showMinimized();
+        minimiseWindow(*chatWindow_);
     }
     return chatWindow_;
 }

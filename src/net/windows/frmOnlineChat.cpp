@@ -6,6 +6,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/MinimisedRestore.h"
 #include "platform/forms/Named.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
@@ -61,7 +62,7 @@ frmOnlineChat::frmOnlineChat(InternetChat& chat, QWidget* parent)
     };
     chat_.chatWindowPutAside = [window] {
         if (window && window->isVisible() && window->windowState() == Qt::WindowNoState)
-            window->showMinimized();
+            minimiseWindow(*window);
     };
 }
 
@@ -119,8 +120,8 @@ void frmOnlineChat::showConversation()
 void frmOnlineChat::lineArrived()
 {
     showConversation();
-    if (isMinimized())
-        showNormal();
+    if (staysMinimised(*this))
+        showRestored(*this);
     txtChat->setFocus();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/MinimisedRestore.h"
 #include "platform/forms/Twips.h"
 #include "program/Program.h"
 
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -451,6 +453,40 @@ TEST_F(GamePopups, AReportLinkHoldsTheScreenUntilTheReportGivesItBack)
     screen->returnFromReport();
     EXPECT_TRUE(screen->isEnabled());
     EXPECT_FALSE(program().flags.ReportFromGame);
+}
+
+// Where the window system takes no window out of the minimised state (Wayland), the screen comes
+// back from its report shown anew, not left minimised out of sight.
+TEST_F(GamePopups, AReportGivesTheScreenBackFromMinimisedWhereTheDesktopWouldNot)
+{
+    forceWindowSystemRestoresMinimisedWindows(false);
+    const auto restoring = qScopeGuard([] { forceWindowSystemRestoresMinimisedWindows(std::nullopt); });
+    GameScreenLinks links;
+    links.openReport = [](frmGame&, ReportLink) {};
+    open(std::move(links));
+    clickLabel(screen->lblStandings);
+    ASSERT_TRUE(screen->isMinimized());
+    // As the compositor's next word leaves it: the state before, minimised out of sight all the same.
+    screen->setWindowState(Qt::WindowNoState);
+    int hides = 0;
+    struct Counter : QObject {
+        int& hides;
+        explicit Counter(int& counted)
+            : hides(counted)
+        {
+        }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            hides += event->type() == QEvent::Hide;
+            return false;
+        }
+    } counter(hides);
+    screen->installEventFilter(&counter);
+    screen->returnFromReport();
+    EXPECT_EQ(hides, 1) << "hidden to be shown anew";
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(screen->isMinimized());
+    EXPECT_TRUE(screen->isEnabled());
 }
 
 TEST_F(GamePopups, LineupDetailsWindowShowsTheSideAndGivesTheOpenerBack)

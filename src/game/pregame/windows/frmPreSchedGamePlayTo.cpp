@@ -13,6 +13,7 @@
 #include "game/season/StoppedGame.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/MinimisedRestore.h"
 #include "platform/ui/Palette.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
@@ -130,7 +131,7 @@ void frmPreSchedGame::showGameProgress()
         progressShown_.start();
     }
     if (program_.pregame.PlayToMinimized) {
-        showMinimized();
+        minimiseWindow(*this);
         progress->showMinimized();
     } else if (!progress->isVisible()) {
         progress->show();
@@ -220,7 +221,7 @@ void frmPreSchedGame::endRun()
     if (progress)
         progress->close();
     if (program_.pregame.PlayToMinimized) {
-        showNormal();
+        showRestored(*this);
         program_.pregame.PlayToMinimized = false;
     }
     guarded("chkPlayTo_Click", [this, listFollowed] {
