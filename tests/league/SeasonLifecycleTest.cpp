@@ -47,6 +47,10 @@ TEST(SeasonNames, RulesOfANewName)
         {"../Other", SeasonNameProblem::NotFolderName},
         {"tab\there", SeasonNameProblem::NotFolderName},
         {"import", SeasonNameProblem::NotFolderName},
+        {"Import ", SeasonNameProblem::NotFolderName},
+        {"import. .", SeasonNameProblem::NotFolderName},
+        {"Imports", SeasonNameProblem::None},
+        {"Import 1998", SeasonNameProblem::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(checkSeasonName(QString::fromUtf8(c.name)), c.problem) << c.name;

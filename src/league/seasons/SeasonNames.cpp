@@ -35,7 +35,8 @@ SeasonNameProblem checkSeasonName(const QString& name, bool apostropheAllowed)
         return SeasonNameProblem::Empty;
     if (!apostropheAllowed && name.contains(QLatin1Char('\'')))
         return SeasonNameProblem::Apostrophe;
-    if (!isUsableSeasonName(name) || name.compare(QLatin1String("Import"), Qt::CaseInsensitive) == 0)
+    // A FAT disk drops a folder name's closing dots and blanks, so "Import " would be "Import" there.
+    if (!isUsableSeasonName(name) || comparedName(name).compare(QLatin1String("Import"), Qt::CaseInsensitive) == 0)
         return SeasonNameProblem::NotFolderName;
     return SeasonNameProblem::None;
 }
