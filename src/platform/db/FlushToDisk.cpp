@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
@@ -38,20 +39,38 @@ bool flushToDisk(const QString& path)
 
 bool flushAllToDisk(const QStringList& paths)
 {
-    for (const QString& path : paths)
-        if (const int fd = openToFlush(path); fd >= 0) {
-            (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-            ::close(fd);
-        }
+    // One flush of each file system that holds them waits for the disk once, where a flush a file
+    // waits once a file: on a slow disk most of a batch's time. It also writes what other programs
+    // left unwritten there, which is seldom much.
+    QList<dev_t> devices;
+    QList<int> systems;
     bool flushed = true;
-    QStringList folders;
     for (const QString& path : paths) {
-        flushed = flushToDisk(path) && flushed;
-        if (const QString folder = QFileInfo(path).absolutePath(); !folders.contains(folder))
-            folders << folder;
+        struct stat file { };
+        if (::stat(QFile::encodeName(path).constData(), &file) != 0 || devices.contains(file.st_dev))
+            continue;
+        const int fd = openToFlush(QFileInfo(path).absolutePath());
+        if (fd < 0) {
+            flushed = false;
+            continue;
+        }
+        devices << file.st_dev;
+        systems << fd;
     }
-    for (const QString& folder : folders)
-        flushed = flushToDisk(folder) && flushed;
+    for (const int fd : systems) {
+        flushed = ::syncfs(fd) == 0 && flushed;
+        ::close(fd);
+    }
+    if (flushWatcher()) {
+        QStringList folders;
+        for (const QString& path : paths) {
+            flushWatcher()(path);
+            if (const QString folder = QFileInfo(path).absolutePath(); !folders.contains(folder))
+                folders << folder;
+        }
+        for (const QString& folder : folders)
+            flushWatcher()(folder);
+    }
     return flushed;
 }
 

@@ -12,9 +12,9 @@
 // place.
 [[nodiscard]] bool flushToDisk(const QString& path);
 
-// Flushes every file of paths, then each folder that holds one, to the disk; false when one of
-// them cannot be flushed (the others still are). The writes of all the files are started before
-// the first is waited for, so that the system can commit them together.
+// Flushes every file of paths and each folder that holds one to the disk, by one flush of each
+// file system they are on; false when one of them cannot be flushed (the others still are). A
+// file no longer there is passed over.
 [[nodiscard]] bool flushAllToDisk(const QStringList& paths);
 
 // Test programs follow the flushes in order: each path is handed to the watcher as it is

@@ -1,4 +1,4 @@
-// The disk syncs of the process: the executable's fsync and fdatasync stand in front of the C
+// The disk syncs of the process: the executable's fsync, fdatasync and syncfs stand in front of the C
 // library's, for every library the process loads.
 #include "SyncCount.h"
 
@@ -33,6 +33,13 @@ extern "C" int fsync(int fd)
 extern "C" int fdatasync(int fd)
 {
     static const SyncCall real = next("fdatasync");
+    ++syncs;
+    return real(fd);
+}
+
+extern "C" int syncfs(int fd)
+{
+    static const SyncCall real = next("syncfs");
     ++syncs;
     return real(fd);
 }
