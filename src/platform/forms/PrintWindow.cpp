@@ -49,10 +49,9 @@ private:
 
 // The window system applies a change of state later, and the page must show the window at its
 // normal size: wait for that size, a moment at most, letting no input through meanwhile.
-void awaitNormalSize(QWidget& window)
+void awaitNormalSize(QWidget& window, QSize normal)
 {
     constexpr int longestWaitMs = 1000;
-    const QSize normal = window.normalGeometry().size();
     if (!normal.isValid())
         return;
     QElapsedTimer waited;
@@ -74,8 +73,10 @@ PrintResult printWindowImage(QWidget& window, const PrintSpec& spec, Printing& p
     state.hideControls();
     const Qt::WindowStates notNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
     if (window.windowState() & notNormal) {
+        // Asked once the state is normal, Qt answers with the window's present, maximised size.
+        const QSize normal = window.normalGeometry().size();
         window.setWindowState(window.windowState() & ~notNormal);
-        awaitNormalSize(window);
+        awaitNormalSize(window, normal);
     }
     printing.setOrientation(spec.orientation);
     const QString error = printing.printWidget(window, spec.scale);

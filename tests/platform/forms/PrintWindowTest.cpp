@@ -1,7 +1,8 @@
-// Printing a window's image: a maximised window goes on the page at its normal size and is
-// maximised again afterwards.
+// Printing a window's image: a maximised window goes on the page at its normal size, as soon as
+// the window system has given it back, and is maximised again afterwards.
 #include "platform/forms/PrintWindow.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -38,7 +39,10 @@ TEST(PrintWindow, AMaximisedWindowIsPrintedAtItsNormalSize)
     const QSize maximised = window.size();
 
     SizePrinting printing;
+    QElapsedTimer took;
+    took.start();
     EXPECT_EQ(printWindowImage(window, {PageOrientation::Landscape, 1.0, {}}, printing).outcome, PrintOutcome::Printed);
+    EXPECT_LT(took.elapsed(), 500) << "the print waits for the normal size, not for its time limit";
     EXPECT_EQ(printing.printedSize, QSize(400, 300))
         << "maximised at " << maximised.width() << "x" << maximised.height();
     EXPECT_TRUE(window.isMaximized());
