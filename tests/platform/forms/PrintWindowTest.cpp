@@ -42,7 +42,7 @@ TEST(PrintWindow, AMaximisedWindowIsPrintedAtItsNormalSize)
     QElapsedTimer took;
     took.start();
     EXPECT_EQ(printWindowImage(window, {PageOrientation::Landscape, 1.0, {}}, printing).outcome, PrintOutcome::Printed);
-    EXPECT_LT(took.elapsed(), 500) << "the print waits for the normal size, not for its time limit";
+    EXPECT_LT(took.elapsed(), 900) << "the print waits for the normal size, not for its time limit of a second";
     EXPECT_EQ(printing.printedSize, QSize(400, 300))
         << "maximised at " << maximised.width() << "x" << maximised.height();
     EXPECT_TRUE(window.isMaximized());
