@@ -16,6 +16,7 @@ std::optional<bool>& forcedAnswer()
 
 constexpr char HeldMinimum[] = "tarquelHeldMinimumSize";
 constexpr char HeldMaximum[] = "tarquelHeldMaximumSize";
+constexpr char TakingBack[] = "tarquelTakingBackSizeLimits";
 
 // Sets the window's limits aside as it is maximised. They are taken back once the window system
 // has restored the window (a state it reports), or the window is hidden: restored by the program
@@ -23,6 +24,10 @@ constexpr char HeldMaximum[] = "tarquelHeldMaximumSize";
 // a limit taken back meanwhile would resize it then.
 void fitSizeLimitsToState(QWidget& window, bool reported)
 {
+    // A limit taken back resizes the window, and a window that maximises itself as it is
+    // restored (on a small screen) would otherwise set aside only the limits taken back so far.
+    if (window.property(TakingBack).isValid())
+        return;
     const bool maximised = window.windowState() & Qt::WindowMaximized;
     const bool held = window.property(HeldMinimum).isValid();
     if (maximised && !held && windowSystemSizesMaximisedWindows()) {
@@ -35,8 +40,11 @@ void fitSizeLimitsToState(QWidget& window, bool reported)
         const QSize maximum = window.property(HeldMaximum).toSize();
         window.setProperty(HeldMinimum, QVariant());
         window.setProperty(HeldMaximum, QVariant());
+        window.setProperty(TakingBack, true);
         window.setMinimumSize(minimum);
         window.setMaximumSize(maximum);
+        window.setProperty(TakingBack, QVariant());
+        fitSizeLimitsToState(window, false);
     }
 }
 

@@ -1,9 +1,11 @@
 // Maximised windows take the size the window system gives them where it cannot be refused.
 #include "platform/forms/MaximisedSizeLimits.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,20 @@ bool allows(const QWidget& window, QSize size)
         && handle->maximumSize().expandedTo(size) == handle->maximumSize();
 }
 
+// Maximised again whenever it is resized while restored, as the chart editor is on a small screen.
+class Remaximising : public QWidget {
+public:
+    bool remaximising = false;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (remaximising && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+            setWindowState(windowState() | Qt::WindowMaximized);
+    }
+};
+
 class MaximisedSizeLimits : public ::testing::Test {
 protected:
     void TearDown() override { forceWindowSystemSizesMaximisedWindows(std::nullopt); }
@@ -72,6 +88,35 @@ TEST_F(MaximisedSizeLimits, AreSetAsideWhileTheWindowSystemSizesTheWindowAndTake
         EXPECT_EQ(window.minimumSize(), least) << c.what;
         EXPECT_EQ(window.maximumSize(), most) << c.what;
     }
+}
+
+// The person restores the window from its title bar; taking its fixed size back resizes it, and it
+// maximises itself again: none of its limits may then stay in force.
+TEST_F(MaximisedSizeLimits, StayAsideForAWindowThatMaximisesItselfAgainAsItIsRestored)
+{
+    forceWindowSystemSizesMaximisedWindows(true);
+    const QSize given = maximisedSize();
+    const QSize design = given + QSize(2, -8);
+    Remaximising window;
+    window.setFixedSize(design);
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Restored by the window system, as the person asks from the title bar: Qt has the window in
+    // the normal state and smaller than its design before the window system's word comes.
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(design / 2);
+    QTest::qWait(20);
+    window.remaximising = true;
+    QWindowStateChangeEvent restored(Qt::WindowMaximized);
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    QApplication::instance()->notify(&window, &restored);
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_TRUE(allows(window, given)) << "maximum " << window.maximumWidth() << "x" << window.maximumHeight();
+    window.remaximising = false;
+    window.hide();
+    window.setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(window.minimumSize(), design);
+    EXPECT_EQ(window.maximumSize(), design);
 }
 
 TEST_F(MaximisedSizeLimits, AreKeptWhereTheWindowSystemKeepsTheWindowWithinThem)
