@@ -1,7 +1,7 @@
 // Windows the program minimised, brought back by the program.
 #pragma once
 
-#include <QtGlobal>
+#include <Qt>
 
 #include <optional>
 
