@@ -1,8 +1,13 @@
 // The device and the MP3 player on SDL2_mixer.
 #include "platform/sound/SdlSoundOutput.h"
 
+#include "platform/sound/BoundedCall.h"
+
 #include <QFile>
 #include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,6 +16,8 @@ namespace {
 
 constexpr int DeviceChannel = 0;
 constexpr int Mp3Channel = 1;
+// Opening takes a few milliseconds on a sound server and a tenth of a second trying every driver.
+constexpr int DeviceWaitMs = 3000;
 
 // The General MIDI soundfonts scripts/setup installs, in the order they are tried.
 constexpr const char* SoundFonts[] = {
@@ -30,10 +37,35 @@ void useInstalledSoundFont()
         }
 }
 
+bool openSdlMixer()
+{
+    // Ctrl-C and SIGTERM stay the program's: SDL would turn them into events nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
+    Mix_AllocateChannels(2);
+    useInstalledSoundFont();
+    return true;
+}
+
+void closeSdlMixer()
+{
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 } // namespace
 
 struct SdlSoundOutput::Mixer {
     enum class State { NotTried, Open, Failed };
+    SoundDeviceCalls calls;
+    int waitMs = 0;
     State state = State::NotTried;
     Mix_Chunk* deviceChunk = nullptr;
     Mix_Music* deviceMusic = nullptr;
@@ -43,19 +75,11 @@ struct SdlSoundOutput::Mixer {
     bool open()
     {
         if (state == State::NotTried) {
-            state = State::Failed;
-            // Ctrl-C and SIGTERM stay the program's: SDL would turn them into events nobody reads.
-            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-                return false;
-            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-                SDL_QuitSubSystem(SDL_INIT_AUDIO);
-                return false;
-            }
-            Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
-            Mix_AllocateChannels(2);
-            useInstalledSoundFont();
-            state = State::Open;
+            // An opening that outlasts the wait may still open the device later; the mixer is
+            // then never used, and the process's end closes it.
+            auto opened = std::make_shared<std::atomic_bool>(false);
+            const bool answered = callWithin([open = calls.open, opened] { *opened = open(); }, waitMs);
+            state = answered && *opened ? State::Open : State::Failed;
         }
         return state == State::Open;
     }
@@ -90,15 +114,20 @@ struct SdlSoundOutput::Mixer {
             return;
         closeDevice();
         stopMp3();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        callWithin(calls.close, waitMs);
     }
 };
 
 SdlSoundOutput::SdlSoundOutput()
+    : SdlSoundOutput({openSdlMixer, closeSdlMixer}, DeviceWaitMs)
+{
+}
+
+SdlSoundOutput::SdlSoundOutput(SoundDeviceCalls calls, int waitMs)
     : mixer_(std::make_unique<Mixer>())
 {
+    mixer_->calls = std::move(calls);
+    mixer_->waitMs = waitMs;
     mixer_->musicLimit.setSingleShot(true);
     QObject::connect(&mixer_->musicLimit, &QTimer::timeout, [mixer = mixer_.get()] { mixer->closeDevice(); });
 }

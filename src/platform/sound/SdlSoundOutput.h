@@ -5,13 +5,23 @@
 
 #include "platform/sound/SoundOutput.h"
 
+#include <functional>
 #include <memory>
+
+// Opening and closing the sound device and its mixer: SDL's by default, others in tests.
+struct SoundDeviceCalls {
+    std::function<bool()> open; // false when there is no device to open
+    std::function<void()> close;
+};
 
 class SdlSoundOutput : public SoundOutput {
 public:
     // The sound device is opened at the first sound, not here. One per process: the mixer's
-    // channels and music are the process's.
+    // channels and music are the process's. A sound server that does not answer (one that is
+    // stopped or hangs) holds opening and closing, so each is given at most waitMs; a device
+    // that does not open in that time is taken as none, and the program plays on silently.
     SdlSoundOutput();
+    SdlSoundOutput(SoundDeviceCalls calls, int waitMs);
     ~SdlSoundOutput() override;
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;

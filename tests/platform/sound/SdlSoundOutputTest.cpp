@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -175,4 +177,55 @@ TEST(SdlSoundDevice, WithoutASoundDeviceNothingPlaysAndNothingFails)
         output.stopMp3();
     }
     qputenv("SDL_AUDIODRIVER", driver);
+}
+
+namespace {
+
+// A sound server that does not answer until it is let go.
+struct HungServer {
+    std::shared_ptr<std::promise<void>> letGo = std::make_shared<std::promise<void>>();
+    std::shared_future<void> answer = letGo->get_future().share();
+
+    std::function<bool()> opening(bool result) const
+    {
+        return [answer = answer, result] {
+            answer.wait();
+            return result;
+        };
+    }
+    std::function<void()> closing() const
+    {
+        return [answer = answer] { answer.wait(); };
+    }
+    ~HungServer() { letGo->set_value(); }
+};
+
+} // namespace
+
+TEST(SdlSoundDevice, AServerThatDoesNotAnswerHoldsOpeningAndClosingOnlyForTheirWait)
+{
+    QTemporaryDir dir;
+    const QString bat = writeFile(dir, "Bat.wav", waveFile(1));
+    HungServer server;
+    QElapsedTimer clock;
+    {
+        SdlSoundOutput output({server.opening(true), [] {}}, 300);
+        clock.start();
+        output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
+        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_FALSE(output.deviceOpen()) << "taken as no device";
+        clock.start();
+        output.playMp3(writeFile(dir, "Anthem.mp3", mp3File(10)), 0);
+        output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
+        EXPECT_LT(clock.elapsed(), 100) << "opening is not tried again at each sound";
+        EXPECT_FALSE(output.devicePlaying());
+    }
+    {
+        auto output = std::make_unique<SdlSoundOutput>(SoundDeviceCalls{[] { return true; }, server.closing()}, 300);
+        output->playOnDevice(bat, SoundPlayer::WaveAudio, 0);
+        ASSERT_TRUE(output->deviceOpen());
+        clock.start();
+        output.reset();
+        EXPECT_LT(clock.elapsed(), 2000) << "the program's end is not held";
+    }
 }
