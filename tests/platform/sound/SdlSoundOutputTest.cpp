@@ -214,10 +214,11 @@ TEST(SdlSoundDevice, AServerThatDoesNotAnswerHoldsOpeningAndClosingOnlyForTheirW
         output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
         EXPECT_LT(clock.elapsed(), 2000);
         EXPECT_FALSE(output.deviceOpen()) << "taken as no device";
+        const QString anthem = writeFile(dir, "Anthem.mp3", mp3File(10));
         clock.start();
-        output.playMp3(writeFile(dir, "Anthem.mp3", mp3File(10)), 0);
+        output.playMp3(anthem, 0);
         output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
-        EXPECT_LT(clock.elapsed(), 100) << "opening is not tried again at each sound";
+        EXPECT_LT(clock.elapsed(), 250) << "opening is not tried again at each sound (it would wait 300 ms)";
         EXPECT_FALSE(output.devicePlaying());
     }
     {
