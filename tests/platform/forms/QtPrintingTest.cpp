@@ -9,13 +9,22 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+void printIntoPdf(QtPrinting& printing, const QString& path)
+{
+    printing.printer().setOutputFormat(QPrinter::PdfFormat);
+    printing.printer().setOutputFileName(path);
+}
+
+} // namespace
+
 TEST(QtPrinting, AWindowsImageGoesOnALandscapePage)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("page.pdf");
     QtPrinting printing;
-    printing.printer().setOutputFormat(QPrinter::PdfFormat);
-    printing.printer().setOutputFileName(path);
+    printIntoPdf(printing, path);
     printing.setOrientation(PageOrientation::Landscape);
     EXPECT_EQ(printing.orientation(), PageOrientation::Landscape);
 
@@ -43,8 +52,7 @@ TEST(QtPrinting, AFileThatCannotBeWrittenIsNamedInTheFailure)
     window.resize(600, 400);
     for (const QString& path : {dir.filePath("missing/page.pdf"), dir.path()}) {
         QtPrinting printing;
-        printing.printer().setOutputFormat(QPrinter::PdfFormat);
-        printing.printer().setOutputFileName(path);
+        printIntoPdf(printing, path);
         const QString failure = printing.printWidget(window, 1);
         EXPECT_TRUE(failure.contains(QDir::toNativeSeparators(path))) << qPrintable(failure);
     }
@@ -55,8 +63,7 @@ TEST(QtPrinting, AWindowGoesOnThePageAsAnImageOfAFewDotsToAPixel)
     QTemporaryDir dir;
     const QString path = dir.filePath("page.pdf");
     QtPrinting printing;
-    printing.printer().setOutputFormat(QPrinter::PdfFormat);
-    printing.printer().setOutputFileName(path);
+    printIntoPdf(printing, path);
     printing.printer().setPageSize(QPageSize(QPageSize::A3));
     printing.setOrientation(PageOrientation::Landscape);
 
