@@ -13,7 +13,8 @@ public:
     // While the object lives, each of those signals calls `asked` with its number on the thread
     // that made the object, between events, so that the program can end in order. A second one
     // before the process has ended, or a thread that has not come back to its events within
-    // `graceSeconds` of the first, ends the process at once, as the signal does by default.
+    // `graceSeconds` of the first, ends the process at once, as the signal does by default. The
+    // handlers are the process's: one object at a time.
     EndSignals(std::function<void(int signal)> asked, unsigned graceSeconds, QObject* parent = nullptr);
     ~EndSignals() override;
     EndSignals(const EndSignals&) = delete;
