@@ -59,6 +59,16 @@ void handle(int signal, void (*handler)(int))
     sigaction(signal, &action, nullptr);
 }
 
+// A signal ignored when the program started stays so: run under nohup, the program outlives its
+// terminal, and a shell starts a program in the background of a script with Ctrl+C ignored.
+bool ignoredFromTheStart(int signal)
+{
+    struct sigaction current = {};
+    return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+std::array<bool, AskingSignals.size()> taken{};
+
 } // namespace
 
 EndSignals::EndSignals(std::function<void(int signal)> asked, unsigned graceSeconds, QObject* parent)
@@ -75,16 +85,20 @@ EndSignals::EndSignals(std::function<void(int signal)> asked, unsigned graceSeco
     notifier_ = new QSocketNotifier(qintptr(pipeRead), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &EndSignals::readSignals);
     handle(SIGALRM, onGraceOver);
-    for (const int signal : AskingSignals)
-        handle(signal, onAskingSignal);
+    for (std::size_t i = 0; i < AskingSignals.size(); ++i) {
+        taken[i] = !ignoredFromTheStart(AskingSignals[i]);
+        if (taken[i])
+            handle(AskingSignals[i], onAskingSignal);
+    }
 }
 
 EndSignals::~EndSignals()
 {
     if (!notifier_)
         return;
-    for (const int signal : AskingSignals)
-        std::signal(signal, SIG_DFL);
+    for (std::size_t i = 0; i < AskingSignals.size(); ++i)
+        if (taken[i])
+            std::signal(AskingSignals[i], SIG_DFL);
     alarm(0);
     std::signal(SIGALRM, SIG_DFL);
     askedSignal = 0;

@@ -14,7 +14,8 @@ public:
     // that made the object, between events, so that the program can end in order. A second one
     // before the process has ended, or a thread that has not come back to its events within
     // `graceSeconds` of the first, ends the process at once, as the signal does by default. The
-    // handlers are the process's: one object at a time.
+    // handlers are the process's: one object at a time. A signal ignored when the object is made
+    // (nohup, a script's background job) stays ignored.
     EndSignals(std::function<void(int signal)> asked, unsigned graceSeconds, QObject* parent = nullptr);
     ~EndSignals() override;
     EndSignals(const EndSignals&) = delete;

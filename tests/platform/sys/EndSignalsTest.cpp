@@ -37,6 +37,27 @@ TEST(EndSignals, EachAskingSignalReachesTheEventLoopWithItsNumber)
         EXPECT_EQ(askedBetweenEvents(signal), signal) << signal;
 }
 
+// Started under nohup, or in a script's background with Ctrl+C ignored, the program outlives the
+// terminal as it always did.
+TEST(EndSignals, ASignalIgnoredFromTheStartStaysIgnored)
+{
+    for (const int signal : {SIGHUP, SIGINT}) {
+        std::signal(signal, SIG_IGN);
+        {
+            int asked = 0;
+            EndSignals ends([&asked](int number) { asked = number; }, 60);
+            raise(signal);
+            for (QDeadlineTimer deadline(200); !deadline.hasExpired();)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_EQ(asked, 0) << signal;
+        }
+        struct sigaction after = {};
+        sigaction(signal, nullptr, &after);
+        EXPECT_EQ(after.sa_handler, SIG_IGN) << signal;
+        std::signal(signal, SIG_DFL);
+    }
+}
+
 TEST(EndSignalsDeathTest, ASecondSignalEndsTheProcessAtOnce)
 {
     EXPECT_EXIT(
