@@ -19,21 +19,10 @@ int pipeWrite = -1;
 unsigned grace = 0;
 volatile std::sig_atomic_t askedSignal = 0;
 
-void endFromHandler(int signal)
-{
-    std::signal(signal, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signal);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    raise(signal);
-    _exit(128 + signal);
-}
-
 void onAskingSignal(int signal)
 {
     if (askedSignal != 0)
-        endFromHandler(signal);
+        endAsSignalled(signal);
     askedSignal = signal;
     const int savedErrno = errno;
     const auto byte = static_cast<unsigned char>(signal);
@@ -47,7 +36,7 @@ void onAskingSignal(int signal)
 void onGraceOver(int)
 {
     if (askedSignal != 0)
-        endFromHandler(askedSignal);
+        endAsSignalled(askedSignal);
 }
 
 void handle(int signal, void (*handler)(int))
@@ -118,6 +107,7 @@ void EndSignals::readSignals()
         asked_(first);
 }
 
+// Safe in a signal handler: it calls only what a handler may call.
 void endAsSignalled(int signal)
 {
     alarm(0);
