@@ -13,6 +13,7 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/ColorContrast.h"
+#include "platform/sys/EndSignals.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "platform/ui/Palette.h"

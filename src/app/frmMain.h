@@ -19,6 +19,7 @@
 #include <optional>
 
 class CommandButton;
+class EndSignals;
 class GridView;
 class QLabel;
 class QMenu;
@@ -133,11 +134,16 @@ private:
     void openAbout();
     // The shutdown: compaction of the databases, once.
     void unloadMain();
+    // A signal that asks the program to end: at rest on the menu it ends as the close box ends
+    // it; elsewhere at once, as the signal would, with the data folder's lock given back.
+    void endOnSignal(int signal);
+    bool atRestOnMenu() const;
     void tellMovedAtExit(const QString& path);
     void compact(const QString& path, const QString& tempPath);
 
     Program& program_;
     std::unique_ptr<SingleInstanceLock> instanceLock_;
+    std::unique_ptr<EndSignals> endSignals_;
     std::map<QString, WindowFactory> factories_;
     FirstStartBuilder firstStartBuilder_ = standardFirstStartBuilder();
     QPixmap background_;

@@ -16,6 +16,7 @@
 #include "platform/db/WriteAheadLog.h"
 #include "platform/forms/PictureFile.h"
 #include "platform/forms/Placement.h"
+#include "platform/sys/EndSignals.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "program/ErrorLog.h"
@@ -32,9 +33,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QThread>
 #include <QUrl>
 
 namespace {
+
+// Long enough for the exit's compaction, short of the few seconds a desktop waits before it kills.
+constexpr unsigned SignalledEndSeconds = 3;
 
 // Whether the database's file was moved or deleted while it was open. Its log is then settled into
 // it first: closed, the log would stay behind under the old name, and the file, wherever it went,
@@ -58,6 +63,7 @@ bool frmMain::startUp(QSize screenPixels)
     DetermineExcel(program_);
     if (!DetermineDataPath(program_))
         return false;
+    endSignals_ = std::make_unique<EndSignals>([this](int signal) { endOnSignal(signal); }, SignalledEndSeconds);
     // Taken before anything in the data folder is touched: a second copy, even of a first start
     // still building the folder, is refused here.
     instanceLock_ = std::make_unique<SingleInstanceLock>(program_.app.DataPath);
@@ -241,6 +247,25 @@ void frmMain::closeEvent(QCloseEvent* event)
     event->accept();
     // The program ends with its main window, also while other windows are still open.
     QCoreApplication::quit();
+}
+
+// A desktop logging out, a closed terminal or Ctrl+C. Closing the windows of work under way
+// would drop it as surely as the end at once, and could ask questions nobody is there to answer;
+// the lock goes either way, so that a folder shared with another machine is not refused there.
+void frmMain::endOnSignal(int signal)
+{
+    if (atRestOnMenu()) {
+        close();
+        return;
+    }
+    instanceLock_.reset();
+    endAsSignalled(signal);
+}
+
+bool frmMain::atRestOnMenu() const
+{
+    return menuShown_ && !unloaded_ && isVisible() && isEnabled() && !runningCommand_ && !otherWindowShown()
+        && !QApplication::activeModalWidget() && QThread::currentThread()->loopLevel() <= 1;
 }
 
 bool frmMain::otherWindowShown() const

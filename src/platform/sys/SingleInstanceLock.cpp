@@ -2,9 +2,43 @@
 #include "platform/sys/SingleInstanceLock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
 namespace {
+
+// The lock files this process holds. A process ended through exit() gives them back: the
+// windowed program ends so when its display goes away (a display server that died, a remote
+// session cut), and its lock, left beside a folder shared with another machine, would refuse
+// every start there.
+std::vector<std::string>* heldFiles = nullptr;
+
+void removeHeldFiles()
+{
+    for (const std::string& file : *heldFiles)
+        ::unlink(file.c_str());
+}
+
+void noteHeld(const QString& file)
+{
+    if (!heldFiles) {
+        heldFiles = new std::vector<std::string>;
+        std::atexit(removeHeldFiles);
+    }
+    heldFiles->push_back(QFile::encodeName(file).toStdString());
+}
+
+void noteReleased(const QString& file)
+{
+    if (heldFiles)
+        std::erase(*heldFiles, QFile::encodeName(file).toStdString());
+}
 
 // Time enough for a copy that has just made its lock file to write its name into it.
 constexpr int UnwrittenLockMilliseconds = 10 * 1000;
@@ -93,8 +127,10 @@ bool SingleInstanceLock::tryLock()
             unlock();
             return false;
         }
-        if (refusal_ == QLockFile::NoError)
+        if (refusal_ == QLockFile::NoError) {
+            noteHeld(lock->fileName());
             locks_.push_back(std::move(lock));
+        }
     }
     refusal_ = QLockFile::NoError;
     return true;
@@ -110,9 +146,16 @@ bool SingleInstanceLock::heldByAnotherCopy() const
     return !isLocked() && refusal_ == QLockFile::LockFailedError;
 }
 
+SingleInstanceLock::~SingleInstanceLock()
+{
+    unlock();
+}
+
 void SingleInstanceLock::unlock()
 {
-    for (auto& lock : locks_)
+    for (auto& lock : locks_) {
+        noteReleased(lock->fileName());
         lock->unlock();
+    }
     locks_.clear();
 }

@@ -13,6 +13,10 @@ public:
     // taken before a first start creates the folder. A lock left by a copy that died is taken
     // over, and so is a lock file that names no copy and that no copy holds open.
     explicit SingleInstanceLock(const QString& dataFolder);
+    // Gives the lock back; so does a process that ends through exit() with the lock held.
+    ~SingleInstanceLock();
+    SingleInstanceLock(const SingleInstanceLock&) = delete;
+    SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
     // True when this copy holds the lock; false when another running copy holds it or the lock
     // file cannot be written (heldByAnotherCopy tells which).
     [[nodiscard]] bool tryLock();
