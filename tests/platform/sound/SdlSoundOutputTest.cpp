@@ -269,6 +269,12 @@ TEST(SdlSoundDevice, TheDeviceIsLetGoOnceNothingPlaysAndTheNextSoundOpensItAgain
     EXPECT_TRUE(output.devicePlaying());
     output.playMp3(writeFile(dir, "Anthem.mp3", mp3File(10)), 0);
     EXPECT_TRUE(output.mp3Playing());
+
+    output.closeDevice();
+    output.stopMp3();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !output.deviceOpen(); }, 5000));
+    output.playOnDevice(writeFile(dir, "Organ.mid", midiFile()), SoundPlayer::Sequencer, 0);
+    EXPECT_TRUE(output.devicePlaying()) << "the soundfont is found again";
 }
 
 TEST(SdlSoundDevice, ADeviceThatDoesNotCloseInItsWaitIsNotOpenedAgain)
