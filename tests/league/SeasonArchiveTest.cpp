@@ -216,6 +216,26 @@ TEST_F(ArchiveTest, BackupOfTheActiveSeasonTakesItsResultsAndReopensIt)
     EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).size() == 1);
 }
 
+TEST_F(ArchiveTest, TheWindowsEventsRunWhileTheArchiveIsWritten)
+{
+    folder.addSeason("Played", true);
+    QDir().mkpath(folder.data08() + "/Played/Game Results");
+    for (int game = 1; game <= 60; ++game)
+        writeFile(folder.data08() + QStringLiteral("/Played/Game Results/Game%1.htm").arg(game), QByteArray(4000, 'x'));
+    const QString archive = archivePath(defaultArchiveName(ArchiveKind::Backup, "Played"));
+    int yields = 0;
+    int yieldsWhileWriting = 0;
+    const ArchiveOutcome outcome = writeSeasonArchive(*program, "Played", archive, ArchiveKind::Backup, [&] {
+        ++yields;
+        // the archive is written beside its path before it is put in place
+        if (!QDir(outside.path()).entryList({"*.zip.*"}, QDir::Files).isEmpty())
+            ++yieldsWhileWriting;
+    });
+    ASSERT_TRUE(outcome.ok()) << outcome.error.toStdString() << outcome.zipMessage.toStdString();
+    EXPECT_GT(yieldsWhileWriting, 10) << yields << " in all";
+    EXPECT_EQ(archiveEntries(archive).size(), 63u);
+}
+
 // A backup or an export that takes the place of an earlier archive of its name reaches the disk
 // before it is put in place, and its folder after: a power cut in between leaves one of them whole.
 TEST_F(ArchiveTest, AnArchiveReachesTheDiskBeforeItReplacesTheOldOne)

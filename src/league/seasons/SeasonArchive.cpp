@@ -122,6 +122,7 @@ ArchiveOutcome writeSeasonArchive(Program& program, const QString& seasonName, c
     zip.ZipFileName = partial;
     zip.UpdatingZip = false;
     zip.RecurseFolders = false;
+    zip.Progress = [&yield](double) { yield(); };
     try {
         zip.AddFile(dbPath);
         if (kind == ArchiveKind::Backup)

@@ -26,7 +26,8 @@ struct [[nodiscard]] ArchiveOutcome {
 // and renamed over it only when whole, so a file there already stays until then. The active
 // season, when it is this one, stays open: its write-ahead log is written into its file through
 // its own connection first. A step that fails stops the rest and is described in the outcome.
-// `yieldToEvents` runs between the steps, each of which may wait long for a slow disk.
+// `yieldToEvents` runs between the steps, each of which may wait long for a slow disk, and while
+// the archive is written.
 ArchiveOutcome writeSeasonArchive(Program& program, const QString& seasonName, const QString& archivePath,
     ArchiveKind kind, const std::function<void()>& yieldToEvents = {});
 

@@ -18,6 +18,9 @@ constexpr int DeviceChannel = 0;
 constexpr int Mp3Channel = 1;
 // Opening takes a few milliseconds on a sound server and a tenth of a second trying every driver.
 constexpr int DeviceWaitMs = 3000;
+// An open output streams silence to the sound server (and wakes this process about twenty times a
+// second) for as long as it stays open, so it is let go after this long without a sound.
+constexpr int ReleaseAfterMs = 15000;
 
 // The General MIDI soundfonts scripts/setup installs, in the order they are tried.
 constexpr const char* SoundFonts[] = {
@@ -71,6 +74,7 @@ struct SdlSoundOutput::Mixer {
     Mix_Music* deviceMusic = nullptr;
     Mix_Chunk* mp3Chunk = nullptr;
     QTimer musicLimit;
+    QTimer release;
 
     bool open()
     {
@@ -108,6 +112,23 @@ struct SdlSoundOutput::Mixer {
         }
     }
 
+    bool playing() const { return Mix_Playing(-1) > 0 || Mix_PlayingMusic() != 0; }
+
+    // Closes the output once nothing plays; the next sound opens it again. An output that does
+    // not close in its wait is not opened again: the program plays on silently.
+    void releaseWhenSilent()
+    {
+        if (state != State::Open)
+            return;
+        if (playing()) {
+            release.start();
+            return;
+        }
+        closeDevice();
+        stopMp3();
+        state = callWithin(calls.close, waitMs) ? State::NotTried : State::Failed;
+    }
+
     ~Mixer()
     {
         if (state != State::Open)
@@ -118,18 +139,26 @@ struct SdlSoundOutput::Mixer {
     }
 };
 
+SoundDeviceCalls sdlDeviceCalls()
+{
+    return {openSdlMixer, closeSdlMixer};
+}
+
 SdlSoundOutput::SdlSoundOutput()
-    : SdlSoundOutput({openSdlMixer, closeSdlMixer}, DeviceWaitMs)
+    : SdlSoundOutput(sdlDeviceCalls(), DeviceWaitMs, ReleaseAfterMs)
 {
 }
 
-SdlSoundOutput::SdlSoundOutput(SoundDeviceCalls calls, int waitMs)
+SdlSoundOutput::SdlSoundOutput(SoundDeviceCalls calls, int waitMs, int releaseAfterMs)
     : mixer_(std::make_unique<Mixer>())
 {
     mixer_->calls = std::move(calls);
     mixer_->waitMs = waitMs;
     mixer_->musicLimit.setSingleShot(true);
     QObject::connect(&mixer_->musicLimit, &QTimer::timeout, [mixer = mixer_.get()] { mixer->closeDevice(); });
+    mixer_->release.setSingleShot(true);
+    mixer_->release.setInterval(releaseAfterMs);
+    QObject::connect(&mixer_->release, &QTimer::timeout, [mixer = mixer_.get()] { mixer->releaseWhenSilent(); });
 }
 
 SdlSoundOutput::~SdlSoundOutput() = default;
@@ -138,6 +167,7 @@ void SdlSoundOutput::playOnDevice(const QString& path, SoundPlayer device, int l
 {
     if (!mixer_->open())
         return;
+    mixer_->release.start();
     mixer_->closeDevice();
     const QByteArray file = QFile::encodeName(path);
     if (device == SoundPlayer::Sequencer) {
@@ -162,6 +192,7 @@ void SdlSoundOutput::playMp3(const QString& path, int limitMs)
 {
     if (!mixer_->open())
         return;
+    mixer_->release.start();
     mixer_->stopMp3();
     mixer_->mp3Chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
     if (mixer_->mp3Chunk)

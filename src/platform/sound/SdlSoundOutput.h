@@ -14,14 +14,19 @@ struct SoundDeviceCalls {
     std::function<void()> close;
 };
 
+// SDL's audio subsystem and its mixer.
+SoundDeviceCalls sdlDeviceCalls();
+
 class SdlSoundOutput : public SoundOutput {
 public:
-    // The sound device is opened at the first sound, not here. One per process: the mixer's
-    // channels and music are the process's. A sound server that does not answer (one that is
-    // stopped or hangs) holds opening and closing, so each is given at most waitMs; a device
-    // that does not open in that time is taken as none, and the program plays on silently.
+    // The sound device is opened at the first sound, not here, and closed again once nothing
+    // has played for releaseAfterMs (the next sound opens it again). One per process: the
+    // mixer's channels and music are the process's. A sound server that does not answer (one
+    // that is stopped or hangs) holds opening and closing, so each is given at most waitMs; a
+    // device that does not open or close in that time is taken as none, and the program plays
+    // on silently.
     SdlSoundOutput();
-    SdlSoundOutput(SoundDeviceCalls calls, int waitMs);
+    SdlSoundOutput(SoundDeviceCalls calls, int waitMs, int releaseAfterMs);
     ~SdlSoundOutput() override;
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
@@ -35,8 +40,8 @@ public:
     // Whether a sound plays on the device, or on the MP3 player, now.
     bool devicePlaying() const;
     bool mp3Playing() const;
-    // Whether the sound device has been opened; false before the first sound and when it
-    // could not be opened.
+    // Whether the sound device is open; false before the first sound, once it has been let go
+    // after a silence, and when it could not be opened.
     bool deviceOpen() const;
 
 private:

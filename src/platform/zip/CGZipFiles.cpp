@@ -63,6 +63,11 @@ QString libzipMessage(zip_error_t* error)
     return QString::fromLocal8Bit(zip_error_strerror(error));
 }
 
+void reportProgress(zip_t*, double share, void* progress)
+{
+    (*static_cast<const std::function<void(double)>*>(progress))(share);
+}
+
 } // namespace
 
 CGZipFiles::CGZipFiles()
@@ -155,6 +160,9 @@ qint32 CGZipFiles::MakeZipFile()
         zip_error_fini(&error);
         lastMessage_ += QStringLiteral("  adding: %1\n").arg(QString::fromUtf8(entryName));
     }
+    // A share as fine as one file among thousands, so that each file written is told.
+    if (Progress)
+        zip_register_progress_callback_with_state(archive, 0.00001, reportProgress, nullptr, &Progress);
     // The archive is written here, through a temporary file that replaces it only when whole.
     if (zip_close(archive) != 0) {
         lastMessage_ += QStringLiteral("zip error: %1: %2\n").arg(ZipFileName, libzipMessage(zip_get_error(archive)));

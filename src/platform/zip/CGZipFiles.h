@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Results of MakeZipFile other than 0.
 namespace ZipResult {
 inline constexpr qint32 Ok = 0;
@@ -26,6 +28,9 @@ public:
     bool IncludeSystemFiles = false;
     QString RootDirectory = QStringLiteral("\\");
     bool UpdatingZip = false;
+    // Called while the archive is written, with the share done so far (up to 1), so that a
+    // window can go on drawing through a long run.
+    std::function<void(double)> Progress;
 
     // The number of names added.
     qint32 ZipFileCount() const { return qint32(names_.size()) - 1; }

@@ -1,6 +1,8 @@
 // The real sound output on SDL's dummy audio driver, with sound files made here.
 #include "platform/sound/SdlSoundOutput.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -209,7 +211,7 @@ TEST(SdlSoundDevice, AServerThatDoesNotAnswerHoldsOpeningAndClosingOnlyForTheirW
     HungServer server;
     QElapsedTimer clock;
     {
-        SdlSoundOutput output({server.opening(true), [] {}}, 300);
+        SdlSoundOutput output({server.opening(true), [] {}}, 300, 60000);
         clock.start();
         output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
         EXPECT_LT(clock.elapsed(), 2000);
@@ -222,11 +224,71 @@ TEST(SdlSoundDevice, AServerThatDoesNotAnswerHoldsOpeningAndClosingOnlyForTheirW
         EXPECT_FALSE(output.devicePlaying());
     }
     {
-        auto output = std::make_unique<SdlSoundOutput>(SoundDeviceCalls{[] { return true; }, server.closing()}, 300);
+        auto output
+            = std::make_unique<SdlSoundOutput>(SoundDeviceCalls{[] { return true; }, server.closing()}, 300, 60000);
         output->playOnDevice(bat, SoundPlayer::WaveAudio, 0);
         ASSERT_TRUE(output->deviceOpen());
         clock.start();
         output.reset();
         EXPECT_LT(clock.elapsed(), 2000) << "the program's end is not held";
     }
+}
+
+namespace {
+
+int sdlAudioThreads()
+{
+    int threads = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudio"))
+            ++threads;
+    }
+    return threads;
+}
+
+} // namespace
+
+TEST(SdlSoundDevice, TheDeviceIsLetGoOnceNothingPlaysAndTheNextSoundOpensItAgain)
+{
+    QTemporaryDir dir;
+    const QString bat = writeFile(dir, "Bat.wav", waveFile(1));
+    SdlSoundOutput output(sdlDeviceCalls(), 3000, 0);
+    output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
+    ASSERT_TRUE(output.deviceOpen());
+    EXPECT_EQ(sdlAudioThreads(), 1);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(output.devicePlaying()) << "a sound that plays is not cut";
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !output.deviceOpen(); }, 5000));
+    EXPECT_EQ(sdlAudioThreads(), 0) << "nothing streams silence while nothing plays";
+
+    output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
+    EXPECT_TRUE(output.deviceOpen());
+    EXPECT_TRUE(output.devicePlaying());
+    output.playMp3(writeFile(dir, "Anthem.mp3", mp3File(10)), 0);
+    EXPECT_TRUE(output.mp3Playing());
+
+    output.closeDevice();
+    output.stopMp3();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !output.deviceOpen(); }, 5000));
+    output.playOnDevice(writeFile(dir, "Organ.mid", midiFile()), SoundPlayer::Sequencer, 0);
+    EXPECT_TRUE(output.devicePlaying()) << "the soundfont is found again";
+}
+
+TEST(SdlSoundDevice, ADeviceThatDoesNotCloseInItsWaitIsNotOpenedAgain)
+{
+    QTemporaryDir dir;
+    const QString bat = writeFile(dir, "Bat.wav", waveFile(1));
+    HungServer server;
+    int opened = 0;
+    SdlSoundOutput output({[&opened] { return ++opened, true; }, server.closing()}, 300, 0);
+    output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
+    ASSERT_TRUE(output.deviceOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !output.deviceOpen(); }, 5000));
+    output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
+    output.playMp3(bat, 0);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(output.deviceOpen());
 }

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 struct ZipArchives : ::testing::Test {
@@ -178,6 +181,29 @@ TEST_F(ZipArchives, RunsOnOneArchiveCollectTheirFilesUnderBareNames)
     ASSERT_EQ(held.size(), 2u);
     EXPECT_EQ(held.at("ExportSchedule.txt"), "new schedule");
     EXPECT_EQ(held.at("ExportBatters.txt"), "batters");
+}
+
+TEST_F(ZipArchives, WritingAnArchiveTellsItsShareDoneFileByFileUpToTheWhole)
+{
+    CGZipFiles zip;
+    zip.ZipFileName = path("Backup.zip");
+    QByteArray big(2 << 20, '\0');
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char((i * 7919) >> 5);
+    zip.AddFile(writeFile("season/ZOLT Big.mdb", big));
+    for (int game = 1; game <= 300; ++game)
+        writeFile(QStringLiteral("season/Game Results/Game%1.htm").arg(game), QByteArray(3000, char('a' + game % 26)));
+    zip.AddFile(path("season/Game Results/*.*"));
+    std::vector<double> shares;
+    zip.Progress = [&shares](double share) { shares.push_back(share); };
+
+    ASSERT_EQ(zip.MakeZipFile(), 0) << zip.GetLastMessage().toStdString();
+    // A season's backup holds its database among thousands of result files: each file written is
+    // told, however small its share.
+    ASSERT_GE(shares.size(), 301u);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_DOUBLE_EQ(shares.back(), 1.0);
+    EXPECT_EQ(entries(path("Backup.zip")).size(), 301u);
 }
 
 TEST_F(ZipArchives, PatternsTakeTheMatchingFilesOfTheirFolder)
