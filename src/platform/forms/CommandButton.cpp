@@ -15,6 +15,9 @@ namespace {
 // that face to its own colour.
 constexpr std::uint32_t DisabledGrey = 0xC0C0C0;
 constexpr double DisabledFade = 0.5;
+// The windows give a caption the whole face within a one-pixel edge, as Fusion does; styles with
+// wider margins (the Windows style's two pixels, GNOME's four) would cut a caption of two lines.
+constexpr int CaptionEdge = 1;
 
 bool isEnterKey(const QKeyEvent& key)
 {
@@ -104,6 +107,11 @@ void CommandButton::setForeColor(std::uint32_t fore)
     setStyleSheet(sheet);
 }
 
+QRect CommandButton::captionRect() const
+{
+    return rect().adjusted(CaptionEdge, CaptionEdge, -CaptionEdge, -CaptionEdge);
+}
+
 void CommandButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -112,7 +120,6 @@ void CommandButton::paintEvent(QPaintEvent*)
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, option.palette, isEnabled(),
-        caption, QPalette::ButtonText);
+    painter.drawItemText(captionRect(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, option.palette,
+        isEnabled(), caption, QPalette::ButtonText);
 }
