@@ -4,8 +4,11 @@
 #include "platform/forms/Colors.h"
 #include "platform/sys/ColorContrast.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QShortcut>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -18,6 +21,25 @@ constexpr double DisabledFade = 0.5;
 // The windows give a caption the whole face within a one-pixel edge, as Fusion does; styles with
 // wider margins (the Windows style's two pixels, GNOME's four) would cut a caption of two lines.
 constexpr int CaptionEdge = 1;
+
+// The style a coloured button is drawn in. Fusion paints a button's face in the colour it is
+// given; some desktop styles (GNOME's) paint a face of their own whatever the colour, which left a
+// coloured button's light caption on a light face.
+QStyle* colouredFaceStyle()
+{
+    static QPointer<QStyle> fusion;
+    if (!fusion) {
+        fusion = QStyleFactory::create(QStringLiteral("fusion"));
+        if (fusion)
+            fusion->setParent(qApp);
+    }
+    return fusion;
+}
+
+bool isFusion(const QStyle& style)
+{
+    return style.name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
 
 bool isEnterKey(const QKeyEvent& key)
 {
@@ -86,6 +108,9 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
 void CommandButton::setColors(std::uint32_t back, std::uint32_t fore)
 {
     back_ = back;
+    if (!hasBack_ && !isFusion(*QApplication::style()))
+        if (QStyle* fusion = colouredFaceStyle())
+            setStyle(fusion);
     hasBack_ = true;
     setForeColor(fore);
 }

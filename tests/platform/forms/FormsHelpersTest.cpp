@@ -10,9 +10,12 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 
@@ -169,4 +172,46 @@ TEST(FormsHelpers, ACommandButtonsCaptionIsDrawnWholeUnderEveryStyle)
     const QRect fusion = captionInk("fusion");
     ASSERT_GT(fusion.height(), 20) << "two lines";
     EXPECT_EQ(captionInk("windows"), fusion);
+}
+
+namespace {
+
+// A desktop style that paints its own face on every button, whatever the button's colours.
+class OwnFaceStyle : public QProxyStyle {
+public:
+    OwnFaceStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("windows")))
+    {
+    }
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (element == CE_PushButtonBevel) {
+            painter->fillRect(option->rect, QColor(0xE0, 0xE0, 0xE0));
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
+
+// A coloured button shows its colours under a desktop style that would paint a face of its own,
+// where its white caption stood on light grey; a button without colours keeps the desktop's face.
+TEST(FormsHelpers, ACommandButtonsColoursShowUnderEveryStyle)
+{
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
+    QApplication::setStyle(new OwnFaceStyle);
+    QWidget window;
+    auto* coloured = new CommandButton("cmdTrade", "Trade Player", &window);
+    coloured->setColors(0x800000, 0xFFFFFF); // white on navy
+    coloured->setGeometry(10, 10, 100, 30);
+    auto* plain = new CommandButton("cmdCancel", "Cancel", &window);
+    plain->setGeometry(10, 50, 100, 30);
+    window.show();
+    const auto faceOf = [](CommandButton& button) { return button.grab().toImage().pixelColor(6, 6); };
+    const QColor face = faceOf(*coloured);
+    EXPECT_GT(face.blue(), face.red() + 96) << "navy, shaded: " << qPrintable(face.name());
+    EXPECT_EQ(faceOf(*plain), QColor(0xE0, 0xE0, 0xE0));
 }
