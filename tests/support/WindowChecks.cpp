@@ -211,9 +211,10 @@ QString clippedCaption(const QAbstractButton& button)
     if (text.isEmpty())
         return {};
     const auto* wrapping = qobject_cast<const WrappingCheckBox*>(&button);
-    const QRect room = wrapping ? wrapping->captionRect() : captionRoom(button);
+    const auto* command = qobject_cast<const CommandButton*>(&button);
+    const QRect room = wrapping ? wrapping->captionRect() : command ? command->captionRect() : captionRoom(button);
     const QFontMetrics metrics(button.font());
-    const bool wraps = wrapping || qobject_cast<const CommandButton*>(&button);
+    const bool wraps = wrapping || command;
     const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), room.size()),
         Qt::AlignCenter | Qt::TextShowMnemonic | (wraps ? Qt::TextWordWrap : 0), text);
     // A line's box is taller than its letters: a quarter of it may stand out of a low button.

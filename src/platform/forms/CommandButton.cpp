@@ -4,8 +4,11 @@
 #include "platform/forms/Colors.h"
 #include "platform/sys/ColorContrast.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QShortcut>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -15,6 +18,28 @@ namespace {
 // that face to its own colour.
 constexpr std::uint32_t DisabledGrey = 0xC0C0C0;
 constexpr double DisabledFade = 0.5;
+// The windows give a caption the whole face within a one-pixel edge, as Fusion does; styles with
+// wider margins (the Windows style's two pixels, GNOME's four) would cut a caption of two lines.
+constexpr int CaptionEdge = 1;
+
+// The style a coloured button is drawn in. Fusion paints a button's face in the colour it is
+// given; some desktop styles (GNOME's) paint a face of their own whatever the colour, which left a
+// coloured button's light caption on a light face.
+QStyle* colouredFaceStyle()
+{
+    static QPointer<QStyle> fusion;
+    if (!fusion) {
+        fusion = QStyleFactory::create(QStringLiteral("fusion"));
+        if (fusion)
+            fusion->setParent(qApp);
+    }
+    return fusion;
+}
+
+bool isFusion(const QStyle& style)
+{
+    return style.name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
 
 bool isEnterKey(const QKeyEvent& key)
 {
@@ -83,6 +108,9 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
 void CommandButton::setColors(std::uint32_t back, std::uint32_t fore)
 {
     back_ = back;
+    if (!hasBack_ && !isFusion(*QApplication::style()))
+        if (QStyle* fusion = colouredFaceStyle())
+            setStyle(fusion);
     hasBack_ = true;
     setForeColor(fore);
 }
@@ -104,6 +132,11 @@ void CommandButton::setForeColor(std::uint32_t fore)
     setStyleSheet(sheet);
 }
 
+QRect CommandButton::captionRect() const
+{
+    return rect().adjusted(CaptionEdge, CaptionEdge, -CaptionEdge, -CaptionEdge);
+}
+
 void CommandButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -112,7 +145,6 @@ void CommandButton::paintEvent(QPaintEvent*)
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, option.palette, isEnabled(),
-        caption, QPalette::ButtonText);
+    painter.drawItemText(captionRect(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, option.palette,
+        isEnabled(), caption, QPalette::ButtonText);
 }

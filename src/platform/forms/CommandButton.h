@@ -21,6 +21,9 @@ public:
     // towards grey.
     void setColors(std::uint32_t back, std::uint32_t fore);
     void setForeColor(std::uint32_t fore);
+    // Where the caption is drawn: within the button's edge, whatever room the desktop's style
+    // leaves inside its own margins.
+    QRect captionRect() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include "platform/forms/Colors.h"
 #include "platform/forms/ColumnRoom.h"
+#include "platform/forms/GridFrameStyle.h"
 #include "platform/forms/StandInScrollBars.h"
 #include "platform/forms/Twips.h"
 
@@ -72,6 +73,7 @@ GridView::~GridView() = default;
 
 void GridView::setUp()
 {
+    setStyle(gridFrameStyle());
     standInScrollBars_ = std::make_unique<StandInScrollBars>(*this);
     setItemDelegate(new GridDelegate(this));
     horizontalHeader()->hide();

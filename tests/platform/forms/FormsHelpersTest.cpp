@@ -10,6 +10,12 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 
@@ -137,4 +143,75 @@ TEST(FormsHelpers, AWaitThatHandlesEventsLeavesTheProcessorFree)
     const double busySeconds = double(std::clock() - before) / CLOCKS_PER_SEC;
     EXPECT_TRUE(handled) << "events are handled during the wait";
     EXPECT_LT(busySeconds, 0.1) << "the wait must not poll for events the whole time";
+}
+
+// A caption of two lines fills a low button's face. The Windows style keeps two pixels a side for
+// its bevel, which cut the caption's first and last rows; the caption is drawn the same under
+// every style.
+TEST(FormsHelpers, ACommandButtonsCaptionIsDrawnWholeUnderEveryStyle)
+{
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
+    const auto captionInk = [](const char* styleName) {
+        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(styleName)));
+        QWidget window;
+        auto* button = new CommandButton("chkGenSplits", "Generate Splits", &window);
+        button->setFont(windowsFont("Arial", 9));
+        button->setColors(0x800000, 0x00FFFF); // yellow on navy
+        // Two lines and an edge of a pixel: just the room the windows give such a caption.
+        button->setGeometry(10, 10, 64, 2 * QFontMetrics(button->font()).height() + 2);
+        window.show();
+        const QImage drawn = button->grab().toImage();
+        QRect ink;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (const QColor pixel = drawn.pixelColor(x, y); pixel.red() > 128 && pixel.blue() < 96)
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
+    };
+    const QRect fusion = captionInk("fusion");
+    ASSERT_GT(fusion.height(), 20) << "two lines";
+    EXPECT_EQ(captionInk("windows"), fusion);
+}
+
+namespace {
+
+// A desktop style that paints its own face on every button, whatever the button's colours.
+class OwnFaceStyle : public QProxyStyle {
+public:
+    OwnFaceStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("windows")))
+    {
+    }
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (element == CE_PushButtonBevel) {
+            painter->fillRect(option->rect, QColor(0xE0, 0xE0, 0xE0));
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
+
+// A coloured button shows its colours under a desktop style that would paint a face of its own,
+// where its white caption stood on light grey; a button without colours keeps the desktop's face.
+TEST(FormsHelpers, ACommandButtonsColoursShowUnderEveryStyle)
+{
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
+    QApplication::setStyle(new OwnFaceStyle);
+    QWidget window;
+    auto* coloured = new CommandButton("cmdTrade", "Trade Player", &window);
+    coloured->setColors(0x800000, 0xFFFFFF); // white on navy
+    coloured->setGeometry(10, 10, 100, 30);
+    auto* plain = new CommandButton("cmdCancel", "Cancel", &window);
+    plain->setGeometry(10, 50, 100, 30);
+    window.show();
+    const auto faceOf = [](CommandButton& button) { return button.grab().toImage().pixelColor(6, 6); };
+    const QColor face = faceOf(*coloured);
+    EXPECT_GT(face.blue(), face.red() + 96) << "navy, shaded: " << qPrintable(face.name());
+    EXPECT_EQ(faceOf(*plain), QColor(0xE0, 0xE0, 0xE0));
 }

@@ -2,9 +2,12 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Colors.h"
 
+#include <QApplication>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QWheelEvent>
@@ -231,4 +234,34 @@ TEST(GridView, AColumnShortOfItsTextTakesRoomTheOthersSpare)
     EXPECT_EQ(view.columnWidth(1), needed);
     EXPECT_EQ(view.columnWidth(0), 40);
     EXPECT_EQ(view.columnWidth(2), 40 - (needed - 20)) << "the empty column spares the most";
+}
+
+// The windows size a grid to its rows and columns within a one-pixel frame. The Windows style's
+// frame is two pixels, which took the last row and column under scroll bars; the frame stays one
+// pixel under each style, and each style's other metrics stay its own.
+TEST(GridView, AGridSizedToItsCellsShowsThemAllUnderEveryStyle)
+{
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
+    for (const char* name : {"fusion", "windows"}) {
+        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(name)));
+        QWidget window;
+        window.resize(400, 300);
+        auto* view = new GridView(&window);
+        view->grid().setCols(3);
+        view->grid().setRows(3);
+        for (int col = 0; col < 3; ++col)
+            view->grid().setColWidth(col, 1500);
+        view->applySizes();
+        EXPECT_EQ(view->frameWidth(), 1) << name;
+        view->resize(3 * view->columnWidth(0) + 2, 3 * view->rowHeight(0) + 2);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible()) << name;
+        EXPECT_FALSE(view->verticalScrollBar()->isVisible()) << name;
+        EXPECT_EQ(view->viewport()->size(), QSize(3 * view->columnWidth(0), 3 * view->rowHeight(0))) << name;
+        EXPECT_EQ(view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view),
+            QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent))
+            << name;
+    }
 }
