@@ -168,6 +168,30 @@ TEST(Session, TheSideChannelClosedAloneIsTheConnectionLostOnceTheOtherCopyHasBee
     }
 }
 
+TEST(Session, TheSideChannelsCloseWaitsForTheMainChannelsLastMessages)
+{
+    // The other copy leaves closing both channels, each its own connection: the side channel's
+    // close can come first while its last play is still on the way on the main channel.
+    SessionPair pair;
+    pair.host->recordEveryCode();
+    pair.guest->session.send(BareMessage{MessageCode::AKG});
+    pair.settle();
+    pair.guest->session.send(SendChain().message(sampleMessage(MessageCode::GPR)));
+    while (pair.timers.runOne()) { }
+    pair.guest->session.channel(NetChannel::Main).close();
+    pair.guest->session.channel(NetChannel::Side).close();
+    while (pair.sidePipe.pump() || pair.timers.runOne()) { }
+    EXPECT_TRUE(pair.host->fakes.messages->shown.empty()) << "told before the main channel's last message";
+    EXPECT_TRUE(pair.host->ended.empty());
+
+    pair.settle();
+    ASSERT_EQ(pair.host->handled.size(), 1u);
+    EXPECT_TRUE(pair.host->handled[0].startsWith("GPR,"));
+    ASSERT_EQ(pair.host->fakes.messages->shown.size(), 1u);
+    EXPECT_TRUE(pair.host->fakes.messages->last().text.contains(QStringLiteral(" (Connection Lost) ")));
+    EXPECT_EQ(pair.host->ended, std::vector<SessionEnd>{SessionEnd::ConnectionBox});
+}
+
 TEST(Session, ALateOrStrayAcknowledgementCompletesNothing)
 {
     SessionPair pair;

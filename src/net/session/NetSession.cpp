@@ -41,6 +41,7 @@ NetSession::~NetSession()
         timers_.cancel(op->acknowledged);
     }
     timers_.cancel(completionTimer_);
+    timers_.cancel(sideClosedWait_);
     for (auto& [id, wait] : earlierWaits_)
         timers_.cancel(wait.deadline);
     if (deliveryScheduled_)
@@ -68,6 +69,22 @@ void NetSession::wireChannel(Channel& channel)
     channel.closed = [this, kind] {
         if (kind == NetChannel::Side && !heardFromPeer_)
             return;
+        // The two channels are two connections: the side channel's close may overtake the main
+        // channel's last messages (the final play of a game the other copy has already left).
+        // Their own close comes after them; the side channel's counts alone only if it does not.
+        if (kind == NetChannel::Side && main_.connected()) {
+            timers_.cancel(sideClosedWait_);
+            sideClosedWait_ = timers_.start(kSideCloseWaitSeconds, [this] {
+                sideClosedWait_ = 0;
+                inbound_.push_back({NetChannel::Side, {}, true});
+                scheduleDelivery();
+            });
+            return;
+        }
+        if (kind == NetChannel::Main) {
+            timers_.cancel(sideClosedWait_);
+            sideClosedWait_ = 0;
+        }
         inbound_.push_back({kind, {}, true});
         scheduleDelivery();
     };
@@ -547,6 +564,8 @@ void NetSession::endInternetSession(SessionEnd how)
     for (auto& [id, wait] : earlierWaits_)
         timers_.cancel(wait.deadline);
     earlierWaits_.clear();
+    timers_.cancel(sideClosedWait_);
+    sideClosedWait_ = 0;
     inbound_.clear();
     inboundBytes_ = 0;
     if (deliveryScheduled_) {

@@ -38,6 +38,9 @@ class NetSession {
 public:
     // How soon a message that the busy game could not take is offered again.
     static constexpr double kBusyRetrySeconds = 0.05;
+    // How long the side channel's close waits for the main channel's while that is still up: the
+    // other copy leaving closes both, and what it sent last on the main channel may come later.
+    static constexpr double kSideCloseWaitSeconds = 10;
     // More received messages than this waiting at once, or more bytes of them (each counted with
     // kQueuedMessageCost for its keeping), is a peer out of step: the session ends.
     static constexpr std::size_t kMaxQueuedMessages = 10000;
@@ -209,6 +212,7 @@ private:
     int protocolFaults_ = 0; // of this session: the first is shown, the second ends it
     bool heardFromPeer_ = false; // of this session: a frame has come from the other copy
     Timers::Id deliveryTimer_ = 0;
+    Timers::Id sideClosedWait_ = 0;
     bool deliveryScheduled_ = false;
     bool dispatching_ = false;
     bool ending_ = false;

@@ -68,8 +68,9 @@ bool isWebAddress(const QString& url)
         && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-HttpAddressEcho::HttpAddressEcho()
+HttpAddressEcho::HttpAddressEcho(int timeoutMs)
     : manager_(std::make_unique<QNetworkAccessManager>())
+    , timeoutMs_(timeoutMs)
 {
 }
 
@@ -83,9 +84,12 @@ void HttpAddressEcho::ask(const QString& url, std::function<void(std::optional<Q
         return;
     }
     QNetworkRequest request(QUrl(url.trimmed(), QUrl::StrictMode));
-    request.setTransferTimeout(kTimeoutMs);
+    request.setTransferTimeout(timeoutMs_);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = manager_->get(request);
+    // The transfer time-out only ends a page that falls silent; one that sends a byte now and
+    // then would keep the host's window waiting for its address for hours.
+    QTimer::singleShot(timeoutMs_, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::downloadProgress, manager_.get(), [reply](qint64 received, qint64) {
         if (received > kMaxAnswerBytes)
             reply->abort();

@@ -37,12 +37,14 @@ public:
 };
 
 // The page fetched over http or https; any other address, an empty one included, is not asked.
+// The page has `timeoutMs` to answer in whole, however slowly it keeps sending.
 class HttpAddressEcho : public AddressEcho {
 public:
-    HttpAddressEcho();
+    explicit HttpAddressEcho(int timeoutMs = kTimeoutMs);
     ~HttpAddressEcho() override;
     void ask(const QString& url, std::function<void(std::optional<QString>)> answered) override;
 
 private:
     std::unique_ptr<QNetworkAccessManager> manager_;
+    int timeoutMs_;
 };

@@ -29,9 +29,10 @@ public:
     void setEvents(Events events) override { end().events = std::move(events); }
     bool connected() const override
     {
+        // As a socket, an end stays connected until the other end's close has arrived.
         const auto& self = state_->ends[index_];
         const auto& peer = state_->ends[1 - index_];
-        return self.open && !self.closing && peer.open && !peer.closing;
+        return self.open && !self.closing && peer.open;
     }
     void write(const QByteArray& bytes) override
     {
