@@ -1,6 +1,7 @@
 // Event delivery that no exception leaves.
 #include "app/TarquelApplication.h"
 
+#include "platform/forms/FocusedWheel.h"
 #include "platform/forms/MaximisedSizeLimits.h"
 #include "program/ErrorLog.h"
 
@@ -45,6 +46,7 @@ TarquelApplication::TarquelApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     releaseSizeLimitsWhileMaximised(*this);
+    keepWheelForFocusedControls(*this);
 }
 
 bool TarquelApplication::notify(QObject* receiver, QEvent* event)
