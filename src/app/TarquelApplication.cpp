@@ -2,6 +2,7 @@
 #include "app/TarquelApplication.h"
 
 #include "platform/forms/FocusedWheel.h"
+#include "platform/forms/KeyRepeats.h"
 #include "platform/forms/MaximisedSizeLimits.h"
 #include "program/ErrorLog.h"
 
@@ -47,6 +48,7 @@ TarquelApplication::TarquelApplication(int& argc, char** argv)
 {
     releaseSizeLimitsWhileMaximised(*this);
     keepWheelForFocusedControls(*this);
+    keepKeyRepeatsToTheirWindow(*this);
 }
 
 bool TarquelApplication::notify(QObject* receiver, QEvent* event)

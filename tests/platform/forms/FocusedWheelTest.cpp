@@ -61,7 +61,8 @@ struct Choice {
 };
 
 const Choice choices[] = {
-    {"combo box", [](ScrolledChoices& w) { return w.combo; }, [](ScrolledChoices& w) { return w.combo->currentText(); }},
+    {"combo box", [](ScrolledChoices& w) { return w.combo; },
+        [](ScrolledChoices& w) { return w.combo->currentText(); }},
     {"editable combo box", [](ScrolledChoices& w) { return w.editable; },
         [](ScrolledChoices& w) { return w.editable->currentText(); }},
     {"spin box", [](ScrolledChoices& w) { return w.spin; }, [](ScrolledChoices& w) { return w.spin->text(); }},
