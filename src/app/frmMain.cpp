@@ -152,6 +152,9 @@ void frmMain::buildControls()
             view, &GridView::hoverChanged, this, [this, which = place.grid](int row, int) { hoverGrid(which, row); });
         connect(view, &GridView::cellPressed, this,
             [this, which = place.grid](int row, int, Qt::MouseButton) { runCommand(which, row); });
+        connect(view, &GridView::currentMovedByKey, this,
+            [this, which = place.grid](int row, int) { hoverGrid(which, row); });
+        view->installEventFilter(this);
         switch (place.grid) {
         case MenuGrid::GamePlay:
             lblGameMenu = heading;
@@ -531,6 +534,9 @@ void frmMain::openAbout()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    for (const auto& place : gridPlaces)
+        if (watched == grid(place.grid) && gridKeyEvent(place.grid, event))
+            return true;
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         if (watched == cmdExit)
             cmdExit->setForeColor(HoverForeColor);

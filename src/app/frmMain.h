@@ -107,6 +107,9 @@ private:
     void fillGrid(MenuGrid which, int rows, int cols);
     void paintRows(MenuGrid which);
     void hoverGrid(MenuGrid which, int row);
+    // The keys on the command grids: a row reached with them is painted as the mouse paints it,
+    // and Enter or Space runs it. Whether `event` was one of theirs.
+    bool gridKeyEvent(MenuGrid which, QEvent* event);
     // Every grid's rows in their colours again, no row in the hover colour.
     void unhoverGrids();
     void showTourneyMenus();
