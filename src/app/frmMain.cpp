@@ -152,8 +152,10 @@ void frmMain::buildControls()
             view, &GridView::hoverChanged, this, [this, which = place.grid](int row, int) { hoverGrid(which, row); });
         connect(view, &GridView::cellPressed, this,
             [this, which = place.grid](int row, int, Qt::MouseButton) { runCommand(which, row); });
-        connect(view, &GridView::currentMovedByKey, this,
-            [this, which = place.grid](int row, int) { hoverGrid(which, row); });
+        connect(view, &GridView::currentMovedByKey, this, [this, which = place.grid](int row, int) {
+            keyed_ = which;
+            hoverGrid(which, row);
+        });
         view->installEventFilter(this);
         switch (place.grid) {
         case MenuGrid::GamePlay:
@@ -504,6 +506,7 @@ void frmMain::returnToMainMenu()
     // The game-play settings may have chosen another picture meanwhile.
     showMenuPicture();
     setEnabled(true);
+    giveKeyedRowBack();
     show();
     activateWindow();
 }

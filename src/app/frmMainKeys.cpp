@@ -15,13 +15,6 @@ bool runsARow(const QKeyEvent& key)
     return runKey && !(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier));
 }
 
-// Whether the keys are the grid's: it has the focus and the person came to it with them. A grid
-// that merely holds the focus the window gave it leaves Enter to the exit button.
-bool keysAreTheGrids(const GridView& view)
-{
-    return view.hasFocus() && view.window()->testAttribute(Qt::WA_KeyboardFocusChange);
-}
-
 } // namespace
 
 bool frmMain::gridKeyEvent(MenuGrid which, QEvent* event)
@@ -30,19 +23,32 @@ bool frmMain::gridKeyEvent(MenuGrid which, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            keyed_ = which;
             hoverGrid(which, view->row() >= 0 ? view->row() : 0);
+        }
+        return false;
+    }
+    case QEvent::FocusOut: {
+        // Only the person moves the keys' row elsewhere; a window opened from the row takes the
+        // focus for a while, and the menu gives it back (returnToMainMenu).
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (keyed_ == which
+            && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason
+                || reason == Qt::ShortcutFocusReason))
+            keyed_.reset();
         return false;
     }
     case QEvent::ShortcutOverride:
-        // Ahead of the exit button's Enter.
-        if (runsARow(*static_cast<QKeyEvent*>(event)) && keysAreTheGrids(*view)) {
+        // Ahead of the exit button's Enter. A grid that merely holds the focus the window gave it
+        // leaves Enter to that button.
+        if (runsARow(*static_cast<QKeyEvent*>(event)) && keyed_ == which && view->hasFocus()) {
             event->accept();
             return true;
         }
         return false;
     case QEvent::KeyPress:
-        if (runsARow(*static_cast<QKeyEvent*>(event)) && keysAreTheGrids(*view)) {
+        if (runsARow(*static_cast<QKeyEvent*>(event)) && keyed_ == which && view->hasFocus()) {
             if (view->row() >= 0)
                 runCommand(which, view->row());
             return true;
@@ -51,4 +57,13 @@ bool frmMain::gridKeyEvent(MenuGrid which, QEvent* event)
     default:
         return false;
     }
+}
+
+void frmMain::giveKeyedRowBack()
+{
+    if (!keyed_)
+        return;
+    GridView* view = grid(*keyed_);
+    view->setFocus(Qt::OtherFocusReason);
+    hoverGrid(*keyed_, view->row());
 }

@@ -268,6 +268,23 @@ TEST_F(MenuTest, EnterOrSpaceRunsTheRowTheKeysReachedAndElsewhereEnterExits)
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
+
+    // The arrows alone on the grid the window gave the focus to, and Enter again once back.
+    opened.clear();
+    window->grdSettings->setFocus(Qt::ActiveWindowFocusReason);
+    QTest::keyClick(window->grdSettings, Qt::Key_Up);
+    QTest::keyClick(window->grdSettings, Qt::Key_Up);
+    QTest::keyClick(window->grdSettings, Qt::Key_Return);
+    EXPECT_EQ(opened, QStringList({"frmSettingsGame"}));
+    closeOtherWindows();
+    window->returnToMainMenu();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(opened, QStringList({"frmSettingsGame", "frmSettingsGame"})) << "back on the menu, Enter runs it again";
+    closeOtherWindows();
+    window->returnToMainMenu();
+
     window->cmdExit->setFocus();
     QTest::keyClick(window->cmdExit, Qt::Key_Return);
     EXPECT_FALSE(window->isVisible()) << "Enter on the exit button ends the program as before";
