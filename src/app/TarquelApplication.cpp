@@ -1,6 +1,8 @@
 // Event delivery that no exception leaves.
 #include "app/TarquelApplication.h"
 
+#include "platform/forms/FocusedWheel.h"
+#include "platform/forms/KeyRepeats.h"
 #include "platform/forms/MaximisedSizeLimits.h"
 #include "program/ErrorLog.h"
 
@@ -45,6 +47,8 @@ TarquelApplication::TarquelApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     releaseSizeLimitsWhileMaximised(*this);
+    keepWheelForFocusedControls(*this);
+    keepKeyRepeatsToTheirWindow(*this);
 }
 
 bool TarquelApplication::notify(QObject* receiver, QEvent* event)

@@ -153,6 +153,11 @@ void frmMain::buildControls()
             view, &GridView::hoverChanged, this, [this, which = place.grid](int row, int) { hoverGrid(which, row); });
         connect(view, &GridView::cellPressed, this,
             [this, which = place.grid](int row, int, Qt::MouseButton) { runCommand(which, row); });
+        connect(view, &GridView::currentMovedByKey, this, [this, which = place.grid](int row, int) {
+            keyed_ = which;
+            hoverGrid(which, row);
+        });
+        view->installEventFilter(this);
         switch (place.grid) {
         case MenuGrid::GamePlay:
             lblGameMenu = heading;
@@ -502,6 +507,7 @@ void frmMain::returnToMainMenu()
     // The game-play settings may have chosen another picture meanwhile.
     showMenuPicture();
     setEnabled(true);
+    giveKeyedRowBack();
     show();
     activateWindow();
 }
@@ -532,6 +538,9 @@ void frmMain::openAbout()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    for (const auto& place : gridPlaces)
+        if (watched == grid(place.grid) && gridKeyEvent(place.grid, event))
+            return true;
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         if (watched == cmdExit)
             cmdExit->setForeColor(HoverForeColor);

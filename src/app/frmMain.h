@@ -108,6 +108,11 @@ private:
     void fillGrid(MenuGrid which, int rows, int cols);
     void paintRows(MenuGrid which);
     void hoverGrid(MenuGrid which, int row);
+    // The keys on the command grids: a row reached with them is painted as the mouse paints it,
+    // and Enter or Space runs it. Whether `event` was one of theirs.
+    bool gridKeyEvent(MenuGrid which, QEvent* event);
+    // Back on the menu, the focus and the mark on the row the keys ran.
+    void giveKeyedRowBack();
     // Every grid's rows in their colours again, no row in the hover colour.
     void unhoverGrids();
     void showTourneyMenus();
@@ -153,6 +158,8 @@ private:
     std::uint32_t GridBackColor = Palette::MidGreen;
     std::uint32_t GridForeColor = Palette::Blue;
     std::optional<MenuGrid> hovered_; // the grid with a row in the hover colour
+    // The grid whose row the person reached with the keys, while it keeps the focus.
+    std::optional<MenuGrid> keyed_;
     bool menuShown_ = false;
     bool unloaded_ = false;
     bool runningCommand_ = false; // a row's command is under way (a chosen file is being read)

@@ -239,6 +239,57 @@ TEST_F(MenuTest, TabGoesFromGridToGridAndOnToTheExitButton)
     EXPECT_TRUE(window->isVisible()) << "no key pressed a command";
 }
 
+// A person on the keys alone: Tab to a grid, the arrows to a row, which is painted as the mouse
+// paints it, and Enter or Space runs it; Enter anywhere else is still the exit button's.
+TEST_F(MenuTest, EnterOrSpaceRunsTheRowTheKeysReachedAndElsewhereEnterExits)
+{
+    registerAllWindows();
+    start();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(int(key));
+        opened.clear();
+        window->grdGamePlay->setFocus();
+        for (int tab = 0; tab < 3; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), window->grdSettings);
+        for (const Qt::Key move : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down})
+            QTest::keyClick(window->grdSettings, move);
+        EXPECT_EQ(model(MenuGrid::Settings).cellForeColor(2, 0), 0x404040u) << "the row reached is painted";
+        EXPECT_EQ(model(MenuGrid::Settings).cellForeColor(1, 0), 0xFF0000u);
+        EXPECT_TRUE(opened.isEmpty()) << "moving runs nothing";
+        QTest::keyClick(window->grdSettings, key);
+        EXPECT_EQ(opened, QStringList({"frmSettingsSound"}));
+        ASSERT_TRUE(window->isVisible());
+        closeOtherWindows();
+        window->returnToMainMenu();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // The arrows alone on the grid the window gave the focus to, and Enter again once back.
+    opened.clear();
+    window->grdSettings->setFocus(Qt::ActiveWindowFocusReason);
+    QTest::keyClick(window->grdSettings, Qt::Key_Up);
+    QTest::keyClick(window->grdSettings, Qt::Key_Up);
+    QTest::keyClick(window->grdSettings, Qt::Key_Return);
+    EXPECT_EQ(opened, QStringList({"frmSettingsGame"}));
+    closeOtherWindows();
+    window->returnToMainMenu();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(opened, QStringList({"frmSettingsGame", "frmSettingsGame"})) << "back on the menu, Enter runs it again";
+    closeOtherWindows();
+    window->returnToMainMenu();
+
+    window->cmdExit->setFocus();
+    QTest::keyClick(window->cmdExit, Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible()) << "Enter on the exit button ends the program as before";
+}
+
 TEST_F(MenuTest, HoverPaintsTheRowUnderTheMouse)
 {
     registerAllWindows();

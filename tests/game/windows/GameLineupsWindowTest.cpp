@@ -5,6 +5,7 @@
 #include "support/GameFakes.h"
 #include "support/LineupWindowDrag.h"
 #include "support/RecordingMainMenu.h"
+#include "support/WheelTurn.h"
 
 #include "game/lineup/LineupGrid.h"
 #include "game/windows/frmGame.h"
@@ -179,6 +180,22 @@ TEST_F(LineupWindow, APersonSetsBothLineupsAndStartsTheGame)
     EXPECT_EQ(game().Home.UsedPitchers[0].PitcherName, "HOM Starter 1");
     EXPECT_EQ(game().play.SheetCode, ChartSheet::Pitcher);
     EXPECT_FALSE(game().Modes.QuickPlayActive);
+}
+
+// A person scrolling past the saved lineups' list does not load one over the lineup being set.
+TEST_F(LineupWindow, TheWheelChoosesASavedLineupOnlyOnceItsListHasTheFocus)
+{
+    openPreGame(ManagerRoles::all(false));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    turnWheelOver(*window->cmbTeamLineups, -1);
+    EXPECT_EQ(window->cmbTeamLineups->currentIndex(), -1);
+    EXPECT_EQ(lineupCell(*window, 1, LineupNameCol), "");
+
+    window->cmbTeamLineups->setFocus();
+    turnWheelOver(*window->cmbTeamLineups, -1);
+    EXPECT_EQ(window->cmbTeamLineups->currentIndex(), 0);
+    EXPECT_EQ(lineupCell(*window, 1, LineupNameCol), "VIS CF");
 }
 
 // A saved lineup whose pitcher rests shows him ninth and the pitcher row empty. Dragged from his

@@ -1,0 +1,92 @@
+// A held key's repeats stay in the window it went down in: the box or window its first press led
+// to hears it only once it is pressed again.
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/QtMessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Where the keyboard's keys go.
+QWidget* keyTarget()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+}
+
+// What a key held down sends after its first press: a repeated press and release.
+void repeatKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = keyTarget();
+    ASSERT_TRUE(target);
+    const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    QTest::simulateEvent(target, true, key, modifiers, text, true);
+    QTest::simulateEvent(target, false, key, modifiers, text, true);
+}
+
+// A window whose default command, "Play" (Alt+P), puts a question up, as a play may.
+struct PlayWindow {
+    PlayWindow()
+    {
+        play->setDefaultRole();
+        play->setGeometry(10, 10, 100, 30);
+        QObject::connect(play, &QPushButton::clicked, [this] {
+            ++plays;
+            if (plays == askAfter) {
+                MessageBoxRequest request;
+                request.text = "Change pitchers?";
+                request.buttons = MsgButtons::YesNo;
+                question = buildMessageBox(request, nullptr);
+                question->show();
+                question->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(question.get()));
+            }
+        });
+        window->resize(200, 100);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    CommandButton* play = new CommandButton(QStringLiteral("cmdPlay"), QStringLiteral("&Play"), window.get());
+    int plays = 0;
+    int askAfter = 3;
+    std::unique_ptr<QMessageBox> question;
+};
+
+} // namespace
+
+TEST(KeyRepeats, AHeldKeyRepeatsInItsWindowButAnswersNoBoxItOpened)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier}, {"access key", Qt::Key_P, Qt::AltModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        PlayWindow w;
+        QTest::keyClick(keyTarget(), k.key, k.modifiers);
+        QTest::qWait(200); // past a button's animated press
+        for (int repeat = 0; repeat < 4 && !w.question; ++repeat) {
+            repeatKey(k.key, k.modifiers);
+            QTest::qWait(200);
+        }
+        ASSERT_TRUE(w.question) << "held in its own window, the key goes on playing";
+        EXPECT_EQ(w.plays, 3);
+
+        for (int repeat = 0; repeat < 5; ++repeat)
+            repeatKey(Qt::Key_Return);
+        EXPECT_TRUE(w.question->isVisible());
+        EXPECT_EQ(w.question->clickedButton(), nullptr);
+
+        QTest::keyClick(keyTarget(), Qt::Key_Return);
+        EXPECT_EQ(w.question->clickedButton(), w.question->button(QMessageBox::Yes)) << "pressed again, it answers";
+    }
+}
