@@ -1,6 +1,8 @@
 // The end signals taken to the event loop through a pipe, the one thing a handler may safely do.
 #include "platform/sys/EndSignals.h"
 
+#include "platform/sys/SingleInstanceLock.h"
+
 #include <QSocketNotifier>
 
 #include <array>
@@ -21,8 +23,12 @@ volatile std::sig_atomic_t askedSignal = 0;
 
 void onAskingSignal(int signal)
 {
-    if (askedSignal != 0)
+    // Asked again: the program is ended at once. Another signal has already been answered: a
+    // system stopping a desktop session sends SIGHUP right behind its SIGTERM.
+    if (askedSignal == signal)
         endAsSignalled(signal);
+    if (askedSignal != 0)
+        return;
     askedSignal = signal;
     const int savedErrno = errno;
     const auto byte = static_cast<unsigned char>(signal);
@@ -111,6 +117,7 @@ void EndSignals::readSignals()
 void endAsSignalled(int signal)
 {
     alarm(0);
+    giveBackHeldLocksAtOnce();
     std::signal(signal, SIG_DFL);
     sigset_t set;
     sigemptyset(&set);

@@ -11,9 +11,10 @@ class QSocketNotifier;
 class EndSignals : public QObject {
 public:
     // While the object lives, each of those signals calls `asked` with its number on the thread
-    // that made the object, between events, so that the program can end in order. A second one
-    // before the process has ended, or a thread that has not come back to its events within
-    // `graceSeconds` of the first, ends the process at once, as the signal does by default. The
+    // that made the object, between events, so that the program can end in order. The same one
+    // again before the process has ended, or a thread that has not come back to its events within
+    // `graceSeconds` of the first, ends the process at once, as the signal does by default; another
+    // of them then is already answered. The
     // handlers are the process's: one object at a time. A signal ignored when the object is made
     // (nohup, a script's background job) stays ignored.
     EndSignals(std::function<void(int signal)> asked, unsigned graceSeconds, QObject* parent = nullptr);
@@ -29,4 +30,5 @@ private:
 };
 
 // Ends the process at once as `signal` does by default: its parent sees it ended by that signal.
+// The data folder locks it holds are given back first.
 [[noreturn]] void endAsSignalled(int signal);

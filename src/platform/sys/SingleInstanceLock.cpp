@@ -6,7 +6,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -16,28 +18,46 @@ namespace {
 // The lock files this process holds. A process ended through exit() gives them back: the
 // windowed program ends so when its display goes away (a display server that died, a remote
 // session cut), and its lock, left beside a folder shared with another machine, would refuse
-// every start there.
-std::vector<std::string>* heldFiles = nullptr;
+// every start there. A list once published is never changed, so that a signal handler ending the
+// process at once can read it whatever the program was doing; the old ones are kept.
+using HeldFiles = std::vector<std::string>;
+std::atomic<const HeldFiles*> heldFiles{nullptr};
+static_assert(std::atomic<const HeldFiles*>::is_always_lock_free);
 
 void removeHeldFiles()
 {
-    for (const std::string& file : *heldFiles)
-        ::unlink(file.c_str());
+    if (const HeldFiles* files = heldFiles.load())
+        for (const std::string& file : *files)
+            ::unlink(file.c_str());
+}
+
+void publish(HeldFiles files)
+{
+    static auto* published = new std::vector<std::unique_ptr<const HeldFiles>>;
+    published->push_back(std::make_unique<const HeldFiles>(std::move(files)));
+    heldFiles.store(published->back().get());
+}
+
+HeldFiles currentHeldFiles()
+{
+    const HeldFiles* files = heldFiles.load();
+    return files ? *files : HeldFiles{};
 }
 
 void noteHeld(const QString& file)
 {
-    if (!heldFiles) {
-        heldFiles = new std::vector<std::string>;
+    if (!heldFiles.load())
         std::atexit(removeHeldFiles);
-    }
-    heldFiles->push_back(QFile::encodeName(file).toStdString());
+    HeldFiles files = currentHeldFiles();
+    files.push_back(QFile::encodeName(file).toStdString());
+    publish(std::move(files));
 }
 
 void noteReleased(const QString& file)
 {
-    if (heldFiles)
-        std::erase(*heldFiles, QFile::encodeName(file).toStdString());
+    HeldFiles files = currentHeldFiles();
+    if (std::erase(files, QFile::encodeName(file).toStdString()) > 0)
+        publish(std::move(files));
 }
 
 // Time enough for a copy that has just made its lock file to write its name into it.
@@ -158,4 +178,9 @@ void SingleInstanceLock::unlock()
         lock->unlock();
     }
     locks_.clear();
+}
+
+void giveBackHeldLocksAtOnce()
+{
+    removeHeldFiles();
 }

@@ -33,3 +33,7 @@ private:
     std::vector<std::unique_ptr<QLockFile>> locks_;
     QLockFile::LockError refusal_ = QLockFile::NoError;
 };
+
+// Removes the lock files this process holds, for a process about to end at once; safe in a signal
+// handler.
+void giveBackHeldLocksAtOnce();

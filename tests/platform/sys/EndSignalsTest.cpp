@@ -70,6 +70,22 @@ TEST(EndSignalsDeathTest, ASecondSignalEndsTheProcessAtOnce)
         testing::KilledBySignal(SIGINT), "");
 }
 
+// A system stopping a desktop session sends SIGHUP right behind its SIGTERM: the program still
+// ends in order.
+TEST(EndSignalsDeathTest, AnotherSignalRightBehindTheFirstLeavesTheEndInOrder)
+{
+    EXPECT_EXIT(
+        {
+            EndSignals ends([](int number) { std::exit(number == SIGTERM ? 0 : 3); }, 60);
+            raise(SIGTERM);
+            raise(SIGHUP);
+            for (QDeadlineTimer deadline(2000); !deadline.hasExpired();)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            std::exit(4);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST(EndSignalsDeathTest, AThreadThatDoesNotComeBackToItsEventsIsEndedAfterTheGrace)
 {
     EXPECT_EXIT(
@@ -96,4 +112,34 @@ TEST(EndSignalsDeathTest, AProcessEndedThroughExitGivesItsLockBack)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral(".Tarquel Baseball Files.lock"))));
     SingleInstanceLock next(folder);
     EXPECT_TRUE(next.tryLock());
+}
+
+// Ended at once, by the same signal twice or by a thread that did not come back to its events,
+// the process gives its lock back all the same.
+TEST(EndSignalsDeathTest, AProcessEndedAtOnceGivesItsLockBack)
+{
+    const struct {
+        const char* way;
+        int signal;
+        int times;
+    } ways[] = {{"asked twice", SIGINT, 2}, {"after the grace", SIGTERM, 1}};
+    for (const auto& way : ways) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString folder = dir.filePath(QStringLiteral("Tarquel Baseball Files"));
+        EXPECT_EXIT(
+            {
+                SingleInstanceLock lock(folder);
+                if (!lock.tryLock())
+                    std::exit(2);
+                EndSignals ends([](int) {}, 1);
+                for (int i = 0; i < way.times; ++i)
+                    raise(way.signal);
+                std::this_thread::sleep_for(std::chrono::seconds(10));
+                std::exit(0);
+            },
+            testing::KilledBySignal(way.signal), "")
+            << way.way;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral(".Tarquel Baseball Files.lock")))) << way.way;
+    }
 }
