@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <ctime>
 
 #include <gtest/gtest.h>
@@ -147,31 +148,39 @@ TEST(FormsHelpers, AWaitThatHandlesEventsLeavesTheProcessorFree)
 
 // A caption of two lines fills a low button's face. The Windows style keeps two pixels a side for
 // its bevel, which cut the caption's first and last rows; the caption is drawn the same under
-// every style.
+// every style, on a button of the desktop's face (the chart editor's) as on a coloured one.
 TEST(FormsHelpers, ACommandButtonsCaptionIsDrawnWholeUnderEveryStyle)
 {
     const QString before = QApplication::style()->name();
     const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
-    const auto captionInk = [](const char* styleName) {
+    const auto darkInk = [](const QColor& pixel) { return std::max({pixel.red(), pixel.green(), pixel.blue()}) < 80; };
+    const auto yellowInk = [](const QColor& pixel) { return pixel.red() > 128 && pixel.blue() < 96; };
+    const auto captionInk = [&](const char* styleName, bool coloured) {
         QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(styleName)));
         QWidget window;
         auto* button = new CommandButton("chkGenSplits", "Generate Splits", &window);
         button->setFont(windowsFont("Arial", 9));
-        button->setColors(0x800000, 0x00FFFF); // yellow on navy
+        button->setFocusPolicy(Qt::NoFocus); // no focus frame among the letters
+        if (coloured)
+            button->setColors(0x800000, 0x00FFFF); // yellow on navy
         // Two lines and an edge of a pixel: just the room the windows give such a caption.
         button->setGeometry(10, 10, 64, 2 * QFontMetrics(button->font()).height() + 2);
         window.show();
         const QImage drawn = button->grab().toImage();
+        // Within the outer edge, where a bevel's darkest line lies.
+        const QRect face = drawn.rect().adjusted(1, 1, -1, -1);
         QRect ink;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                if (const QColor pixel = drawn.pixelColor(x, y); pixel.red() > 128 && pixel.blue() < 96)
+        for (int y = face.top(); y <= face.bottom(); ++y)
+            for (int x = face.left(); x <= face.right(); ++x)
+                if (coloured ? yellowInk(drawn.pixelColor(x, y)) : darkInk(drawn.pixelColor(x, y)))
                     ink |= QRect(x, y, 1, 1);
         return ink;
     };
-    const QRect fusion = captionInk("fusion");
-    ASSERT_GT(fusion.height(), 20) << "two lines";
-    EXPECT_EQ(captionInk("windows"), fusion);
+    for (const bool coloured : {false, true}) {
+        const QRect fusion = captionInk("fusion", coloured);
+        ASSERT_GT(fusion.height(), 20) << "two lines; coloured " << coloured;
+        EXPECT_EQ(captionInk("windows", coloured), fusion) << "coloured " << coloured;
+    }
 }
 
 namespace {
