@@ -8,6 +8,26 @@
 
 namespace {
 
+// A modifier pressed while another key is held does not stop that key's repeats (Shift put down
+// during a held arrow goes on to select), so it never becomes the held key.
+bool isModifier(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class RepeatsStayInTheirWindow : public QObject {
 public:
     using QObject::QObject;
@@ -22,6 +42,8 @@ protected:
         if (!widget)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (isModifier(key->key()))
+            return false;
         QWidget* window = widget->window();
         if (!key->isAutoRepeat()) {
             pressedIn_ = window;

@@ -4,6 +4,7 @@
 #include "platform/forms/QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -89,4 +90,22 @@ TEST(KeyRepeats, AHeldKeyRepeatsInItsWindowButAnswersNoBoxItOpened)
         QTest::keyClick(keyTarget(), Qt::Key_Return);
         EXPECT_EQ(w.question->clickedButton(), w.question->button(QMessageBox::Yes)) << "pressed again, it answers";
     }
+}
+
+// Shift put down while an arrow is held leaves the arrow repeating, now selecting as it goes.
+TEST(KeyRepeats, AModifierPutDownDuringAHeldKeyLetsItRepeatOn)
+{
+    QLineEdit field(QString(20, QLatin1Char('x')));
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+    field.setCursorPosition(0);
+    QTest::keyPress(&field, Qt::Key_Right);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        repeatKey(Qt::Key_Right);
+    QTest::keyPress(&field, Qt::Key_Shift, Qt::ShiftModifier);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        repeatKey(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(field.cursorPosition(), 7);
+    EXPECT_EQ(field.selectedText(), QStringLiteral("xxx"));
 }
