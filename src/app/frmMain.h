@@ -72,26 +72,26 @@ public:
     static QSize normalSizeWithin(QRect area, QMargins frame);
 
     // Controls, named as the original form's.
-    QMenuBar* mnuBar;
-    QMenu* mnuHelp;
-    QAction* mnuTarquelBaseballHelp;
-    QAction* mnuAbout;
-    QWidget* client;
-    QLabel* imgMain;
-    QLabel* lblActiveSeason;
-    QLabel* lblGameMenu;
-    QLabel* lblWorkWith;
-    QLabel* lblChartStuff;
-    QLabel* lblSettings;
-    QLabel* lblReports;
-    GridView* grdGamePlay;
-    GridView* grdLeagues;
-    GridView* grdCharts;
-    GridView* grdSettings;
-    GridView* grdReports;
-    CommandButton* cmdExit;
-    UrlLabel* UrlLabel1;
-    UrlLabel* UrlLabel2;
+    QMenuBar* mnuBar = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuTarquelBaseballHelp = nullptr;
+    QAction* mnuAbout = nullptr;
+    QWidget* client = nullptr;
+    QLabel* imgMain = nullptr;
+    QLabel* lblActiveSeason = nullptr;
+    QLabel* lblGameMenu = nullptr;
+    QLabel* lblWorkWith = nullptr;
+    QLabel* lblChartStuff = nullptr;
+    QLabel* lblSettings = nullptr;
+    QLabel* lblReports = nullptr;
+    GridView* grdGamePlay = nullptr;
+    GridView* grdLeagues = nullptr;
+    GridView* grdCharts = nullptr;
+    GridView* grdSettings = nullptr;
+    GridView* grdReports = nullptr;
+    CommandButton* cmdExit = nullptr;
+    UrlLabel* UrlLabel1 = nullptr;
+    UrlLabel* UrlLabel2 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
