@@ -149,10 +149,12 @@ void frmMain::buildControls()
         QLabel* heading = makeHeading(
             QString::fromLatin1(place.labelName), QString::fromLatin1(place.heading), place.left, place.headingTop);
         GridView* view = makeGrid(QString::fromLatin1(place.gridName), place.left, place.gridTop);
-        connect(
-            view, &GridView::hoverChanged, this, [this, which = place.grid](int row, int) { hoverGrid(which, row); });
-        connect(view, &GridView::cellPressed, this,
-            [this, which = place.grid](int row, int, Qt::MouseButton) { runCommand(which, row); });
+        connect(view, &GridView::hoverChanged, this,
+            [this, which = place.grid](int row, int) { mouseOverRow(which, row); });
+        connect(view, &GridView::cellPressed, this, [this, which = place.grid](int row, int, Qt::MouseButton) {
+            keysRan_ = nullptr;
+            runCommand(which, row);
+        });
         connect(view, &GridView::currentMovedByKey, this, [this, which = place.grid](int row, int) {
             keyed_ = which;
             hoverGrid(which, row);
@@ -310,6 +312,12 @@ void frmMain::BuildCommandGrids()
     GridBackColor = ownColours ? std::uint32_t(settings.MainGridsBackColor) : MenuBackColor;
     GridForeColor = ownColours ? std::uint32_t(settings.MainGridsForeColor) : MenuForeColor;
 
+    // The mark, the keys' row and the focus outlive the grids' filling, by the rows' commands.
+    const QScopedValueRollback rebuilding(rebuilding_, true);
+    const MenuCommand* marked = marked_;
+    const MenuCommand* keyedRow = keyed_ ? findMenuCommand(*keyed_, grid(*keyed_)->row()) : nullptr;
+    QWidget* focused = focusWidget();
+
     for (const auto& place : gridPlaces)
         grid(place.grid)->hide();
     fillGrid(MenuGrid::Reports, 10, 1);
@@ -323,6 +331,14 @@ void frmMain::BuildCommandGrids()
     showTourneyMenus();
     for (const auto& place : gridPlaces)
         grid(place.grid)->show();
+
+    if (keyedRow && keyedRow->row < grid(keyedRow->grid)->grid().rows())
+        grid(keyedRow->grid)->setRow(keyedRow->row);
+    if (marked)
+        hoverGrid(marked->grid, marked->row);
+    for (const auto& place : gridPlaces)
+        if (focused == grid(place.grid))
+            focused->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::fillGrid(MenuGrid which, int rows, int cols)
@@ -355,28 +371,30 @@ void frmMain::paintRows(MenuGrid which)
         model.setCellForeColor(
             row, 0, rowAvailable(which, row) ? GridForeColor : blendedColor(back, GridForeColor, UnavailableTextShare));
     }
+    if (marked_ && marked_->grid == which)
+        marked_ = nullptr;
 }
 
 void frmMain::hoverGrid(MenuGrid which, int row)
 {
     cmdExit->setForeColor(ExitForeColor);
     // The grid the mouse left keeps no row in the hover colour.
-    if (hovered_ && *hovered_ != which)
+    if (marked_ && marked_->grid != which)
         unhoverGrids();
     GridView* view = grid(which);
     view->setRedraw(false);
     paintRows(which);
-    if (row >= 0 && rowAvailable(which, row)) {
+    if (row >= 0 && row < view->grid().rows() && rowAvailable(which, row)) {
         view->grid().setCellForeColor(row, 0, HoverForeColor);
         view->setRow(row);
-        hovered_ = which;
+        marked_ = findMenuCommand(which, row);
     }
     view->setRedraw(true);
 }
 
 void frmMain::unhoverGrids()
 {
-    if (!std::exchange(hovered_, std::nullopt))
+    if (!std::exchange(marked_, nullptr))
         return;
     for (const auto& place : gridPlaces)
         paintRows(place.grid);
@@ -507,7 +525,7 @@ void frmMain::returnToMainMenu()
     // The game-play settings may have chosen another picture meanwhile.
     showMenuPicture();
     setEnabled(true);
-    giveKeyedRowBack();
+    giveRowBack(std::exchange(keysRan_, nullptr));
     show();
     activateWindow();
 }
@@ -546,9 +564,14 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             cmdExit->setForeColor(HoverForeColor);
         if (watched == client || watched == imgMain)
             cmdExit->setForeColor(ExitForeColor);
-        // Off the grids no row is under the mouse.
-        if (watched == client || watched == imgMain || watched == cmdExit)
+        // Off the grids no row is under the mouse, and Enter is the exit button's again. The
+        // mouse merely found there (a window above it closed) leaves the keys' row marked.
+        if ((watched == client || watched == imgMain || watched == cmdExit)
+            && (event->type() == QEvent::MouseMove || !keyed_)) {
             unhoverGrids();
+            keyed_.reset();
+            keysRan_ = nullptr;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

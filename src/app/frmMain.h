@@ -107,12 +107,19 @@ private:
     QLabel* makeHeading(const QString& name, const QString& caption, int left, int top);
     void fillGrid(MenuGrid which, int rows, int cols);
     void paintRows(MenuGrid which);
+    // Marks the row (paints it in the hover colour) when it takes the mouse; the grid's other
+    // rows in their colours.
     void hoverGrid(MenuGrid which, int row);
-    // The keys on the command grids: a row reached with them is painted as the mouse paints it,
-    // and Enter or Space runs it. Whether `event` was one of theirs.
+    // The mouse over a row: it is marked, and the keys go on from it, focus and all.
+    void mouseOverRow(MenuGrid which, int row);
+    // The keys on the command grids: a row reached with them is marked as the mouse marks it,
+    // and Enter or Space runs the marked row. Whether `event` was one of theirs.
     bool gridKeyEvent(MenuGrid which, QEvent* event);
-    // Back on the menu, the focus and the mark on the row the keys ran.
-    void giveKeyedRowBack();
+    // Whether Enter and Space on the grid are its rows' rather than the exit button's.
+    bool gridTakesEnter(MenuGrid which) const;
+    void runMarkedRow();
+    // The focus and the mark on the command's row, as the keys left them.
+    void giveRowBack(const MenuCommand* command);
     // Every grid's rows in their colours again, no row in the hover colour.
     void unhoverGrids();
     void showTourneyMenus();
@@ -157,9 +164,12 @@ private:
     QString CommonDbTempPath;
     std::uint32_t GridBackColor = Palette::MidGreen;
     std::uint32_t GridForeColor = Palette::Blue;
-    std::optional<MenuGrid> hovered_; // the grid with a row in the hover colour
-    // The grid whose row the person reached with the keys, while it keeps the focus.
+    const MenuCommand* marked_ = nullptr; // the row in the hover colour, if any
+    // The grid whose row the person reached with the keys, until the mouse or the focus moves on.
     std::optional<MenuGrid> keyed_;
+    // The row whose command the keys ran, given back once its window has closed.
+    const MenuCommand* keysRan_ = nullptr;
+    bool rebuilding_ = false; // the grids are being filled again
     bool menuShown_ = false;
     bool unloaded_ = false;
     bool runningCommand_ = false; // a row's command is under way (a chosen file is being read)

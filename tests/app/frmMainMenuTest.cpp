@@ -27,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -58,6 +60,28 @@ struct MenuRig : MainWindowRig {
     {
         GridView* view = window->grid(grid);
         QTest::mouseMove(view->viewport(), view->visualRect(view->grid().index(row, 0)).center());
+    }
+    // The rows in the hover colour, as "grid:row".
+    QStringList markedRows()
+    {
+        QStringList rows;
+        for (MenuGrid grid :
+            {MenuGrid::GamePlay, MenuGrid::Leagues, MenuGrid::Charts, MenuGrid::Settings, MenuGrid::Reports})
+            for (int row = 0; row < model(grid).rows(); ++row)
+                if (model(grid).cellForeColor(row, 0) == 0x404040u)
+                    rows << QStringLiteral("%1:%2").arg(int(grid)).arg(row);
+        return rows;
+    }
+    void keys(std::initializer_list<Qt::Key> pressed)
+    {
+        for (const Qt::Key key : pressed)
+            QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    void showActive()
+    {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void setGameSettings(const QString& assignments)
     {
@@ -290,6 +314,126 @@ TEST_F(MenuTest, EnterOrSpaceRunsTheRowTheKeysReachedAndElsewhereEnterExits)
     EXPECT_FALSE(window->isVisible()) << "Enter on the exit button ends the program as before";
 }
 
+namespace {
+
+// The keys and the mouse together: where the mark ends up, and what Enter then does.
+struct MarkCase {
+    const char* name;
+    std::function<void(MenuRig&)> moves;
+    QString marked; // "grid:row", empty for no row in the hover colour
+    const char* focus;
+    // The window Enter opens; empty: Enter runs nothing; none: Enter ends the program.
+    std::optional<QString> enterOpens;
+};
+
+void PrintTo(const MarkCase& markCase, std::ostream* out)
+{
+    *out << markCase.name;
+}
+
+QString place(MenuGrid grid, int row)
+{
+    return QStringLiteral("%1:%2").arg(int(grid)).arg(row);
+}
+
+const MarkCase markCases[] = {
+    {"TheKeysAlone",
+        [](MenuRig& rig) {
+            rig.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down});
+        },
+        place(MenuGrid::Settings, 2), "grdSettings", "frmSettingsSound"},
+    {"TheMouseOnAnotherGridAfterTheKeys",
+        [](MenuRig& rig) {
+            rig.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down});
+            rig.hover(MenuGrid::Leagues, 0);
+        },
+        place(MenuGrid::Leagues, 0), "grdLeagues", "frmSeasons"},
+    {"TheMouseOffTheGridsAfterTheKeys",
+        [](MenuRig& rig) {
+            rig.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down});
+            QTest::mouseMove(rig.window->client, QPoint(5, 5));
+        },
+        QString(), "grdSettings", std::nullopt},
+    {"TheArrowsGoOnFromTheMousesRow",
+        [](MenuRig& rig) {
+            rig.hover(MenuGrid::Settings, 4);
+            rig.keys({Qt::Key_Up});
+        },
+        place(MenuGrid::Settings, 3), "grdSettings", "frmSettingsPark"},
+    {"TheMouseAlone", [](MenuRig& rig) { rig.hover(MenuGrid::Settings, 4); }, place(MenuGrid::Settings, 4),
+        "grdSettings", "frmYearEffectEditor"},
+    {"TabbedOnToTheExitButton",
+        [](MenuRig& rig) {
+            rig.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+        },
+        QString(), "cmdExit", std::nullopt},
+    {"TheFocusTheWindowGave", [](MenuRig&) {}, QString(), "grdGamePlay", std::nullopt},
+    {"AnUnavailableRowTheKeysReached",
+        [](MenuRig& rig) {
+            rig.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down});
+        },
+        QString(), "grdCharts", QString()},
+};
+
+struct MenuMarkTest : ::testing::TestWithParam<MarkCase>, MenuRig { };
+
+} // namespace
+
+// Enter runs the row that is marked, whoever marked it; with no row marked it is the exit
+// button's, except on a row the keys reached that runs nothing.
+TEST_P(MenuMarkTest, EnterRunsTheMarkedRowOrElseExits)
+{
+    const MarkCase& markCase = GetParam();
+    registerAllWindows();
+    start();
+    program->app.ExcelAvailable = false;
+    window->BuildCommandGrids();
+    showActive();
+    window->grdGamePlay->setFocus(Qt::ActiveWindowFocusReason);
+    markCase.moves(*this);
+    EXPECT_EQ(markedRows(), markCase.marked.isEmpty() ? QStringList() : QStringList{markCase.marked});
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), markCase.focus);
+    keys({Qt::Key_Return});
+    EXPECT_EQ(window->isVisible(), markCase.enterOpens.has_value());
+    const QStringList opens
+        = markCase.enterOpens && !markCase.enterOpens->isEmpty() ? QStringList{*markCase.enterOpens} : QStringList();
+    EXPECT_EQ(opened, opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeysAndMouse, MenuMarkTest, ::testing::ValuesIn(markCases),
+    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
+// The grids filled again while the row's window is open, before or after the menu is given back
+// (the pre-game window; Game Play Settings saving new grid colours): the keys' row keeps the mark
+// and the focus.
+TEST_F(MenuTest, TheKeysRowOutlivesTheGridsFilledAgain)
+{
+    registerAllWindows();
+    start();
+    showActive();
+    window->grdGamePlay->setFocus(Qt::ActiveWindowFocusReason);
+    keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down});
+    for (const bool fillFirst : {true, false}) {
+        SCOPED_TRACE(fillFirst);
+        opened.clear();
+        keys({Qt::Key_Return});
+        ASSERT_EQ(opened, QStringList{"frmSettingsSound"});
+        closeOtherWindows();
+        if (fillFirst)
+            window->BuildCommandGrids();
+        window->returnToMainMenu();
+        if (!fillFirst)
+            window->BuildCommandGrids();
+        showActive();
+        EXPECT_EQ(QApplication::focusWidget(), window->grdSettings);
+        EXPECT_EQ(markedRows(), QStringList{place(MenuGrid::Settings, 2)});
+        keys({Qt::Key_Down});
+        EXPECT_EQ(markedRows(), QStringList{place(MenuGrid::Settings, 3)}) << "the arrows go on from it";
+        keys({Qt::Key_Up});
+    }
+}
+
 TEST_F(MenuTest, HoverPaintsTheRowUnderTheMouse)
 {
     registerAllWindows();
@@ -317,15 +461,7 @@ TEST_F(MenuTest, NoRowKeepsTheHoverColourOnceTheMouseLeftItsGridOrItsWindowClose
     SeasonBuilder(*db).addLeague(1, "American League", "AL");
     registerAllWindows();
     start();
-    const auto hoveredRows = [&] {
-        QStringList rows;
-        for (MenuGrid grid :
-            {MenuGrid::GamePlay, MenuGrid::Leagues, MenuGrid::Charts, MenuGrid::Settings, MenuGrid::Reports})
-            for (int row = 0; row < model(grid).rows(); ++row)
-                if (model(grid).cellForeColor(row, 0) == 0x404040u)
-                    rows << QStringLiteral("%1:%2").arg(int(grid)).arg(row);
-        return rows;
-    };
+    const auto hoveredRows = [&] { return markedRows(); };
     hover(MenuGrid::Settings, 2);
     hover(MenuGrid::Leagues, 3);
     EXPECT_EQ(hoveredRows(), QStringList{QStringLiteral("%1:3").arg(int(MenuGrid::Leagues))})
