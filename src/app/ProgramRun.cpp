@@ -2,6 +2,7 @@
 
 #include "app/DisplayCheck.h"
 #include "app/RealServices.h"
+#include "app/ScreenScaleRounding.h"
 #include "app/TarquelApplication.h"
 #include "app/frmMain.h"
 #include "platform/forms/Fonts.h"
@@ -20,6 +21,7 @@ int runProgram(int argc, char** argv, const std::function<void(Program&, frmMain
         std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
         return 1;
     }
+    keepScreenScalesUnrounded();
     TarquelApplication application(argc, argv);
     // Qt takes the C library's locale from the environment; numbers that libraries write with
     // printf and read with strtod must keep a decimal point whatever the user's language.
@@ -36,7 +38,8 @@ int runProgram(int argc, char** argv, const std::function<void(Program&, frmMain
         [&program](const QString& location, const std::exception& error) { WriteErrorLog(program, location, error); });
     frmMain window(program);
     const QScreen* screen = QApplication::primaryScreen();
-    if (!window.startUp(screen ? screen->size() : QSize()))
+    if (!window.startUp(
+            screen ? screen->size() : QSize(), screen ? qRound(screen->logicalDotsPerInchY()) : LayoutTextDpi))
         return 0;
     if (started)
         started(program, window);

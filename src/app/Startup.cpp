@@ -185,11 +185,17 @@ bool CheckDataFolderWritable(Program& program)
     return false;
 }
 
-bool checkScreenSize(Program& program, QSize screenPixels)
+bool screenHoldsTheWindows(QSize screenPixels, int textDpi)
+{
+    return screenPixels.width() >= MinimumScreenWidth && screenPixels.height() >= MinimumScreenHeight
+        && textDpi <= LayoutTextDpi;
+}
+
+bool checkScreenSize(Program& program, QSize screenPixels, int textDpi)
 {
     program.app.ScreenWidth = screenPixels.width();
     program.app.ScreenHeight = screenPixels.height();
-    if (program.app.ScreenHeight >= MinimumScreenHeight && program.app.ScreenWidth >= MinimumScreenWidth)
+    if (screenHoldsTheWindows(screenPixels, textDpi))
         return true;
     startupMessage(program,
         QStringLiteral("Tarquel PC Baseball requires minimum display properties to ensure that screens can be "

@@ -11,6 +11,11 @@ struct Program;
 // The screen the program is started on, and a refused start's reason.
 inline constexpr int MinimumScreenWidth = 1024;
 inline constexpr int MinimumScreenHeight = 768;
+// The text the windows' layouts were drawn for, in dots to the unscaled inch.
+inline constexpr int LayoutTextDpi = 96;
+
+// Whether the windows fit a screen of `screenPixels` whose text is drawn at `textDpi`.
+bool screenHoldsTheWindows(QSize screenPixels, int textDpi);
 
 // Finds the data folder: sets DataPath. False when there is none: the user has been told, and
 // the program ends.
@@ -40,8 +45,9 @@ QString commonDbTempPath(const Program& program);
 QString DataFolderUnwritableText(const Program& program);
 
 // Measures nothing: stores the screen's size in pixels. False, with the three-line message
-// shown, when the screen is smaller than 1024 by 768.
-[[nodiscard]] bool checkScreenSize(Program& program, QSize screenPixels);
+// shown, when the screen is smaller than 1024 by 768, or when its text is drawn at more than 96
+// dots to the inch in unscaled pixels (`textDpi`), as the windows' fixed layouts then cut it.
+[[nodiscard]] bool checkScreenSize(Program& program, QSize screenPixels, int textDpi = 96);
 
 // Tells the user that another copy of the program is running on the same data folder.
 void reportSecondCopy(Program& program);

@@ -3,6 +3,7 @@
 
 #include "app/FirstStartSeasonStep.h"
 #include "app/MainMenuCommands.h"
+#include "app/Startup.h"
 #include "platform/ui/Palette.h"
 #include "program/MainMenu.h"
 
@@ -39,10 +40,10 @@ public:
     explicit frmMain(Program& program, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // The start-up, run once on the screen given in pixels. False when the program ends: a refusal,
-    // a failure (reported), or no data folder. On success the splash has been shown and the
-    // menu is on screen.
-    bool startUp(QSize screenPixels);
+    // The start-up, run once on the screen given in pixels, whose text is drawn at `textDpi` dots
+    // to the inch of those pixels. False when the program ends: a refusal, a failure (reported),
+    // or no data folder. On success the splash has been shown and the menu is on screen.
+    bool startUp(QSize screenPixels, int textDpi = LayoutTextDpi);
 
     // The windows the menu opens, by name. A row whose window has no factory is shown as
     // unavailable and ignores the mouse.

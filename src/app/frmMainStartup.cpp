@@ -55,7 +55,7 @@ bool keepChangesOfMovedFile(Database& db)
 
 } // namespace
 
-bool frmMain::startUp(QSize screenPixels)
+bool frmMain::startUp(QSize screenPixels, int textDpi)
 {
     hide();
     program_.app.StartupFailed = false;
@@ -76,8 +76,7 @@ bool frmMain::startUp(QSize screenPixels)
     // A first start keeps one splash up from the data folder's build to the menu: on a slow disk
     // the folder alone takes a while.
     std::unique_ptr<frmSplash> splash;
-    if (isDataFolderToBeMade(program_.app.DataPath) && screenPixels.width() >= MinimumScreenWidth
-        && screenPixels.height() >= MinimumScreenHeight) {
+    if (isDataFolderToBeMade(program_.app.DataPath) && screenHoldsTheWindows(screenPixels, textDpi)) {
         splash = std::make_unique<frmSplash>(screenPixels.width(), screenPixels.height());
         splash->show();
         splash->repaint();
@@ -102,7 +101,7 @@ bool frmMain::startUp(QSize screenPixels)
         unloadMain();
         return false;
     }
-    if (!checkScreenSize(program_, screenPixels)) {
+    if (!checkScreenSize(program_, screenPixels, textDpi)) {
         CompactOnExit = false;
         unloadMain();
         return false;

@@ -30,7 +30,7 @@ struct MainWindowRig {
         qputenv("TARQUEL_DATA_DIR", folder.path().toUtf8());
         window = std::make_unique<frmMain>(*program);
     }
-    bool start(QSize screen = QSize(1280, 1024)) { return window->startUp(screen); }
+    bool start(QSize screen = QSize(1280, 1024), int textDpi = 96) { return window->startUp(screen, textDpi); }
     const std::vector<MessageBoxRequest>& messages() const { return fakes.messages->shown; }
     // Closes every window but the main one and lets their deletions run, as a test's end wants.
     void closeOtherWindows()

@@ -346,16 +346,21 @@ TEST_F(StartupTest, MissingPicturesDoNotStopTheStartAndPresentOnesAreShown)
     EXPECT_TRUE(other.window->imgMain->isVisible());
 }
 
-TEST_F(StartupTest, TheScreenMustBeAtLeast1024By768)
+TEST_F(StartupTest, TheScreenMustBeAtLeast1024By768WithTextAtMost96DotsToTheInch)
 {
+    // Text at 120 dots to the inch of unscaled pixels (a desktop at 125% with Qt's scaling off)
+    // runs out of the windows' fixed layouts on a screen of any size.
     const struct {
         QSize screen;
+        int textDpi;
         bool starts;
-    } cases[] = {{{1024, 768}, true}, {{1023, 768}, false}, {{1024, 767}, false}};
+    } cases[] = {{{1024, 768}, 96, true}, {{1023, 768}, 96, false}, {{1024, 767}, 96, false}, {{1280, 1024}, 72, true},
+        {{1280, 1024}, 97, false}, {{1920, 1440}, 120, false}};
     for (const auto& c : cases) {
         StartupRig t;
         const qint64 size = bloat(t.folder.commonDbPath());
-        EXPECT_EQ(t.start(c.screen), c.starts) << c.screen.width() << "x" << c.screen.height();
+        EXPECT_EQ(t.start(c.screen, c.textDpi), c.starts)
+            << c.screen.width() << "x" << c.screen.height() << " at " << c.textDpi;
         if (c.starts)
             continue;
         ASSERT_EQ(t.messages().size(), 1u);

@@ -2,6 +2,7 @@
 // 1024 offscreen screen (TARQUEL_TEST_SCREEN, "1024x768" say, chooses another, or several side by
 // side, and "2048x1536@2" one of that many device pixels scaled by 2), with every window the tests
 // open checked (support/WindowChecks.h).
+#include "app/ScreenScaleRounding.h"
 #include "app/TarquelApplication.h"
 #include "platform/db/FileSync.h"
 #include "platform/forms/Fonts.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", configDir.path().toUtf8());
 
     setDatabaseFileSync(false);
+    keepScreenScalesUnrounded();
     TarquelApplication app(argc, argv);
     // The windows are drawn in the fonts the program brings, as the program draws them.
     registerProgramFonts(QStringLiteral(TARQUEL_PROGRAM_FONTS));

@@ -145,6 +145,11 @@ void CommandButton::paintEvent(QPaintEvent*)
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    painter.drawItemText(captionRect(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, option.palette,
+    // GNOME's style gives a window in the background the disabled caption colour, so that its
+    // enabled buttons looked disabled and read faintly; an enabled caption keeps its colour.
+    QPalette captionColours = option.palette;
+    if (isEnabled())
+        captionColours.setCurrentColorGroup(QPalette::Active);
+    painter.drawItemText(captionRect(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, captionColours,
         isEnabled(), caption, QPalette::ButtonText);
 }

@@ -224,3 +224,37 @@ TEST(FormsHelpers, ACommandButtonsColoursShowUnderEveryStyle)
     EXPECT_GT(face.blue(), face.red() + 96) << "navy, shaded: " << qPrintable(face.name());
     EXPECT_EQ(faceOf(*plain), QColor(0xE0, 0xE0, 0xE0));
 }
+
+// GNOME's style gives a window in the background its disabled caption colour (#929595 on
+// #f6f5f4, 2.9:1): every button of the game screen behind a popup looked disabled. An enabled
+// caption keeps the window's own colour there, and a disabled one still fades.
+TEST(FormsHelpers, AnEnabledCommandButtonReadsInAWindowInTheBackground)
+{
+    QWidget window;
+    QPalette backdrop = window.palette();
+    backdrop.setColor(QPalette::Active, QPalette::ButtonText, QColor(0x2E, 0x34, 0x36));
+    backdrop.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0x92, 0x95, 0x95));
+    backdrop.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x92, 0x95, 0x95));
+    window.setPalette(backdrop);
+    auto* enabled = new CommandButton("cmdPlay", "Roll Dice", &window);
+    enabled->setGeometry(10, 10, 100, 30);
+    auto* disabled = new CommandButton("chkBunt", "Bunt", &window);
+    disabled->setGeometry(10, 50, 100, 30);
+    disabled->setEnabled(false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget popup; // in front, as the game screen's are
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
+    ASSERT_FALSE(window.isActiveWindow());
+    const auto darkestInk = [](CommandButton& button) {
+        const QImage drawn = button.grab().toImage();
+        int darkest = 255;
+        for (int y = 4; y < drawn.height() - 4; ++y)
+            for (int x = 4; x < drawn.width() - 4; ++x)
+                darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+        return darkest;
+    };
+    EXPECT_LT(darkestInk(*enabled), 0x60);
+    EXPECT_GT(darkestInk(*disabled), 0x80);
+}
