@@ -14,17 +14,19 @@ namespace {
 
 // The documents folder, under the name the desktop gives it (~/.config/user-dirs.dirs). Without
 // HOME (a start from cron, a service, `env -i`) Qt takes "/" for the home folder, and the data
-// folder would be made in "/Documents": Qt is then asked with the home the system's user list gives.
+// folder would be made in "/Documents"; a relative HOME would put it under the working folder,
+// another at each start. Qt is then asked with the home the system's user list gives.
 QString documentsFolder()
 {
-    const passwd* user = qEnvironmentVariableIsEmpty("HOME") ? ::getpwuid(::getuid()) : nullptr;
+    const QByteArray home = qgetenv("HOME");
+    const passwd* user = home.startsWith('/') ? nullptr : ::getpwuid(::getuid());
     if (!user || !user->pw_dir || !*user->pw_dir)
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const bool homeWasSet = qEnvironmentVariableIsSet("HOME");
     qputenv("HOME", QByteArray(user->pw_dir));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (homeWasSet)
-        qputenv("HOME", QByteArray());
+        qputenv("HOME", home);
     else
         qunsetenv("HOME");
     return documents;

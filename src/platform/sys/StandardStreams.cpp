@@ -8,7 +8,7 @@
 
 namespace {
 
-void noticeNothing(int) {}
+void noticeNothing(int) { }
 
 } // namespace
 

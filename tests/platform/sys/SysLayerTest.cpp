@@ -126,16 +126,19 @@ TEST(SysLayer, WithoutHomeTheDataFolderIsInTheUsersOwnHome)
     const QByteArray config = qgetenv("XDG_CONFIG_HOME");
     qunsetenv(DataFolderVariable);
     for (const auto& desktop : desktops)
-        for (const bool homeEmpty : {false, true}) {
-            SCOPED_TRACE(std::string(desktop.documents) + (homeEmpty ? ", HOME empty" : ", no HOME"));
+        // A relative HOME made the data folder under the working folder, another at each start.
+        for (const char* homeValue : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+            SCOPED_TRACE(std::string(desktop.documents) + ", HOME " + (homeValue ? homeValue : "unset"));
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(desktop.config.path()));
-            if (homeEmpty)
-                qputenv("HOME", QByteArray());
+            if (homeValue)
+                qputenv("HOME", homeValue);
             else
                 qunsetenv("HOME");
             EXPECT_EQ(resolveDataFolder().value_or(QString()).toStdString(),
                 (ownHome + desktop.documents + "/Tarquel Baseball Files").toStdString());
-            EXPECT_EQ(qEnvironmentVariableIsSet("HOME"), homeEmpty);
+            EXPECT_EQ(qEnvironmentVariableIsSet("HOME"), homeValue != nullptr);
+            if (homeValue)
+                EXPECT_EQ(qgetenv("HOME").toStdString(), homeValue);
         }
     qputenv("HOME", home);
     if (!dataFolder.isEmpty())
