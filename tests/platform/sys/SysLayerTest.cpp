@@ -149,6 +149,29 @@ TEST(SysLayer, WithoutHomeTheDataFolderIsInTheUsersOwnHome)
         qputenv("XDG_CONFIG_HOME", config);
 }
 
+// "Docs" in user-dirs.dirs, without "$HOME/", made the data folder under the working folder.
+TEST(SysLayer, ADocumentsFolderNamedWithoutItsHomeIsInTheHome)
+{
+    QTemporaryDir home;
+    QTemporaryDir config;
+    writeBytes(config.filePath("user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"Docs\"\n");
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray dataFolder = qgetenv(DataFolderVariable);
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv(DataFolderVariable);
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    EXPECT_EQ(resolveDataFolder().value_or(QString()).toStdString(),
+        (home.path() + "/Docs/Tarquel Baseball Files").toStdString());
+    qputenv("HOME", savedHome);
+    if (!dataFolder.isEmpty())
+        qputenv(DataFolderVariable, dataFolder);
+    if (savedConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+
 TEST(SysLayer, IniFilesReadLikeTheProfileFunctions)
 {
     QTemporaryDir dir;
