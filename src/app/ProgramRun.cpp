@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "platform/forms/Fonts.h"
 #include "platform/sys/FileSizeLimitSignal.h"
+#include "platform/sys/StandardStreams.h"
 #include "program/ErrorLog.h"
 #include "program/Program.h"
 
@@ -17,6 +18,7 @@
 
 int runProgram(int argc, char** argv, const std::function<void(Program&, frmMain&)>& started)
 {
+    outliveLostReaders();
     if (const QString noDisplay = noDisplayText(processDisplaySettings(argc, argv)); !noDisplay.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
         return 1;

@@ -27,6 +27,7 @@
 #include "platform/sys/FolderListing.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "platform/sys/StandardOutput.h"
+#include "platform/sys/StandardStreams.h"
 #include "program/Program.h"
 
 #include <QCommandLineParser>
@@ -163,6 +164,7 @@ GameInstructions perGame(const CallgrindCounts& counts, int games)
 
 int main(int argc, char* argv[])
 {
+    holdClosedStandardStreams();
     QCoreApplication application(argc, argv);
     failWritesPastFileSizeLimit();
     // Qt takes the C library's locale from the environment. The printed figures are read by scripts

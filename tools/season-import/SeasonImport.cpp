@@ -19,6 +19,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/sys/SingleInstanceLock.h"
 #include "platform/sys/StandardOutput.h"
+#include "platform/sys/StandardStreams.h"
 #include "platform/ui/MessageBoxes.h"
 #include "program/HeadlessServices.h"
 #include "program/Program.h"
@@ -300,6 +301,7 @@ int run(const QCommandLineParser& options)
 
 int main(int argc, char** argv)
 {
+    holdClosedStandardStreams();
     QCoreApplication application(argc, argv);
     failWritesPastFileSizeLimit();
     QCoreApplication::setApplicationName(QStringLiteral("tarquel-season-import"));

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
@@ -14,17 +15,27 @@ namespace {
 
 // The documents folder, under the name the desktop gives it (~/.config/user-dirs.dirs). Without
 // HOME (a start from cron, a service, `env -i`) Qt takes "/" for the home folder, and the data
-// folder would be made in "/Documents": Qt is then asked with the home the system's user list gives.
+// folder would be made in "/Documents"; a relative HOME would put it under the working folder,
+// another at each start. Qt is then asked with the home the system's user list gives.
+// A documents folder written in user-dirs.dirs without "$HOME/" ("Docs") is taken by Qt as it
+// stands, under the working folder; it is a folder of the home, as the desktop's own tools read it.
+QString documentsUnder(const QString& home)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() || QDir::isAbsolutePath(documents) ? documents : QDir(home).filePath(documents);
+}
+
 QString documentsFolder()
 {
-    const passwd* user = qEnvironmentVariableIsEmpty("HOME") ? ::getpwuid(::getuid()) : nullptr;
+    const QByteArray home = qgetenv("HOME");
+    const passwd* user = home.startsWith('/') ? nullptr : ::getpwuid(::getuid());
     if (!user || !user->pw_dir || !*user->pw_dir)
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return documentsUnder(QDir::homePath());
     const bool homeWasSet = qEnvironmentVariableIsSet("HOME");
     qputenv("HOME", QByteArray(user->pw_dir));
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = documentsUnder(QFile::decodeName(user->pw_dir));
     if (homeWasSet)
-        qputenv("HOME", QByteArray());
+        qputenv("HOME", home);
     else
         qunsetenv("HOME");
     return documents;

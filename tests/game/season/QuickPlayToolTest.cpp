@@ -29,6 +29,8 @@
 #include <clocale>
 #include <system_error>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +67,8 @@ protected:
             tool.setStandardOutputFile(standardOutputFile);
         if (fileLimit != 0)
             limitChildFileSize(tool, fileLimit);
+        else if (standardOutputClosed)
+            tool.setChildProcessModifier([] { close(STDOUT_FILENO); });
         QStringList arguments
             = QStringList{"--data-folder", folder.path(), "--season", "Tool Season", "--seed", "5"} + more;
         if (wrapper.isEmpty())
@@ -98,6 +102,8 @@ protected:
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // Where the tool's standard output goes instead of this test, when set.
     QString standardOutputFile;
+    // The tool started with its standard output closed, as a desktop or a script may start it.
+    bool standardOutputClosed = false;
     GameReadyTeam visitors;
     GameReadyTeam home;
     std::vector<qint32> games;
@@ -407,6 +413,18 @@ TEST_F(QuickPlayTool, FiguresTheStandardOutputRefusesAreToldAndTheRunFails)
     EXPECT_EQ(played.exitCode, 1);
     EXPECT_TRUE(played.errors.contains("the figures could not be written to the standard output (No space left on "
                                        "device); games played: 2 (posted 2)"))
+        << played.errors.toStdString();
+    EXPECT_EQ(playedGames(), 2);
+}
+
+// Closed, its number went to the next file opened (the data folder's lock), and the figures into it.
+TEST_F(QuickPlayTool, FiguresForAClosedStandardOutputAreToldAsLost)
+{
+    standardOutputClosed = true;
+    const ToolRun played = run({"--games", "2"});
+    EXPECT_EQ(played.exitCode, 1);
+    EXPECT_TRUE(played.errors.contains("the figures could not be written to the standard output (Bad file "
+                                       "descriptor); games played: 2 (posted 2)"))
         << played.errors.toStdString();
     EXPECT_EQ(playedGames(), 2);
 }

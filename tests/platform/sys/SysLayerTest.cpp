@@ -126,16 +126,19 @@ TEST(SysLayer, WithoutHomeTheDataFolderIsInTheUsersOwnHome)
     const QByteArray config = qgetenv("XDG_CONFIG_HOME");
     qunsetenv(DataFolderVariable);
     for (const auto& desktop : desktops)
-        for (const bool homeEmpty : {false, true}) {
-            SCOPED_TRACE(std::string(desktop.documents) + (homeEmpty ? ", HOME empty" : ", no HOME"));
+        // A relative HOME made the data folder under the working folder, another at each start.
+        for (const char* homeValue : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+            SCOPED_TRACE(std::string(desktop.documents) + ", HOME " + (homeValue ? homeValue : "unset"));
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(desktop.config.path()));
-            if (homeEmpty)
-                qputenv("HOME", QByteArray());
+            if (homeValue)
+                qputenv("HOME", homeValue);
             else
                 qunsetenv("HOME");
             EXPECT_EQ(resolveDataFolder().value_or(QString()).toStdString(),
                 (ownHome + desktop.documents + "/Tarquel Baseball Files").toStdString());
-            EXPECT_EQ(qEnvironmentVariableIsSet("HOME"), homeEmpty);
+            EXPECT_EQ(qEnvironmentVariableIsSet("HOME"), homeValue != nullptr);
+            if (homeValue)
+                EXPECT_EQ(qgetenv("HOME").toStdString(), homeValue);
         }
     qputenv("HOME", home);
     if (!dataFolder.isEmpty())
@@ -144,6 +147,29 @@ TEST(SysLayer, WithoutHomeTheDataFolderIsInTheUsersOwnHome)
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", config);
+}
+
+// "Docs" in user-dirs.dirs, without "$HOME/", made the data folder under the working folder.
+TEST(SysLayer, ADocumentsFolderNamedWithoutItsHomeIsInTheHome)
+{
+    QTemporaryDir home;
+    QTemporaryDir config;
+    writeBytes(config.filePath("user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"Docs\"\n");
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray dataFolder = qgetenv(DataFolderVariable);
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv(DataFolderVariable);
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    EXPECT_EQ(resolveDataFolder().value_or(QString()).toStdString(),
+        (home.path() + "/Docs/Tarquel Baseball Files").toStdString());
+    qputenv("HOME", savedHome);
+    if (!dataFolder.isEmpty())
+        qputenv(DataFolderVariable, dataFolder);
+    if (savedConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 TEST(SysLayer, IniFilesReadLikeTheProfileFunctions)
