@@ -1,9 +1,10 @@
 // The program run under a limit on the size of the files it writes (ulimit -f): a write past the
 // limit fails and is told, as on a full disk, where the signal it raises would end the program.
+#include "ProgramProcess.h"
+
 #include "support/FileSizeLimit.h"
 
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,11 +23,7 @@ TEST(FileSizeLimitRun, AWritePastTheLimitDoesNotEndTheProgram)
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TARQUEL_DATA_DIR"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(firstStartEnvironment(home));
     limitChildFileSize(program, SmallFileLimit);
     program.start(QStringLiteral(TARQUEL_PROGRAM), {});
     ASSERT_TRUE(program.waitForStarted());

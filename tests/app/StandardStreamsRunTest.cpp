@@ -1,8 +1,9 @@
 // The program started as a desktop, a file manager or a script may start it: its standard streams
 // closed, or its messages sent to a pipe nobody reads any more.
+#include "ProgramProcess.h"
+
 #include <QDir>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -54,11 +55,7 @@ TEST(StandardStreamsRun, TheProgramOutlivesClosedStreamsAndALostReader)
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TARQUEL_DATA_DIR"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(firstStartEnvironment(home));
         program.setWorkingDirectory(QDir::rootPath());
         program.setChildProcessModifier(c.streams);
         program.start(QStringLiteral(TARQUEL_PROGRAM), {});
