@@ -65,8 +65,8 @@ bool DesktopShell::open(const QUrl& item)
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished, &openers_,
-        [this, process, item](int exitCode, QProcess::ExitStatus status) {
+    QObject::connect(
+        process, &QProcess::finished, &openers_, [this, process, item](int exitCode, QProcess::ExitStatus status) {
             process->deleteLater();
             if (status == QProcess::NormalExit && exitCode != 0 && notOpened_)
                 notOpened_(notOpenedText(item));
@@ -88,6 +88,5 @@ QString notOpenedText(const QUrl& item)
     if (item.scheme() == QLatin1String("mailto"))
         return QStringLiteral("No email program on this computer could open the mail to \"%1\".")
             .arg(item.path(QUrl::FullyDecoded));
-    return QStringLiteral("No program on this computer could open the address \"%1\".")
-        .arg(item.toDisplayString());
+    return QStringLiteral("No program on this computer could open the address \"%1\".").arg(item.toDisplayString());
 }
