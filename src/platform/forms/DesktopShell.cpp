@@ -69,7 +69,7 @@ bool DesktopShell::open(const QUrl& item)
         process, &QProcess::finished, &openers_, [this, process, item](int exitCode, QProcess::ExitStatus status) {
             process->deleteLater();
             if (status == QProcess::NormalExit && exitCode != 0 && notOpened_)
-                notOpened_(notOpenedText(item));
+                notOpened_(notOpenedText(item, exitCode));
         });
     process->start();
     if (process->waitForStarted())
@@ -78,15 +78,24 @@ bool DesktopShell::open(const QUrl& item)
     return false;
 }
 
-QString notOpenedText(const QUrl& item)
+QString notOpenedText(const QUrl& item, int openerStatus)
 {
+    // xdg-open's status 3: it found no program at all; any other failure is the chosen program's.
+    const bool noProgram = openerStatus == 3;
     if (item.isLocalFile()) {
         const QFileInfo file(item.toLocalFile());
-        return QStringLiteral("No program on this computer could open the file \"%1\" in the folder \"%2\".")
+        return (noProgram
+                ? QStringLiteral("No program on this computer could open the file \"%1\" in the folder \"%2\".")
+                : QStringLiteral("The program this computer chose for the file \"%1\" in the folder \"%2\" "
+                                 "reported a failure."))
             .arg(file.fileName(), QDir::toNativeSeparators(file.path()));
     }
     if (item.scheme() == QLatin1String("mailto"))
-        return QStringLiteral("No email program on this computer could open the mail to \"%1\".")
+        return (noProgram ? QStringLiteral("No email program on this computer could open the mail to \"%1\".")
+                          : QStringLiteral("The email program this computer chose for the mail to \"%1\" reported a "
+                                           "failure."))
             .arg(item.path(QUrl::FullyDecoded));
-    return QStringLiteral("No program on this computer could open the address \"%1\".").arg(item.toDisplayString());
+    return (noProgram ? QStringLiteral("No program on this computer could open the address \"%1\".")
+                      : QStringLiteral("The program this computer chose for the address \"%1\" reported a failure."))
+        .arg(item.toDisplayString());
 }

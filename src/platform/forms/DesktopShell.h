@@ -30,5 +30,5 @@ private:
     QObject openers_;
 };
 
-// What the person is told when the desktop's opener could not open the item.
-QString notOpenedText(const QUrl& item);
+// What the person is told when the desktop's opener ended with the failure status given.
+QString notOpenedText(const QUrl& item, int openerStatus);

@@ -93,7 +93,8 @@ TEST_F(DesktopShellTest, AnOpenerThatFindsNoProgramOrWhoseProgramFailsIsToldWith
             "No program on this computer could open the file \"BoxScore #1.htm\" in the folder \"" + AwkwardFolder
                 + "\"."},
         {4, [](DesktopShell& s) { return s.openUrl("https://www.retrosheet.org/gamelogs/"); },
-            "No program on this computer could open the address \"https://www.retrosheet.org/gamelogs/\"."},
+            "The program this computer chose for the address \"https://www.retrosheet.org/gamelogs/\" reported a "
+            "failure."},
         {3, [](DesktopShell& s) { return s.openMail({"ann@example.com"}, "Subject", "Body"); },
             "No email program on this computer could open the mail to \"ann@example.com\"."},
     };
