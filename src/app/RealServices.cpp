@@ -14,7 +14,10 @@ Services realServices()
     services.messages = std::make_unique<QtMessageBoxes>();
     services.files = std::make_unique<QtFileDialogs>();
     services.colors = std::make_unique<QtColorDialogs>();
-    services.shell = std::make_unique<DesktopShell>();
+    services.shell = std::make_unique<DesktopShell>([messages = services.messages.get()](const QString& text) {
+        messages->setDialogColors(DialogScheme::Warning);
+        messages->msgBox(text, MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Tarquel PC Baseball"));
+    });
     services.sound = std::make_unique<SdlSoundOutput>();
     services.waits = std::make_unique<ClockWaits>();
     services.dice = std::make_unique<ClockDice>();

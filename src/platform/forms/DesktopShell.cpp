@@ -4,19 +4,27 @@
 #include "platform/sys/SpreadsheetProgram.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
+
+DesktopShell::DesktopShell(NotOpened notOpened)
+    : notOpened_(std::move(notOpened))
+{
+}
 
 bool DesktopShell::openUrl(const QString& url)
 {
     QUrl address = QUrl::fromUserInput(url);
-    return address.isValid() && QDesktopServices::openUrl(address);
+    return address.isValid() && open(address);
 }
 
 bool DesktopShell::openDocument(const QString& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return open(QUrl::fromLocalFile(path));
 }
 
 bool DesktopShell::openMail(const QStringList& to, const QString& subject, const QString& body)
@@ -30,7 +38,7 @@ bool DesktopShell::openMail(const QStringList& to, const QString& subject, const
     if (!body.isEmpty())
         query.addQueryItem(QStringLiteral("body"), body);
     mail.setQuery(query);
-    return QDesktopServices::openUrl(mail);
+    return open(mail);
 }
 
 bool DesktopShell::openWorkbook(const QString& path)
@@ -41,4 +49,53 @@ bool DesktopShell::openWorkbook(const QString& path)
     if (spreadsheet->kind == SpreadsheetProgram::Kind::DesktopHandler)
         return openDocument(path);
     return QProcess::startDetached(spreadsheet->program, {QStringLiteral("--calc"), path});
+}
+
+// xdg-open answers with its exit status whether it found a program for the item and that program
+// took it; a detached start would only say that xdg-open itself started.
+bool DesktopShell::open(const QUrl& item)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(item);
+    auto* process = new QProcess(&openers_);
+    process->setProgram(opener);
+    process->setArguments({QString::fromLatin1(item.toEncoded())});
+    // The program it starts may outlive this one: it must not write into our pipes.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(
+        process, &QProcess::finished, &openers_, [this, process, item](int exitCode, QProcess::ExitStatus status) {
+            process->deleteLater();
+            if (status == QProcess::NormalExit && exitCode != 0 && notOpened_)
+                notOpened_(notOpenedText(item, exitCode));
+        });
+    process->start();
+    if (process->waitForStarted())
+        return true;
+    delete process;
+    return false;
+}
+
+QString notOpenedText(const QUrl& item, int openerStatus)
+{
+    // xdg-open's status 3: it found no program at all; any other failure is the chosen program's.
+    const bool noProgram = openerStatus == 3;
+    if (item.isLocalFile()) {
+        const QFileInfo file(item.toLocalFile());
+        return (noProgram
+                ? QStringLiteral("No program on this computer could open the file \"%1\" in the folder \"%2\".")
+                : QStringLiteral("The program this computer chose for the file \"%1\" in the folder \"%2\" "
+                                 "reported a failure."))
+            .arg(file.fileName(), QDir::toNativeSeparators(file.path()));
+    }
+    if (item.scheme() == QLatin1String("mailto"))
+        return (noProgram ? QStringLiteral("No email program on this computer could open the mail to \"%1\".")
+                          : QStringLiteral("The email program this computer chose for the mail to \"%1\" reported a "
+                                           "failure."))
+            .arg(item.path(QUrl::FullyDecoded));
+    return (noProgram ? QStringLiteral("No program on this computer could open the address \"%1\".")
+                      : QStringLiteral("The program this computer chose for the address \"%1\" reported a failure."))
+        .arg(item.toDisplayString());
 }
