@@ -11,12 +11,18 @@
 #include "platform/forms/GridView.h"
 #include "support/WindowChecks.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTabBar>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +70,30 @@ protected:
 
 Imported1985Season* SmallScreenTeamWindows::season_ = nullptr;
 
+// GNOME's metrics where they outgrow Fusion's: tabs 36 pixels high, and captions set 26 pixels in
+// past the radio and check indicators.
+class LargerMetricsStyle : public QProxyStyle {
+public:
+    LargerMetricsStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion")))
+    {
+    }
+    QSize sizeFromContents(
+        ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
+    {
+        QSize asked = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_TabBarTab)
+            asked.setHeight(std::max(asked.height(), 36));
+        return asked;
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_IndicatorWidth)
+            return 20;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 } // namespace
 
 TEST_F(SmallScreenTeamWindows, EveryViewOfTheTeamScreenReadsWhole)
@@ -103,6 +133,31 @@ TEST_F(SmallScreenTeamWindows, EveryViewOfTheLineupEditorReadsWhole)
         }
         delete screen.data();
     }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Under a style with taller tabs and larger indicators than the design's, the tabs take their
+// height above the roster grid, and the lineup kinds their captions beside the indicators.
+TEST_F(SmallScreenTeamWindows, TheTeamScreensTabsAndLineupKindsReadWholeUnderLargerMetrics)
+{
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
+    QApplication::setStyle(new LargerMetricsStyle);
+    program().roster.CurrentTeamIdx = teamIdx("BAL");
+    QPointer<frmTeam> screen = new frmTeam(program());
+    screen->show();
+    QStringList problems;
+    for (int tab = 0; tab < screen->tabRoster->count(); ++tab) {
+        screen->tabRoster->setCurrentIndex(tab);
+        collect(*screen, screen->tabRoster->tabText(tab), problems);
+        for (auto* grid : screen->findChildren<GridView*>())
+            if (grid->isVisible() && grid->geometry().intersects(screen->tabRoster->geometry()))
+                problems << screen->tabRoster->tabText(tab) + ": " + grid->objectName() + " under the tabs";
+    }
+    TeamLineupPanel& editor = screen->lineupEditor();
+    editor.optRelievers->click();
+    collect(*screen, QStringLiteral("Relievers"), problems);
+    delete screen.data();
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
