@@ -5,6 +5,7 @@
 #include "app/ScreenScaleRounding.h"
 #include "app/TarquelApplication.h"
 #include "app/frmMain.h"
+#include "platform/forms/BackgroundWindowTexts.h"
 #include "platform/forms/Fonts.h"
 #include "platform/sys/FileSizeLimitSignal.h"
 #include "platform/sys/StandardStreams.h"
@@ -25,6 +26,7 @@ int runProgram(int argc, char** argv, const std::function<void(Program&, frmMain
     }
     keepScreenScalesUnrounded();
     TarquelApplication application(argc, argv);
+    new BackgroundWindowTexts(application);
     // Qt takes the C library's locale from the environment; numbers that libraries write with
     // printf and read with strtod must keep a decimal point whatever the user's language.
     std::setlocale(LC_NUMERIC, "C");

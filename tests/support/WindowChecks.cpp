@@ -378,6 +378,8 @@ void gridProblems(const QTableView& grid, QStringList& problems)
     option.initFrom(&grid);
     option.font = grid.font();
     option.fontMetrics = QFontMetrics(option.font);
+    // Measured in the style the grid draws its cells in.
+    option.widget = &grid;
     for (int row = 0; row < model->rowCount(); ++row) {
         if (grid.isRowHidden(row) || grid.rowHeight(row) == 0)
             continue;

@@ -39,6 +39,8 @@
 #include <QScreen>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace {
 
 // The window at its design size, in twips: the design's 15660 less its frame, so that it fits a
@@ -189,6 +191,8 @@ void frmGameLineups::layOut()
     tabRoster->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
     tabRoster->setUsesScrollButtons(false);
     place(tabRoster, RosterLeft, 420, 9000, 450);
+    // A style with taller tabs than the design's (GNOME's) gets their height; the grid goes below them.
+    tabRoster->resize(tabRoster->width(), std::max(tabRoster->height(), tabRoster->sizeHint().height()));
     for (GridView* view : {grdPlayers, grdProb, grdResults})
         place(view, RosterLeft, 900, DesignWidth - RosterLeft - 120, 4695);
     grdProb->hide();

@@ -11,12 +11,18 @@
 #include "platform/forms/GridView.h"
 #include "support/WindowChecks.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTabBar>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +70,23 @@ protected:
 
 Imported1985Season* SmallScreenTeamWindows::season_ = nullptr;
 
+// GNOME's tabs: 36 pixels high, where the design leaves them 30.
+class TallTabsStyle : public QProxyStyle {
+public:
+    TallTabsStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion")))
+    {
+    }
+    QSize sizeFromContents(
+        ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
+    {
+        QSize asked = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_TabBarTab)
+            asked.setHeight(std::max(asked.height(), 36));
+        return asked;
+    }
+};
+
 } // namespace
 
 TEST_F(SmallScreenTeamWindows, EveryViewOfTheTeamScreenReadsWhole)
@@ -103,6 +126,28 @@ TEST_F(SmallScreenTeamWindows, EveryViewOfTheLineupEditorReadsWhole)
         }
         delete screen.data();
     }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Under a style with taller tabs than the design's, the tabs take their height and the roster grid
+// stands below them.
+TEST_F(SmallScreenTeamWindows, TheTeamScreensTabsReadWholeAboveTheRosterUnderTallerTabs)
+{
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
+    QApplication::setStyle(new TallTabsStyle);
+    program().roster.CurrentTeamIdx = teamIdx("BAL");
+    QPointer<frmTeam> screen = new frmTeam(program());
+    screen->show();
+    QStringList problems;
+    for (int tab = 0; tab < screen->tabRoster->count(); ++tab) {
+        screen->tabRoster->setCurrentIndex(tab);
+        collect(*screen, screen->tabRoster->tabText(tab), problems);
+        for (auto* grid : screen->findChildren<GridView*>())
+            if (grid->isVisible() && grid->geometry().intersects(screen->tabRoster->geometry()))
+                problems << screen->tabRoster->tabText(tab) + ": " + grid->objectName() + " under the tabs";
+    }
+    delete screen.data();
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,8 +1,11 @@
 // The grid on screen: sizes in pixels, the row under the mouse, presses.
 #include "platform/forms/GridView.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/GridFrameStyle.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -264,4 +267,61 @@ TEST(GridView, AGridSizedToItsCellsShowsThemAllUnderEveryStyle)
             QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent))
             << name;
     }
+}
+
+namespace {
+
+// GNOME's style asks six pixels more across and down for a cell than the room it draws the cell's
+// text in.
+class PaddedCellsStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QSize sizeFromContents(
+        ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
+    {
+        const QSize asked = QProxyStyle::sizeFromContents(type, option, size, widget);
+        return type == CT_ItemViewItem ? asked + QSize(6, 6) : asked;
+    }
+};
+
+} // namespace
+
+// Columns fitted to their texts, and rows to their wrapped texts, take what the style draws the
+// texts in: under a style that asks more, the standings' columns grew past their room and hid the
+// last ones under a scroll bar, and the box score's grids lost their last line under one.
+TEST(GridView, CellsFitTheRoomTheStyleDrawsTheirTextsIn)
+{
+    QWidget window;
+    window.resize(600, 300);
+    const QStringList names{QStringLiteral("Los Angeles Dodgers"), QStringLiteral("(HR)")};
+    const auto fitted = [&](GridView& view, bool wrap) {
+        view.grid().setCols(2);
+        view.grid().setRows(2);
+        for (int col = 0; col < 2; ++col) {
+            view.grid().setColWidth(col, 150);
+            view.grid().setText(1, col, names[col]);
+        }
+        view.setWordWrap(wrap);
+        view.setColumnFit(GridView::ColumnFit::Text);
+        view.resize(view.wholeSize());
+    };
+    auto* plain = new GridView(&window);
+    fitted(*plain, false);
+    auto* padded = new GridView(&window);
+    padded->setStyle(gridStyleOver(new PaddedCellsStyle(QStyleFactory::create(QStringLiteral("fusion")))));
+    fitted(*padded, false);
+    padded->move(0, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int col = 0; col < 2; ++col) {
+        EXPECT_EQ(padded->columnWidth(col), plain->columnWidth(col)) << qPrintable(names[col]);
+        EXPECT_GE(drawnTextWidth(*padded, padded->model()->index(1, col)),
+            QFontMetrics(padded->font()).horizontalAdvance(names[col]) - 2)
+            << qPrintable(names[col]) << " drawn whole";
+    }
+    EXPECT_EQ(padded->width(), plain->width());
+
+    fitted(*plain, true);
+    fitted(*padded, true);
+    EXPECT_EQ(padded->rowHeight(1), plain->rowHeight(1)) << "a wrapped row";
 }

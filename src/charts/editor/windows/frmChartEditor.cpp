@@ -10,6 +10,7 @@
 #include "league/seasons/windows/frmCreateSeason.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/BoxCaptionRoom.h"
 #include "platform/forms/ChartPaletteView.h"
 #include "platform/forms/ChartStripView.h"
 #include "platform/forms/Colors.h"
@@ -257,6 +258,8 @@ void frmChartEditor::layOut()
     optIRating->setGeometry(twipsRect(120, 300, 1140, 400));
     optORating->setGeometry(twipsRect(1260, 300, 1140, 400));
     optNone->setGeometry(twipsRect(2400, 300, 1100, 400));
+    widenBoxesToCaptions(*framPitcherType);
+    widenBoxesToCaptions(*framCatcher);
     for (size_t slot = 0; slot < 8; ++slot) {
         const int left = Left + int(slot % 4) * 3060;
         const int top = 5850 + int(slot / 4) * 540;

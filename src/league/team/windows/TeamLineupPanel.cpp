@@ -9,6 +9,7 @@
 #include "league/team/windows/frmTeam.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/BaseballPicture.h"
+#include "platform/forms/BoxCaptionRoom.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
@@ -163,6 +164,8 @@ void TeamLineupPanel::layOut()
     place(chkViewDetails, 120, 7900, 2640, 375);
     place(chkCopyLineup, 120, 8340, 2640, 375);
     place(chkScheduleLineup, 120, 8760, 2640, 375);
+    widenBoxesToCaptions(*fraLineupType);
+    widenBoxesToCaptions(*fraVersus);
 
     txtLineupName->setMaxLength(LineupEditor::MaxNameLength);
     keepOneLine(*txtLineupName);

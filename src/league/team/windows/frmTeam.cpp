@@ -137,6 +137,8 @@ void frmTeam::layOut()
     for (GridView* view : {grdPlayers, grdProb, grdResults})
         view->setFont(windowsFont(QStringLiteral("Arial"), 8.25));
     place(tabRoster, 2850, 600, 9000, 450);
+    // A style with taller tabs than the design's (GNOME's) gets their height; the grid goes below them.
+    tabRoster->resize(tabRoster->width(), std::max(tabRoster->height(), tabRoster->sizeHint().height()));
     for (GridView* view : {grdPlayers, grdProb, grdResults})
         place(view, TeamRosterLeft, 1080, DesignWidth - TeamRosterLeft - 120, 4695);
     grdProb->hide();
