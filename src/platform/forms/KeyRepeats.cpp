@@ -28,6 +28,16 @@ bool isModifier(int key)
     }
 }
 
+// Whether a repeat comes from the key last put down. The keyboard's own key is compared where the
+// platform names it: Shift or AltGr put down while a key is held changes what it types ("1" to
+// "!", "&" to "1" on a French keyboard, "q" to "@" on a German one), not which key repeats.
+bool fromHeldKey(const QKeyEvent& repeat, quint32 heldScanCode, int heldKey)
+{
+    if (heldScanCode != 0)
+        return repeat.nativeScanCode() == heldScanCode;
+    return repeat.key() == heldKey;
+}
+
 class RepeatsStayInTheirWindow : public QObject {
 public:
     using QObject::QObject;
@@ -48,9 +58,10 @@ protected:
         if (!key->isAutoRepeat()) {
             pressedIn_ = window;
             key_ = key->key();
+            scanCode_ = key->nativeScanCode();
             return false;
         }
-        if (pressedIn_ == window && key_ == key->key())
+        if (pressedIn_ == window && fromHeldKey(*key, scanCode_, key_))
             return false;
         // Taken here: an override taken keeps the key from the shortcuts, and the press is dropped.
         event->accept();
@@ -60,6 +71,7 @@ protected:
 private:
     QPointer<QWidget> pressedIn_;
     int key_ = 0;
+    quint32 scanCode_ = 0;
 };
 
 } // namespace

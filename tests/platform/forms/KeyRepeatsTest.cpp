@@ -109,3 +109,52 @@ TEST(KeyRepeats, AModifierPutDownDuringAHeldKeyLetsItRepeatOn)
     EXPECT_EQ(field.cursorPosition(), 7);
     EXPECT_EQ(field.selectedText(), QStringLiteral("xxx"));
 }
+
+// Shift or AltGr put down while a key is held changes what the key types, and its repeats go on
+// typing that: on a French keyboard "&" becomes "1", on a German one "q" becomes "@".
+TEST(KeyRepeats, AHeldKeyRepeatsOnInWhatAModifierPutDownMakesIt)
+{
+    struct Press {
+        Qt::Key key;
+        const char* text;
+    };
+    const struct {
+        const char* name;
+        quint32 scanCode;
+        Press before;
+        Qt::Key modifier;
+        quint32 modifierScanCode;
+        Qt::KeyboardModifiers modifiers;
+        Press after;
+        const char* typed;
+    } cases[] = {
+        {"Shift on a French digit key", 10, {Qt::Key_Ampersand, "&"}, Qt::Key_Shift, 50, Qt::ShiftModifier,
+            {Qt::Key_1, "1"}, "&&&111"},
+        {"AltGr on a German Q", 24, {Qt::Key_Q, "q"}, Qt::Key_AltGr, 92, Qt::GroupSwitchModifier, {Qt::Key_At, "@"},
+            "qqq@@@"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit field;
+        field.show();
+        field.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+        const auto send
+            = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode, const QString& text, bool repeat) {
+                  QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text, repeat);
+                  QApplication::sendEvent(&field, &press);
+                  QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, text, repeat);
+                  QApplication::sendEvent(&field, &release);
+              };
+        const QString before = QString::fromLatin1(c.before.text);
+        const QString after = QString::fromLatin1(c.after.text);
+        send(c.before.key, Qt::NoModifier, c.scanCode, before, false);
+        for (int repeat = 0; repeat < 2; ++repeat)
+            send(c.before.key, Qt::NoModifier, c.scanCode, before, true);
+        QKeyEvent modifierDown(QEvent::KeyPress, c.modifier, c.modifiers, c.modifierScanCode, 0, 0, QString());
+        QApplication::sendEvent(&field, &modifierDown);
+        for (int repeat = 0; repeat < 3; ++repeat)
+            send(c.after.key, c.modifiers, c.scanCode, after, true);
+        EXPECT_EQ(field.text(), QString::fromLatin1(c.typed));
+    }
+}
