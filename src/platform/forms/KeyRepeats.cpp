@@ -2,6 +2,7 @@
 #include "platform/forms/KeyRepeats.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -45,20 +46,29 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A shortcut (Enter on a default button, an access key) is tried on its override first.
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-            return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget)
+            return false;
+        if (event->type() == QEvent::InputMethod) {
+            // A key the input method took (the letter after a dead key) reaches the box only as
+            // the text it made: it is the key last put down there, whichever key it was.
+            if (!static_cast<QInputMethodEvent*>(event)->commitString().isEmpty())
+                hold(widget->window(), nullptr);
+            return false;
+        }
+        // A shortcut (Enter on a default button, an access key) is tried on its override first.
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (isModifier(key->key()))
             return false;
         QWidget* window = widget->window();
         if (!key->isAutoRepeat()) {
-            pressedIn_ = window;
-            key_ = key->key();
-            scanCode_ = key->nativeScanCode();
+            hold(window, key);
+            return false;
+        }
+        if (pressedIn_ == window && !keyKnown_) {
+            hold(window, key);
             return false;
         }
         if (pressedIn_ == window && fromHeldKey(*key, scanCode_, key_))
@@ -69,7 +79,18 @@ protected:
     }
 
 private:
+    // The key put down in the window; none when the input method took it, and then the first
+    // repeat there tells which.
+    void hold(QWidget* window, const QKeyEvent* key)
+    {
+        pressedIn_ = window;
+        keyKnown_ = key != nullptr;
+        key_ = key ? key->key() : 0;
+        scanCode_ = key ? key->nativeScanCode() : 0;
+    }
+
     QPointer<QWidget> pressedIn_;
+    bool keyKnown_ = true;
     int key_ = 0;
     quint32 scanCode_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/forms/QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -157,4 +158,34 @@ TEST(KeyRepeats, AHeldKeyRepeatsOnInWhatAModifierPutDownMakesIt)
             send(c.after.key, c.modifiers, c.scanCode, after, true);
         EXPECT_EQ(field.text(), QString::fromLatin1(c.typed));
     }
+}
+
+// The letter after a dead key reaches the box as the input method's text, not as a press; held,
+// its repeats type on there ("René" then "eee"), and reach no other window.
+TEST(KeyRepeats, AKeyTheInputMethodTookRepeatsInItsWindowOnly)
+{
+    const auto repeatE = [](QWidget& target) {
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QTest::simulateEvent(&target, true, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"), true);
+            QTest::simulateEvent(&target, false, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"), true);
+        }
+    };
+    QLineEdit field;
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+    QTest::keyClicks(&field, QStringLiteral("Ren"));
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\u00e9"));
+    QApplication::sendEvent(&field, &composed);
+    repeatE(field);
+    EXPECT_EQ(field.text(), QStringLiteral("Ren\u00e9eee"));
+
+    QApplication::sendEvent(&field, &composed);
+    QLineEdit other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    repeatE(other);
+    EXPECT_EQ(other.text(), QString());
 }

@@ -44,4 +44,3 @@ TEST(KeypadPoint, TheKeypadsDecimalKeyTypesAPointAndTheMainCommaStays)
         EXPECT_EQ(box.text(), QString::fromLatin1(c.typed));
     }
 }
-
