@@ -1,12 +1,13 @@
 // Number boxes that read a decimal point, typed on the keypad.
 #include "platform/forms/KeypadPoint.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
 
+// Typed in place of the comma, as the box types any character: over the selection, within its
+// length. The press itself goes no further, so no other watcher takes it for a second key.
 class KeypadCommaAsPoint : public QObject {
 public:
     using QObject::QObject;
@@ -17,11 +18,11 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!(key->modifiers() & Qt::KeypadModifier) || key->text() != QLatin1String(","))
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box || !(key->modifiers() & Qt::KeypadModifier) || key->text() != QLatin1String(","))
             return false;
-        QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key->modifiers(), key->nativeScanCode(),
-            key->nativeVirtualKey(), key->nativeModifiers(), QStringLiteral("."), key->isAutoRepeat(), key->count());
-        QCoreApplication::sendEvent(watched, &point);
+        if (!box->isReadOnly())
+            box->insert(QStringLiteral("."));
         return true;
     }
 };

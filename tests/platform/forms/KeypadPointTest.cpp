@@ -4,17 +4,18 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // A key as the keyboard sends it: its key, the modifiers and the text the layout gives it.
-void press(QLineEdit& box, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+void press(QLineEdit& box, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text, bool repeat = false)
 {
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text, repeat);
     QApplication::sendEvent(&box, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text, repeat);
     QApplication::sendEvent(&box, &up);
 }
 
@@ -43,4 +44,17 @@ TEST(KeypadPoint, TheKeypadsDecimalKeyTypesAPointAndTheMainCommaStays)
         press(box, Qt::Key_5, Qt::KeypadModifier, QStringLiteral("5"));
         EXPECT_EQ(box.text(), QString::fromLatin1(c.typed));
     }
+}
+
+// Held, the key types a point at each repeat, as a held key types its character.
+TEST(KeypadPoint, HeldTheKeypadsDecimalKeyRepeatsItsPoint)
+{
+    QLineEdit box;
+    typeKeypadDecimalAsPoint(box);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    for (const bool repeat : {false, true, true})
+        press(box, Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(","), repeat);
+    EXPECT_EQ(box.text(), QStringLiteral("..."));
 }
