@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -402,6 +403,11 @@ TEST_F(InternetWindows, TheHostsAddressIsCheckedBeforeAnythingIsCalled)
         EXPECT_TRUE(join->chkJoin->isEnabled());
         EXPECT_TRUE(join->lblProgress->isHidden());
     }
+    // Typed on a German keypad, whose decimal key gives a comma.
+    join->txtIPAddress->clear();
+    for (const char c : {'1', '9', '2', ',', '1', '6', '8', ',', '1', ',', '2'})
+        QTest::keyClick(join->txtIPAddress, c == ',' ? Qt::Key_Comma : Qt::Key(c), Qt::KeypadModifier);
+    EXPECT_EQ(join->txtIPAddress->text(), "192.168.1.2");
     QGuiApplication::clipboard()->setText(QStringLiteral(" 10.0.0.7 "));
     join->chkPasteIPAddr->click();
     EXPECT_EQ(join->txtIPAddress->text(), "10.0.0.7");

@@ -6,6 +6,7 @@
 #include "net/windows/InternetWindowLook.h"
 #include "net/windows/StartupWindowHooks.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/KeypadPoint.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "program/MainMenu.h"
@@ -51,6 +52,7 @@ frmInternetGuest::frmInternetGuest(Program& program, InternetLinks links, QWidge
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
     txtIPAddress->setObjectName(QStringLiteral("txtIPAddress"));
     txtIPAddress->setMaxLength(64);
+    typeKeypadDecimalAsPoint(*txtIPAddress);
     layOut();
     centreOnScreen(*this);
     RemoveCloseMenu(this);

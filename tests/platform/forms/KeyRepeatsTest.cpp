@@ -4,6 +4,7 @@
 #include "platform/forms/QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -108,4 +109,83 @@ TEST(KeyRepeats, AModifierPutDownDuringAHeldKeyLetsItRepeatOn)
         repeatKey(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(field.cursorPosition(), 7);
     EXPECT_EQ(field.selectedText(), QStringLiteral("xxx"));
+}
+
+// Shift or AltGr put down while a key is held changes what the key types, and its repeats go on
+// typing that: on a French keyboard "&" becomes "1", on a German one "q" becomes "@".
+TEST(KeyRepeats, AHeldKeyRepeatsOnInWhatAModifierPutDownMakesIt)
+{
+    struct Press {
+        Qt::Key key;
+        const char* text;
+    };
+    const struct {
+        const char* name;
+        quint32 scanCode;
+        Press before;
+        Qt::Key modifier;
+        quint32 modifierScanCode;
+        Qt::KeyboardModifiers modifiers;
+        Press after;
+        const char* typed;
+    } cases[] = {
+        {"Shift on a French digit key", 10, {Qt::Key_Ampersand, "&"}, Qt::Key_Shift, 50, Qt::ShiftModifier,
+            {Qt::Key_1, "1"}, "&&&111"},
+        {"AltGr on a German Q", 24, {Qt::Key_Q, "q"}, Qt::Key_AltGr, 92, Qt::GroupSwitchModifier, {Qt::Key_At, "@"},
+            "qqq@@@"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit field;
+        field.show();
+        field.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+        const auto send
+            = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode, const QString& text, bool repeat) {
+                  QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text, repeat);
+                  QApplication::sendEvent(&field, &press);
+                  QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, text, repeat);
+                  QApplication::sendEvent(&field, &release);
+              };
+        const QString before = QString::fromLatin1(c.before.text);
+        const QString after = QString::fromLatin1(c.after.text);
+        send(c.before.key, Qt::NoModifier, c.scanCode, before, false);
+        for (int repeat = 0; repeat < 2; ++repeat)
+            send(c.before.key, Qt::NoModifier, c.scanCode, before, true);
+        QKeyEvent modifierDown(QEvent::KeyPress, c.modifier, c.modifiers, c.modifierScanCode, 0, 0, QString());
+        QApplication::sendEvent(&field, &modifierDown);
+        for (int repeat = 0; repeat < 3; ++repeat)
+            send(c.after.key, c.modifiers, c.scanCode, after, true);
+        EXPECT_EQ(field.text(), QString::fromLatin1(c.typed));
+    }
+}
+
+// The letter after a dead key reaches the box as the input method's text, not as a press; held,
+// its repeats type on there ("René" then "eee"), and reach no other window.
+TEST(KeyRepeats, AKeyTheInputMethodTookRepeatsInItsWindowOnly)
+{
+    const auto repeatE = [](QWidget& target) {
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QTest::simulateEvent(&target, true, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"), true);
+            QTest::simulateEvent(&target, false, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"), true);
+        }
+    };
+    QLineEdit field;
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+    QTest::keyClicks(&field, QStringLiteral("Ren"));
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\u00e9"));
+    QApplication::sendEvent(&field, &composed);
+    repeatE(field);
+    EXPECT_EQ(field.text(), QStringLiteral("Ren\u00e9eee"));
+
+    QApplication::sendEvent(&field, &composed);
+    QLineEdit other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    repeatE(other);
+    EXPECT_EQ(other.text(), QString());
 }

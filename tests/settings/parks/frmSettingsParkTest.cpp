@@ -202,6 +202,22 @@ TEST_F(ParkWindowTest, SaveStoresTheBoxesAndTheChart)
     EXPECT_EQ(window->cmbParks->currentData().toInt(), id);
 }
 
+// A factor typed on a German keypad, whose decimal key gives a comma, is saved as typed.
+TEST_F(ParkWindowTest, AFactorTypedOnTheKeypadIsSaved)
+{
+    open();
+    choose("Monster Wall Park");
+    window->txtHRRate->clear();
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_Comma, Qt::Key_0, Qt::Key_5})
+        QTest::keyClick(window->txtHRRate, key, Qt::KeypadModifier);
+    EXPECT_EQ(window->txtHRRate->text(), "1.05");
+    window->cmdSave->click();
+    EXPECT_TRUE(boxes().shown.empty());
+    EXPECT_DOUBLE_EQ(
+        db().scalar("SELECT HRRate FROM ZOLTBallparks WHERE parkID = ?", {parkId("Monster Wall Park")}).toDouble(),
+        1.05);
+}
+
 // Values longer than their boxes take by typing are shown whole, so a save of another change
 // writes them back as stored; typing in such a box cannot make it longer than the stored value.
 TEST_F(ParkWindowTest, StoredValuesLongerThanTheirBoxesAreShownAndSavedWhole)

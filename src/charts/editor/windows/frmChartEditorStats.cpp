@@ -16,6 +16,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/KeypadPoint.h"
 #include "platform/forms/Named.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WaitCursor.h"
@@ -100,6 +101,8 @@ void frmChartEditor::buildStatsPanel()
     lblPitcherOutPercentage
         = caption(QStringLiteral("lblPitcherOutPercentage"), QStringLiteral("Pitcher Out Normalization"), this);
     txtPitcherOut = named(new QLineEdit(PitcherOutText, this), QStringLiteral("txtPitcherOut"));
+    for (QLineEdit* box : {txtPAFactor, txtPitcherOut})
+        typeKeypadDecimalAsPoint(*box);
     lblEra1 = caption(QStringLiteral("lblEra1"), QStringLiteral("ZOLT Year Effects"), this);
     cmbEra1 = named(new QComboBox(this), QStringLiteral("cmbEra1"));
     cmbEra1->setMaxVisibleItems(16);

@@ -11,6 +11,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/KeypadPoint.h"
 #include "platform/forms/OneLineBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
@@ -214,6 +215,8 @@ frmAddPlayer::frmAddPlayer(Program& program, AddPlayerTarget target, BaseballRef
     connect(chkImportPlayer, &QPushButton::clicked, this, &frmAddPlayer::chkImportPlayer_Click);
     for (QLineEdit* edit : {txtPlayerName, txtNameFilter, txtPAFactor, txtPitcherOut})
         edit->installEventFilter(this);
+    for (QLineEdit* edit : {txtPAFactor, txtPitcherOut})
+        typeKeypadDecimalAsPoint(*edit);
 
     setFixedSize(twipsSize(DesignedWidth, AddHeight));
     centreOnScreen(*this);

@@ -7,6 +7,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/KeypadPoint.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
@@ -46,6 +47,13 @@ QLineEdit* textBox(const char* name, int maxLength, QWidget* parent)
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setMaxLength(maxLength);
+    return box;
+}
+
+QLineEdit* factorBox(const char* name, int maxLength, QWidget* parent)
+{
+    QLineEdit* box = textBox(name, maxLength, parent);
+    typeKeypadDecimalAsPoint(*box);
     return box;
 }
 

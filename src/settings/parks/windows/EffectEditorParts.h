@@ -35,6 +35,8 @@ inline constexpr int RightLeft = 3300;
 QLabel* whiteLabel(const char* name, const QString& text, QWidget* parent);
 // A box that takes typing up to `maxLength` characters.
 QLineEdit* textBox(const char* name, int maxLength, QWidget* parent);
+// A box for a factor, whose keypad's decimal key types the point it reads.
+QLineEdit* factorBox(const char* name, int maxLength, QWidget* parent);
 CommandButton* button(const char* name, const char* caption, QWidget* parent);
 
 // The window's fixed size (`height` in twips), background and font, and its title across the top.

@@ -5,6 +5,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/KeypadPoint.h"
 #include "platform/forms/Twips.h"
 #include "program/Program.h"
 #include "transfer/lahman/import/FinishSeason.h"
@@ -87,7 +88,9 @@ QLineEdit* frmLahmanImport5::numberBox(
     const QString& name, const QString& caption, int left, int top, const QString& text)
 {
     label(QStringLiteral("lbl") + name.mid(3), caption, twipsRect(left, top, ColumnWidth, 255), true);
-    return entryBox(name, text, twipsRect(left, top + LineHeight, 1200, 315));
+    QLineEdit* box = entryBox(name, text, twipsRect(left, top + LineHeight, 1200, 315));
+    typeKeypadDecimalAsPoint(*box);
+    return box;
 }
 
 void frmLahmanImport5::buildOptions()
