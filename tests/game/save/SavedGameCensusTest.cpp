@@ -7,6 +7,9 @@
 
 TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
 {
+    // The sizes are those of a 64-bit build; a 32-bit build's pointers and lists are smaller.
+    if (sizeof(void*) != 8)
+        GTEST_SKIP() << "the census counts a 64-bit build's sizes";
     const struct {
         const char* name;
         std::size_t size;

@@ -1,6 +1,7 @@
 // Telling why a database asked for writing was opened for reading alone.
 #include "platform/db/WriteOpenRefusal.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -60,4 +61,26 @@ TEST(WriteOpenRefusal, AskingWhetherAReadOnlyFileCanBeWrittenKeepsTheLocksItsCon
     sqlite3_finalize(reading);
     sqlite3_close(reader);
     EXPECT_FALSE(sharedLockHeld(path));
+}
+
+TEST(WriteOpenRefusal, AFilePastTwoGigabytesIsOpenedForWritingAsAnyOther)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("Season.mdb"));
+    const QByteArray path = name.toUtf8();
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path.constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "CREATE TABLE t (x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+    // Sparse: the disk gives the 3 GB no room.
+    ASSERT_TRUE(QFile::resize(name, qint64(3) << 30));
+
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    for (int asked = 0; asked < 2; ++asked) {
+        const std::optional<QString> why = writeOpenRefusal(reader);
+        ASSERT_TRUE(why.has_value());
+        EXPECT_EQ(why->toStdString(), "") << "the file itself can be written";
+    }
+    sqlite3_close(reader);
 }
