@@ -220,6 +220,31 @@ TEST_F(StatsPanelWindow, ANegativeCountIsRefusedByNameAndTheTypingStays)
     }
 }
 
+// Innings, fielding rates and a part of a season typed on a German keypad, whose decimal key gives
+// a comma: the panel reads only a point.
+TEST_F(StatsPanelWindow, DecimalsTypedOnTheKeypadAreReadAndSaved)
+{
+    const auto typeOnKeypad = [](QLineEdit* edit, const char* keys) {
+        edit->clear();
+        for (const char* key = keys; *key; ++key)
+            QTest::keyClick(edit, *key == ',' ? Qt::Key_Comma : Qt::Key(*key), Qt::KeypadModifier);
+    };
+    openTeam();
+    choosePlayer("Mike Flanagan");
+    typeOnKeypad(box(1), "86,1");
+    window->chkSave->click();
+    EXPECT_TRUE(messages().empty()) << messages().back().text.toStdString();
+    EXPECT_EQ(lahman("LahmanPitching", "flanami01").field("IPOuts").toLong(), 259);
+
+    choosePlayer("Cal Ripken");
+    typeOnKeypad(box(24), "280,5");
+    typeOnKeypad(control<QLineEdit>("txtNbrSeasons"), "0,5");
+    EXPECT_EQ(control<QLineEdit>("txtNbrSeasons")->text(), QStringLiteral("0.5"));
+    window->chkSave->click();
+    EXPECT_TRUE(messages().empty()) << messages().back().text.toStdString();
+    EXPECT_DOUBLE_EQ(lahman("LahmanFielding", "ripkeca01").field("PO").toDouble(), 280.5);
+}
+
 TEST_F(StatsPanelWindow, ALineTypedForAPlayerWithoutStatisticsIsKeptUnderAMadeUpID)
 {
     openTeam();

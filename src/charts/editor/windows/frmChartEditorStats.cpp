@@ -101,7 +101,9 @@ void frmChartEditor::buildStatsPanel()
     lblPitcherOutPercentage
         = caption(QStringLiteral("lblPitcherOutPercentage"), QStringLiteral("Pitcher Out Normalization"), this);
     txtPitcherOut = named(new QLineEdit(PitcherOutText, this), QStringLiteral("txtPitcherOut"));
-    for (QLineEdit* box : {txtPAFactor, txtPitcherOut})
+    for (QLineEdit* box : txtStat)
+        typeKeypadDecimalAsPoint(*box);
+    for (QLineEdit* box : {txtER, txtNbrSeasons, txtPAFactor, txtPitcherOut})
         typeKeypadDecimalAsPoint(*box);
     lblEra1 = caption(QStringLiteral("lblEra1"), QStringLiteral("ZOLT Year Effects"), this);
     cmbEra1 = named(new QComboBox(this), QStringLiteral("cmbEra1"));
