@@ -156,10 +156,10 @@ TEST(TcpTransport, BothEndsGiveUpAConnectionSilentForTwoMinutes)
 
 TEST(TcpTransport, AConnectionQuietThroughALongDecisionIsProbedBeforeAHomeRouterForgetsIt)
 {
-    // A router that forgets a connection after a minute without a packet dropped both channels of
-    // a game whose person thought about a pitching change, and the side channel of any game
-    // without chat: probes only after 60 s came too late. The first probe and the one after it,
-    // should it be lost, both go within the minute.
+    // A router that forgets a connection after a minute without a packet dropped the side channel
+    // of a game without chat a minute in, and so any channel quiet through a long decision:
+    // probes only after 60 s came too late. The first probe and the one after it, should it be
+    // lost, both go within the minute.
     TcpPair pair;
     ASSERT_TRUE(pair.accepted);
     for (const TcpTransport* end : {pair.caller.get(), pair.accepted.get()}) {
