@@ -153,6 +153,24 @@ TEST(TcpTransport, BothEndsGiveUpAConnectionSilentForTwoMinutes)
         EXPECT_EQ(option(*end, IPPROTO_TCP, TCP_USER_TIMEOUT), 120 * 1000);
     }
 }
+
+TEST(TcpTransport, AConnectionQuietThroughALongDecisionIsProbedBeforeAHomeRouterForgetsIt)
+{
+    // A router that forgets a connection after a minute without a packet dropped the side channel
+    // of a game without chat a minute in, and so any channel quiet through a long decision:
+    // probes only after 60 s came too late. The first probe and the one after it, should it be
+    // lost, both go within the minute.
+    TcpPair pair;
+    ASSERT_TRUE(pair.accepted);
+    for (const TcpTransport* end : {pair.caller.get(), pair.accepted.get()}) {
+        int idle = -1;
+        int interval = -1;
+        socklen_t size = sizeof idle;
+        ASSERT_EQ(::getsockopt(int(end->descriptor()), IPPROTO_TCP, TCP_KEEPIDLE, &idle, &size), 0);
+        ASSERT_EQ(::getsockopt(int(end->descriptor()), IPPROTO_TCP, TCP_KEEPINTVL, &interval, &size), 0);
+        EXPECT_LE(idle + interval, 45) << idle << " " << interval;
+    }
+}
 #endif
 
 namespace {

@@ -28,10 +28,12 @@ public:
     // the other end waits in the kernel, not in this program's memory.
     static constexpr qint64 kReadBufferBytes = 64 * 1024;
     static constexpr qint64 kReadPieceBytes = 64 * 1024;
-    // Silence before the first keep-alive probe, between probes, and the probes unanswered.
-    static constexpr int kKeepAliveIdleSeconds = 60;
+    // Silence before the first keep-alive probe, between probes, and the probes unanswered. A
+    // home router may forget a connection after a minute without a packet, and one lost probe
+    // must not let that happen: the first two go well within it.
+    static constexpr int kKeepAliveIdleSeconds = 20;
     static constexpr int kKeepAliveIntervalSeconds = 10;
-    static constexpr int kKeepAliveProbes = 6;
+    static constexpr int kKeepAliveProbes = 10;
     static constexpr int kSilenceSeconds = kKeepAliveIdleSeconds + kKeepAliveIntervalSeconds * kKeepAliveProbes;
     // Takes a connected socket (an accepted one).
     explicit TcpTransport(QTcpSocket* socket);
