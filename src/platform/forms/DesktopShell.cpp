@@ -5,14 +5,16 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 
-DesktopShell::DesktopShell(NotOpened notOpened)
+DesktopShell::DesktopShell(NotOpened notOpened, std::chrono::milliseconds answerTime)
     : notOpened_(std::move(notOpened))
+    , answerTime_(answerTime)
 {
 }
 
@@ -65,10 +67,15 @@ bool DesktopShell::open(const QUrl& item)
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(
-        process, &QProcess::finished, &openers_, [this, process, item](int exitCode, QProcess::ExitStatus status) {
+    // A failure to find or start a program comes within a second; a browser xdg-open started
+    // keeps it waiting until the browser ends, maybe hours later.
+    QElapsedTimer handedOn;
+    handedOn.start();
+    QObject::connect(process, &QProcess::finished, &openers_,
+        [this, process, item, handedOn](int exitCode, QProcess::ExitStatus status) {
             process->deleteLater();
-            if (status == QProcess::NormalExit && exitCode != 0 && notOpened_)
+            if (status == QProcess::NormalExit && exitCode != 0 && notOpened_
+                && handedOn.elapsed() <= answerTime_.count())
                 notOpened_(notOpenedText(item, exitCode));
         });
     process->start();

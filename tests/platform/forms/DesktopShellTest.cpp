@@ -12,8 +12,8 @@
 
 namespace {
 
-// A PATH of one temporary folder holding an xdg-open that writes its arguments beside itself and
-// exits with the status given.
+// A PATH of one temporary folder holding an xdg-open that, after the seconds given, writes its
+// arguments beside itself and exits with the status given.
 struct DesktopShellTest : ::testing::Test {
     QTemporaryDir bin;
     QByteArray savedPath = qgetenv("PATH");
@@ -22,14 +22,15 @@ struct DesktopShellTest : ::testing::Test {
 
     void TearDown() override { qputenv("PATH", savedPath); }
 
-    void opener(int exitStatus)
+    void opener(int exitStatus, int delaySeconds = 0)
     {
         qputenv("PATH", bin.path().toUtf8() + ":/usr/bin:/bin");
         QFile::remove(bin.filePath("handed"));
         QFile file(bin.filePath("xdg-open"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nprintf '%s' \"$*\" > \"${0%/*}/handed.part\"\nmv \"${0%/*}/handed.part\" "
-                   "\"${0%/*}/handed\"\nexit "
+        file.write("#!/bin/sh\nsleep " + QByteArray::number(delaySeconds)
+            + "\nprintf '%s' \"$*\" > \"${0%/*}/handed.part\"\nmv \"${0%/*}/handed.part\" "
+              "\"${0%/*}/handed\"\nexit "
             + QByteArray::number(exitStatus) + "\n");
         file.close();
         file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser);
@@ -111,4 +112,14 @@ TEST_F(DesktopShellTest, AnOpenerThatFindsNoProgramOrWhoseProgramFailsIsToldWith
             QTest::qWait(20);
         EXPECT_EQ(told, QStringList{c.text});
     }
+}
+
+TEST_F(DesktopShellTest, AFailureLongAfterTheHandOffIsNotTold)
+{
+    // A browser xdg-open started and waited on, ending with a failure once the page was long shown.
+    DesktopShell late{[this](const QString& text) { told << text; }, std::chrono::milliseconds(300)};
+    opener(4, 2);
+    ASSERT_TRUE(late.openDocument(AwkwardFolder + "/BoxScore #1.htm"));
+    handed();
+    EXPECT_TRUE(told.isEmpty());
 }
