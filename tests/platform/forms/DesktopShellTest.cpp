@@ -93,9 +93,10 @@ TEST_F(DesktopShellTest, AnOpenerThatFindsNoProgramOrWhoseProgramFailsIsToldWith
         {3, [](DesktopShell& s) { return s.openDocument(AwkwardFolder + "/BoxScore #1.htm"); },
             "No program on this computer could open the file \"BoxScore #1.htm\" in the folder \"" + AwkwardFolder
                 + "\"."},
+        // Where gio or kde-open stands in, finding no program comes as a failure too.
         {4, [](DesktopShell& s) { return s.openUrl("https://www.retrosheet.org/gamelogs/"); },
-            "The program this computer chose for the address \"https://www.retrosheet.org/gamelogs/\" reported a "
-            "failure."},
+            "The address \"https://www.retrosheet.org/gamelogs/\" could not be opened: this computer found no "
+            "program for it, or the program it chose reported a failure."},
         {3, [](DesktopShell& s) { return s.openMail({"ann@example.com"}, "Subject", "Body"); },
             "No email program on this computer could open the mail to \"ann@example.com\"."},
     };
