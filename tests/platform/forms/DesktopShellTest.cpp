@@ -49,6 +49,15 @@ struct DesktopShellTest : ::testing::Test {
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return QString::fromUtf8(file.readAll());
     }
+
+    // The opener's answer comes after the open call returned.
+    void waitUntilTold()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (told.isEmpty() && clock.elapsed() < 10000)
+            QTest::qWait(20);
+    }
 };
 
 const QString AwkwardFolder = QStringLiteral("/tmp/Data #1 100% a&b ?'q' \"dq\" été/Game Results");
@@ -107,10 +116,7 @@ TEST_F(DesktopShellTest, AnOpenerThatFindsNoProgramOrWhoseProgramFailsIsToldWith
         // The opener has only started when the call returns: the answer comes after it.
         EXPECT_TRUE(c.open(shell));
         handed();
-        QElapsedTimer clock;
-        clock.start();
-        while (told.isEmpty() && clock.elapsed() < 10000)
-            QTest::qWait(20);
+        waitUntilTold();
         EXPECT_EQ(told, QStringList{c.text});
     }
 }
@@ -122,5 +128,11 @@ TEST_F(DesktopShellTest, AFailureLongAfterTheHandOffIsNotTold)
     opener(4, 2);
     ASSERT_TRUE(late.openDocument(AwkwardFolder + "/BoxScore #1.htm"));
     handed();
-    EXPECT_TRUE(told.isEmpty());
+    // A prompt answer after it is told, and by then the late one would have been.
+    opener(3);
+    ASSERT_TRUE(late.openDocument(AwkwardFolder + "/BoxScore #2.htm"));
+    handed();
+    waitUntilTold();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains("BoxScore #2.htm"));
 }
