@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <unistd.h>
+
 DesktopShell::DesktopShell(NotOpened notOpened, std::chrono::milliseconds answerTime)
     : notOpened_(std::move(notOpened))
     , answerTime_(answerTime)
@@ -67,6 +69,9 @@ bool DesktopShell::open(const QUrl& item)
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
+    // A session of its own, as a detached start gave it: closing or interrupting the terminal this
+    // program runs from must not end the browser or mail program it starts.
+    process->setChildProcessModifier([] { ::setsid(); });
     // A failure to find or start a program comes within a second; a browser xdg-open started
     // keeps it waiting until the browser ends, maybe hours later.
     QElapsedTimer handedOn;

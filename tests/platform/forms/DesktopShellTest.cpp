@@ -13,7 +13,7 @@
 namespace {
 
 // A PATH of one temporary folder holding an xdg-open that, after the seconds given, writes its
-// arguments beside itself and exits with the status given.
+// arguments and its process and session ids beside itself and exits with the status given.
 struct DesktopShellTest : ::testing::Test {
     QTemporaryDir bin;
     QByteArray savedPath = qgetenv("PATH");
@@ -29,6 +29,7 @@ struct DesktopShellTest : ::testing::Test {
         QFile file(bin.filePath("xdg-open"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\nsleep " + QByteArray::number(delaySeconds)
+            + "\necho \"$$ $(cut -d' ' -f6 /proc/$$/stat)\" > \"${0%/*}/session\""
             + "\nprintf '%s' \"$*\" > \"${0%/*}/handed.part\"\nmv \"${0%/*}/handed.part\" "
               "\"${0%/*}/handed\"\nexit "
             + QByteArray::number(exitStatus) + "\n");
@@ -75,6 +76,19 @@ TEST_F(DesktopShellTest, EveryOddLetterOfAPathArrivesAtTheSameFile)
     ASSERT_TRUE(shell.openUrl(QUrl::fromLocalFile(path).toString()));
     EXPECT_EQ(QUrl(handed()).toLocalFile(), path);
     EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(DesktopShellTest, TheOpenerLeadsASessionOfItsOwn)
+{
+    // Else a hang-up or Ctrl+C of the terminal this program runs from reaches the browser it starts.
+    opener(0);
+    ASSERT_TRUE(shell.openUrl("https://www.retrosheet.org/"));
+    handed();
+    QFile record(bin.filePath("session"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QStringList ids = QString::fromLatin1(record.readAll()).split(' ');
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_EQ(ids[0].trimmed(), ids[1].trimmed());
 }
 
 TEST_F(DesktopShellTest, TheMailsRecipientsSubjectAndBodyArriveWhole)
