@@ -5,14 +5,18 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 
-DesktopShell::DesktopShell(NotOpened notOpened)
+#include <unistd.h>
+
+DesktopShell::DesktopShell(NotOpened notOpened, std::chrono::milliseconds answerTime)
     : notOpened_(std::move(notOpened))
+    , answerTime_(answerTime)
 {
 }
 
@@ -65,10 +69,18 @@ bool DesktopShell::open(const QUrl& item)
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(
-        process, &QProcess::finished, &openers_, [this, process, item](int exitCode, QProcess::ExitStatus status) {
+    // A session of its own, as a detached start gave it: closing or interrupting the terminal this
+    // program runs from must not end the browser or mail program it starts.
+    process->setChildProcessModifier([] { ::setsid(); });
+    // A failure to find or start a program comes within a second; a browser xdg-open started
+    // keeps it waiting until the browser ends, maybe hours later.
+    QElapsedTimer handedOn;
+    handedOn.start();
+    QObject::connect(process, &QProcess::finished, &openers_,
+        [this, process, item, handedOn](int exitCode, QProcess::ExitStatus status) {
             process->deleteLater();
-            if (status == QProcess::NormalExit && exitCode != 0 && notOpened_)
+            if (status == QProcess::NormalExit && exitCode != 0 && notOpened_
+                && handedOn.elapsed() <= answerTime_.count())
                 notOpened_(notOpenedText(item, exitCode));
         });
     process->start();
@@ -80,22 +92,24 @@ bool DesktopShell::open(const QUrl& item)
 
 QString notOpenedText(const QUrl& item, int openerStatus)
 {
-    // xdg-open's status 3: it found no program at all; any other failure is the chosen program's.
+    // xdg-open's status 3: it found no program at all. Any other failure may be the chosen
+    // program's, or, where the desktop's own opener (gio, kde-open) stands in, that it has none.
     const bool noProgram = openerStatus == 3;
     if (item.isLocalFile()) {
         const QFileInfo file(item.toLocalFile());
         return (noProgram
                 ? QStringLiteral("No program on this computer could open the file \"%1\" in the folder \"%2\".")
-                : QStringLiteral("The program this computer chose for the file \"%1\" in the folder \"%2\" "
-                                 "reported a failure."))
+                : QStringLiteral("The file \"%1\" in the folder \"%2\" could not be opened: this computer found no "
+                                 "program for it, or the program it chose reported a failure."))
             .arg(file.fileName(), QDir::toNativeSeparators(file.path()));
     }
     if (item.scheme() == QLatin1String("mailto"))
         return (noProgram ? QStringLiteral("No email program on this computer could open the mail to \"%1\".")
-                          : QStringLiteral("The email program this computer chose for the mail to \"%1\" reported a "
-                                           "failure."))
+                          : QStringLiteral("The mail to \"%1\" could not be opened: this computer found no email "
+                                           "program, or the one it chose reported a failure."))
             .arg(item.path(QUrl::FullyDecoded));
     return (noProgram ? QStringLiteral("No program on this computer could open the address \"%1\".")
-                      : QStringLiteral("The program this computer chose for the address \"%1\" reported a failure."))
+                      : QStringLiteral("The address \"%1\" could not be opened: this computer found no program for "
+                                       "it, or the program it chose reported a failure."))
         .arg(item.toDisplayString());
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 
 class QUrl;
@@ -15,7 +16,9 @@ public:
     // or the program it chose failed; given what to tell the person.
     using NotOpened = std::function<void(const QString& text)>;
 
-    explicit DesktopShell(NotOpened notOpened = {});
+    // An opener that answers later than answerTime after the hand-off is not told: by then the
+    // item was shown, and the status is that of a program the person has used and left.
+    explicit DesktopShell(NotOpened notOpened = {}, std::chrono::milliseconds answerTime = std::chrono::seconds(10));
 
     bool openUrl(const QString& url) override;
     bool openDocument(const QString& path) override;
@@ -26,6 +29,7 @@ private:
     bool open(const QUrl& item);
 
     NotOpened notOpened_;
+    std::chrono::milliseconds answerTime_;
     // Holds the openers still running; their answers die with it.
     QObject openers_;
 };

@@ -12,8 +12,8 @@
 
 namespace {
 
-// A PATH of one temporary folder holding an xdg-open that writes its arguments beside itself and
-// exits with the status given.
+// A PATH of one temporary folder holding an xdg-open that, after the seconds given, writes its
+// arguments and its process and session ids beside itself and exits with the status given.
 struct DesktopShellTest : ::testing::Test {
     QTemporaryDir bin;
     QByteArray savedPath = qgetenv("PATH");
@@ -22,14 +22,16 @@ struct DesktopShellTest : ::testing::Test {
 
     void TearDown() override { qputenv("PATH", savedPath); }
 
-    void opener(int exitStatus)
+    void opener(int exitStatus, int delaySeconds = 0)
     {
         qputenv("PATH", bin.path().toUtf8() + ":/usr/bin:/bin");
         QFile::remove(bin.filePath("handed"));
         QFile file(bin.filePath("xdg-open"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nprintf '%s' \"$*\" > \"${0%/*}/handed.part\"\nmv \"${0%/*}/handed.part\" "
-                   "\"${0%/*}/handed\"\nexit "
+        file.write("#!/bin/sh\nsleep " + QByteArray::number(delaySeconds)
+            + "\necho \"$$ $(cut -d' ' -f6 /proc/$$/stat)\" > \"${0%/*}/session\""
+            + "\nprintf '%s' \"$*\" > \"${0%/*}/handed.part\"\nmv \"${0%/*}/handed.part\" "
+              "\"${0%/*}/handed\"\nexit "
             + QByteArray::number(exitStatus) + "\n");
         file.close();
         file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser);
@@ -48,6 +50,15 @@ struct DesktopShellTest : ::testing::Test {
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return QString::fromUtf8(file.readAll());
     }
+
+    // The opener's answer comes after the open call returned.
+    void waitUntilTold()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (told.isEmpty() && clock.elapsed() < 10000)
+            QTest::qWait(20);
+    }
 };
 
 const QString AwkwardFolder = QStringLiteral("/tmp/Data #1 100% a&b ?'q' \"dq\" été/Game Results");
@@ -65,6 +76,19 @@ TEST_F(DesktopShellTest, EveryOddLetterOfAPathArrivesAtTheSameFile)
     ASSERT_TRUE(shell.openUrl(QUrl::fromLocalFile(path).toString()));
     EXPECT_EQ(QUrl(handed()).toLocalFile(), path);
     EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(DesktopShellTest, TheOpenerLeadsASessionOfItsOwn)
+{
+    // Else a hang-up or Ctrl+C of the terminal this program runs from reaches the browser it starts.
+    opener(0);
+    ASSERT_TRUE(shell.openUrl("https://www.retrosheet.org/"));
+    handed();
+    QFile record(bin.filePath("session"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QStringList ids = QString::fromLatin1(record.readAll()).split(' ');
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_EQ(ids[0].trimmed(), ids[1].trimmed());
 }
 
 TEST_F(DesktopShellTest, TheMailsRecipientsSubjectAndBodyArriveWhole)
@@ -92,9 +116,10 @@ TEST_F(DesktopShellTest, AnOpenerThatFindsNoProgramOrWhoseProgramFailsIsToldWith
         {3, [](DesktopShell& s) { return s.openDocument(AwkwardFolder + "/BoxScore #1.htm"); },
             "No program on this computer could open the file \"BoxScore #1.htm\" in the folder \"" + AwkwardFolder
                 + "\"."},
+        // Where gio or kde-open stands in, finding no program comes as a failure too.
         {4, [](DesktopShell& s) { return s.openUrl("https://www.retrosheet.org/gamelogs/"); },
-            "The program this computer chose for the address \"https://www.retrosheet.org/gamelogs/\" reported a "
-            "failure."},
+            "The address \"https://www.retrosheet.org/gamelogs/\" could not be opened: this computer found no "
+            "program for it, or the program it chose reported a failure."},
         {3, [](DesktopShell& s) { return s.openMail({"ann@example.com"}, "Subject", "Body"); },
             "No email program on this computer could open the mail to \"ann@example.com\"."},
     };
@@ -105,10 +130,23 @@ TEST_F(DesktopShellTest, AnOpenerThatFindsNoProgramOrWhoseProgramFailsIsToldWith
         // The opener has only started when the call returns: the answer comes after it.
         EXPECT_TRUE(c.open(shell));
         handed();
-        QElapsedTimer clock;
-        clock.start();
-        while (told.isEmpty() && clock.elapsed() < 10000)
-            QTest::qWait(20);
+        waitUntilTold();
         EXPECT_EQ(told, QStringList{c.text});
     }
+}
+
+TEST_F(DesktopShellTest, AFailureLongAfterTheHandOffIsNotTold)
+{
+    // A browser xdg-open started and waited on, ending with a failure once the page was long shown.
+    DesktopShell late{[this](const QString& text) { told << text; }, std::chrono::milliseconds(300)};
+    opener(4, 2);
+    ASSERT_TRUE(late.openDocument(AwkwardFolder + "/BoxScore #1.htm"));
+    handed();
+    // A prompt answer after it is told, and by then the late one would have been.
+    opener(3);
+    ASSERT_TRUE(late.openDocument(AwkwardFolder + "/BoxScore #2.htm"));
+    handed();
+    waitUntilTold();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains("BoxScore #2.htm"));
 }
