@@ -1,13 +1,16 @@
 // Colour numbers to colours, with the system colours mapped onto the application's palette.
 #include "platform/forms/Colors.h"
 
+#include "platform/forms/BoxCaptionStyle.h"
 #include "platform/sys/ColorContrast.h"
 #include "platform/ui/Palette.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStyle>
 #include <QWidget>
 
@@ -168,4 +171,8 @@ void setForeColor(QWidget& widget, std::uint32_t color)
     QPalette colours = widget.palette();
     colours.setColor(QPalette::WindowText, winColor(color));
     widget.setPalette(colours);
+    // A box's caption takes the colour too, whatever colour its style draws captions in.
+    if ((qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget))
+        && widget.style() != boxCaptionStyle())
+        widget.setStyle(boxCaptionStyle());
 }

@@ -5,6 +5,7 @@
 #include "support/GameFakes.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"
+#include "support/TallTabsStyle.h"
 #include "support/WindowChecks.h"
 
 #include "game/lineup/LineupGrid.h"
@@ -20,11 +21,15 @@
 #include "platform/forms/ScrollingPage.h"
 #include "program/Program.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QTabBar>
 
 #include <set>
 
@@ -113,6 +118,37 @@ TEST(SmallScreen, TheLineupWindowIsMaximisedWithEveryControlInside)
     if (window)
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
+}
+
+// Under a style with taller tabs than the design's, the roster's tabs take their height and its
+// grids stand below them.
+TEST(SmallScreen, TheLineupWindowsTabsReadWholeAboveTheRosterUnderTallerTabs)
+{
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
+    QApplication::setStyle(new TallTabsStyle);
+    FixtureGame fixture;
+    RecordingMainMenu menu;
+    giveTheLineupWindowItsLeague(fixture, menu);
+    FakeGameSeams fakes;
+    LineupWindowLinks links;
+    links.gameSeams = [&fakes](Program&) { return FakeGameSeams::make(fakes); };
+    QPointer<frmGameLineups> window = openPreGameLineups(fixture.program(), std::move(links));
+    ASSERT_TRUE(window);
+    QStringList problems;
+    for (int tab = 0; tab < window->tabRoster->count(); ++tab) {
+        window->tabRoster->setCurrentIndex(tab);
+        settle();
+        for (const QString& problem : unreadableTexts(*window))
+            if (problem.startsWith(QLatin1String("tabRoster")))
+                problems << window->tabRoster->tabText(tab) + ": " + problem;
+        for (auto* grid : window->findChildren<GridView*>())
+            if (grid->isVisible() && grid->geometry().intersects(window->tabRoster->geometry()))
+                problems << window->tabRoster->tabText(tab) + ": " + grid->objectName() + " under the tabs";
+    }
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before the season goes
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join('\n'));
 }
 
 // The "Pitcher Rest: " caption names every pitcher the pitcher views blank for rest or for his

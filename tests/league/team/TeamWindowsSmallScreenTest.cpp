@@ -9,6 +9,7 @@
 #include "league/team/windows/frmTeam.h"
 #include "league/team/windows/frmTeamInfo.h"
 #include "platform/forms/GridView.h"
+#include "support/TallTabsStyle.h"
 #include "support/WindowChecks.h"
 
 #include <QApplication>
@@ -16,13 +17,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStyleFactory>
 #include <QTabBar>
-
-#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -69,23 +67,6 @@ protected:
 };
 
 Imported1985Season* SmallScreenTeamWindows::season_ = nullptr;
-
-// GNOME's tabs: 36 pixels high, where the design leaves them 30.
-class TallTabsStyle : public QProxyStyle {
-public:
-    TallTabsStyle()
-        : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion")))
-    {
-    }
-    QSize sizeFromContents(
-        ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
-    {
-        QSize asked = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (type == CT_TabBarTab)
-            asked.setHeight(std::max(asked.height(), 36));
-        return asked;
-    }
-};
 
 } // namespace
 
