@@ -6,6 +6,7 @@
 #include "support/TestDataFolder.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,21 @@ struct MainWindowRig {
         qputenv("TARQUEL_DATA_DIR", folder.path().toUtf8());
         window = std::make_unique<frmMain>(*program);
     }
+    // What a test leaves open goes with it, as with its process under ctest: those windows hold
+    // this rig's Program, and a later test's mouse would find them on the screen. A window that
+    // stays open until its own Cancel (the tournament window) is deleted.
+    ~MainWindowRig()
+    {
+        closeOtherWindows();
+        QList<QPointer<QWidget>> left;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != window.get() && !widget->parentWidget() && widget->testAttribute(Qt::WA_DeleteOnClose))
+                left << widget;
+        for (const QPointer<QWidget>& widget : left)
+            delete widget.data();
+    }
+    MainWindowRig(const MainWindowRig&) = delete;
+    MainWindowRig& operator=(const MainWindowRig&) = delete;
     bool start(QSize screen = QSize(1280, 1024), int textDpi = 96) { return window->startUp(screen, textDpi); }
     const std::vector<MessageBoxRequest>& messages() const { return fakes.messages->shown; }
     // Closes every window but the main one and lets their deletions run, as a test's end wants.

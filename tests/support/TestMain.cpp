@@ -8,6 +8,7 @@
 #include "platform/forms/Fonts.h"
 #include "support/WindowChecks.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -63,6 +64,16 @@ QString writeScreenConfig(const QTemporaryDir& dir)
     return path;
 }
 
+// Each test finds the cursor where the process found it, as when it runs alone: QTest's mouse moves
+// set the cursor, and a move to where the cursor already is sends no event.
+class CursorAtEachStart : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { QCursor::setPos(start_); }
+
+private:
+    QPoint start_ = QCursor::pos();
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,5 +93,6 @@ int main(int argc, char** argv)
     registerProgramFonts(QStringLiteral(TARQUEL_PROGRAM_FONTS));
     watchWindows(app);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CursorAtEachStart);
     return RUN_ALL_TESTS();
 }
