@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace {
 
 struct TestScreen {
@@ -85,10 +87,21 @@ int main(int argc, char** argv)
     qputenv("SDL_AUDIODRIVER", "dummy");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     qputenv("XDG_RUNTIME_DIR", configDir.path().toUtf8());
+    // The system's reasons (strerror) read in English whatever the machine's language, here and in
+    // the tools a test runs: the tests compare the program's texts with them. LC_ALL would
+    // override LC_MESSAGES, so its language goes on as LANG for everything else.
+    if (const QByteArray all = qgetenv("LC_ALL"); !all.isEmpty()) {
+        qunsetenv("LC_ALL");
+        qputenv("LANG", all);
+    }
+    qputenv("LC_MESSAGES", "C");
 
     setDatabaseFileSync(false);
     keepScreenScalesUnrounded();
     TarquelApplication app(argc, argv);
+    // As the program's start does: Qt took the C library's locale from the environment, and the
+    // libraries write numbers with printf.
+    std::setlocale(LC_NUMERIC, "C");
     // The windows are drawn in the fonts the program brings, as the program draws them.
     registerProgramFonts(QStringLiteral(TARQUEL_PROGRAM_FONTS));
     watchWindows(app);
