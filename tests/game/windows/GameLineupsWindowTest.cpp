@@ -71,6 +71,9 @@ protected:
             screen->close();
         if (window)
             window->close();
+        // Open for a change the game demands, the window refuses a plain close; it holds this
+        // test's Program.
+        delete window.data();
     }
     Program& program() { return fixture.program(); }
     GameState& game() { return program().game; }
