@@ -4,9 +4,9 @@
 
 #include "app/frmMain.h"
 #include "support/TestDataFolder.h"
+#include "support/TestWindows.h"
 
 #include <QApplication>
-#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@ template <typename T> T* shownTopLevel(const QString& name)
 }
 
 struct MainWindowRig {
+    TestWindows windows;
     TestDataFolder folder;
     FakeServices fakes;
     std::unique_ptr<Program> program = std::make_unique<Program>(FakeServices::make(fakes));
@@ -34,16 +35,7 @@ struct MainWindowRig {
     // What a test leaves open goes with it, as with its process under ctest: those windows hold
     // this rig's Program, and a later test's mouse would find them on the screen. A window that
     // stays open until its own Cancel (the tournament window) is deleted.
-    ~MainWindowRig()
-    {
-        closeOtherWindows();
-        QList<QPointer<QWidget>> left;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget != window.get() && !widget->parentWidget() && widget->testAttribute(Qt::WA_DeleteOnClose))
-                left << widget;
-        for (const QPointer<QWidget>& widget : left)
-            delete widget.data();
-    }
+    ~MainWindowRig() { windows.closeAndDelete(window.get()); }
     MainWindowRig(const MainWindowRig&) = delete;
     MainWindowRig& operator=(const MainWindowRig&) = delete;
     bool start(QSize screen = QSize(1280, 1024), int textDpi = 96) { return window->startUp(screen, textDpi); }

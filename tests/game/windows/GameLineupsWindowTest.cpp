@@ -71,8 +71,9 @@ protected:
             screen->close();
         if (window)
             window->close();
-        // Open for a change the game demands, the window refuses a plain close; it holds this
-        // test's Program.
+        // A lineup window of a game under way refuses a plain close, and a game screen may ask
+        // first; both hold this test's Program.
+        delete screen.data();
         delete window.data();
     }
     Program& program() { return fixture.program(); }
