@@ -7,6 +7,20 @@ samples=$1
 office=$(command -v soffice || command -v libreoffice) || { echo "LibreOffice is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# A folder as a file URL: the temporary folder's name may hold spaces and any letters.
+file_url() {
+    local LC_ALL=C
+    local path=$1 url='' c i
+    for ((i = 0; i < ${#path}; i++)); do
+        c=${path:i:1}
+        case $c in
+        [A-Za-z0-9/._~-]) url+=$c ;;
+        *) url+=$(printf '%%%02X' "'$c") ;;
+        esac
+    done
+    printf 'file://%s' "$url"
+}
 "$samples" "$work/out" >/dev/null || { echo "report_samples failed"; exit 1; }
 cd "$work/out/workbooks" || exit 1
 books=(*.xlsx)
@@ -17,7 +31,7 @@ failed=0
 csv='csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1'
 for form in "$csv" pdf; do
     kind=${form%%:*}
-    log=$(HOME="$work" timeout 300 "$office" "-env:UserInstallation=file://$work/profile" --headless \
+    log=$(HOME="$work" timeout 300 "$office" "-env:UserInstallation=$(file_url "$work/profile")" --headless \
         --convert-to "$form" --outdir "$work/$kind" "${books[@]}" 2>&1)
     status=$?
     # Without Java LibreOffice says so once; that is no fault of the workbooks.

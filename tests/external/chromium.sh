@@ -8,7 +8,9 @@ samples=$1
 browser=$(command -v chromium || command -v chromium-browser || command -v google-chrome) \
     || { echo "Chromium is not installed"; exit 77; }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Chromium's singleton socket lies in TMPDIR, whose path must fit a socket's address.
+sockets=$(TMPDIR=/tmp mktemp -d)
+trap 'rm -rf "$work" "$sockets"' EXIT
 "$samples" "$work/out" >/dev/null || { echo "report_samples failed"; exit 1; }
 failed=0
 pages=0
@@ -16,7 +18,7 @@ pages=0
 while IFS= read -r name; do
     [ -n "$name" ] || continue
     page="$work/out/$name"
-    dom=$(HOME="$work" timeout 60 "$browser" --headless --no-sandbox --disable-gpu --disable-dev-shm-usage --no-first-run \
+    dom=$(HOME="$work" TMPDIR="$sockets" timeout 60 "$browser" --headless --no-sandbox --disable-gpu --disable-dev-shm-usage --no-first-run \
         --user-data-dir="$work/profile" --dump-dom "$page" </dev/null 2>/dev/null)
     pages=$((pages + 1))
     if ! grep -qi '<table' <<<"$dom"; then

@@ -1,6 +1,7 @@
 // File permissions held against a test for a scope, root included.
 #include "support/AsNobody.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,6 +21,17 @@ AsNobody::AsNobody(const QStringList& folders)
         const QFileDevice::Permissions was = QFileInfo(folder).permissions();
         opened_.emplace_back(folder, was);
         QFile::setPermissions(folder, was | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        // A temporary folder may lie in one only its owner may pass through (a TMPDIR of mode 700).
+        for (QDir above = QFileInfo(folder).absoluteDir(); !above.isRoot();) {
+            const QString path = above.absolutePath();
+            const QFileDevice::Permissions passed = QFileInfo(path).permissions();
+            if (!passed.testFlag(QFileDevice::ExeOther)) {
+                opened_.emplace_back(path, passed);
+                QFile::setPermissions(path, passed | QFileDevice::ExeOther);
+            }
+            if (!above.cdUp())
+                break;
+        }
     }
     ::setfsgid(Nobody);
     ::setfsuid(Nobody);
@@ -31,6 +43,6 @@ AsNobody::~AsNobody()
         return;
     ::setfsuid(0);
     ::setfsgid(0);
-    for (const auto& [folder, was] : opened_)
-        QFile::setPermissions(folder, was);
+    for (auto it = opened_.rbegin(); it != opened_.rend(); ++it)
+        QFile::setPermissions(it->first, it->second);
 }

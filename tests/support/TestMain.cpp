@@ -8,11 +8,14 @@
 #include "platform/forms/Fonts.h"
 #include "support/WindowChecks.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <clocale>
 
 namespace {
 
@@ -63,6 +66,16 @@ QString writeScreenConfig(const QTemporaryDir& dir)
     return path;
 }
 
+// Each test finds the cursor where the process found it, as when it runs alone: QTest's mouse moves
+// set the cursor, and a move to where the cursor already is sends no event.
+class CursorAtEachStart : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { QCursor::setPos(start_); }
+
+private:
+    QPoint start_ = QCursor::pos();
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -74,13 +87,25 @@ int main(int argc, char** argv)
     qputenv("SDL_AUDIODRIVER", "dummy");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     qputenv("XDG_RUNTIME_DIR", configDir.path().toUtf8());
+    // The system's reasons (strerror) read in English whatever the machine's language, here and in
+    // the tools a test runs: the tests compare the program's texts with them. LC_ALL would
+    // override LC_MESSAGES, so its language goes on as LANG for everything else.
+    if (const QByteArray all = qgetenv("LC_ALL"); !all.isEmpty()) {
+        qunsetenv("LC_ALL");
+        qputenv("LANG", all);
+    }
+    qputenv("LC_MESSAGES", "C");
 
     setDatabaseFileSync(false);
     keepScreenScalesUnrounded();
     TarquelApplication app(argc, argv);
+    // As the program's start does: Qt took the C library's locale from the environment, and the
+    // libraries write numbers with printf.
+    std::setlocale(LC_NUMERIC, "C");
     // The windows are drawn in the fonts the program brings, as the program draws them.
     registerProgramFonts(QStringLiteral(TARQUEL_PROGRAM_FONTS));
     watchWindows(app);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CursorAtEachStart);
     return RUN_ALL_TESTS();
 }

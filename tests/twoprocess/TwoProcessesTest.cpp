@@ -295,13 +295,19 @@ TEST_F(TwoProcesses, EitherSeatingPlaysAWholeGameAtTheNewDataFoldersPaceAndBothC
     QElapsedTimer sinceFaultsRead;
     sinceFaultsRead.start();
     bool faulted = false;
+    bool endedEarly = false;
     const bool over = waitFor(kGameSeconds, [&] {
-        // A person stuck is told in its journal: no need to wait out the game's time.
+        // A person stuck is told in its journal, and a copy that ended before its game did (one
+        // that could not start) is seen: no need to wait out the game's time.
         if (sinceFaultsRead.elapsed() > 5000) {
             sinceFaultsRead.restart();
-            for (const CopyProcess* copy : {&visiting.host, &visiting.guest, &home.host, &home.guest})
+            for (const CopyProcess* copy : {&visiting.host, &visiting.guest, &home.host, &home.guest}) {
                 faulted = faulted || copy->journalHas(QStringLiteral("fault"));
-            if (faulted)
+                const bool killedHere = copy == &home.guest && kill == Kill::Killed;
+                endedEarly
+                    = endedEarly || (copy->finished() && !killedHere && !copy->journalHas(QStringLiteral("done")));
+            }
+            if (faulted || endedEarly)
                 return true;
         }
         if (kill == Kill::Waiting && home.guestInning() >= 3) {
@@ -315,7 +321,7 @@ TEST_F(TwoProcesses, EitherSeatingPlaysAWholeGameAtTheNewDataFoldersPaceAndBothC
         }
         return kill == Kill::Restarted && visiting.finished() && home.finished();
     });
-    ASSERT_TRUE(over && !faulted) << visiting.tails() << "\n" << home.tails();
+    ASSERT_TRUE(over && !faulted && !endedEarly) << visiting.tails() << "\n" << home.tails();
 
     {
         SCOPED_TRACE("guest on the visiting side");

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <numeric>
 
+#include <stdio_ext.h>
 #include <unistd.h>
 
 namespace {
@@ -358,14 +359,19 @@ bool rowsKept(const std::vector<lxw_worksheet*>& sheets)
     return true;
 }
 
-// The descriptors of the sheets' spill files, taken while the sheets still exist.
-std::vector<int> spillDescriptors(const std::vector<lxw_worksheet*>& sheets)
+// A sheet's spill file, taken while the sheet still exists.
+struct SpillFile {
+    FILE* stream;
+    int descriptor;
+};
+
+std::vector<SpillFile> spillFiles(const std::vector<lxw_worksheet*>& sheets)
 {
-    std::vector<int> descriptors;
+    std::vector<SpillFile> files;
     for (lxw_worksheet* sheet : sheets)
         if (sheet->optimize_tmpfile)
-            descriptors.push_back(fileno(sheet->optimize_tmpfile));
-    return descriptors;
+            files.push_back({sheet->optimize_tmpfile, fileno(sheet->optimize_tmpfile)});
+    return files;
 }
 
 bool descriptorInFolder(int descriptor, const QString& inFolder)
@@ -382,7 +388,7 @@ bool descriptorInFolder(int descriptor, const QString& inFolder)
 lxw_error closeWorkbook(
     lxw_workbook* workbook, const std::vector<lxw_worksheet*>& sheets, const QString& folder, bool drop)
 {
-    const std::vector<int> spills = spillDescriptors(sheets);
+    const std::vector<SpillFile> spills = spillFiles(sheets);
     lxw_error closed = LXW_NO_ERROR;
     if (drop)
         lxw_workbook_free(workbook);
@@ -391,9 +397,14 @@ lxw_error closeWorkbook(
     if (!drop && closed == LXW_NO_ERROR)
         return closed;
     const QString inFolder = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
-    for (int descriptor : spills)
-        if (descriptorInFolder(descriptor, inFolder))
-            ::close(descriptor);
+    // A spill file still open is one the library left: its stream is closed with the rows it
+    // could not write dropped. Its descriptor closed alone, those rows would go at the process's
+    // end (or any flush of every stream) to whatever file has that descriptor by then.
+    for (const SpillFile& spill : spills)
+        if (descriptorInFolder(spill.descriptor, inFolder)) {
+            __fpurge(spill.stream);
+            std::fclose(spill.stream);
+        }
     const QDir open(QStringLiteral("/proc/self/fd"));
     for (const QString& entry : open.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
         bool number = false;

@@ -8,6 +8,7 @@
 #include "support/SeasonBuilder.h"
 #include "support/ShownWindow.h"
 #include "support/TestDataFolder.h"
+#include "support/TestWindows.h"
 
 #include "data/LeagueRulesLoader.h"
 #include "data/roster/TeamVsTeam.h"
@@ -33,6 +34,7 @@ inline void clickRow(GridView* grid, int row)
 // A season "Replay" of three ready teams with recipe charts and a park each; tests add games.
 class PreGameWindows : public ::testing::Test {
 protected:
+    TestWindows windows;
     void SetUp() override
     {
         program = folder.makeProgram();
@@ -50,12 +52,7 @@ protected:
         setRoles(-1);
         program->settings.SaveStats = -1;
     }
-    void TearDown() override
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            widget->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { windows.closeAndDelete(); }
 
     Database& db() { return *program->season.SeasonDb; }
     RecordingMessageBoxes& boxes() { return *folder.fakes.messages; }

@@ -8,6 +8,7 @@
 #include "support/SeasonBuilder.h"
 #include "support/ShownWindow.h"
 #include "support/TestDataFolder.h"
+#include "support/TestWindows.h"
 #include "support/WindowChecks.h"
 
 #include "data/LeagueRulesLoader.h"
@@ -35,13 +36,6 @@
 
 namespace resumed_game_window_tests {
 namespace {
-
-void closeAllWindows()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        widget->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QString lineScore(frmGame& screen)
 {
@@ -81,6 +75,7 @@ QString finalScore(const GameState& game)
 // A season "Replay" with one scheduled game of two ready teams, both managed by the computer.
 class ResumedGameWindow : public ::testing::Test {
 protected:
+    TestWindows windows;
     void SetUp() override
     {
         seasonPath = folder.addSeason("Replay", true);
@@ -93,12 +88,12 @@ protected:
         gameID = SeasonBuilder(db()).addScheduledGame("05/10/1985", visitors.teamIdx, home.teamIdx);
         RebuildTeamVsTeam(db());
     }
-    void TearDown() override { closeAllWindows(); }
+    void TearDown() override { windows.closeAndDelete(); }
 
     // A session of the program over the season (a later one closes the windows of the last).
     void openSession()
     {
-        closeAllWindows();
+        windows.closeAndDelete();
         program = folder.makeProgram();
         program->season.SeasonDb = Database::open(seasonPath);
         program->season.ActiveSeasonName = QStringLiteral("Replay");

@@ -7,6 +7,7 @@
 #include "support/SeasonBuilder.h"
 #include "support/ShownWindow.h"
 #include "support/TestDataFolder.h"
+#include "support/TestWindows.h"
 
 #include "data/LeagueRulesLoader.h"
 #include "data/roster/TeamVsTeam.h"
@@ -39,6 +40,7 @@ void settle()
 
 class SessionRoads : public ::testing::Test {
 protected:
+    TestWindows windows;
     void SetUp() override
     {
         seasonPath = folder.addSeason("Replay", true);
@@ -64,8 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            widget->close();
+        windows.closeAndDelete();
         settle();
     }
     Database& db() { return *program->season.SeasonDb; }

@@ -71,6 +71,10 @@ protected:
             screen->close();
         if (window)
             window->close();
+        // A lineup window of a game under way refuses a plain close, and a game screen may ask
+        // first; both hold this test's Program.
+        delete screen.data();
+        delete window.data();
     }
     Program& program() { return fixture.program(); }
     GameState& game() { return program().game; }

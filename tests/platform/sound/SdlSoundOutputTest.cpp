@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,20 @@ int sdlAudioThreads()
     return threads;
 }
 
+// SDL's audio thread takes its name once it runs, a moment after the device opens. Waits without
+// handling events, so that no timer of the output runs meanwhile.
+bool sdlAudioThreadsCome(int count)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (sdlAudioThreads() != count) {
+        if (clock.elapsed() > 5000)
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(SdlSoundDevice, TheDeviceIsLetGoOnceNothingPlaysAndTheNextSoundOpensItAgain)
@@ -256,7 +271,7 @@ TEST(SdlSoundDevice, TheDeviceIsLetGoOnceNothingPlaysAndTheNextSoundOpensItAgain
     SdlSoundOutput output(sdlDeviceCalls(), 3000, 0);
     output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
     ASSERT_TRUE(output.deviceOpen());
-    EXPECT_EQ(sdlAudioThreads(), 1);
+    EXPECT_TRUE(sdlAudioThreadsCome(1)) << sdlAudioThreads();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(output.devicePlaying()) << "a sound that plays is not cut";
@@ -281,14 +296,28 @@ TEST(SdlSoundDevice, ADeviceThatDoesNotCloseInItsWaitIsNotOpenedAgain)
 {
     QTemporaryDir dir;
     const QString bat = writeFile(dir, "Bat.wav", waveFile(1));
-    HungServer server;
+    // The mixer really opens, as the silence before its release asks it what plays, and really
+    // closes once the server is let go, leaving the process's mixer as it found it.
+    const SoundDeviceCalls sdl = sdlDeviceCalls();
+    auto closed = std::make_shared<std::promise<void>>();
+    std::future<void> closedAtLast = closed->get_future();
     int opened = 0;
-    SdlSoundOutput output({[&opened] { return ++opened, true; }, server.closing()}, 300, 0);
-    output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
-    ASSERT_TRUE(output.deviceOpen());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !output.deviceOpen(); }, 5000));
-    output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
-    output.playMp3(bat, 0);
-    EXPECT_EQ(opened, 1);
-    EXPECT_FALSE(output.deviceOpen());
+    {
+        HungServer server;
+        SdlSoundOutput output({[&opened, open = sdl.open] { return ++opened, open(); },
+                                  [hang = server.closing(), close = sdl.close, closed] {
+                                      hang();
+                                      close();
+                                      closed->set_value();
+                                  }},
+            300, 0);
+        output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
+        ASSERT_TRUE(output.deviceOpen());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !output.deviceOpen(); }, 5000));
+        output.playOnDevice(bat, SoundPlayer::WaveAudio, 0);
+        output.playMp3(bat, 0);
+        EXPECT_EQ(opened, 1);
+        EXPECT_FALSE(output.deviceOpen());
+    }
+    EXPECT_EQ(closedAtLast.wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 namespace xlsx_writer_tests {
@@ -341,6 +344,32 @@ TEST(XlsxWriterFullDisk, AWorkbookThatCannotBeWrittenHoldsNoFileOpen)
     // With the room back the same sheets are written.
     EXPECT_TRUE(xlsxWorkbookBytes(sheets).bytes.has_value());
     EXPECT_EQ(openFiles(), before);
+}
+
+// The rows a failed workbook could not write go nowhere later: not into the files opened after it
+// on the descriptors it gave back, when every stream is flushed as at the program's end.
+TEST(XlsxWriterFullDisk, AWorkbookThatCannotBeWrittenLeavesNoRowsToLandInALaterFile)
+{
+    std::vector<XlsxOutSheet> sheets;
+    for (int s = 1; s <= 6; ++s) {
+        XlsxOutSheet& sheet = sheets.emplace_back(QStringLiteral("Sheet %1").arg(s));
+        for (int row = 1; row <= 2000; ++row)
+            for (int column = 1; column <= 8; ++column)
+                sheet.setText(row, column, QStringLiteral("cell %1 %2 %3").arg(s).arg(row).arg(column));
+    }
+    {
+        const FileSizeLimit limit(64 * 1024);
+        ASSERT_FALSE(xlsxWorkbookBytes(sheets).bytes.has_value());
+    }
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<QFile>> later;
+    for (int i = 0; i < 8; ++i) {
+        later.push_back(std::make_unique<QFile>(dir.filePath(QStringLiteral("later%1").arg(i))));
+        ASSERT_TRUE(later.back()->open(QIODevice::ReadWrite));
+    }
+    std::fflush(nullptr);
+    for (const auto& file : later)
+        EXPECT_EQ(QFileInfo(file->fileName()).size(), 0) << file->fileName().toStdString();
 }
 
 } // namespace xlsx_writer_tests

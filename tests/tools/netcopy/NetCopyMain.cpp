@@ -131,7 +131,9 @@ int main(int argc, char** argv)
             "[--exhibition-after] [--post-season] [--look-at-reports] [--box-delay MS]\n");
         return 2;
     }
-    QTemporaryDir runtime;
+    // Qt reads the platform's arguments as Latin-1: the screen's file must lie where that spells
+    // it, whatever TMPDIR holds.
+    QTemporaryDir runtime(QStringLiteral("/tmp/tarquel-screen-XXXXXX"));
     qputenv("QT_QPA_PLATFORM", offscreenPlatform(runtime));
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());

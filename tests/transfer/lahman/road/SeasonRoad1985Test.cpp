@@ -71,6 +71,7 @@ protected:
         delete outcome_;
         delete program_;
         delete folder_;
+        captions_.clear();
     }
     void SetUp() override { ASSERT_TRUE(outcome_->built) << outcome_->error.toStdString(); }
 
