@@ -17,6 +17,7 @@
 #include <numeric>
 
 #include <stdio_ext.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -359,24 +360,48 @@ bool rowsKept(const std::vector<lxw_worksheet*>& sheets)
     return true;
 }
 
-// A sheet's spill file, taken while the sheet still exists.
+QString descriptorTarget(int descriptor)
+{
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(descriptor));
+}
+
+bool descriptorInFolder(int descriptor, const QString& inFolder)
+{
+    return descriptorTarget(descriptor).startsWith(inFolder);
+}
+
+// A sheet's spill file, taken while the sheet still exists: its stream, and what its descriptor
+// names, to know the stream again once the library is done.
 struct SpillFile {
     FILE* stream;
     int descriptor;
+    dev_t device;
+    ino_t inode;
+    QString target;
+
+    // The library closes the spill file of each sheet it writes but leaves the pointer to its
+    // stream, and gives the descriptor to the next file it opens in the same folder: the stream
+    // is still open only where its descriptor names the very file it did.
+    bool stillOpen() const
+    {
+        struct stat now { };
+        return ::fstat(descriptor, &now) == 0 && now.st_dev == device && now.st_ino == inode
+            && descriptorTarget(descriptor) == target;
+    }
 };
 
 std::vector<SpillFile> spillFiles(const std::vector<lxw_worksheet*>& sheets)
 {
     std::vector<SpillFile> files;
-    for (lxw_worksheet* sheet : sheets)
-        if (sheet->optimize_tmpfile)
-            files.push_back({sheet->optimize_tmpfile, fileno(sheet->optimize_tmpfile)});
+    for (lxw_worksheet* sheet : sheets) {
+        struct stat taken { };
+        if (!sheet->optimize_tmpfile || ::fstat(fileno(sheet->optimize_tmpfile), &taken) != 0)
+            continue;
+        const int descriptor = fileno(sheet->optimize_tmpfile);
+        files.push_back(
+            {sheet->optimize_tmpfile, descriptor, taken.st_dev, taken.st_ino, descriptorTarget(descriptor)});
+    }
     return files;
-}
-
-bool descriptorInFolder(int descriptor, const QString& inFolder)
-{
-    return QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(descriptor)).startsWith(inFolder);
 }
 
 // A workbook whose writing fails, or that is dropped, leaves the spill files of the sheets not
@@ -394,17 +419,18 @@ lxw_error closeWorkbook(
         lxw_workbook_free(workbook);
     else
         closed = workbook_close(workbook);
-    if (!drop && closed == LXW_NO_ERROR)
-        return closed;
     const QString inFolder = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
-    // A spill file still open is one the library left: its stream is closed with the rows it
-    // could not write dropped. Its descriptor closed alone, those rows would go at the process's
-    // end (or any flush of every stream) to whatever file has that descriptor by then.
+    // A spill file still open is one the library left (that of a sheet without rows even when
+    // the workbook is written): its stream is closed with the rows it could not write dropped.
+    // Its descriptor closed alone, those rows would go at the process's end (or any flush of
+    // every stream) to whatever file has that descriptor by then.
     for (const SpillFile& spill : spills)
-        if (descriptorInFolder(spill.descriptor, inFolder)) {
+        if (spill.target.startsWith(inFolder) && spill.stillOpen()) {
             __fpurge(spill.stream);
             std::fclose(spill.stream);
         }
+    if (!drop && closed == LXW_NO_ERROR)
+        return closed;
     const QDir open(QStringLiteral("/proc/self/fd"));
     for (const QString& entry : open.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
         bool number = false;

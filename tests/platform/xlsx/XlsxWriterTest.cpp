@@ -372,6 +372,23 @@ TEST(XlsxWriterFullDisk, AWorkbookThatCannotBeWrittenLeavesNoRowsToLandInALaterF
         EXPECT_EQ(QFileInfo(file->fileName()).size(), 0) << file->fileName().toStdString();
 }
 
+// The library closes a sheet's temporary file as it writes the sheet's rows: that of a sheet
+// without rows stayed open after the workbook was written, one more with each such export.
+TEST(XlsxWriterTemporaryFiles, ASheetWithoutRowsLeavesNoFileOpenOnceTheWorkbookIsWritten)
+{
+    if (!QDir(QStringLiteral("/proc/self/fd")).exists())
+        GTEST_SKIP() << "no list of this process's open files";
+    std::vector<XlsxOutSheet> sheets;
+    sheets.emplace_back(QStringLiteral("Empty"));
+    sheets.emplace_back(QStringLiteral("Rows")).setText(1, 1, QStringLiteral("cell"));
+    sheets.emplace_back(QStringLiteral("Empty too"));
+    const int before = openFiles();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(xlsxWorkbookBytes(sheets).bytes.has_value());
+        EXPECT_EQ(openFiles(), before) << "round " << round;
+    }
+}
+
 } // namespace xlsx_writer_tests
 
 namespace xlsx_writer_tests {
