@@ -1,10 +1,9 @@
 // The style that draws box captions in their window-text colour.
 #include "platform/forms/BoxCaptionStyle.h"
 
-#include <QApplication>
-#include <QPointer>
+#include "platform/forms/StyleOverApplication.h"
+
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 
 namespace {
@@ -40,16 +39,6 @@ QStyle* boxCaptionStyleOver(QStyle* base)
 
 QStyle* boxCaptionStyle()
 {
-    static QPointer<QStyle> style;
-    static QString madeFor;
-    const QString current = QApplication::style()->name();
-    if (!style || madeFor != current) {
-        QStyle* base = QStyleFactory::create(current);
-        if (!base)
-            return QApplication::style();
-        style = boxCaptionStyleOver(base);
-        style->setParent(qApp);
-        madeFor = current;
-    }
-    return style;
+    static StyleOverApplication style(boxCaptionStyleOver);
+    return style.style();
 }

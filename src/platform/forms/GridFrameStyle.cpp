@@ -2,12 +2,10 @@
 #include "platform/forms/GridFrameStyle.h"
 
 #include "platform/forms/GridView.h"
+#include "platform/forms/StyleOverApplication.h"
 
-#include <QApplication>
 #include <QCommonStyle>
-#include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
@@ -66,16 +64,6 @@ QStyle* gridStyleOver(QStyle* base)
 
 QStyle* gridFrameStyle()
 {
-    static QPointer<QStyle> style;
-    static QString madeFor;
-    const QString current = QApplication::style()->name();
-    if (!style || madeFor != current) {
-        QStyle* base = QStyleFactory::create(current);
-        if (!base)
-            return QApplication::style();
-        style = gridStyleOver(base);
-        style->setParent(qApp);
-        madeFor = current;
-    }
-    return style;
+    static StyleOverApplication style(gridStyleOver);
+    return style.style();
 }
