@@ -316,6 +316,19 @@ int openFiles()
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
 
+// Six sheets of 2000 rows, more than a workbook of 64 kB can hold.
+std::vector<XlsxOutSheet> sixLargeSheets()
+{
+    std::vector<XlsxOutSheet> sheets;
+    for (int s = 1; s <= 6; ++s) {
+        XlsxOutSheet& sheet = sheets.emplace_back(QStringLiteral("Sheet %1").arg(s));
+        for (int row = 1; row <= 2000; ++row)
+            for (int column = 1; column <= 8; ++column)
+                sheet.setText(row, column, QStringLiteral("cell %1 %2 %3").arg(s).arg(row).arg(column));
+    }
+    return sheets;
+}
+
 } // namespace
 
 // The sheets' temporary files are removed from their folder as they are made: one left open
@@ -324,13 +337,7 @@ TEST(XlsxWriterFullDisk, AWorkbookThatCannotBeWrittenHoldsNoFileOpen)
 {
     if (!QDir(QStringLiteral("/proc/self/fd")).exists())
         GTEST_SKIP() << "no list of this process's open files";
-    std::vector<XlsxOutSheet> sheets;
-    for (int s = 1; s <= 6; ++s) {
-        XlsxOutSheet& sheet = sheets.emplace_back(QStringLiteral("Sheet %1").arg(s));
-        for (int row = 1; row <= 2000; ++row)
-            for (int column = 1; column <= 8; ++column)
-                sheet.setText(row, column, QStringLiteral("cell %1 %2 %3").arg(s).arg(row).arg(column));
-    }
+    const std::vector<XlsxOutSheet> sheets = sixLargeSheets();
     const int before = openFiles();
     XlsxWriteResult result;
     {
@@ -350,13 +357,7 @@ TEST(XlsxWriterFullDisk, AWorkbookThatCannotBeWrittenHoldsNoFileOpen)
 // on the descriptors it gave back, when every stream is flushed as at the program's end.
 TEST(XlsxWriterFullDisk, AWorkbookThatCannotBeWrittenLeavesNoRowsToLandInALaterFile)
 {
-    std::vector<XlsxOutSheet> sheets;
-    for (int s = 1; s <= 6; ++s) {
-        XlsxOutSheet& sheet = sheets.emplace_back(QStringLiteral("Sheet %1").arg(s));
-        for (int row = 1; row <= 2000; ++row)
-            for (int column = 1; column <= 8; ++column)
-                sheet.setText(row, column, QStringLiteral("cell %1 %2 %3").arg(s).arg(row).arg(column));
-    }
+    const std::vector<XlsxOutSheet> sheets = sixLargeSheets();
     {
         const FileSizeLimit limit(64 * 1024);
         ASSERT_FALSE(xlsxWorkbookBytes(sheets).bytes.has_value());
