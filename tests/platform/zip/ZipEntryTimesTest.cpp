@@ -71,7 +71,8 @@ struct ZipEntryTimes : ::testing::Test {
         for (const DatedFile& dated : Files) {
             const auto found = times.find(QLatin1String(dated.name));
             ASSERT_NE(found, times.end()) << dated.name;
-            EXPECT_EQ(found->second, dated.written) << dated.name << " went in dated " << qPrintable(found->second.toString());
+            EXPECT_EQ(found->second, dated.written)
+                << dated.name << " went in dated " << qPrintable(found->second.toString());
         }
     }
 };
