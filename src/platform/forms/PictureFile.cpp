@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +52,20 @@ int keptPicturesKb(QSize room)
         std::max(KeptPicturesAtLeastKb, KeptScreenfuls * screenfulKb), std::numeric_limits<int>::max()));
 }
 
+// The file's number and the time its status last changed, which no copying tool sets: a picture
+// replaced by another of the same size and date (a camera whose clock was reset dates every
+// photograph alike, and a copy keeps the date) is told apart by them.
+QString fileIdentity(const QString& path)
+{
+    struct stat status { };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QStringLiteral("%1.%2.%3")
+        .arg(quint64(status.st_ino))
+        .arg(qint64(status.st_ctim.tv_sec))
+        .arg(qint64(status.st_ctim.tv_nsec));
+}
+
 void forgetPictures();
 
 // Emptied as the application ends: a pixmap outliving it is not to be freed.
@@ -76,10 +92,11 @@ QPixmap pictureFromFile(const QString& path)
     const QFileInfo file(path);
     if (!file.isFile())
         return {};
-    const QString key = QStringLiteral("%1|%2|%3")
+    const QString key = QStringLiteral("%1|%2|%3|%4")
                             .arg(file.absoluteFilePath())
                             .arg(file.lastModified().toMSecsSinceEpoch())
-                            .arg(file.size());
+                            .arg(file.size())
+                            .arg(fileIdentity(path));
     if (const QPixmap* kept = keptPictures().object(key))
         return *kept;
     // The screen may have changed since the pictures kept were read.

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -95,6 +97,13 @@ bool sameFile(const QString& a, const QString& b)
         && (a == b || (!firstDir.isEmpty() && firstDir == QFileInfo(second.absolutePath()).canonicalFilePath()));
 }
 
+// Sets the file's modification time alone, its contents untouched.
+void dateOneSecondPastTheEpoch(const QString& file)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {1, 0}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0);
+}
+
 // Takes `lock`, or one that names no copy: a running copy writes its name into the file as it
 // makes it, so one that names none was cut short (a power cut soon after a start leaves it empty)
 // and would refuse every start. Qt's own take-over breaks it: it leaves alone a file a copy still
@@ -110,6 +119,10 @@ QLockFile::LockError take(std::unique_ptr<QLockFile>& lock)
     if (lock->error() != QLockFile::LockFailedError || lock->getLockInfo(&pid, &hostName, &appName)
         || !QFileInfo(lock->fileName()).isFile())
         return lock->error();
+    // Qt reads a file dated 0 (the epoch, as some copying tools leave a file) as having no date,
+    // and so as never old enough: dated a second later, it is as old as it looks.
+    if (!QFileInfo(lock->fileName()).lastModified().isValid())
+        dateOneSecondPastTheEpoch(lock->fileName());
     auto taker = std::make_unique<QLockFile>(lock->fileName());
     taker->setStaleLockTime(UnwrittenLockMilliseconds);
     if (!taker->tryLock(0))

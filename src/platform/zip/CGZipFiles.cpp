@@ -1,6 +1,7 @@
 // Making ZIP archives with libzip.
 #include "platform/zip/CGZipFiles.h"
 
+#include "platform/zip/ZipEntryTime.h"
 #include "platform/zip/ZipError.h"
 
 #include <QDir>
@@ -148,9 +149,12 @@ qint32 CGZipFiles::MakeZipFile()
         zip_error_t error;
         zip_error_init(&error);
         zip_source_t* source = zip_source_file_create(QFile::encodeName(file).constData(), 0, -1, &error);
-        if (!source || zip_file_add(archive, entryName.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index
+            = source ? zip_file_add(archive, entryName.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0
+            || zip_file_set_mtime(archive, zip_uint64_t(index), zipEntryTime(QFileInfo(file).lastModified()), 0) < 0) {
             const QString why = source ? libzipMessage(zip_get_error(archive)) : libzipMessage(&error);
-            if (source)
+            if (index < 0 && source)
                 zip_source_free(source);
             zip_error_fini(&error);
             zip_discard(archive);

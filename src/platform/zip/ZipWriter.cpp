@@ -1,7 +1,10 @@
 // Writing a new ZIP archive with libzip.
 #include "platform/zip/ZipWriter.h"
 
+#include "platform/zip/ZipEntryTime.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 #include <zip.h>
 
@@ -61,10 +64,13 @@ std::optional<QString> ZipWriter::write(const QString& path, const std::function
             ? zip_source_buffer_create(entry.data.constData(), zip_uint64_t(entry.data.size()), 0, &error)
             : zip_source_file_create(QFile::encodeName(entry.path).constData(), 0, -1, &error);
         const QByteArray name = entry.name.toUtf8();
-        if (!source || zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index = source ? zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        const QDateTime modified
+            = entry.path.isEmpty() ? QDateTime::currentDateTime() : QFileInfo(entry.path).lastModified();
+        if (index < 0 || zip_file_set_mtime(archive, zip_uint64_t(index), zipEntryTime(modified), 0) < 0) {
             const QString why = QStringLiteral("%1: %2").arg(entry.path.isEmpty() ? entry.name : entry.path,
                 source ? libzipMessage(zip_get_error(archive)) : libzipMessage(&error));
-            if (source)
+            if (index < 0 && source)
                 zip_source_free(source);
             zip_error_fini(&error);
             zip_discard(archive);

@@ -3,14 +3,21 @@
 #include "platform/forms/PictureFile.h"
 
 #include <QBuffer>
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <utility>
 
 namespace {
 
@@ -121,6 +128,46 @@ TEST(PictureFile, AFileIsReadOnceUntilItChanges)
 
     ASSERT_TRUE(writePicture(path, {64, 48}, "PNG"));
     EXPECT_EQ(pictureFromFile(path).size(), QSize(64, 48));
+}
+
+// A camera whose clock was reset dates every photograph alike, and a copy keeps the date: a picture
+// replaced by another of the same size and date, written over in place or renamed over it, is read
+// again.
+TEST(PictureFile, APictureReplacedByOneOfTheSameSizeAndDateIsReadAgain)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Park.bmp");
+    const QDateTime resetClock(QDate(2000, 1, 1), QTime(0, 0));
+    const auto write = [&](const QString& file, Qt::GlobalColor colour) {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(file, "BMP"));
+        QFile dated(file);
+        ASSERT_TRUE(dated.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(dated.setFileTime(resetClock, QFileDevice::FileModificationTime));
+    };
+    const auto statusChanged = [&] {
+        struct stat status { };
+        ::stat(QFile::encodeName(path).constData(), &status);
+        return std::pair(status.st_ctim.tv_sec, status.st_ctim.tv_nsec);
+    };
+    const auto shown = [&] { return pictureFromFile(path).toImage().pixelColor(0, 0); };
+
+    write(path, Qt::red);
+    ASSERT_EQ(shown(), QColor(Qt::red));
+    // The file system dates a change by a clock of a few milliseconds' steps: the second picture
+    // is written until its change is dated apart from the first's, as a person's would be.
+    const auto first = statusChanged();
+    for (int tries = 0; tries < 100000 && statusChanged() == first; ++tries)
+        write(path, Qt::blue);
+    ASSERT_NE(statusChanged(), first);
+    EXPECT_EQ(shown(), QColor(Qt::blue)) << "written over in place";
+
+    const QString replacement = dir.filePath("Replacement.bmp");
+    write(replacement, Qt::green);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(replacement, path));
+    EXPECT_EQ(shown(), QColor(Qt::green)) << "renamed over it";
 }
 
 // The game screen shows a park, a club's logo, the batter and the pitcher at every play: on any

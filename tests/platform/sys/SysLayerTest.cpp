@@ -361,27 +361,29 @@ TEST(SysLayer, TheLockUnderTheNameTheFolderWasGivenIsMetToo)
 
 // A lock file that names no copy (left empty by a power cut just after a start, or garbled) held
 // the folder for good: every start said the program was already running. One only just made
-// belongs to a copy still writing it.
+// belongs to a copy still writing it. A file dated 0 (as some copying tools leave one), which Qt
+// reads as undated, or dated ahead by a clock set wrong is as old as any other.
 TEST(SysLayer, ALockFileThatNamesNoCopyIsTakenOverOnceItIsOld)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath("Tarquel Baseball Files");
     const QString lockFile = dir.filePath(".Tarquel Baseball Files.lock");
-    const auto leave = [&](const QByteArray& bytes, int secondsOld) {
+    const auto leave = [&](const QByteArray& bytes, const QDateTime& dated) {
         QFile file(lockFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         file.flush();
-        ASSERT_TRUE(
-            file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsOld), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.setFileTime(dated, QFileDevice::FileModificationTime));
     };
-    for (const QByteArray& left : {QByteArray(), QByteArray("\0\0\0\0", 4), QByteArray("garbled")}) {
-        leave(left, 3600);
-        SingleInstanceLock lock(folder);
-        EXPECT_TRUE(lock.tryLock()) << left.size() << " bytes";
-        lock.unlock();
-    }
-    leave(QByteArray(), 0);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QDateTime& dated : {now.addSecs(-3600), QDateTime::fromSecsSinceEpoch(0), now.addYears(1)})
+        for (const QByteArray& left : {QByteArray(), QByteArray("\0\0\0\0", 4), QByteArray("garbled")}) {
+            leave(left, dated);
+            SingleInstanceLock lock(folder);
+            EXPECT_TRUE(lock.tryLock()) << left.size() << " bytes, dated " << qPrintable(dated.toString(Qt::ISODate));
+            lock.unlock();
+        }
+    leave(QByteArray(), now);
     SingleInstanceLock lock(folder);
     EXPECT_FALSE(lock.tryLock());
     EXPECT_TRUE(lock.heldByAnotherCopy());

@@ -1,0 +1,16 @@
+#include "platform/zip/ZipEntryTime.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <algorithm>
+
+std::time_t zipEntryTime(const QDateTime& modified)
+{
+    const qint64 first = QDateTime(QDate(1980, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+    // The date's seconds are counted in twos.
+    const qint64 last = QDateTime(QDate(2107, 12, 31), QTime(23, 59, 58)).toSecsSinceEpoch();
+    if (!modified.isValid())
+        return std::time_t(first);
+    return std::time_t(std::clamp(modified.toSecsSinceEpoch(), first, last));
+}
