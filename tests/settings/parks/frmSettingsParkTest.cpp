@@ -208,6 +208,7 @@ TEST_F(ParkWindowTest, ALineBreakPastedIntoTheNameOrThePlaceIsSavedAsABlank)
 {
     open();
     choose("Monster Wall Park");
+    const std::int16_t id = parkId("Monster Wall Park");
     const auto paste = [](QLineEdit* box, const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         box->selectAll();
@@ -217,7 +218,7 @@ TEST_F(ParkWindowTest, ALineBreakPastedIntoTheNameOrThePlaceIsSavedAsABlank)
     paste(window->txtLoc, "Boston,\r\nMassachusetts");
     window->cmdSave->click();
     EXPECT_TRUE(boxes().shown.empty());
-    const std::int16_t id = parkId("Monster Wall Park");
+    EXPECT_EQ(db().scalar("SELECT Stadium FROM ZOLTBallparks WHERE parkID = ?", {id}).toText(), "Monster Wall Park");
     EXPECT_EQ(
         db().scalar("SELECT LOCATION FROM ZOLTBallparks WHERE parkID = ?", {id}).toText(), "Boston,  Massachusetts");
     EXPECT_EQ(window->cmbParks->currentText().count(QLatin1Char('\n')), 0)
