@@ -411,6 +411,20 @@ TEST_F(InternetWindows, TheHostsAddressIsCheckedBeforeAnythingIsCalled)
     QGuiApplication::clipboard()->setText(QStringLiteral(" 10.0.0.7 "));
     join->chkPasteIPAddr->click();
     EXPECT_EQ(join->txtIPAddress->text(), "10.0.0.7");
+
+    // Copied from a chat or a mail: a line break, a no-break space and invisible marks that the
+    // box does not show around a good address.
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u200B\u200E10.0.0.8\u00A0\uFEFF\r\n"));
+    join->chkPasteIPAddr->click();
+    EXPECT_EQ(join->txtIPAddress->text(), "10.0.0.8");
+    const std::size_t boxesBefore = guest.boxes().shown.size();
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u202A127.0.0.1\u202C\u200B\t"));
+    join->txtIPAddress->selectAll();
+    join->txtIPAddress->paste();
+    join->chkJoin->click();
+    EXPECT_EQ(guest.boxes().shown.size(), boxesBefore) << guest.boxes().last().text.toStdString();
+    EXPECT_TRUE(guest.program->app.InternetGuest);
+    EXPECT_FALSE(join->chkJoin->isEnabled());
     join->close();
 }
 

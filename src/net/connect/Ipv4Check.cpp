@@ -2,6 +2,15 @@
 
 #include <QStringList>
 
+namespace {
+
+bool isUnseenAtEnd(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Format;
+}
+
+} // namespace
+
 bool Ipv4Check(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char('.'));
@@ -17,6 +26,17 @@ bool Ipv4Check(const QString& text)
             return false;
     }
     return true;
+}
+
+QString hostAddressText(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isUnseenAtEnd(text[start]))
+        ++start;
+    while (end > start && isUnseenAtEnd(text[end - 1]))
+        --end;
+    return text.mid(start, end - start);
 }
 
 QString Ipv4Decimal(const QString& text)

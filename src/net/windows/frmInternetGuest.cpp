@@ -95,7 +95,7 @@ void frmInternetGuest::layOut()
 
 void frmInternetGuest::chkPasteIPAddr_Click()
 {
-    txtIPAddress->setText(QGuiApplication::clipboard()->text().trimmed());
+    txtIPAddress->setText(hostAddressText(QGuiApplication::clipboard()->text()));
     txtIPAddress->setFocus();
 }
 
@@ -107,7 +107,7 @@ void frmInternetGuest::warn(const QString& text)
 
 void frmInternetGuest::chkJoin_Click()
 {
-    const QString address = txtIPAddress->text().trimmed();
+    const QString address = hostAddressText(txtIPAddress->text());
     if (address.isEmpty()) {
         warn(QStringLiteral("Please enter Host IP Address"));
         txtIPAddress->setFocus();

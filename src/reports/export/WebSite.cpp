@@ -500,8 +500,9 @@ private:
 
 bool webFolderNameAccepted(const QString& name)
 {
+    // A control character (a pasted tab or line break) is no more a Windows folder's than these.
     for (const QChar c : name)
-        if (QStringView(u"\\/:*?><|\"").contains(c))
+        if (QStringView(u"\\/:*?><|\"").contains(c) || c.unicode() < 0x20)
             return false;
     if (name.toUpper() == QLatin1String("GAME RESULTS"))
         return false;

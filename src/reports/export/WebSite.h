@@ -14,9 +14,10 @@ inline constexpr const char* WebSiteManifestName = ".tarquel-website";
 inline constexpr const char* WebSiteBuildFolderName = ".tarquel-website-build";
 inline constexpr const char* DefaultWebFolderName = "Website";
 
-// Whether a web folder name typed by the user is taken: not when it holds \ / : * ? > < | or a
-// double quote, reads "GAME RESULTS" in any letter case (the season's result files folder), or
-// is made of dots only. Spaces count as typed. An empty name is taken (the default folder).
+// Whether a web folder name typed by the user is taken: not when it holds \ / : * ? > < |, a
+// double quote or a control character, reads "GAME RESULTS" in any letter case (the season's
+// result files folder), or is made of dots only. Spaces count as typed. An empty name is taken
+// (the default folder).
 bool webFolderNameAccepted(const QString& name);
 
 // The web folder of the season's folder: the name, or "Website" when it is empty.

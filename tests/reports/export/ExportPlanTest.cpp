@@ -115,6 +115,10 @@ TEST(WebFolderName, RefusedNames)
         {"...", false},
         {".site", true},
         {"Twenty-five characters!!!", true},
+        {"Web\tSite", false},
+        {"Site\n", false},
+        {"Site\r\n", false},
+        {"\x01", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(webFolderNameAccepted(QString::fromUtf8(c.name)), c.accepted) << c.name;

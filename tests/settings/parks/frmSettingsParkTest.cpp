@@ -14,6 +14,7 @@
 #include "settings/parks/windows/frmSettingsPark.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -200,6 +201,28 @@ TEST_F(ParkWindowTest, SaveStoresTheBoxesAndTheChart)
     EXPECT_EQ(db().scalar("SELECT CFFence FROM ZOLTBallparks WHERE parkID = ?", {id}).toInt64(), 401);
     EXPECT_EQ(db().scalar("SELECT Roll24 FROM ZOLTBallparks WHERE parkID = ?", {id}).toText(), "HR");
     EXPECT_EQ(window->cmbParks->currentData().toInt(), id);
+}
+
+// Copied from a page or a mail, a name or a place may hold a line break.
+TEST_F(ParkWindowTest, ALineBreakPastedIntoTheNameOrThePlaceIsSavedAsABlank)
+{
+    open();
+    choose("Monster Wall Park");
+    const std::int16_t id = parkId("Monster Wall Park");
+    const auto paste = [](QLineEdit* box, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        box->selectAll();
+        box->paste();
+    };
+    paste(window->txtName, "Monster\nWall Park");
+    paste(window->txtLoc, "Boston,\r\nMassachusetts");
+    window->cmdSave->click();
+    EXPECT_TRUE(boxes().shown.empty());
+    EXPECT_EQ(db().scalar("SELECT Stadium FROM ZOLTBallparks WHERE parkID = ?", {id}).toText(), "Monster Wall Park");
+    EXPECT_EQ(
+        db().scalar("SELECT LOCATION FROM ZOLTBallparks WHERE parkID = ?", {id}).toText(), "Boston,  Massachusetts");
+    EXPECT_EQ(window->cmbParks->currentText().count(QLatin1Char('\n')), 0)
+        << window->cmbParks->currentText().toStdString();
 }
 
 // A factor typed on a German keypad, whose decimal key gives a comma, is saved as typed.

@@ -11,6 +11,7 @@
 #include "settings/parks/windows/frmYearEffectEditor.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +158,19 @@ TEST_F(YearWindowTest, SaveStoresTheEntriesChartAndBaseline)
     EXPECT_EQ(db().scalar("SELECT DefAdjustment FROM ZOLTYears WHERE EraId = ?", {season}).toInt64(), 9);
     EXPECT_EQ(db().scalar("SELECT Roll30 FROM ZOLTYears WHERE EraId = ?", {season}).toText(), "HR");
     EXPECT_EQ(db().scalar("SELECT EraRangeStart FROM ZOLTYears WHERE EraId = ?", {season}).toInt64(), -span);
+}
+
+TEST_F(YearWindowTest, ALineBreakPastedIntoTheNameIsSavedAsABlank)
+{
+    open();
+    choose(season);
+    QGuiApplication::clipboard()->setText("Test 1845\nRenamed");
+    window->txtName->selectAll();
+    window->txtName->paste();
+    window->cmdSave->click();
+    EXPECT_TRUE(boxes().shown.empty());
+    EXPECT_EQ(window->cmbEra1->currentText(), "Test 1845 Renamed");
+    EXPECT_EQ(db().scalar("SELECT EraName FROM ZOLTYears WHERE EraId = ?", {season}).toText(), "Test 1845 Renamed");
 }
 
 TEST_F(YearWindowTest, StoredValuesLongerThanTheirBoxesAreShownAndSavedWhole)

@@ -6,6 +6,7 @@
 #include "ImportWorkbookFixture.h"
 #include "data/SeasonActivation.h"
 #include "league/ArchiveFiles.h"
+#include "platform/db/Recordset.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/zip/ZipWriter.h"
@@ -16,6 +17,7 @@
 #include "transfer/excel/SheetColors.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -175,6 +177,30 @@ TEST_F(ImportExcelWindow, ImportsATeamIntoANewSeason)
     EXPECT_GT(drawnTextWidth(*window->grdTeams, window->grdTeams->model()->index(0, 0)), 60);
     EXPECT_EQ(program->season.ActiveSeasonName, "1998 Season");
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ImportExcelWindow, ALineBreakOrTabPastedIntoTheTeamsNamesBecomesABlank)
+{
+    open(workbookPath);
+    chooseSheet(0);
+    const auto paste = [](QLineEdit* box, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        box->selectAll();
+        box->paste();
+    };
+    paste(window->txtTeamID, QStringLiteral("S\tL"));
+    paste(window->txtTeamShortName, QStringLiteral("Cardinals\r\n"));
+    paste(window->txtTeamFullName, QStringLiteral("St. Louis\nCardinals"));
+    window->chkImportTeam->click();
+    EXPECT_EQ(lastMessage().text, "Cardinals   have been imported to Teams1977 season.");
+    ASSERT_EQ(window->grdTeams->grid().rows(), 1);
+    EXPECT_EQ(window->grdTeams->grid().text(0, 0), "St. Louis Cardinals (S L)");
+    auto db = Database::open(folder.seasonDbPath(QStringLiteral("Teams1977")));
+    Recordset team = db->openRecordset(QStringLiteral("SELECT teamID, shortName, fullName FROM ZOLTTeams"));
+    ASSERT_FALSE(team.eof());
+    EXPECT_EQ(team["teamID"].toText(), "S L");
+    EXPECT_EQ(team["shortName"].toText(), "Cardinals  ");
+    EXPECT_EQ(team["fullName"].toText(), "St. Louis Cardinals");
 }
 
 TEST_F(ImportExcelWindow, AnExistingSeasonsTeamsAndCancel)

@@ -8,6 +8,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/KeypadPoint.h"
+#include "platform/forms/OneLineBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
@@ -54,6 +55,13 @@ QLineEdit* factorBox(const char* name, int maxLength, QWidget* parent)
 {
     QLineEdit* box = textBox(name, maxLength, parent);
     typeKeypadDecimalAsPoint(*box);
+    return box;
+}
+
+QLineEdit* nameBox(const char* name, int maxLength, QWidget* parent)
+{
+    QLineEdit* box = textBox(name, maxLength, parent);
+    keepOneLine(*box);
     return box;
 }
 

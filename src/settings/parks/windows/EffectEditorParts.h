@@ -37,6 +37,8 @@ QLabel* whiteLabel(const char* name, const QString& text, QWidget* parent);
 QLineEdit* textBox(const char* name, int maxLength, QWidget* parent);
 // A box for a factor, whose keypad's decimal key types the point it reads.
 QLineEdit* factorBox(const char* name, int maxLength, QWidget* parent);
+// A text box for a name or a place, kept on one line.
+QLineEdit* nameBox(const char* name, int maxLength, QWidget* parent);
 CommandButton* button(const char* name, const char* caption, QWidget* parent);
 
 // The window's fixed size (`height` in twips), background and font, and its title across the top.

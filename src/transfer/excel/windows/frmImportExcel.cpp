@@ -7,6 +7,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/OneLineBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
@@ -131,6 +132,8 @@ frmImportExcel::frmImportExcel(Program& program, std::function<void()> returnToO
     for (QLineEdit* edit : {txtBatterStartingRow, txtBatterEndingRow, txtStarterStartingRow, txtStarterEndingRow,
              txtRelieverStartingRow, txtRelieverEndingRow, txtTeamID, txtTeamShortName, txtTeamFullName, txtSeasonName})
         edit->installEventFilter(this);
+    for (QLineEdit* edit : {txtTeamID, txtTeamShortName, txtTeamFullName})
+        keepOneLine(*edit);
     connect(lstImportWorkSheets, &QListWidget::itemClicked, this, &frmImportExcel::worksheetChosen);
     connect(cmbSeason, &QComboBox::activated, this, &frmImportExcel::seasonChosen);
     connect(chkImportTeam, &QPushButton::clicked, this, &frmImportExcel::importTeam);

@@ -2,6 +2,7 @@
 #include "transfer/lahman/windows/frmLahmanImportDupeID.h"
 
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/OneLineBox.h"
 #include "platform/forms/Twips.h"
 #include "program/Program.h"
 #include "transfer/lahman/windows/LahmanWizard.h"
@@ -37,6 +38,8 @@ frmLahmanImportDupeID::frmLahmanImportDupeID(LahmanWizard& wizard, frmLahmanImpo
     , pair_(pair)
 {
     lblDupeMsg->setWordWrap(true);
+    keepOneLine(*txtTeamID1);
+    keepOneLine(*txtTeamID2);
     const LahmanTeamList& teams = wizard_.teams();
     const LahmanTeamEntry& first = teams.at(size_t(pair.entry1 - 1));
     const LahmanTeamEntry& second = teams.at(size_t(pair.entry2 - 1));

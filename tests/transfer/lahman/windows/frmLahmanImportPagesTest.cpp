@@ -5,6 +5,8 @@
 #include "transfer/lahman/import/FinishOptions.h"
 #include "transfer/lahman/import/ImportOptions.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -209,6 +211,11 @@ TEST_F(WizardTest, TwoClubsWithOneIdGetNewIdsBeforeTheOptionsPage)
     page->cmdNext->click();
     dialog = shown<frmLahmanImportDupeID>("frmLahmanImportDupeID");
     ASSERT_TRUE(dialog);
+    // An ID copied from a spreadsheet's cell comes with the cell's line end.
+    QGuiApplication::clipboard()->setText("N4\n");
+    dialog->txtTeamID1->selectAll();
+    dialog->txtTeamID1->paste();
+    EXPECT_EQ(dialog->txtTeamID1->text(), "N4 ");
     dialog->txtTeamID1->setText("NY4");
     dialog->cmdOkay->click();
     EXPECT_FALSE(shown<frmLahmanImportDupeID>("frmLahmanImportDupeID"));
