@@ -136,7 +136,8 @@ TEST(Session, ALineupAnsweredLateByABusyCopyIsNoTimeOutWhileTheLinkIsUp)
         pair.settle();
 
         if (!c.box) {
-            EXPECT_TRUE(pair.host->fakes.messages->shown.empty()) << pair.host->fakes.messages->last().text.toStdString();
+            EXPECT_TRUE(pair.host->fakes.messages->shown.empty())
+                << pair.host->fakes.messages->last().text.toStdString();
             EXPECT_EQ(done, 1);
             EXPECT_EQ(pair.guest->handled.size(), 1u);
             EXPECT_TRUE(pair.host->ended.empty());
