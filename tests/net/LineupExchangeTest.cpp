@@ -192,6 +192,50 @@ TEST(LineupExchange, APitchingChangeAndAPinchHitterMadeOnOneCopyAppearOnTheOther
     EXPECT_EQ(hostGame.side(batting).LineupDetails.Position[up], replacedPosition);
 }
 
+// The other copy answers a change only once its game is at rest; on a slow computer a long play
+// may keep it busy past the lineup's wait. The answer is late, not lost: the change is taken on
+// both copies and nobody is told of a time-out.
+TEST(LineupExchange, AChangeTheOtherCopyTakesOnlyAfterALongPlayIsTakenOnBothCopiesWithoutATimeOut)
+{
+    ExchangeCopies copies(21, QStringLiteral("V"));
+    copies.startGame();
+    copies.playToAPitch(7);
+    if (HasFatalFailure())
+        return;
+    GameState& hostGame = copies.host.game();
+    const Side fielding = hostGame.fieldingSide();
+    GameCopy& fielder = copies.managing(fielding);
+    GameCopy& other = &fielder == &copies.host ? copies.guest : copies.host;
+    const std::int32_t reliever = restedPitcher(hostGame.side(fielding));
+    ASSERT_NE(reliever, 0);
+    const std::size_t boxesBefore = fielder.folder.fakes.messages->shown.size();
+    const auto atRest = other.session.hooks.engineReady;
+
+    copies.change(
+        fielding,
+        [&](LineupEdit& edit) {
+            ASSERT_TRUE(DropOnLineup(edit, 10, DraggedPlayer{reliever, QStringLiteral("P"), {}, 0}, false).changed);
+        },
+        false,
+        [&] {
+            other.session.hooks.engineReady = [] { return false; };
+            for (int second = 0; second < 60; ++second) {
+                copies.timers.advance(1);
+                while (copies.mainPipe.pump() || copies.sidePipe.pump()) { }
+            }
+            other.session.hooks.engineReady = atRest;
+        });
+    if (HasFatalFailure())
+        return;
+
+    EXPECT_EQ(fielder.folder.fakes.messages->shown.size(), boxesBefore)
+        << fielder.folder.fakes.messages->last().text.toStdString();
+    for (GameCopy* copy : {&copies.host, &copies.guest})
+        EXPECT_EQ(copy->game().side(fielding).LineupDetails.PitcherID, reliever);
+    EXPECT_EQ(gameRecord(hostGame).toStdString(), gameRecord(copies.guest.game()).toStdString());
+    EXPECT_TRUE(copies.host.program->app.InternetHost) << "the session is still up";
+}
+
 // A change whose answer comes too late: the person is asked and says Yes to go on. When it was the
 // lineup's answer, the lineup is already with the other copy, which takes the change: this copy
 // takes it too (a batting side's copy then hands control back), and it is not offered again to be

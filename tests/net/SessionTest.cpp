@@ -53,7 +53,8 @@ TEST(Session, ALostAcknowledgementTimesOutAfterItsWaitAndNoEndsTheSession)
     pair.pumpNow();
     ASSERT_EQ(pair.guest->handled.size(), 1u);
 
-    pair.timers.advance(19.9);
+    // On a link still up the wait goes on to the link's own silence limit.
+    pair.timers.advance(119.9);
     EXPECT_TRUE(pair.host->fakes.messages->shown.empty());
     pair.host->fakes.messages->answerNext(MsgAnswer::No);
     pair.timers.advance(0.2);
@@ -92,6 +93,64 @@ TEST(Session, AnAcknowledgementThatCameWhileThisCopyWasHeldUpIsNoTimeOut)
         EXPECT_EQ(done, 1);
         EXPECT_TRUE(pair.host->ended.empty());
         EXPECT_TRUE(pair.host->session.channel(NetChannel::Main).connected());
+    }
+}
+
+TEST(Session, ALineupAnsweredLateByABusyCopyIsNoTimeOutWhileTheLinkIsUp)
+{
+    // The other copy answers once its game is at rest: on a slow computer a long play (a home run
+    // with the bases full) may keep it busy past the lineup's wait.
+    struct Case {
+        const char* what;
+        double busyFor;
+        bool linkBreaks; // at 50 s the link closes: the other copy is gone
+        const char* box; // the host's box, if any
+    };
+    for (const Case c : {Case{"busy 25 s", 25, false, nullptr}, Case{"busy 110 s", 110, false, nullptr},
+             Case{"busy past the link's silence limit", 130, false, "timeout"},
+             Case{"the link broken while waiting", 130, true, "connection"}}) {
+        SCOPED_TRACE(c.what);
+        SessionPair pair;
+        pair.guest->recordEveryCode();
+        bool busy = true;
+        pair.guest->session.hooks.engineReady = [&] { return !busy; };
+        int done = -1;
+        pair.host->session.send(sampleMessage(MessageCode::LVL), [&](bool ok) { done = ok; });
+        pair.pumpNow();
+        ASSERT_EQ(pair.guest->session.queuedCount(), 1u);
+
+        pair.host->fakes.messages->answerNext(MsgAnswer::No);
+        if (c.linkBreaks) {
+            pair.timers.advance(50);
+            pair.guest->session.channel(NetChannel::Main).close();
+            pair.pumpNow();
+            pair.timers.advance(1);
+            pair.pumpNow();
+            EXPECT_EQ(pair.host->fakes.messages->shown.size(), 1u) << "told when the link goes, not at the wait's end";
+        }
+        for (double t = pair.timers.now; t < c.busyFor; t += 1) {
+            pair.timers.advance(1);
+            pair.pumpNow();
+        }
+        busy = false;
+        pair.settle();
+
+        if (!c.box) {
+            EXPECT_TRUE(pair.host->fakes.messages->shown.empty())
+                << pair.host->fakes.messages->last().text.toStdString();
+            EXPECT_EQ(done, 1);
+            EXPECT_EQ(pair.guest->handled.size(), 1u);
+            EXPECT_TRUE(pair.host->ended.empty());
+            continue;
+        }
+        ASSERT_EQ(pair.host->fakes.messages->shown.size(), 1u);
+        const QString& text = pair.host->fakes.messages->shown.front().text;
+        if (std::string(c.box) == "timeout")
+            EXPECT_EQ(text, timeoutErrorText(QStringLiteral("GL")));
+        else
+            EXPECT_TRUE(text.startsWith(QStringLiteral("An error has occurred with the Internet connection.")))
+                << text.toStdString();
+        EXPECT_EQ(done, 0);
     }
 }
 

@@ -104,6 +104,8 @@ QByteArray codeText(MessageCode code);
 struct NetTimings {
     double startupAck = 5;
     double lineupAck = 20;
+    // In all, while the link stays up: the transport's silence limit (TcpTransport).
+    double lineupAckLiveLink = 120;
     double completion = 10;
     double sanityCompletion = 15;
     double playCompletion = 30;

@@ -4,9 +4,13 @@
 
 #include "net/protocol/InternetLogLines.h"
 #include "net/session/ErrorBoxes.h"
+#include "platform/net/TcpTransport.h"
 #include "program/Program.h"
 
 #include <algorithm>
+
+static_assert(NetTimings{}.lineupAckLiveLink == TcpTransport::kSilenceSeconds,
+    "a lineup's answer waits on a live link as long as the link itself waits for the other end");
 
 struct NetSession::Operation {
     enum class Wait { None, Completion, Ack };
@@ -19,6 +23,7 @@ struct NetSession::Operation {
     Timers::Id deadline = 0;
     Timers::Id pauseTimer = 0;
     Timers::Id acknowledged = 0; // the turn on which the step goes on after its "ACK,"
+    bool waitedOn = false; // the answer's wait has gone on past its length on a live link
     const SendStep& step() const { return steps[index]; }
 };
 
@@ -292,7 +297,13 @@ void NetSession::stepSend(quint64 id)
         stepWaited(id);
         return;
     }
-    op->deadline = timers_.start(op->spec.waitSeconds, [this, id, kind = step.channel] {
+    armDeadline(id, step.channel, op->spec.waitSeconds);
+}
+
+void NetSession::armDeadline(quint64 id, NetChannel kind, double seconds)
+{
+    Operation* op = operation(id);
+    op->deadline = timers_.start(seconds, [this, id, kind] {
         // An answer that came while this copy was held up is here, not late.
         channel(kind).takeWaiting();
         Operation* timedOut = operation(id);
@@ -300,6 +311,17 @@ void NetSession::stepSend(quint64 id)
             return;
         if (timedOut->wait == Operation::Wait::Completion && channel(kind).complete(timedOut->sequence)) {
             stepWaited(id);
+            return;
+        }
+        // The other copy answers a lineup only once its game is at rest, which on a slow
+        // computer may take longer than the wait. While the link is up the answer is late, not
+        // lost: the wait goes on to the link's own silence limit, which closes a link whose other
+        // end has gone.
+        const double onLiveLink = timings_.lineupAckLiveLink - timedOut->spec.waitSeconds;
+        if (timedOut->wait == Operation::Wait::Ack && !timedOut->spec.startupTimeout && !timedOut->waitedOn
+            && onLiveLink > 0 && channel(kind).connected()) {
+            timedOut->waitedOn = true;
+            armDeadline(id, kind, onLiveLink);
             return;
         }
         timedOut->deadline = 0;
