@@ -1,5 +1,6 @@
 // The dates archive entries are written with, for files dated outside what a zip entry can hold.
 #include "platform/zip/CGZipFiles.h"
+#include "platform/zip/ZipEntryTime.h"
 #include "platform/zip/ZipWriter.h"
 
 #include <QDate>
@@ -12,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <iterator>
+#include <limits>
 #include <map>
 
 namespace {
@@ -35,6 +39,12 @@ const DatedFile Files[] = {
     {"Dated0.htm", QDateTime::fromSecsSinceEpoch(0), local(1980, 1, 1)},
     {"After2107.htm", local(2110, 3, 1, 12), local(2107, 12, 31, 23, 59, 58)},
 };
+
+// A system with a 32-bit time_t (i386) cannot date a file past early 2038.
+bool datable(const DatedFile& dated)
+{
+    return dated.modified.toSecsSinceEpoch() <= std::numeric_limits<std::time_t>::max();
+}
 
 struct ZipEntryTimes : ::testing::Test {
     QTemporaryDir dir;
@@ -69,6 +79,8 @@ struct ZipEntryTimes : ::testing::Test {
     static void expectWrittenDates(const std::map<QString, QDateTime>& times)
     {
         for (const DatedFile& dated : Files) {
+            if (!datable(dated))
+                continue;
             const auto found = times.find(QLatin1String(dated.name));
             ASSERT_NE(found, times.end()) << dated.name;
             EXPECT_EQ(found->second, dated.written)
@@ -83,6 +95,8 @@ TEST_F(ZipEntryTimes, FilesDatedOutsideTheZipSpanGoInAtItsNearestEnd)
     folderArchive.ZipFileName = dir.filePath(QStringLiteral("folder.zip"));
     ZipWriter entryArchive;
     for (const DatedFile& dated : Files) {
+        if (!datable(dated))
+            continue;
         const QString path = datedFile(dated);
         folderArchive.AddFile(path);
         entryArchive.addFile(QLatin1String(dated.name), path);
@@ -93,6 +107,16 @@ TEST_F(ZipEntryTimes, FilesDatedOutsideTheZipSpanGoInAtItsNearestEnd)
 
     expectWrittenDates(entryTimes(folderArchive.ZipFileName));
     expectWrittenDates(entryTimes(entriesPath));
+}
+
+// A 32-bit time_t ends early in 2038: an entry dated by a clock past it went in at a date wrapped
+// back into the 1900s, held to 1980 by libzip. Later dates never go in earlier.
+TEST(ZipEntryTime, ALaterDateNeverGoesInEarlier)
+{
+    const QDateTime dates[] = {
+        local(2030, 1, 1), local(2038, 1, 19, 12), local(2050, 5, 5, 10), local(2107, 12, 31), local(2110, 3, 1, 12)};
+    for (size_t i = 1; i < std::size(dates); ++i)
+        EXPECT_GE(zipEntryTime(dates[i]), zipEntryTime(dates[i - 1])) << qPrintable(dates[i].toString(Qt::ISODate));
 }
 
 } // namespace
