@@ -17,19 +17,16 @@ bool takesTheKeyboardWhenShown(const QWidget& window)
         && !window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
 }
 
-// Whether the program's other windows on the screen stand without a frame, as they do where no
-// window manager runs (and so none gives a new window the focus).
-bool othersStandUnframed(const QWidget& window)
+// Whether none of the program's other windows on the screen stands in a frame: none is shown (the
+// first window of a run), or those shown stand without one, as they do where no window manager runs
+// (and so none gives a new window the focus).
+bool noOtherStandsFramed(const QWidget& window)
 {
-    bool anyShown = false;
-    for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other == &window || !other->isVisible() || !takesTheKeyboardWhenShown(*other))
-            continue;
-        if (other->frameGeometry() != other->geometry())
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && other->isVisible() && takesTheKeyboardWhenShown(*other)
+            && other->frameGeometry() != other->geometry())
             return false;
-        anyShown = true;
-    }
-    return anyShown;
+    return true;
 }
 
 class OpenedWindowTakesTheKeyboard : public QObject {
@@ -47,7 +44,7 @@ protected:
             auto* window = qobject_cast<QWidget*>(watched);
             if (window && takesTheKeyboardWhenShown(*window)) {
                 const QWidget* active = QApplication::activeWindow();
-                if (active ? active != window && !active->isEnabled() : othersStandUnframed(*window))
+                if (active ? active != window && !active->isEnabled() : noOtherStandsFramed(*window))
                     activate_(*window);
             }
         }
