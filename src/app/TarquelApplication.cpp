@@ -4,6 +4,7 @@
 #include "platform/forms/FocusedWheel.h"
 #include "platform/forms/KeyRepeats.h"
 #include "platform/forms/MaximisedSizeLimits.h"
+#include "platform/forms/OpenedWindowFocus.h"
 #include "program/ErrorLog.h"
 
 #include <QEvent>
@@ -49,6 +50,7 @@ TarquelApplication::TarquelApplication(int& argc, char** argv)
     releaseSizeLimitsWhileMaximised(*this);
     keepWheelForFocusedControls(*this);
     keepKeyRepeatsToTheirWindow(*this);
+    giveOpenedWindowsTheKeyboard(*this);
 }
 
 bool TarquelApplication::notify(QObject* receiver, QEvent* event)

@@ -5,12 +5,14 @@
 #include "game/rostergrids/RosterProfile.h"
 #include "league/team/windows/frmTeam.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/ScrollingPage.h"
 #include "ui/services/RemoveCloseMenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
+#include <QTest>
 
 namespace {
 
@@ -270,4 +272,40 @@ TEST_F(TeamScreenTest, TheOrganiserOpensItOnTheTeamChosenAndIsShownAgainAfterCan
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(menu.returns, 0);
+}
+
+TEST_F(TeamScreenTest, HalfTheScreenBesideTheMenuScrollsToEveryButtonAndCancelCloses)
+{
+    openTeam(cal);
+    QCoreApplication::processEvents();
+    auto* page = team->findChild<ScrollingPage*>();
+    // Maximised on a 1024 x 768 desktop with a title bar and a panel, nothing scrolls.
+    team->resize(1024, 723);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(page && page->scrolls());
+
+    // A tiling window manager ignores the maximised state and puts the screen beside the main menu.
+    team->resize(512, 738);
+    QCoreApplication::processEvents();
+    const auto bringIntoView = [&](QWidget* control) {
+        if (page)
+            page->ensureWidgetVisible(control, 0, 0);
+        return control->mapTo(team.data(), control->rect().center());
+    };
+    const QRect view = page ? page->viewport()->geometry() : team->rect();
+    for (QWidget* control : team->findChildren<QPushButton*>()) {
+        if (!control->isVisible())
+            continue;
+        const QPoint middle = bringIntoView(control);
+        EXPECT_TRUE(view.contains(QRect(control->mapTo(team.data(), QPoint()), control->size())))
+            << qPrintable(control->objectName());
+        EXPECT_EQ(team->childAt(middle), control) << qPrintable(control->objectName());
+    }
+
+    const QPoint middle = bringIntoView(team->cmdCancel);
+    QWidget* under = team->childAt(middle);
+    ASSERT_TRUE(under);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(team.data(), middle));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(team.isNull());
 }

@@ -13,6 +13,7 @@
 #include "platform/forms/GridView.h"
 #include "platform/forms/Named.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/ScrollingPage.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPicture.h"
 #include "platform/ui/GridTableModel.h"
@@ -112,6 +113,13 @@ frmTeam::frmTeam(Program& program, TeamScreenLinks links, QWidget* parent)
     createChartExport();
     createManagerArchiveButtons();
     createManagerWindowButtons();
+    // A tiling window manager may give the window less room than its controls need (half the
+    // screen beside the main menu): they scroll inside it, rather than lie out of reach.
+    page_ = new ScrollingPage(*this);
+    QRect reach;
+    for (const QWidget* control : page_->page()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        reach |= control->geometry();
+    page_->setLeastSize(QSize(reach.right() + 1, reach.bottom() + 1));
     load();
 }
 

@@ -23,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTabBar;
+class ScrollingPage;
 class TeamLineupPanel;
 class frmTeam;
 struct ActionResult;
@@ -212,6 +213,7 @@ private:
     int ScreenWidthPixels = 0;
     std::optional<RosterPick> dragged_;
     TeamLineupPanel* lineupPanel_ = nullptr;
+    ScrollingPage* page_ = nullptr;
     bool DraftMode = false;
     std::vector<QPointer<QWidget>> hiddenByDraft_; // the team view's controls, shown again after it
 };

@@ -5,6 +5,7 @@
 #include "data/roster/RosterLoading.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
+#include "platform/forms/ScrollingPage.h"
 #include "platform/forms/Twips.h"
 #include "platform/ui/GridTableModel.h"
 #include "program/Program.h"
@@ -110,7 +111,8 @@ void frmTeam::SizeRosterGrids()
     const int top
         = std::max(tabRoster->geometry().bottom() + 1 + twipsToPixels(RosterGap), twipsToPixels(RosterGridTopOnScreen));
     // The grid keeps its width where the window has room; a narrower window scrolls it.
-    const int width = std::min(twipsToPixels(gridWidth_), this->width() - left - 8);
+    const int width
+        = std::min(twipsToPixels(gridWidth_), (page_ ? page_->pageSize().width() : this->width()) - left - 8);
     const int room = twipsToPixels(RosterGridHeight);
     shown->setGeometry(left, top, width, room);
     shown->applySizes();
