@@ -113,6 +113,30 @@ TEST(InternetChat, ALongestLineGoesAndALongerOneIsCutToIt)
     EXPECT_EQ(copies.hostChat.chatWindow().lines(), QStringList{longest});
 }
 
+// A character outside the basic plane takes two units: the cut never keeps its first half alone.
+TEST(InternetChat, ACutThroughACharacterDropsItsFirstHalf)
+{
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString x1998(kMaxChatChars - 2, QLatin1Char('x'));
+    const struct {
+        QString typed;
+        QString sent;
+    } cases[] = {
+        {x1998 + QLatin1Char('x') + face, x1998 + QLatin1Char('x')}, // cut between the halves
+        {x1998 + QLatin1Char('x') + face.left(1), x1998 + QLatin1Char('x')}, // cut by the box
+        {x1998 + face + QLatin1Char('y'), x1998 + face}, // the whole character fits
+    };
+    for (const auto& c : cases) {
+        ChatCopies copies;
+        EXPECT_TRUE(copies.hostChat.sendChatWindowLine(c.typed));
+        EXPECT_TRUE(copies.hostChat.sendLineupLine(c.typed));
+        copies.pair.settle();
+        EXPECT_EQ(copies.guestChat.chatWindow().lines(), QStringList{c.sent});
+        EXPECT_EQ(copies.hostChat.chatWindow().lines(), QStringList{c.sent});
+        EXPECT_EQ(copies.guestChat.lineupScreen().lines(), QStringList{c.sent});
+    }
+}
+
 TEST(InternetChat, NoticesGoOnTopAndAllButTwoMakeTheCopyWait)
 {
     ChatCopies copies;

@@ -16,6 +16,16 @@ const QString MgrDecisionNotice = QStringLiteral("Opponent pending Mgr Decision"
 const QString SecondBuntNotice = QStringLiteral("Opponent pending second Bunt attempt");
 const QString ViewingLineupsNotice = QStringLiteral("Opponent is viewing the Game Play Lineups screen.");
 
+// The line as it goes: no longer than a line may be, and without the first half of a character
+// that the cut (or the chat box's own) split in two, which the peer would read as "?".
+QString sentLine(const QString& line)
+{
+    QString sent = line.left(kMaxChatChars);
+    if (!sent.isEmpty() && sent.back().isHighSurrogate())
+        sent.chop(1);
+    return sent;
+}
+
 } // namespace
 
 bool ChatConversation::removeIf(const std::function<bool(const QString&)>& over)
@@ -59,9 +69,9 @@ InternetChat::~InternetChat()
 
 bool InternetChat::sendChatWindowLine(const QString& line)
 {
-    if (line.isEmpty())
+    const QString sent = sentLine(line);
+    if (sent.isEmpty())
         return false;
-    const QString sent = line.left(kMaxChatChars);
     const bool connected = session_.channel(NetChannel::Side).connected();
     // Without the side channel the send's socket test shows the connection-error box.
     session_.send(TextMessageFields{MessageCode::CW, sent});
@@ -73,9 +83,9 @@ bool InternetChat::sendChatWindowLine(const QString& line)
 
 bool InternetChat::sendLineupLine(const QString& line)
 {
-    if (line.isEmpty())
+    const QString sent = sentLine(line);
+    if (sent.isEmpty())
         return false;
-    const QString sent = line.left(kMaxChatChars);
     const bool connected = session_.channel(NetChannel::Main).connected();
     session_.send(TextMessageFields{MessageCode::CL, sent});
     if (!connected)

@@ -509,6 +509,18 @@ bool webFolderNameAccepted(const QString& name)
     return name.isEmpty() || name.count(QLatin1Char('.')) != name.size();
 }
 
+QString typedWebFolderName(const QString& text)
+{
+    const auto control = [](QChar c) { return c.unicode() < 0x20; };
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && control(text[start]))
+        ++start;
+    while (end > start && control(text[end - 1]))
+        --end;
+    return text.mid(start, end - start);
+}
+
 QString webFolderPath(const QString& seasonFolder, const QString& name)
 {
     return QDir(seasonFolder).filePath(name.isEmpty() ? QString::fromLatin1(DefaultWebFolderName) : name);

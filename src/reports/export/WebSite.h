@@ -20,6 +20,10 @@ inline constexpr const char* DefaultWebFolderName = "Website";
 // (the default folder).
 bool webFolderNameAccepted(const QString& name);
 
+// The web folder name in a text typed or pasted into its box: without the tabs and line breaks at
+// its ends, which a copied spreadsheet cell brings and the box does not show. Blanks stay.
+QString typedWebFolderName(const QString& text);
+
 // The web folder of the season's folder: the name, or "Website" when it is empty.
 QString webFolderPath(const QString& seasonFolder, const QString& name);
 

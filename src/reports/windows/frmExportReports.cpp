@@ -355,7 +355,7 @@ void frmExportReports::exportAs(ExportForm form)
 
 void frmExportReports::buildWebsite()
 {
-    const QString name = txtWebFolderName->text();
+    const QString name = typedWebFolderName(txtWebFolderName->text());
     if (!webFolderNameAccepted(name)) {
         program_.messages().setDialogColors(DialogScheme::Warning);
         program_.messages().msgBox(QStringLiteral("Invalid Character specified for web folder name."),

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -285,6 +286,29 @@ TEST_F(ExportWindow, EscapeStopsARunningExportAndLeavesTheWindowOpen)
     QApplication::setActiveWindow(window);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(menu.returns, 1);
+}
+
+// A name copied from a spreadsheet's cell comes with the cell's line end, which the box does not
+// show: the site is built under the name as shown. A tab inside the name is still refused.
+TEST_F(ExportWindow, AWebFolderNamePastedWithALineEndBuildsUnderTheNameShown)
+{
+    frmExportReports* window = open();
+    const auto paste = [window](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        window->txtWebFolderName->selectAll();
+        window->txtWebFolderName->paste();
+    };
+    paste("Web\tSite");
+    window->chkBuildWebsite->click();
+    EXPECT_EQ(folder.fakes.messages->last().text, "Invalid Character specified for web folder name.");
+
+    paste("Site\r\n");
+    ASSERT_EQ(window->txtWebFolderName->text(), "Site\r\n");
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    window->chkBuildWebsite->click();
+    EXPECT_EQ(folder.fakes.messages->last().title, "Build Website") << folder.fakes.messages->last().text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(seasonFolder() + "/Site/1985 Season_Summary.htm"));
+    EXPECT_EQ(QDir(seasonFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter("Site"), QStringList{"Site"});
 }
 
 TEST_F(ExportWindow, BuildWebsiteChecksTheNameAsksAndBuildsWithStandingsAndTeamPages)
