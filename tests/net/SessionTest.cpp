@@ -105,15 +105,19 @@ TEST(Session, ALineupAnsweredLateByABusyCopyIsNoTimeOutWhileTheLinkIsUp)
         double busyFor;
         bool linkBreaks; // at 50 s the link closes: the other copy is gone
         const char* box; // the host's box, if any
+        bool hostChanging = false; // the host's game waits for its own change and takes nothing in
     };
     for (const Case c : {Case{"busy 25 s", 25, false, nullptr}, Case{"busy 110 s", 110, false, nullptr},
              Case{"busy past the link's silence limit", 130, false, "timeout"},
-             Case{"the link broken while waiting", 130, true, "connection"}}) {
+             Case{"the link broken while waiting", 130, true, "connection"},
+             Case{"the link broken while this copy's change waits", 130, true, "connection", true}}) {
         SCOPED_TRACE(c.what);
         SessionPair pair;
         pair.guest->recordEveryCode();
         bool busy = true;
         pair.guest->session.hooks.engineReady = [&] { return !busy; };
+        if (c.hostChanging)
+            pair.host->session.hooks.engineReady = [] { return false; };
         int done = -1;
         pair.host->session.send(sampleMessage(MessageCode::LVL), [&](bool ok) { done = ok; });
         pair.pumpNow();

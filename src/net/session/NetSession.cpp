@@ -74,6 +74,7 @@ void NetSession::wireChannel(Channel& channel)
     channel.closed = [this, kind] {
         if (kind == NetChannel::Side && !heardFromPeer_)
             return;
+        endLiveLinkWaits(kind);
         // The two channels are two connections: the side channel's close may overtake the main
         // channel's last messages (the final play of a game the other copy has already left).
         // Their own close comes after them; the side channel's counts alone only if it does not.
@@ -326,9 +327,10 @@ void NetSession::armDeadline(quint64 id, NetChannel kind, double seconds)
         }
         timedOut->deadline = 0;
         const bool startup = timedOut->spec.startupTimeout;
-        const QString reason = timedOut->spec.timeoutReason;
+        const bool linkLost = timedOut->waitedOn && !channel(kind).connected();
+        const QString reason = linkLost ? timedOut->spec.connectionReason : timedOut->spec.timeoutReason;
         finishOperation(id, false);
-        afterBoxes([this, startup, reason] {
+        afterBoxes([this, startup, linkLost, reason] {
             if (startup) {
                 ShowStartupTimeout();
                 return;
@@ -336,9 +338,23 @@ void NetSession::armDeadline(quint64 id, NetChannel kind, double seconds)
             if (opponentQuitWaiting())
                 return;
             state_.ReasonCode = reason;
-            InternetTimeoutError();
+            if (linkLost)
+                InternetConnectionError();
+            else
+                InternetTimeoutError();
         });
     });
+}
+
+void NetSession::endLiveLinkWaits(NetChannel kind)
+{
+    // A wait kept on for a live link ends with the link, at once: the close itself is handed on
+    // only once this copy's game is at rest, which a copy waiting for its own change is not.
+    for (auto& [id, op] : operations_)
+        if (op->waitedOn && op->deadline != 0 && op->step().channel == kind) {
+            timers_.cancel(op->deadline);
+            armDeadline(id, kind, 0);
+        }
 }
 
 void NetSession::stepWaited(quint64 id)

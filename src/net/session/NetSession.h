@@ -178,6 +178,7 @@ private:
     void stepMessage(quint64 id);
     void stepSend(quint64 id);
     void armDeadline(quint64 id, NetChannel kind, double seconds);
+    void endLiveLinkWaits(NetChannel kind);
     void stepWaited(quint64 id);
     void stepPause(quint64 id, double seconds, std::function<void(quint64)> then);
     void finishOperation(quint64 id, bool completed);
