@@ -557,10 +557,12 @@ bool TeamLineupPanel::eventFilter(QObject* watched, QEvent* event)
         deletePressed();
         return true;
     }
-    const bool fromRoster = watched != grdLineups->viewport() && watched != grdLineups;
+    // Asked only of the mouse's events: the others include those of the grids' parts as the window
+    // deletes them, when the lineup grid may be half gone.
+    const auto fromRoster = [&] { return watched != grdLineups->viewport() && watched != grdLineups; };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (fromRoster) {
+        if (fromRoster()) {
             drag_.reset();
             rosterPressed_ = true;
         }
@@ -574,7 +576,7 @@ bool TeamLineupPanel::eventFilter(QObject* watched, QEvent* event)
             dragReleased(global);
         else if (carrying && (mouse->buttons() & Qt::LeftButton))
             dragMoved(global);
-        else if (fromRoster)
+        else if (fromRoster())
             clearHighlight();
         break;
     }
