@@ -13,7 +13,8 @@
 namespace {
 
 struct Opening {
-    Opening()
+    explicit Opening(Qt::WindowFlags openerFlags = {})
+        : opener(std::make_unique<QWidget>(nullptr, openerFlags))
     {
         watcher.reset(giveOpenedWindowsTheKeyboard(*qApp, [this](QWidget& window) { activated.push_back(&window); }));
         opener->setObjectName(QStringLiteral("opener"));
@@ -24,8 +25,19 @@ struct Opening {
         activated.clear();
     }
 
+    // The person turns to another program: a window of it takes the keyboard and none of ours is active.
+    void leaveForAnotherProgram()
+    {
+        QWidget elsewhere;
+        elsewhere.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        elsewhere.hide();
+        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+        activated.clear();
+    }
+
     std::unique_ptr<QObject> watcher;
-    std::unique_ptr<QWidget> opener = std::make_unique<QWidget>();
+    std::unique_ptr<QWidget> opener;
     std::vector<QWidget*> activated;
 };
 
@@ -36,17 +48,24 @@ TEST(OpenedWindowFocus, AWindowOpenedFromADisabledOneTakesTheKeyboardAndNoOtherD
     struct Case {
         const char* what;
         bool openerEnabled;
+        bool personElsewhere;
+        Qt::WindowFlags openerFlags;
         Qt::WindowType type;
         bool takesKeyboard;
     } cases[] = {
-        {"a window opened from the disabled menu", false, Qt::Window, true},
-        {"a box opened from the disabled menu", false, Qt::Dialog, true},
-        {"a tool tip over the disabled menu", false, Qt::ToolTip, false},
-        {"a window shown while the menu is in use", true, Qt::Window, false},
+        {"a window opened from the disabled menu", false, false, {}, Qt::Window, true},
+        {"a box opened from the disabled menu", false, false, {}, Qt::Dialog, true},
+        {"a tool tip over the disabled menu", false, false, {}, Qt::ToolTip, false},
+        {"a window shown while the menu is in use", true, false, {}, Qt::Window, false},
+        {"a box shown while the person works in another program", true, true, {}, Qt::Dialog, false},
+        {"a box shown while another program is used and no window of ours has a frame", true, true,
+            Qt::Window | Qt::FramelessWindowHint, Qt::Dialog, true},
     };
     for (const Case& c : cases) {
-        Opening opening;
+        Opening opening(c.openerFlags);
         opening.opener->setEnabled(c.openerEnabled);
+        if (c.personElsewhere)
+            opening.leaveForAnotherProgram();
         QWidget opened(nullptr, c.type);
         opened.show();
         const bool took = opening.activated == std::vector<QWidget*>{&opened};
