@@ -28,3 +28,14 @@ inline bool sameTrimmedText(QStringView a, QStringView b) noexcept
 {
     return sameText(trimmedText(a), trimmedText(b));
 }
+
+// The text without the characters at either end that `atEnd` picks out (those a box does not
+// show, say), where trimmed() takes only blanks.
+template <class AtEnd> QStringView trimmedWhere(QStringView text, AtEnd atEnd)
+{
+    while (!text.isEmpty() && atEnd(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && atEnd(text.back()))
+        text.chop(1);
+    return text;
+}

@@ -1,5 +1,7 @@
 #include "net/connect/Ipv4Check.h"
 
+#include "vocabulary/SameText.h"
+
 #include <QStringList>
 
 namespace {
@@ -30,13 +32,7 @@ bool Ipv4Check(const QString& text)
 
 QString hostAddressText(const QString& text)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isUnseenAtEnd(text[start]))
-        ++start;
-    while (end > start && isUnseenAtEnd(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
+    return trimmedWhere(text, isUnseenAtEnd).toString();
 }
 
 QString Ipv4Decimal(const QString& text)

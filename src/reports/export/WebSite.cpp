@@ -14,6 +14,7 @@
 #include "reports/standings/StandingsWriters.h"
 #include "reports/standings/TeamVsTeamWriters.h"
 #include "reports/teamstats/TeamStatsWriters.h"
+#include "vocabulary/SameText.h"
 
 #include <QDir>
 #include <QFile>
@@ -511,14 +512,7 @@ bool webFolderNameAccepted(const QString& name)
 
 QString typedWebFolderName(const QString& text)
 {
-    const auto control = [](QChar c) { return c.unicode() < 0x20; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && control(text[start]))
-        ++start;
-    while (end > start && control(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
+    return trimmedWhere(text, [](QChar c) { return c.unicode() < 0x20; }).toString();
 }
 
 QString webFolderPath(const QString& seasonFolder, const QString& name)
