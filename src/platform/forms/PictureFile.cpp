@@ -2,7 +2,6 @@
 
 #include <QCache>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -52,15 +52,19 @@ int keptPicturesKb(QSize room)
         std::max(KeptPicturesAtLeastKb, KeptScreenfuls * screenfulKb), std::numeric_limits<int>::max()));
 }
 
-// The file's number and the time its status last changed, which no copying tool sets: a picture
-// replaced by another of the same size and date (a camera whose clock was reset dates every
-// photograph alike, and a copy keeps the date) is told apart by them.
-QString fileIdentity(const QString& path)
+// What tells one state of a regular file from another: its date and size, and its number and the
+// time its status last changed, which no copying tool sets, so that a picture replaced by another
+// of the same size and date (a camera whose clock was reset dates every photograph alike, and a
+// copy keeps the date) is told apart. None where the path names no regular file.
+std::optional<QString> fileStamp(const QString& path)
 {
     struct stat status { };
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return {};
-    return QStringLiteral("%1.%2.%3")
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return QStringLiteral("%1.%2|%3|%4|%5.%6")
+        .arg(qint64(status.st_mtim.tv_sec))
+        .arg(qint64(status.st_mtim.tv_nsec))
+        .arg(qint64(status.st_size))
         .arg(quint64(status.st_ino))
         .arg(qint64(status.st_ctim.tv_sec))
         .arg(qint64(status.st_ctim.tv_nsec));
@@ -89,14 +93,10 @@ QPixmap pictureFromFile(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    const QFileInfo file(path);
-    if (!file.isFile())
+    const std::optional<QString> stamp = fileStamp(path);
+    if (!stamp)
         return {};
-    const QString key = QStringLiteral("%1|%2|%3|%4")
-                            .arg(file.absoluteFilePath())
-                            .arg(file.lastModified().toMSecsSinceEpoch())
-                            .arg(file.size())
-                            .arg(fileIdentity(path));
+    const QString key = QFileInfo(path).absoluteFilePath() + QLatin1Char('|') + *stamp;
     if (const QPixmap* kept = keptPictures().object(key))
         return *kept;
     // The screen may have changed since the pictures kept were read.
