@@ -34,6 +34,7 @@ struct ExchangeCopies : TwoCopies {
     }
     LineupExchange& exchangeOf(GameCopy& copy) { return *exchanges[&copy == &host ? 0 : 1]; }
     GameCopy& managing(Side side) { return host.play->manages(side) ? host : guest; }
+    GameCopy& otherThan(const GameCopy& copy) { return &copy == &host ? guest : host; }
 
     void startGame()
     {
@@ -160,7 +161,7 @@ TEST(LineupExchange, APitchingChangeAndAPinchHitterMadeOnOneCopyAppearOnTheOther
     // The batting side asks for control and sends up a pinch hitter for the batter up.
     const Side batting = hostGame.battingSide();
     GameCopy& batter = copies.managing(batting);
-    GameCopy& other = &batter == &copies.host ? copies.guest : copies.host;
+    GameCopy& other = copies.otherThan(batter);
     other.folder.fakes.messages->answerNext(MsgAnswer::Yes);
     batter.play->pressControlButton();
     copies.settle();
@@ -205,7 +206,7 @@ TEST(LineupExchange, AChangeTheOtherCopyTakesOnlyAfterALongPlayIsTakenOnBothCopi
     GameState& hostGame = copies.host.game();
     const Side fielding = hostGame.fieldingSide();
     GameCopy& fielder = copies.managing(fielding);
-    GameCopy& other = &fielder == &copies.host ? copies.guest : copies.host;
+    GameCopy& other = copies.otherThan(fielder);
     const std::int32_t reliever = restedPitcher(hostGame.side(fielding));
     ASSERT_NE(reliever, 0);
     const std::size_t boxesBefore = fielder.folder.fakes.messages->shown.size();
@@ -259,7 +260,7 @@ TEST(LineupExchange, AChangeWhoseLineupWentOutIsTakenOnBothCopiesWhenItsAnswerIs
         GameState& hostGame = copies.host.game();
         const Side side = c.pinchHitter ? hostGame.battingSide() : hostGame.fieldingSide();
         GameCopy& changer = copies.managing(side);
-        GameCopy& other = &changer == &copies.host ? copies.guest : copies.host;
+        GameCopy& other = copies.otherThan(changer);
         const int otherEnd = &changer == &copies.host ? 1 : 0;
         const int slot = c.pinchHitter ? hostGame.side(side).LineupDetails.BatterUp : 10;
         const auto inSlot = [&](const GameState& game) {
@@ -431,7 +432,7 @@ TEST(LineupExchange, AfterTheBattingSidesChangeTheFieldingCopyThrowsOnlyOnceCont
         return;
     const Side batting = hostGame.battingSide();
     GameCopy& batter = copies.managing(batting);
-    GameCopy& fielder = &batter == &copies.host ? copies.guest : copies.host;
+    GameCopy& fielder = copies.otherThan(batter);
     ASSERT_TRUE(fielder.play->holdsControl());
 
     // The batting side sends up a pinch hitter, as after a batter hurt. Its lineup reaches the
@@ -486,7 +487,7 @@ TEST(LineupExchange, APitcherWhoMustComeOutIsChangedWithControlHeldWhileTheOther
         copies.lineupChange = [&](GameCopy& copy, const NextInput& next) {
             if (next.reason != LineupChangeReason::PitcherLimit || !copy.play->manages(next.side))
                 return false;
-            GameCopy& other = &copy == &copies.host ? copies.guest : copies.host;
+            GameCopy& other = copies.otherThan(copy);
             if (other.engine->nextInput().kind == NextInput::Kind::LineupChange) {
                 other.engine->lineupChangeCancelled();
                 other.engine->runPending();
