@@ -536,8 +536,9 @@ TEST(LocalAddresses, TheAddressShownIsTheOneOfTheLinkTheNetworkIsReachedBy)
         for (const Link& link : c.links)
             addresses.push_back({QHostAddress(QLatin1String(link.address)), link.running, link.pointToPoint,
                 link.bridge, link.defaultRoute});
-        EXPECT_EQ(chooseLocalAddress(addresses), c.local) << c.links.size() << " links, first " << c.links[0].address;
-        EXPECT_EQ(chooseVpnAddress(addresses), c.vpn) << c.links.size() << " links, first " << c.links[0].address;
+        const std::string links = std::to_string(c.links.size()) + " links, first " + c.links[0].address;
+        EXPECT_EQ(chooseLocalAddress(addresses).toStdString(), c.local) << links;
+        EXPECT_EQ(chooseVpnAddress(addresses).toStdString(), c.vpn) << links;
     }
 }
 
