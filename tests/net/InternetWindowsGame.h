@@ -56,7 +56,7 @@ struct WindowCopy {
         links.session = &copy.session;
         links.timers = &timers;
         links.addressEcho = [] { return std::unique_ptr<AddressEcho>(); };
-        links.addresses = [] { return std::vector<QHostAddress>{QHostAddress(QStringLiteral("192.168.1.20"))}; };
+        links.addresses = [] { return std::vector<InterfaceAddress>{{QHostAddress(QStringLiteral("192.168.1.20"))}}; };
         links.listenAddress = QHostAddress::LocalHost;
         links.port = 0;
         links.startup = &copy.startup;

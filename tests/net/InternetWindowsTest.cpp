@@ -67,8 +67,8 @@ struct Copy {
         links.timers = &timers;
         links.addressEcho = [this] { return std::make_unique<HeldEcho>(asked); };
         links.addresses = [] {
-            return std::vector<QHostAddress>{QHostAddress(QStringLiteral("203.0.113.9")),
-                QHostAddress(QStringLiteral("25.1.2.3")), QHostAddress(QStringLiteral("192.168.1.20"))};
+            return std::vector<InterfaceAddress>{{QHostAddress(QStringLiteral("203.0.113.9"))},
+                {QHostAddress(QStringLiteral("25.1.2.3"))}, {QHostAddress(QStringLiteral("192.168.1.20"))}};
         };
         links.listenAddress = QHostAddress::LocalHost;
         links.port = 0;
@@ -476,9 +476,9 @@ TEST_F(InternetWindows, ClearInternetLogAsksWithTheSizeAndDeletesOnYes)
 TEST(LocalAddresses, APrivateAddressComesFirstAndTheVpnAddressIsItsOwn)
 {
     const auto list = [](std::initializer_list<const char*> texts) {
-        std::vector<QHostAddress> addresses;
+        std::vector<InterfaceAddress> addresses;
         for (const char* text : texts)
-            addresses.emplace_back(QLatin1String(text));
+            addresses.push_back({QHostAddress(QLatin1String(text))});
         return addresses;
     };
     EXPECT_EQ(chooseLocalAddress(list({"203.0.113.9", "25.1.2.3", "172.20.0.5"})), "172.20.0.5");
@@ -487,6 +487,72 @@ TEST(LocalAddresses, APrivateAddressComesFirstAndTheVpnAddressIsItsOwn)
     EXPECT_EQ(chooseLocalAddress({}), "N/A");
     EXPECT_EQ(chooseVpnAddress(list({"10.0.0.2", "25.1.2.3"})), "25.1.2.3");
     EXPECT_EQ(chooseVpnAddress(list({"10.0.0.2", "125.1.2.3"})), "");
+}
+
+// A family computer: the link the other computer reaches, beside the bridges of its containers and
+// virtual machines, VPN tunnels and a link without carrier, in either order.
+TEST(LocalAddresses, TheAddressShownIsTheOneOfTheLinkTheNetworkIsReachedBy)
+{
+    struct Link {
+        const char* address;
+        bool running = true;
+        bool pointToPoint = false;
+        bool bridge = false;
+        bool defaultRoute = false;
+    };
+    const Link docker{"172.17.0.1", true, false, true};
+    const Link virbr{"192.168.122.1", true, false, true};
+    const Link dockerIdle{"172.17.0.1", false, false, true};
+    const Link wifi{"192.168.1.11", true, false, false, true};
+    const Link wifiNoRoute{"192.168.1.11"};
+    const Link cableOut{"192.168.1.10", false};
+    const Link openVpn{"10.8.0.6", true, true};
+    const Link fullTunnel{"10.8.0.6", true, true, false, true};
+    const Link hamachi{"25.44.1.2"};
+    const Link hamachiDown{"25.44.1.2", false};
+    const Link linkLocal{"169.254.7.9"};
+    const Link publicWithRoute{"198.51.100.20", true, false, false, true};
+    const struct {
+        std::vector<Link> links;
+        const char* local;
+        const char* vpn;
+    } cases[] = {
+        {{docker, virbr, cableOut, wifi}, "192.168.1.11", ""},
+        {{wifi, docker, virbr}, "192.168.1.11", ""},
+        // No router on the network: no default route.
+        {{docker, virbr, wifiNoRoute}, "192.168.1.11", ""},
+        {{dockerIdle, linkLocal}, "169.254.7.9", ""},
+        {{docker, linkLocal}, "169.254.7.9", ""},
+        {{docker}, "172.17.0.1", ""},
+        {{openVpn, wifi, hamachi}, "192.168.1.11", "25.44.1.2"},
+        {{fullTunnel, wifi}, "192.168.1.11", ""},
+        {{openVpn, docker}, "172.17.0.1", ""},
+        {{openVpn}, "10.8.0.6", ""},
+        {{cableOut, hamachiDown}, "N/A", ""},
+        {{docker, publicWithRoute}, "198.51.100.20", ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<InterfaceAddress> addresses;
+        for (const Link& link : c.links)
+            addresses.push_back({QHostAddress(QLatin1String(link.address)), link.running, link.pointToPoint,
+                link.bridge, link.defaultRoute});
+        const std::string links = std::to_string(c.links.size()) + " links, first " + c.links[0].address;
+        EXPECT_EQ(chooseLocalAddress(addresses).toStdString(), c.local) << links;
+        EXPECT_EQ(chooseVpnAddress(addresses).toStdString(), c.vpn) << links;
+    }
+}
+
+TEST(LocalAddresses, TheDefaultRoutesInterfacesAreReadFromTheRoutingTable)
+{
+    const QByteArray table = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
+                             "wlan0\t00000000\t0101A8C0\t0003\t0\t0\t600\t00000000\t0\t0\t0\n"
+                             "docker0\t000011AC\t00000000\t0001\t0\t0\t0\t0000FFFF\t0\t0\t0\n"
+                             "tun0\t00000000\t0500080A\t0003\t0\t0\t0\t00000080\t0\t0\t0\n"
+                             "eth0\t00000000\t0101A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n"
+                             "wwan0\t00000000\t01000A0A\t0003\t0\t0\t900\t00000000\t0\t0\t0";
+    // tun0's is half of all addresses (a VPN's 0.0.0.0/1), eth0's is not up.
+    EXPECT_EQ(defaultRouteInterfaces(table), (std::vector<QString>{"wlan0", "wwan0"}));
+    EXPECT_TRUE(defaultRouteInterfaces("").empty());
 }
 
 // Run on a screen of 1920 x 1080 with one of 1024 x 768 to its right (net_windows_on_two_screens).

@@ -63,7 +63,7 @@ protected:
         links.session = &host.session;
         links.timers = &timers;
         links.addressEcho = [] { return std::unique_ptr<AddressEcho>(); };
-        links.addresses = [] { return std::vector<QHostAddress>{QHostAddress(QStringLiteral("192.168.1.20"))}; };
+        links.addresses = [] { return std::vector<InterfaceAddress>{{QHostAddress(QStringLiteral("192.168.1.20"))}}; };
         links.listenAddress = QHostAddress::LocalHost;
         links.port = 0;
         links.startup = &host.startup;

@@ -27,7 +27,7 @@ struct InternetLinks {
     NetSession* session = nullptr;
     Timers* timers = nullptr;
     std::function<std::unique_ptr<AddressEcho>()> addressEcho;
-    std::function<std::vector<QHostAddress>()> addresses;
+    std::function<std::vector<InterfaceAddress>()> addresses;
     // Where the host listens; the port is the settings' unless `port` is given (0: a free one).
     QHostAddress listenAddress = QHostAddress::AnyIPv4;
     std::optional<quint16> port;

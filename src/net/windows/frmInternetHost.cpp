@@ -154,7 +154,8 @@ void frmInternetHost::load()
     }
 
     // The addresses of this machine are known at once; the public one when the echo page answers.
-    const std::vector<QHostAddress> addresses = links_.addresses ? links_.addresses() : std::vector<QHostAddress>{};
+    const std::vector<InterfaceAddress> addresses
+        = links_.addresses ? links_.addresses() : std::vector<InterfaceAddress>{};
     LocalIPAddress = chooseLocalAddress(addresses);
     HamachiIPAddress = chooseVpnAddress(addresses);
     optHamachi->setEnabled(!HamachiIPAddress.isEmpty());

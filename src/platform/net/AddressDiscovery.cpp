@@ -1,11 +1,16 @@
 #include "platform/net/AddressDiscovery.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -23,40 +28,98 @@ bool isVpn(const QHostAddress& address)
     return address.isInSubnet(QHostAddress(QStringLiteral("25.0.0.0")), 8);
 }
 
+bool isLinkLocal(const QHostAddress& address)
+{
+    return address.isInSubnet(QHostAddress(QStringLiteral("169.254.0.0")), 16);
+}
+
+// Lower is what a guest on the same network more likely reaches.
+int interfaceRank(const InterfaceAddress& entry)
+{
+    if (entry.pointToPoint)
+        return 3;
+    if (entry.defaultRoute)
+        return 0;
+    return entry.bridge ? 2 : 1;
+}
+
+int addressRank(const QHostAddress& address)
+{
+    if (isPrivate(address))
+        return 0;
+    return isLinkLocal(address) ? 2 : 1;
+}
+
 } // namespace
 
-std::vector<QHostAddress> interfaceAddresses()
+std::vector<QString> defaultRouteInterfaces(const QByteArray& routeTable)
 {
-    std::vector<QHostAddress> addresses;
+    constexpr unsigned RouteUp = 0x1;
+    std::vector<QString> names;
+    const QList<QByteArray> lines = routeTable.split('\n');
+    // The first line names the columns: Iface Destination Gateway Flags RefCnt Use Metric Mask ...
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines[i].simplified().split(' ');
+        if (fields.size() < 8)
+            continue;
+        bool flagsRead = false;
+        const unsigned flags = fields[3].toUInt(&flagsRead, 16);
+        if (flagsRead && (flags & RouteUp) && fields[1].toUInt(nullptr, 16) == 0 && fields[1].size() == 8
+            && fields[7].toUInt(nullptr, 16) == 0 && fields[7].size() == 8)
+            names.push_back(QString::fromLocal8Bit(fields[0]));
+    }
+    return names;
+}
+
+std::vector<InterfaceAddress> interfaceAddresses()
+{
+    std::vector<QString> defaultRoutes;
+    QFile routes(QStringLiteral("/proc/net/route"));
+    if (routes.open(QIODevice::ReadOnly))
+        defaultRoutes = defaultRouteInterfaces(routes.readAll());
+    std::vector<InterfaceAddress> addresses;
     for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
         const auto flags = face.flags();
         if (!flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsLoopBack))
             continue;
-        for (const QNetworkAddressEntry& entry : face.addressEntries()) {
-            const QHostAddress ip = entry.ip();
-            if (ip.protocol() == QAbstractSocket::IPv4Protocol && !ip.isLoopback())
-                addresses.push_back(ip);
+        InterfaceAddress entry;
+        entry.running = flags.testFlag(QNetworkInterface::IsRunning);
+        entry.pointToPoint = flags.testFlag(QNetworkInterface::IsPointToPoint);
+        entry.bridge = QFileInfo::exists(QStringLiteral("/sys/class/net/%1/bridge").arg(face.name()));
+        entry.defaultRoute = std::find(defaultRoutes.begin(), defaultRoutes.end(), face.name()) != defaultRoutes.end();
+        for (const QNetworkAddressEntry& address : face.addressEntries()) {
+            const QHostAddress ip = address.ip();
+            if (ip.protocol() == QAbstractSocket::IPv4Protocol && !ip.isLoopback()) {
+                entry.address = ip;
+                addresses.push_back(entry);
+            }
         }
     }
     return addresses;
 }
 
-QString chooseLocalAddress(const std::vector<QHostAddress>& addresses)
+QString chooseLocalAddress(const std::vector<InterfaceAddress>& addresses)
 {
-    for (const QHostAddress& address : addresses)
-        if (isPrivate(address))
-            return address.toString();
-    for (const QHostAddress& address : addresses)
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback() && !isVpn(address))
-            return address.toString();
-    return QStringLiteral("N/A");
+    const InterfaceAddress* best = nullptr;
+    const auto rank = [](const InterfaceAddress& entry) {
+        return std::pair{interfaceRank(entry), addressRank(entry.address)};
+    };
+    for (const InterfaceAddress& entry : addresses) {
+        const QHostAddress& address = entry.address;
+        if (!entry.running || address.protocol() != QAbstractSocket::IPv4Protocol || address.isLoopback()
+            || isVpn(address))
+            continue;
+        if (!best || rank(entry) < rank(*best))
+            best = &entry;
+    }
+    return best ? best->address.toString() : QStringLiteral("N/A");
 }
 
-QString chooseVpnAddress(const std::vector<QHostAddress>& addresses)
+QString chooseVpnAddress(const std::vector<InterfaceAddress>& addresses)
 {
-    for (const QHostAddress& address : addresses)
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && isVpn(address))
-            return address.toString();
+    for (const InterfaceAddress& entry : addresses)
+        if (entry.running && entry.address.protocol() == QAbstractSocket::IPv4Protocol && isVpn(entry.address))
+            return entry.address.toString();
     return QString();
 }
 
