@@ -576,6 +576,45 @@ TEST_F(LifecycleTest, DeleteRemovesRowAndFolderWithReadOnlyContents)
     EXPECT_TRUE(program->season.SeasonDbOpen);
 }
 
+// The backup and export dialogs offer the season's folder: the archives written there outlive the
+// season, in its folder, and only they do (a ZIP deeper in, or a link to one, goes with the rest).
+TEST_F(LifecycleTest, DeleteKeepsTheArchivesInTheSeasonsFolderAndSaysWhere)
+{
+    folder.addSeason("Keep", true);
+    folder.addSeason("Gone", false);
+    ASSERT_EQ(CheckActiveSeason(*program), ActivationOutcome::Opened);
+    const QString gone = folder.data08() + "/Gone";
+    QDir().mkpath(gone + "/Game Results");
+    QDir().mkpath(gone + "/Website");
+    writeFile(gone + "/ZOLT_Gone_Season_Backup.zip", "backup");
+    writeFile(gone + "/Older backup.ZIP", "older");
+    writeFile(gone + "/ZOLT_Gone_Season_Backup.zip.Ab12Cd", "part of a backup");
+    writeFile(gone + "/Game Results/BoxScoreNYA@BOS1.htm", "x");
+    writeFile(gone + "/Game Results/Inside.zip", "x");
+    writeFile(gone + "/Website/index.htm", "x");
+    writeFile(folder.path() + "/Elsewhere.zip", "x");
+    ASSERT_TRUE(QFile::link(folder.path() + "/Elsewhere.zip", gone + "/Linked.zip"));
+
+    const SeasonResult removed = RemoveSeason(*program, leagueId("Gone"), "Gone");
+    ASSERT_TRUE(removed.ok()) << removed.error.toStdString();
+    EXPECT_EQ(seasonRows(), 1);
+    QStringList left = QDir(gone).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, QStringList({"Older backup.ZIP", "ZOLT_Gone_Season_Backup.zip"}));
+    EXPECT_TRUE(QFileInfo::exists(folder.path() + "/Elsewhere.zip"));
+    EXPECT_TRUE(removed.warning.startsWith(
+        "The archives in the folder of season Gone stay there, in " + QDir::toNativeSeparators(gone) + ":\n"))
+        << removed.warning.toStdString();
+    EXPECT_TRUE(removed.warning.contains("ZOLT_Gone_Season_Backup.zip")) << removed.warning.toStdString();
+
+    // A season folder with no archive in it goes whole and nothing is told.
+    folder.addSeason("Plain", false);
+    const SeasonResult plain = RemoveSeason(*program, leagueId("Plain"), "Plain");
+    ASSERT_TRUE(plain.ok());
+    EXPECT_TRUE(plain.warning.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Plain"));
+}
+
 // A season whose folder holds a file the person cannot remove (a folder of another user's inside
 // it) is taken off the list before its folder goes, as a delete always does: the refusal says so and
 // where what is left of it stays, not that the season could not be deleted as if it were as it was.

@@ -329,6 +329,26 @@ TEST_F(SeasonsWindowTest, DeleteAsksAndTheActiveSeasonGoesWithItsTitle)
     EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Work with Seasons");
 }
 
+TEST_F(SeasonsWindowTest, ADeleteTellsOfTheBackupItKeptAfterItsSuccess)
+{
+    folder.addSeason("Backed", false);
+    const QString backup = folder.data08() + "/Backed/ZOLT_Backed_Season_Backup.zip";
+    writeFile(backup, "backup");
+    open();
+    click("Backed");
+    folder.fakes.messages->answerNext(MsgAnswer::Yes);
+    press(window->chkDelete);
+    const auto& shown = messages();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2].text, "Deleting Season Successful.");
+    EXPECT_EQ(lastMessage().text,
+        "The archives in the folder of season Backed stay there, in "
+            + QDir::toNativeSeparators(folder.data08() + "/Backed") + ":\nZOLT_Backed_Season_Backup.zip");
+    EXPECT_EQ(lastMessage().colors, schemeColors(DialogScheme::Warning));
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(contents(backup), "backup");
+}
+
 TEST_F(SeasonsWindowTest, TheArrowKeysChooseTheSeasonTheActionsWorkOn)
 {
     folder.addSeason("Alpha", false);

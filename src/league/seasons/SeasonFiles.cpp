@@ -136,3 +136,37 @@ SeasonResult removeSeasonFolder(const QString& dataPath, const QString& seasonNa
         return check;
     return removeFolderTree(seasonFolderPath(dataPath, seasonName));
 }
+
+QStringList archivesInFolder(const QString& folder)
+{
+    QStringList archives;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        if (!entry.isSymLink() && entry.suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0)
+            archives << entry.fileName();
+    return archives;
+}
+
+SeasonResult removeSeasonFolderKeepingArchives(const QString& dataPath, const QString& seasonName, QStringList& kept)
+{
+    kept.clear();
+    const SeasonResult check = checkSeasonFolder(dataPath, seasonName);
+    if (!check.ok())
+        return check;
+    const QString folder = seasonFolderPath(dataPath, seasonName);
+    const QStringList archives = archivesInFolder(folder);
+    if (archives.isEmpty())
+        return removeFolderTree(folder);
+    std::error_code error;
+    fs::permissions(nativePath(folder), fs::perms::owner_all, fs::perm_options::add, error);
+    const QFileInfoList entries
+        = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (archives.contains(entry.fileName()))
+            continue;
+        if (SeasonResult removed = removeFolderTree(entry.filePath()); !removed.ok())
+            return removed;
+    }
+    kept = archives;
+    return SeasonResult::success();
+}

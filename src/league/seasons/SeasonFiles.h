@@ -5,6 +5,7 @@
 #include "league/seasons/SeasonResult.h"
 
 #include <QString>
+#include <QStringList>
 
 // Copies a file byte for byte over the target through a temporary file beside it, so that the
 // target is either the old file or the whole copy.
@@ -25,3 +26,12 @@ SeasonResult checkSeasonFolder(const QString& dataPath, const QString& seasonNam
 // Removes the season's folder with everything in it when checkSeasonFolder allows it; anything
 // else is refused and nothing is removed. A missing folder is no failure.
 SeasonResult removeSeasonFolder(const QString& dataPath, const QString& seasonName);
+
+// The archives a person keeps in a season's folder, where the backup and export dialogs offer to
+// write them: the ZIP files lying directly in it, by name.
+QStringList archivesInFolder(const QString& folder);
+
+// removeSeasonFolder for a season being deleted: everything goes but the archives lying in the
+// folder (archivesInFolder), which stay where they are, in the folder; their names are answered
+// in `kept`, empty when the whole folder went.
+SeasonResult removeSeasonFolderKeepingArchives(const QString& dataPath, const QString& seasonName, QStringList& kept);

@@ -2,10 +2,13 @@
 #include "league/seasons/SeasonRemoval.h"
 
 #include "data/SeasonActivation.h"
+#include "data/StatsReset.h"
 #include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonPaths.h"
 #include "platform/db/DbError.h"
 #include "program/Program.h"
+
+#include <QDir>
 
 namespace {
 
@@ -25,7 +28,8 @@ SeasonResult removeRowAndFolder(Program& program, qint32 leagueId, const QString
         return SeasonResult::failure(error.message());
     }
     program.waits().wait(RemovalPauseSeconds, false);
-    SeasonResult removed = removeSeasonFolder(program.app.DataPath, seasonName);
+    QStringList archives;
+    SeasonResult removed = removeSeasonFolderKeepingArchives(program.app.DataPath, seasonName, archives);
     // The row is gone first, so the list no longer offers the season whatever of its folder stays.
     if (!removed.ok() && unlisted) {
         QString why = removed.error;
@@ -36,6 +40,11 @@ SeasonResult removeRowAndFolder(Program& program, qint32 leagueId, const QString
                              "until it is removed by hand.")
                   .arg(seasonName, why);
     }
+    if (removed.ok() && !archives.isEmpty())
+        removed.warning
+            = QStringLiteral("The archives in the folder of season %1 stay there, in %2:\n%3")
+                  .arg(seasonName, QDir::toNativeSeparators(seasonFolderPath(program.app.DataPath, seasonName)),
+                      fileLines(archives));
     return removed;
 }
 

@@ -438,4 +438,6 @@ void frmSeasons::deleteClicked()
         return;
     }
     seasonSuccess(program_, QStringLiteral("Deleting Season Successful."), title);
+    if (!removed.warning.isEmpty())
+        seasonWarning(program_, removed.warning, title);
 }
