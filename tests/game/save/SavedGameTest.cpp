@@ -221,15 +221,16 @@ TEST_F(SavedGameResume, PicturesSavedUnderAnotherComputersFoldersAreFoundInThisD
     ASSERT_TRUE(ResumeSavedGame(*later, files).resumed);
     const GameSide& visitorsHere = later->game.side(Side::Visitor);
     const GameSide& homeHere = later->game.side(Side::Home);
-    EXPECT_EQ(visitorsHere.Team.LogoPath, joinPath(programFolder(), QStringLiteral("TarquelBaseballLogo15b.jpg")));
-    EXPECT_EQ(homeHere.Team.LogoPath, here + QStringLiteral("/Team Images/Orioles.jpg"));
-    EXPECT_EQ(visitorsHere.Batters[0].ImagePath, here + QStringLiteral("/Player Images/ward.jpg"));
-    EXPECT_EQ(visitorsHere.Batters[1].ImagePath, QString()) << "no picture of that name here";
-    EXPECT_EQ(homeHere.Pitchers[0].ImagePath, keptElsewhere) << "a picture this computer has stays";
-    EXPECT_EQ(visitorsHere.LineupDetails.ImageFile[1], here + QStringLiteral("/Player Images/ward.jpg"));
-    EXPECT_EQ(visitorsHere.LineupDetails.PitcherImageFile, QString());
-    EXPECT_EQ(later->gameData.ParkImagePath, here + QStringLiteral("/Ballpark Images/Camden.jpg"));
-    EXPECT_EQ(visitorsHere.Batters[1].ImageFile, QStringLiteral("gone.jpg")) << "the names are kept";
+    const auto text = [](const QString& path) { return path.toStdString(); };
+    EXPECT_EQ(text(visitorsHere.Team.LogoPath), text(joinPath(programFolder(), "TarquelBaseballLogo15b.jpg")));
+    EXPECT_EQ(text(homeHere.Team.LogoPath), text(here + "/Team Images/Orioles.jpg"));
+    EXPECT_EQ(text(visitorsHere.Batters[0].ImagePath), text(here + "/Player Images/ward.jpg"));
+    EXPECT_EQ(text(visitorsHere.Batters[1].ImagePath), "") << "no picture of that name here";
+    EXPECT_EQ(text(homeHere.Pitchers[0].ImagePath), text(keptElsewhere)) << "a picture this computer has stays";
+    EXPECT_EQ(text(visitorsHere.LineupDetails.ImageFile[1]), text(here + "/Player Images/ward.jpg"));
+    EXPECT_EQ(text(visitorsHere.LineupDetails.PitcherImageFile), "");
+    EXPECT_EQ(text(later->gameData.ParkImagePath), text(here + "/Ballpark Images/Camden.jpg"));
+    EXPECT_EQ(text(visitorsHere.Batters[1].ImageFile), "gone.jpg") << "the names are kept";
 }
 
 TEST_F(SavedGameResume, TheSavedGamesNamesFollowTheGameAndTheExhibition)
