@@ -20,13 +20,6 @@ std::int16_t fenceOr(const Recordset& rs, const char* field, std::int16_t usual)
     return value.isNullOrEmpty() ? usual : value.toInteger();
 }
 
-// The picture's full path when a file of that name is in "Ballpark Images" (a name with a folder
-// part in it names none).
-QString picturePath(const QString& dataPath, const QString& name)
-{
-    return findFileIgnoringCase(joinPath(dataPath, QStringLiteral("\\Ballpark Images")), name).value_or(QString());
-}
-
 void readMarkers(const Recordset& rs, BallparkData& park)
 {
     std::int32_t* targets[] = {
@@ -106,7 +99,7 @@ void readPark(const Recordset& rs, const QString& dataPath, BallparkData& park)
     park.ParkImagePath.clear();
     const Value& picture = rs["ParkImageLoc"];
     if (!picture.isNullOrEmpty()) {
-        park.ParkImagePath = picturePath(dataPath, picture.toText());
+        park.ParkImagePath = ballparkPicturePath(dataPath, picture.toText());
         if (!park.ParkImagePath.isEmpty())
             park.ParkImageLoc = picture.toText();
     }
@@ -162,4 +155,9 @@ void useBallpark(GameDataState& data, const std::optional<BallparkLoad>& load)
         data.NormalizeTriplesAvg = year.NormalizeTriplesAvg;
         data.NormalizeHRAvg = year.NormalizeHRAvg;
     }
+}
+
+QString ballparkPicturePath(const QString& dataPath, const QString& name)
+{
+    return findFileIgnoringCase(joinPath(dataPath, QStringLiteral("\\Ballpark Images")), name).value_or(QString());
 }

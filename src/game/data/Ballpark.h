@@ -29,6 +29,10 @@ inline const GameDataMessage BallparkNotFound{
 // database fails.
 std::optional<BallparkLoad> LoadBallpark(Database& common, const QString& dataPath, std::int16_t GameParkID);
 
+// The picture's full path when a file of that name is in the data folder's "Ballpark Images" (a
+// name with a folder part in it names none); empty otherwise.
+QString ballparkPicturePath(const QString& dataPath, const QString& name);
+
 // Puts a load into the game data: the park and the five hit averages of the baseline. Nothing
 // loaded clears them, so that no game goes on with another park's values.
 void useBallpark(GameDataState& data, const std::optional<BallparkLoad>& load);

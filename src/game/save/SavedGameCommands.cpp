@@ -4,6 +4,7 @@
 #include "game/data/ChartLoaders.h"
 #include "game/data/DefensiveEra.h"
 #include "game/posting/PostingContext.h"
+#include "game/save/SavedPicturesHere.h"
 #include "game/seams/GameSeams.h"
 #include "game/setup/CmTendencies.h"
 #include "game/setup/LineupDetailsBuild.h"
@@ -354,6 +355,7 @@ ResumeOutcome ResumeSavedGame(Program& program, GameFiles& files)
     }
     game.CarriedGameSeconds = std::int32_t(std::lround(saved.GameTimeSeconds));
     game.GameTimeSeconds = game.CarriedGameSeconds;
+    findSavedPicturesHere(game, program.gameData, program.app.DataPath);
 
     Database& common = *program.CommonDb;
     if (program.rules.DefChartEraID == 1)

@@ -14,26 +14,16 @@
 #include "game/setup/PitcherRest.h"
 #include "game/setup/RunMemory.h"
 #include "game/setup/SetupMessages.h"
+#include "game/setup/TeamLogo.h"
 #include "game/setup/TeamSetupRow.h"
-#include "platform/sys/Paths.h"
 #include "program/Program.h"
 
 namespace {
-
-const QString DefaultLogo = QStringLiteral("TarquelBaseballLogo15b.jpg");
 
 Prompt teamDataError()
 {
     return refusalPrompt(
         QStringLiteral("TeamDataError"), QStringLiteral("Team data error - contact Tarquel"), ChoosePitchersTitle);
-}
-
-QString logoPath(const QString& dataPath, const QString& imageFile)
-{
-    if (!imageFile.isEmpty())
-        if (auto found = findFileIgnoringCase(joinPath(dataPath, QStringLiteral("Team Images")), imageFile))
-            return *found;
-    return joinPath(programFolder(), DefaultLogo);
 }
 
 void readTeamRow(Program& program, Side side, const TeamSetupRow& row)
@@ -59,7 +49,7 @@ void readTeamRow(Program& program, Side side, const TeamSetupRow& row)
     // A club without an anthem or a picture has none: the last game's club of this side is gone.
     if (side == Side::Home)
         record.AnthemType = row.AnthemType;
-    record.LogoPath = logoPath(program.app.DataPath, row.ImageFile);
+    record.LogoPath = teamLogoPath(program.app.DataPath, row.ImageFile);
     record.ImageFile = row.ImageFile;
     if (side != Side::Home)
         return;

@@ -6,6 +6,11 @@
 #include "game/data/GameRosters.h"
 #include "game/lineup/SavedLineupList.h"
 #include "game/record/BoxScoreProof.h"
+#include "platform/sys/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace saved_game_test {
 namespace {
@@ -170,6 +175,62 @@ TEST_F(SavedGameResume, AGameTheFileCouldNotBringBackIsNotSaved)
     EXPECT_EQ(fakes.files->files.at(path()), first);
     resting = before;
     EXPECT_TRUE(SaveGame(*program, engine->seams()).saved);
+}
+
+// A game saved on a friend's computer names its pictures by that computer's folders: resumed here,
+// each is found by its file's name where this copy keeps it, and one this copy has not is none.
+TEST_F(SavedGameResume, PicturesSavedUnderAnotherComputersFoldersAreFoundInThisDataFolder)
+{
+    prepare(2);
+    const QString friendData = QStringLiteral("/home/friend/Tarquel Baseball Files");
+    const QString here = folder.path();
+    auto touch = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    touch(here + QStringLiteral("/Team Images/Orioles.jpg"));
+    touch(here + QStringLiteral("/Ballpark Images/Camden.jpg"));
+    touch(here + QStringLiteral("/Player Images/ward.jpg"));
+    const QString keptElsewhere = here + QStringLiteral("/My Pictures/ace.jpg");
+    touch(keptElsewhere);
+
+    GameSide& visitors = game().side(Side::Visitor);
+    GameSide& homeSide = game().side(Side::Home);
+    visitors.Team.ImageFile.clear();
+    visitors.Team.LogoPath = QStringLiteral("/opt/friend-install/assets/TarquelBaseballLogo15b.jpg");
+    homeSide.Team.ImageFile = QStringLiteral("Orioles.jpg");
+    homeSide.Team.LogoPath = friendData + QStringLiteral("/Team Images/Orioles.jpg");
+    ASSERT_GE(visitors.Batters.size(), 2u);
+    visitors.Batters[0].ImageFile = QStringLiteral("ward.jpg");
+    visitors.Batters[0].ImagePath = friendData + QStringLiteral("/Player Images/ward.jpg");
+    visitors.Batters[1].ImageFile = QStringLiteral("gone.jpg");
+    visitors.Batters[1].ImagePath = friendData + QStringLiteral("/Player Images/gone.jpg");
+    ASSERT_FALSE(homeSide.Pitchers.empty());
+    homeSide.Pitchers[0].ImageFile = QStringLiteral("ace.jpg");
+    homeSide.Pitchers[0].ImagePath = keptElsewhere;
+    visitors.LineupDetails.ImageFile[1] = friendData + QStringLiteral("/Player Images/ward.jpg");
+    visitors.LineupDetails.PitcherImageFile = friendData + QStringLiteral("/Player Images/gone.jpg");
+    program->gameData.ParkImageLoc = QStringLiteral("Camden.jpg");
+    program->gameData.ParkImagePath = friendData + QStringLiteral("/Ballpark Images/Camden.jpg");
+    ASSERT_TRUE(SaveGame(*program, engine->seams()).saved);
+
+    auto later = secondProgram();
+    MemoryGameFiles files;
+    files.files[SavedGamePath(*later)] = fakes.files->files.at(path());
+    ASSERT_TRUE(ResumeSavedGame(*later, files).resumed);
+    const GameSide& visitorsHere = later->game.side(Side::Visitor);
+    const GameSide& homeHere = later->game.side(Side::Home);
+    const auto text = [](const QString& path) { return path.toStdString(); };
+    EXPECT_EQ(text(visitorsHere.Team.LogoPath), text(joinPath(programFolder(), "TarquelBaseballLogo15b.jpg")));
+    EXPECT_EQ(text(homeHere.Team.LogoPath), text(here + "/Team Images/Orioles.jpg"));
+    EXPECT_EQ(text(visitorsHere.Batters[0].ImagePath), text(here + "/Player Images/ward.jpg"));
+    EXPECT_EQ(text(visitorsHere.Batters[1].ImagePath), "") << "no picture of that name here";
+    EXPECT_EQ(text(homeHere.Pitchers[0].ImagePath), text(keptElsewhere)) << "a picture this computer has stays";
+    EXPECT_EQ(text(visitorsHere.LineupDetails.ImageFile[1]), text(here + "/Player Images/ward.jpg"));
+    EXPECT_EQ(text(visitorsHere.LineupDetails.PitcherImageFile), "");
+    EXPECT_EQ(text(later->gameData.ParkImagePath), text(here + "/Ballpark Images/Camden.jpg"));
+    EXPECT_EQ(text(visitorsHere.Batters[1].ImageFile), "gone.jpg") << "the names are kept";
 }
 
 TEST_F(SavedGameResume, TheSavedGamesNamesFollowTheGameAndTheExhibition)

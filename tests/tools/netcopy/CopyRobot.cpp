@@ -577,8 +577,11 @@ bool CopyRobot::chatStep()
     if (!usable(line) || !usable(send))
         return false;
     chatSent_ = true;
-    line->setText(
-        plan_.host ? QStringLiteral("Good luck, from the host, 1, 2, 3") : QStringLiteral("Nice play, guest"));
+    if (!plan_.chatText.isEmpty())
+        line->setText(plan_.chatText);
+    else
+        line->setText(
+            plan_.host ? QStringLiteral("Good luck, from the host, 1, 2, 3") : QStringLiteral("Nice play, guest"));
     return press(send, QStringLiteral("frmOnlineChat"));
 }
 

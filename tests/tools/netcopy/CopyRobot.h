@@ -50,6 +50,7 @@ struct CopyPlan {
     QString address = QStringLiteral("127.0.0.1"); // the host's address the guest types
     int quitInInning = 0; // presses Quit Game once, at a play from that inning on (the host saves)
     int chatInInning = 0; // sends a chat line once, from that inning on
+    QString chatText; // the chat line typed, in place of the usual greeting
     bool decisions = false; // steals, bunts and intentional walks whenever the screen offers them
     bool stealWithControl = false; // once, the side at bat asks for game control and sends a runner
     bool lookAtSheets = false; // the score sheet and box score windows looked at before Finished

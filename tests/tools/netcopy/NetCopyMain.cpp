@@ -5,7 +5,7 @@
 //   net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] [--injuries]
 //           [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F]
 //           [--reliever-limit OUTS] [--relieve-in INNING] [--pinch-in INNING] [--address A] [--quit-in INNING]
-//           [--chat-in INNING] [--decisions] [--steal-with-control]
+//           [--chat-in INNING] [--chat-text TEXT] [--decisions] [--steal-with-control]
 //           [--look-at-sheets] [--decline-once] [--game-date MM/DD/YYYY] [--game-id N]
 //           [--lineup WORD] [--then-season NAME] [--cancel-lineups] [--exhibition-after]
 //           [--post-season] [--look-at-reports] [--box-delay MS]
@@ -84,6 +84,8 @@ bool readPlan(int argc, char** argv, CopyPlan& plan)
             plan.quitInInning = QString::fromLocal8Bit(argv[++i]).toInt();
         } else if (is("--chat-in") && valued) {
             plan.chatInInning = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (is("--chat-text") && valued) {
+            plan.chatText = QString::fromUtf8(argv[++i]);
         } else if (is("--decline-once")) {
             plan.declineOnce = true;
         } else if (is("--game-date") && valued) {
@@ -125,7 +127,7 @@ int main(int argc, char** argv)
             "usage: net_copy --host|--guest --port P --out FOLDER [--guest-side V|H] [--scripted] "
             "[--injuries] [--report-link] [--quick-pace] [--opponent-wait S] [--animation-speed F] [--reliever-limit "
             "OUTS] [--relieve-in INNING] [--pinch-in INNING] [--address A] [--quit-in INNING] [--chat-in INNING] "
-            "[--decisions] [--steal-with-control] [--look-at-sheets] "
+            "[--chat-text TEXT] [--decisions] [--steal-with-control] [--look-at-sheets] "
             "[--decline-once] [--game-date MM/DD/YYYY] [--game-id N] [--lineup WORD] [--then-season NAME] "
             "[--cancel-lineups] "
             "[--exhibition-after] [--post-season] [--look-at-reports] [--box-delay MS]\n");
