@@ -553,9 +553,13 @@ TEST(LocalAddresses, TheDefaultRoutesInterfacesAreReadFromTheRoutingTable)
                              "tun0\t00000000\t0500080A\t0003\t0\t0\t0\t00000080\t0\t0\t0\n"
                              "eth0\t00000000\t0101A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n"
                              "wwan0\t00000000\t01000A0A\t0003\t0\t0\t900\t00000000\t0\t0\t0";
+    const auto names = [](const QByteArray& routes) {
+        const std::vector<QString> found = defaultRouteInterfaces(routes);
+        return QStringList(found.begin(), found.end()).join(QStringLiteral(", ")).toStdString();
+    };
     // tun0's is half of all addresses (a VPN's 0.0.0.0/1), eth0's is not up.
-    EXPECT_EQ(defaultRouteInterfaces(table), (std::vector<QString>{"wlan0", "wwan0"}));
-    EXPECT_TRUE(defaultRouteInterfaces("").empty());
+    EXPECT_EQ(names(table), "wlan0, wwan0");
+    EXPECT_EQ(names(""), "");
 }
 
 // Run on a screen of 1920 x 1080 with one of 1024 x 768 to its right (net_windows_on_two_screens).
