@@ -494,24 +494,25 @@ TEST(LocalAddresses, APrivateAddressComesFirstAndTheVpnAddressIsItsOwn)
 TEST(LocalAddresses, TheAddressShownIsTheOneOfTheLinkTheNetworkIsReachedBy)
 {
     struct Link {
+        const char* name;
         const char* address;
         bool running = true;
         bool pointToPoint = false;
         bool bridge = false;
         bool defaultRoute = false;
     };
-    const Link docker{"172.17.0.1", true, false, true};
-    const Link virbr{"192.168.122.1", true, false, true};
-    const Link dockerIdle{"172.17.0.1", false, false, true};
-    const Link wifi{"192.168.1.11", true, false, false, true};
-    const Link wifiNoRoute{"192.168.1.11"};
-    const Link cableOut{"192.168.1.10", false};
-    const Link openVpn{"10.8.0.6", true, true};
-    const Link fullTunnel{"10.8.0.6", true, true, false, true};
-    const Link hamachi{"25.44.1.2"};
-    const Link hamachiDown{"25.44.1.2", false};
-    const Link linkLocal{"169.254.7.9"};
-    const Link publicWithRoute{"198.51.100.20", true, false, false, true};
+    const Link docker{"docker", "172.17.0.1", true, false, true};
+    const Link virbr{"virbr", "192.168.122.1", true, false, true};
+    const Link dockerIdle{"dockerIdle", "172.17.0.1", false, false, true};
+    const Link wifi{"wifi", "192.168.1.11", true, false, false, true};
+    const Link wifiNoRoute{"wifiNoRoute", "192.168.1.11"};
+    const Link cableOut{"cableOut", "192.168.1.10", false};
+    const Link openVpn{"openVpn", "10.8.0.6", true, true};
+    const Link fullTunnel{"fullTunnel", "10.8.0.6", true, true, false, true};
+    const Link hamachi{"hamachi", "25.44.1.2"};
+    const Link hamachiDown{"hamachiDown", "25.44.1.2", false};
+    const Link linkLocal{"linkLocal", "169.254.7.9"};
+    const Link publicWithRoute{"publicWithRoute", "198.51.100.20", true, false, false, true};
     const struct {
         std::vector<Link> links;
         const char* local;
@@ -536,7 +537,9 @@ TEST(LocalAddresses, TheAddressShownIsTheOneOfTheLinkTheNetworkIsReachedBy)
         for (const Link& link : c.links)
             addresses.push_back({QHostAddress(QLatin1String(link.address)), link.running, link.pointToPoint,
                 link.bridge, link.defaultRoute});
-        const std::string links = std::to_string(c.links.size()) + " links, first " + c.links[0].address;
+        std::string links;
+        for (const Link& link : c.links)
+            links += std::string(links.empty() ? "" : ", ") + link.name;
         EXPECT_EQ(chooseLocalAddress(addresses).toStdString(), c.local) << links;
         EXPECT_EQ(chooseVpnAddress(addresses).toStdString(), c.vpn) << links;
     }
@@ -550,9 +553,13 @@ TEST(LocalAddresses, TheDefaultRoutesInterfacesAreReadFromTheRoutingTable)
                              "tun0\t00000000\t0500080A\t0003\t0\t0\t0\t00000080\t0\t0\t0\n"
                              "eth0\t00000000\t0101A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n"
                              "wwan0\t00000000\t01000A0A\t0003\t0\t0\t900\t00000000\t0\t0\t0";
+    const auto names = [](const QByteArray& routes) {
+        const std::vector<QString> found = defaultRouteInterfaces(routes);
+        return QStringList(found.begin(), found.end()).join(QStringLiteral(", ")).toStdString();
+    };
     // tun0's is half of all addresses (a VPN's 0.0.0.0/1), eth0's is not up.
-    EXPECT_EQ(defaultRouteInterfaces(table), (std::vector<QString>{"wlan0", "wwan0"}));
-    EXPECT_TRUE(defaultRouteInterfaces("").empty());
+    EXPECT_EQ(names(table), "wlan0, wwan0");
+    EXPECT_EQ(names(""), "");
 }
 
 // Run on a screen of 1920 x 1080 with one of 1024 x 768 to its right (net_windows_on_two_screens).
