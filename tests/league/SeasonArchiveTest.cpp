@@ -639,7 +639,8 @@ TEST_F(ArchiveTest, FailedRestoreKeepsTheOldDatabase)
 
 // An import whose row the common database refuses (its journal or file could not be written) left
 // the season on the disk under a name no list shows: its folder goes again when the import made
-// it, and one that was there stays with the person's files.
+// it, and one that was there stays with the person's files. The folder of a season deleted
+// before, holding only its backup, is left as the import found it.
 TEST_F(ArchiveTest, AnImportThatCannotBeListedLeavesNoFolderBehind)
 {
     makeArchive(archivePath("arriving.zip"),
@@ -647,7 +648,10 @@ TEST_F(ArchiveTest, AnImportThatCannotBeListedLeavesNoFolderBehind)
     common().execute("CREATE TRIGGER Refused BEFORE INSERT ON SeasonsDB BEGIN SELECT RAISE(ABORT, 'no room'); END");
     QDir().mkpath(folder.data08() + "/Was There");
     writeFile(folder.data08() + "/Was There/notes.txt", "mine");
-    for (const QString season : {"Arriving", "Was There"}) {
+    const QString deleted = folder.data08() + "/Deleted";
+    QDir().mkpath(deleted);
+    writeFile(deleted + "/ZOLT_Deleted_Season_Backup.zip", "backup");
+    for (const QString season : {"Arriving", "Was There", "Deleted"}) {
         SeasonArchiveIntake intake(*program);
         ASSERT_TRUE(intake.unpack(archivePath("arriving.zip")).valid);
         const SeasonResult imported = intake.importAs(season);
@@ -657,6 +661,8 @@ TEST_F(ArchiveTest, AnImportThatCannotBeListedLeavesNoFolderBehind)
     }
     EXPECT_FALSE(QFileInfo::exists(folder.data08() + "/Arriving"));
     EXPECT_EQ(contents(folder.data08() + "/Was There/notes.txt"), "mine");
+    EXPECT_EQ(QDir(deleted).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"ZOLT_Deleted_Season_Backup.zip"});
     EXPECT_EQ(seasonRows(), 0);
 }
 

@@ -242,13 +242,15 @@ SeasonResult SeasonArchiveIntake::importAs(const QString& seasonName)
     const QString folder = seasonFolderPath(program_.app.DataPath, seasonName);
     if (folder.isEmpty())
         return SeasonResult::failure(QStringLiteral("%1 cannot be a season's folder name.").arg(seasonName));
-    const bool folderWasThere = QFileInfo::exists(folder);
+    // The folder of a season deleted before may hold its archives and nothing of a season.
+    const bool folderWasThere = QFileInfo::exists(folder) && !holdsOnlyArchives(folder);
     if (!QDir().mkpath(folder))
         return SeasonResult::failure(seasonFolderNotMadeText(folder));
     // A season that cannot be listed would stay on the disk under a name no list shows.
     const auto refused = [&](const QString& why) {
+        QStringList kept;
         if (!folderWasThere)
-            (void)removeSeasonFolder(program_.app.DataPath, seasonName);
+            (void)removeSeasonFolderKeepingArchives(program_.app.DataPath, seasonName, kept);
         return SeasonResult::failure(why);
     };
     program_.waits().wait(ImportPauseSeconds, false);

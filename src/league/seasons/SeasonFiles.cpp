@@ -147,13 +147,16 @@ QStringList archivesInFolder(const QString& folder)
     return archives;
 }
 
-SeasonResult removeSeasonFolderKeepingArchives(const QString& dataPath, const QString& seasonName, QStringList& kept)
+bool holdsOnlyArchives(const QString& folder)
 {
-    kept.clear();
-    const SeasonResult check = checkSeasonFolder(dataPath, seasonName);
-    if (!check.ok())
-        return check;
-    const QString folder = seasonFolderPath(dataPath, seasonName);
+    const QStringList archives = archivesInFolder(folder);
+    return !archives.isEmpty()
+        && QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size()
+        == archives.size();
+}
+
+SeasonResult removeFolderKeepingArchives(const QString& folder, QStringList* kept)
+{
     const QStringList archives = archivesInFolder(folder);
     if (archives.isEmpty())
         return removeFolderTree(folder);
@@ -167,6 +170,16 @@ SeasonResult removeSeasonFolderKeepingArchives(const QString& dataPath, const QS
         if (SeasonResult removed = removeFolderTree(entry.filePath()); !removed.ok())
             return removed;
     }
-    kept = archives;
+    if (kept)
+        *kept = archives;
     return SeasonResult::success();
+}
+
+SeasonResult removeSeasonFolderKeepingArchives(const QString& dataPath, const QString& seasonName, QStringList& kept)
+{
+    kept.clear();
+    const SeasonResult check = checkSeasonFolder(dataPath, seasonName);
+    if (!check.ok())
+        return check;
+    return removeFolderKeepingArchives(seasonFolderPath(dataPath, seasonName), &kept);
 }

@@ -31,6 +31,14 @@ SeasonResult removeSeasonFolder(const QString& dataPath, const QString& seasonNa
 // write them: the ZIP files lying directly in it, by name.
 QStringList archivesInFolder(const QString& folder);
 
+// True when the folder holds archives and nothing else: what a deleted season leaves, no season's
+// files, which a season put there may take as a folder of its own.
+bool holdsOnlyArchives(const QString& folder);
+
+// Removes the folder with everything in it but its archives, which stay in it; their names are
+// answered in `kept` when asked for.
+SeasonResult removeFolderKeepingArchives(const QString& folder, QStringList* kept = nullptr);
+
 // removeSeasonFolder for a season being deleted: everything goes but the archives lying in the
 // folder (archivesInFolder), which stay where they are, in the folder; their names are answered
 // in `kept`, empty when the whole folder went.

@@ -1,6 +1,7 @@
 // Seasons put in place but not yet listed.
 #include "league/seasons/UnlistedSeasons.h"
 
+#include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonPaths.h"
 #include "platform/sys/TextFiles.h"
@@ -43,9 +44,10 @@ void removeUnlistedSeasons(const QString& dataPath, Database& common)
             continue;
         const QStringList lines = mark->split(QLatin1Char('\n'));
         const QString seasonName = lines.value(0).isEmpty() ? name : lines.value(0);
-        // A folder the import made holds nothing else; a season's own folder keeps its files.
+        // A folder the import made holds nothing else but the archives of a season deleted before;
+        // a season's own folder keeps its files.
         if (!isSeasonNameTaken(common, seasonName) && lines.value(1) == QLatin1String("new"))
-            QDir(season).removeRecursively();
+            (void)removeFolderKeepingArchives(season);
         else
             markSeasonListed(season);
     }

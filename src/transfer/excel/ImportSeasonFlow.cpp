@@ -83,7 +83,8 @@ public:
     {
         db_.reset();
         folder_ = seasonFolderPath(dataPath, seasonName);
-        folderIsNew_ = !QFileInfo(folder_).isDir();
+        // The folder of a season deleted before may hold its archives and nothing of a season.
+        folderIsNew_ = !QFileInfo(folder_).isDir() || holdsOnlyArchives(folder_);
         if (!QDir().mkpath(folder_))
             return seasonFolderNotMadeText(folder_);
         QString reason;
@@ -104,7 +105,7 @@ public:
     void unplace()
     {
         if (folderIsNew_)
-            QDir(folder_).removeRecursively();
+            (void)removeFolderKeepingArchives(folder_);
         else
             markSeasonListed(folder_);
     }

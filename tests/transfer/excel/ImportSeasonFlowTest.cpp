@@ -553,40 +553,54 @@ TEST_F(ExcelImportFlow, TheNewSeasonsDatabaseAKilledImportLeftGoesAtTheNextStart
 
 // An import killed between putting its new season in place and listing it (here a fork of the
 // test, held at the listing by a read of the seasons list and killed once the season's file is
-// there): the next start takes the season's folder away, and the sheet imports again.
+// there): the next start takes the season's folder away, and the sheet imports again. The folder
+// of a season deleted before, holding only its backup, goes as the import's own but for the backup.
 TEST_F(ExcelImportFlow, ANewSeasonKilledBeforeItIsListedGoesAtTheNextStart)
 {
     const XlsxSheet& sheet = book.written();
     const RowBlocks rows = FindRowBlocks(sheet);
-    const ImportEntries entries = entriesFor(rows, "STL", "Teams1977");
-    const QString seasonFile = folder.seasonDbPath(QStringLiteral("Teams1977"));
-    const QString seasonFolder = QFileInfo(seasonFile).absolutePath();
+    for (const QString& season : {QStringLiteral("Teams1977"), QStringLiteral("Deleted1977")}) {
+        SCOPED_TRACE(season.toStdString());
+        const ImportEntries entries = entriesFor(rows, "STL", season);
+        const QString seasonFile = folder.seasonDbPath(season);
+        const QString seasonFolder = QFileInfo(seasonFile).absolutePath();
+        QStringList kept;
+        if (season.startsWith(QLatin1String("Deleted"))) {
+            kept << QStringLiteral("ZOLT_Deleted1977_Season_Backup.zip");
+            ASSERT_TRUE(QDir().mkpath(seasonFolder));
+            QFile backup(seasonFolder + QLatin1Char('/') + kept.first());
+            ASSERT_TRUE(backup.open(QIODevice::WriteOnly));
+            backup.write("backup");
+        }
 
-    auto reader = Database::open(folder.data08() + QStringLiteral("/ZOLT Common.mdb"));
-    reader->execute(QStringLiteral("BEGIN"));
-    reader->scalar(QStringLiteral("SELECT count(*) FROM SeasonsDB"));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        auto own = folder.makeProgram();
-        ExcelSeasonImport killed(*own);
-        (void)killed.ImportTeamSheet(sheet, entries, lowThrow);
-        _exit(0);
+        auto reader = Database::open(folder.data08() + QStringLiteral("/ZOLT Common.mdb"));
+        reader->execute(QStringLiteral("BEGIN"));
+        reader->scalar(QStringLiteral("SELECT count(*) FROM SeasonsDB"));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto own = folder.makeProgram();
+            ExcelSeasonImport killed(*own);
+            (void)killed.ImportTeamSheet(sheet, entries, lowThrow);
+            _exit(0);
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(seasonFile) && waited.elapsed() < 60000 && waitpid(child, nullptr, WNOHANG) == 0)
+            QThread::msleep(1);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        reader->execute(QStringLiteral("ROLLBACK"));
+        ASSERT_TRUE(QFileInfo::exists(seasonFile)) << "killed before the season was in place";
+        const QString listed = QStringLiteral("SELECT COUNT(*) FROM SeasonsDB WHERE LeagueName = '%1'").arg(season);
+        EXPECT_EQ(count(*program->CommonDb, listed), 0);
+
+        ASSERT_TRUE(OpenCommonFile(*program));
+        EXPECT_EQ(QFileInfo::exists(seasonFolder), !kept.isEmpty());
+        EXPECT_EQ(QDir(seasonFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), kept);
+        const SheetImportOutcome again = import.ImportTeamSheet(sheet, entries, lowThrow);
+        ASSERT_TRUE(again.ok()) << again.refusal->message.toStdString();
+        EXPECT_EQ(count(*program->CommonDb, listed), 1);
+        EXPECT_EQ(QDir(seasonFolder).entryList(QDir::Files), QStringList{"ZOLT " + season + ".mdb"} + kept);
     }
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFileInfo::exists(seasonFile) && waited.elapsed() < 60000 && waitpid(child, nullptr, WNOHANG) == 0)
-        QThread::msleep(1);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    reader->execute(QStringLiteral("ROLLBACK"));
-    ASSERT_TRUE(QFileInfo::exists(seasonFile)) << "killed before the season was in place";
-    EXPECT_EQ(count(*program->CommonDb, "SELECT COUNT(*) FROM SeasonsDB WHERE LeagueName = 'Teams1977'"), 0);
-
-    ASSERT_TRUE(OpenCommonFile(*program));
-    EXPECT_FALSE(QFileInfo::exists(seasonFolder));
-    const SheetImportOutcome again = import.ImportTeamSheet(sheet, entries, lowThrow);
-    ASSERT_TRUE(again.ok()) << again.refusal->message.toStdString();
-    EXPECT_EQ(count(*program->CommonDb, "SELECT COUNT(*) FROM SeasonsDB WHERE LeagueName = 'Teams1977'"), 1);
-    EXPECT_EQ(QDir(seasonFolder).entryList(QDir::Files), QStringList{"ZOLT Teams1977.mdb"});
 }

@@ -3,6 +3,7 @@
 
 #include "league/seasons/ExportFiles.h"
 #include "league/seasons/SeasonCreation.h"
+#include "league/seasons/SeasonFiles.h"
 #include "league/seasons/SeasonNames.h"
 #include "league/seasons/SeasonPaths.h"
 #include "league/seasons/SeasonSavedGames.h"
@@ -155,14 +156,15 @@ QString SeasonBuild::swapIn()
     if (!flushToDisk(temporaryPath_))
         return fail(QStringLiteral("The new season cannot be written to the disk."));
     const QString folder = QFileInfo(target).absolutePath();
-    const bool folderIsNew = !QFileInfo(folder).isDir();
+    // The folder of a season deleted before may hold its archives and nothing of a season.
+    const bool folderIsNew = !QFileInfo(folder).isDir() || holdsOnlyArchives(folder);
     if (!QDir().mkpath(folder))
         return fail(seasonFolderNotMadeText(folder));
     // A failure after the folder was made takes it away again, with what was written into it.
     const QString markPath = unlistedSeasonMarkPath(folder);
     auto failInFolder = [&](const QString& why) {
         if (folderIsNew)
-            QDir(folder).removeRecursively();
+            (void)removeFolderKeepingArchives(folder);
         else
             QFile::remove(markPath);
         return fail(why);

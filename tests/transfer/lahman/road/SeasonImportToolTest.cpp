@@ -1,6 +1,7 @@
 // tarquel-season-import as a user runs it: it refuses a data folder that another copy holds,
 // tells a failure and leaves nothing, names a season as it was typed, and a run killed once its
-// season is in place but not yet listed leaves nothing that the next start keeps.
+// season is in place but not yet listed leaves nothing that the next start keeps, but the
+// archives of a season deleted before.
 #include "../LahmanTestSupport.h"
 
 #include "app/Startup.h"
@@ -266,6 +267,24 @@ TEST(SeasonImportTool, ASeasonInPlaceButNotListedWhenTheRunWasKilledGoesAtTheNex
     EXPECT_EQ(rerun.exitCode, 0) << rerun.err.toStdString();
     EXPECT_EQ(listed(folder.path(), "1985 Season"), 1);
     EXPECT_EQ(QDir(seasonFolder).entryList(QDir::Files), QStringList({"Data sources.txt", "ZOLT 1985 Season.mdb"}));
+
+    // Into the folder of a season deleted before, which holds only its backup: the killed run's
+    // season goes at the start as from a folder of its own, and the backup stays.
+    const QString again = folder.data08() + QStringLiteral("/Deleted");
+    const QString backup = again + QStringLiteral("/ZOLT_Deleted_Season_Backup.zip");
+    ASSERT_TRUE(QDir().mkpath(again));
+    writeFile(backup, "backup");
+    killBeforeTheListing(folder.path(), "Deleted");
+    {
+        Program program(FakeServices::make(folder.fakes));
+        program.app.DataPath = folder.path();
+        ASSERT_TRUE(OpenCommonFile(program));
+    }
+    EXPECT_EQ(QDir(again).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"ZOLT_Deleted_Season_Backup.zip"});
+    QFile kept(backup);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "backup");
 }
 
 // A data folder named with a slash at its end, as the shell completes a folder's name, was made
