@@ -49,3 +49,15 @@ void RunnerPutOut(std::vector<UsedPitcherSlot>& pitchers)
             return;
         }
 }
+
+void RunnerPutOutBehind(std::vector<UsedPitcherSlot>& pitchers, int runnersAhead)
+{
+    for (UsedPitcherSlot& pitcher : pitchers) {
+        if (runnersAhead < pitcher.RunnersOnBase) {
+            --pitcher.RunnersOnBase;
+            return;
+        }
+        runnersAhead -= pitcher.RunnersOnBase;
+    }
+    RunnerPutOut(pitchers);
+}

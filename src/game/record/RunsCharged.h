@@ -19,3 +19,9 @@ void ChargeRunsToPitchers(std::vector<UsedPitcherSlot>& pitchers, int runs, int 
 // answers for none (he came in with the runners on), the latest earlier pitcher who answers for
 // one.
 void RunnerPutOut(std::vector<UsedPitcherSlot>& pitchers);
+
+// A runner put out by the defence alone (caught stealing, picked off), with `runnersAhead` runners
+// ahead of him: the pitcher who answers for him answers for one runner fewer. The runners on base
+// are answered for in the order they stand, the lead runners by the earliest pitchers, so a
+// reliever's own runner is not taken from him when an inherited runner ahead is caught.
+void RunnerPutOutBehind(std::vector<UsedPitcherSlot>& pitchers, int runnersAhead);

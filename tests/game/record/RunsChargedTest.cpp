@@ -1,5 +1,5 @@
 // Runs and earned runs charged to the pitchers responsible for the runners, alone and through a
-// relief appearance whose inherited runners score on a later error.
+// relief appearance whose inherited runners score on a later error or are caught stealing.
 #include "BoxFixture.h"
 
 #include "game/lineup/InGameChange.h"
@@ -84,6 +84,53 @@ TEST_F(RunsCharged, AReliefPitchersInheritedRunnersScoringOnALaterErrorAreTheSta
     EXPECT_FALSE(game().ErrorInHalfInning) << "the starter's runners were used up";
     EXPECT_EQ(batterSummary(line(Side::Visitor, 5)), "AB1") << "no RBI on an error";
     EXPECT_EQ(fieldingSummary(game().Home), "SS E1");
+}
+
+TEST_F(RunsCharged, AnInheritedRunnerCaughtStealingLeavesTheRelieversOwnRunnerToHim)
+{
+    record("1", 2);
+    ASSERT_EQ(homePitcher().RunnersOnBase, 1);
+    LineupDetails& home = lineup(Side::Home);
+    home.PlayerID[9] = home.PitcherID = 260;
+    home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
+    home.PitcherType = QStringLiteral("R");
+    RecordLineupChange(*engine, Side::Home, 9);
+    record("BB", 3);
+    // The starter's runner, on second, is thrown out at third; the reliever's stays on first.
+    LineupDetails& visitors = lineup(Side::Visitor);
+    visitors.RunnerOnFirst = 3;
+    play().StealTarget = QStringLiteral("3");
+    play().StealRunnerFrom2B = 2;
+    record("CS", 4);
+    ASSERT_EQ(charged(game().Home.UsedPitchers), "0/0/0 0/0/1");
+
+    scores({3, 4}, 2, 2);
+    record("HR", 4);
+    EXPECT_EQ(charged(game().Home.UsedPitchers), "0/0/0 2/2/0") << "both runs are the reliever's";
+}
+
+TEST(RunnerPutOutBehind, TheCaughtRunnersOwnPitcherAnswersForOneFewer)
+{
+    const struct {
+        std::vector<int> runnersOn; // of each pitcher, in order
+        int ahead; // runners ahead of the one put out
+        const char* after;
+    } cases[] = {
+        {{1, 1}, 0, "0/0/0 0/0/1"}, // the inherited lead runner
+        {{1, 1}, 1, "0/0/1 0/0/0"}, // the reliever's runner behind him
+        {{2, 1}, 1, "0/0/1 0/0/1"}, {{1, 0, 2}, 2, "0/0/1 0/0/0 0/0/1"}, {{0, 2}, 1, "0/0/0 0/0/1"},
+        {{1, 0}, 3, "0/0/0 0/0/0"}, // more runners ahead than anyone answers for: the latest
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        std::vector<UsedPitcherSlot> pitchers;
+        for (int on : c.runnersOn) {
+            pitchers.emplace_back();
+            pitchers.back().RunnersOnBase = std::uint8_t(on);
+        }
+        RunnerPutOutBehind(pitchers, c.ahead);
+        EXPECT_EQ(charged(pitchers), c.after);
+    }
 }
 
 TEST(RunnerPutOut, TheCurrentPitchersRunnerFirstThenTheLatestEarlierOne)
