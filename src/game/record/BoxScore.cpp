@@ -146,7 +146,7 @@ public:
         if (play_.RunsOnPlay > 0) {
             recorded_.runsScored = true;
             ChargeRunsToPitchers(
-                fielding_.UsedPitchers, play_.RunsOnPlay, play_.EarnedRunsOnPlay, game_.ErrorInHalfInning);
+                fielding_.UsedPitchers, play_.RunsOnPlay, play_.EarnedRunsMask, game_.ErrorInHalfInning);
             PitcherOfRecord(game_, play_.RunsOnPlay);
         }
     }

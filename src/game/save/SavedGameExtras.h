@@ -112,6 +112,7 @@ template <typename V> void visitPlayExtras(V& v, Play& p)
     v("InjuryNumber", p.InjuryNumber);
     v("RunsOnPlay", p.RunsOnPlay);
     v("EarnedRunsOnPlay", p.EarnedRunsOnPlay);
+    v("EarnedRunsMask", p.EarnedRunsMask);
     v("RBIOnPlay", p.RBIOnPlay);
     v("RbiForScoreSheet", p.RbiForScoreSheet);
     v("StealTarget", p.StealTarget);
