@@ -135,6 +135,9 @@ public:
     {
         notePitcherAtBat();
         creditResult();
+        // A runner thrown out on the batter's play: the batter safe on it takes his place.
+        for (; play_.RunnersThrownOutOnPlay > 0; --play_.RunnersThrownOutOnPlay)
+            runnerPutOut();
         // Plays between pitches, and a Yellow X that left the batter up, face no batter.
         if (!isOneOf(play_.ResultCode,
                 {ResultCode::WildPitch, ResultCode::CaughtStealing, ResultCode::CaughtStealingError,

@@ -113,6 +113,7 @@ template <typename V> void visitPlayExtras(V& v, Play& p)
     v("RunsOnPlay", p.RunsOnPlay);
     v("EarnedRunsOnPlay", p.EarnedRunsOnPlay);
     v("EarnedRunsMask", p.EarnedRunsMask);
+    v("RunnersThrownOutOnPlay", p.RunnersThrownOutOnPlay);
     v("RBIOnPlay", p.RBIOnPlay);
     v("RbiForScoreSheet", p.RbiForScoreSheet);
     v("StealTarget", p.StealTarget);
