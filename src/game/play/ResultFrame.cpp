@@ -151,6 +151,7 @@ void RecordPlay(GameEngine& engine)
     }
     showErrorLabel(engine);
     play.RunsOnPlay = play.EarnedRunsOnPlay = play.RBIOnPlay = 0;
+    play.RunnersThrownOutOnPlay = 0;
 }
 
 bool ClosePlay(GameEngine& engine, ClosingSteps steps)

@@ -135,6 +135,9 @@ public:
     {
         notePitcherAtBat();
         creditResult();
+        // A runner thrown out on the batter's play: the batter safe on it takes his place.
+        for (; play_.RunnersThrownOutOnPlay > 0; --play_.RunnersThrownOutOnPlay)
+            runnerPutOut();
         // Plays between pitches, and a Yellow X that left the batter up, face no batter.
         if (!isOneOf(play_.ResultCode,
                 {ResultCode::WildPitch, ResultCode::CaughtStealing, ResultCode::CaughtStealingError,
@@ -146,7 +149,7 @@ public:
         if (play_.RunsOnPlay > 0) {
             recorded_.runsScored = true;
             ChargeRunsToPitchers(
-                fielding_.UsedPitchers, play_.RunsOnPlay, play_.EarnedRunsOnPlay, game_.ErrorInHalfInning);
+                fielding_.UsedPitchers, play_.RunsOnPlay, play_.EarnedRunsMask, game_.ErrorInHalfInning);
             PitcherOfRecord(game_, play_.RunsOnPlay);
         }
     }
@@ -358,7 +361,7 @@ private:
             }
         if (out) {
             pitcherOuts(1);
-            runnerPutOut();
+            caughtRunnerPutOut();
             WriteInningsPitched(game_.scoreSheet, fieldingSide_, fielding_, int(fielding_.UsedPitchers.size()));
         }
         GameFielderEntry* catcher = fielderAt(QStringLiteral("C "));
@@ -372,7 +375,7 @@ private:
     void pickedOff()
     {
         pitcherOuts(1);
-        runnerPutOut();
+        caughtRunnerPutOut();
         // Between pitches no batter's mark rewrites the pitcher's line.
         WriteInningsPitched(game_.scoreSheet, fieldingSide_, fielding_, int(fielding_.UsedPitchers.size()));
         const QString receiver = PickoffReceiver(game_, play_.StealTarget);
@@ -432,6 +435,23 @@ private:
     }
 
     void runnerPutOut() { RunnerPutOut(fielding_.UsedPitchers); }
+
+    // The runner of StealTarget, taken off his base, with the runners who stand ahead of him.
+    void caughtRunnerPutOut()
+    {
+        const QString& target = play_.StealTarget;
+        const int from = target == TextCode("2") ? 1 : target == TextCode("3") ? 2 : target == TextCode("H") ? 3 : 0;
+        if (from == 0) {
+            runnerPutOut();
+            return;
+        }
+        const LineupDetails& lineup = batting_.LineupDetails;
+        const std::uint8_t onBase[] = {lineup.RunnerOnFirst, lineup.RunnerOnSecond, lineup.RunnerOnThird};
+        int ahead = 0;
+        for (int base = from + 1; base <= 3; ++base)
+            ahead += onBase[base - 1] != 0 ? 1 : 0;
+        RunnerPutOutBehind(fielding_.UsedPitchers, ahead);
+    }
 
     void raise(GameBatterEntry& line, const SplitCounter& counter, int by)
     {

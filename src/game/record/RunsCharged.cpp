@@ -13,32 +13,35 @@ void charge(UsedPitcherSlot& pitcher, int runs, int earned)
 
 } // namespace
 
-void ChargeRunsToPitchers(std::vector<UsedPitcherSlot>& pitchers, int runs, int earned, bool& errorInHalfInning)
+void ChargeRunsToPitchers(
+    std::vector<UsedPitcherSlot>& pitchers, int runs, std::uint8_t earnedMask, bool& errorInHalfInning)
 {
     if (pitchers.empty())
         return;
-    for (std::size_t l = 0; l + 1 < pitchers.size(); ++l) {
+    int next = 0; // the first run not yet charged
+    const auto earnedAmong = [&](int count) {
+        int earned = 0;
+        for (int k = next; k < next + count; ++k)
+            earned += k < 8 && (earnedMask >> k & 1u) ? 1 : 0;
+        return earned;
+    };
+    for (std::size_t l = 0; l + 1 < pitchers.size() && next < runs; ++l) {
         UsedPitcherSlot& earlier = pitchers[l];
-        const int onBase = earlier.RunnersOnBase;
-        if (onBase >= runs) {
-            charge(earlier, runs, earned);
-            earlier.RunnersOnBase = std::uint8_t(onBase - runs);
-            return;
-        }
-        if (onBase >= 1) {
-            // He takes all but one of the earned runs, never more than the runs charged to him: a
-            // play with no earned run neither takes one from him nor passes one on.
-            const int kept = std::min(std::max(earned - 1, 0), onBase);
-            charge(earlier, onBase, kept);
-            runs -= onBase;
-            earned -= kept;
-            earlier.RunnersOnBase = 0;
+        const int taken = std::min<int>(earlier.RunnersOnBase, runs - next);
+        if (taken == 0)
+            continue;
+        charge(earlier, taken, earnedAmong(taken));
+        earlier.RunnersOnBase = std::uint8_t(earlier.RunnersOnBase - taken);
+        next += taken;
+        if (earlier.RunnersOnBase == 0 && next < runs)
             errorInHalfInning = false;
-        }
     }
+    if (next == runs)
+        return;
     UsedPitcherSlot& current = pitchers.back();
-    charge(current, runs, earned);
-    current.RunnersOnBase = std::uint8_t(std::max(0, current.RunnersOnBase - runs));
+    const int rest = runs - next;
+    charge(current, rest, earnedAmong(rest));
+    current.RunnersOnBase = std::uint8_t(std::max(0, current.RunnersOnBase - rest));
 }
 
 void RunnerPutOut(std::vector<UsedPitcherSlot>& pitchers)
@@ -48,4 +51,16 @@ void RunnerPutOut(std::vector<UsedPitcherSlot>& pitchers)
             --pitcher->RunnersOnBase;
             return;
         }
+}
+
+void RunnerPutOutBehind(std::vector<UsedPitcherSlot>& pitchers, int runnersAhead)
+{
+    for (UsedPitcherSlot& pitcher : pitchers) {
+        if (runnersAhead < pitcher.RunnersOnBase) {
+            --pitcher.RunnersOnBase;
+            return;
+        }
+        runnersAhead -= pitcher.RunnersOnBase;
+    }
+    RunnerPutOut(pitchers);
 }

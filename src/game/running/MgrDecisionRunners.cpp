@@ -4,7 +4,6 @@
 #include "game/codes/Positions.h"
 #include "game/codes/ResultCodes.h"
 #include "game/engine/GameEngine.h"
-#include "game/record/RunsCharged.h"
 #include "game/running/Bases.h"
 #include "game/running/ExtraBase.h"
 #include "state/game/GameState.h"
@@ -111,7 +110,8 @@ private:
     {
         if (UsedPitcherSlot* pitcher = fielding_.currentPitcher()) {
             pitcher->IPOuts = std::int16_t(pitcher->IPOuts + 1);
-            RunnerPutOut(fielding_.UsedPitchers);
+            // Taken from the pitchers' runners once the batter safe on the play is counted.
+            ++play_.RunnersThrownOutOnPlay;
         }
         const QString handled = widenPosition(play_.PlayFielderPos);
         credit(handled, &GameFielderEntry::Assists);

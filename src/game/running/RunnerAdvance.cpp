@@ -346,7 +346,10 @@ bool ScoreRunner(GameEngine& engine, Side side, int base, RunCredit credit)
     ++play.RunsOnPlay;
     lineup.ScoredOnPlay[play.RunsOnPlay] = std::uint8_t(slot);
     const bool afterErrorWithTwoOut = game.Outs == 2 && game.ErrorInHalfInning;
-    if (credit.mayBeEarned && !reachedOnError && !afterErrorWithTwoOut)
+    const bool earned = credit.mayBeEarned && !reachedOnError && !afterErrorWithTwoOut;
+    const std::uint8_t bit = std::uint8_t(1u << ((play.RunsOnPlay - 1) & 7));
+    play.EarnedRunsMask = std::uint8_t(earned ? play.EarnedRunsMask | bit : play.EarnedRunsMask & ~bit);
+    if (earned)
         ++play.EarnedRunsOnPlay;
     if (credit.battedIn)
         ++play.RBIOnPlay;

@@ -5,6 +5,7 @@
 #include "game/save/SavedGameExtras.h"
 #include "program/GameSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <type_traits>
@@ -183,6 +184,9 @@ void readSavedExtras(SaveLineReader& in, GameState& game, SavedGame& saved)
     const std::map<QString, ExtraValue> values = readExtraLines(in);
     ExtrasReader extras{{}, values, in};
     visitGameExtras(extras, game);
+    // A file without the mask counted the play's earned runs only: they were its first runs.
+    if (!values.contains(QStringLiteral("Play.EarnedRunsMask")))
+        game.play.EarnedRunsMask = std::uint8_t((1u << std::clamp<int>(game.play.EarnedRunsOnPlay, 0, 8)) - 1u);
     for (Side side : BothSides) {
         GameSide& s = game.side(side);
         const QString prefix = side == Side::Visitor ? QStringLiteral("Visitor.") : QStringLiteral("Home.");

@@ -112,6 +112,8 @@ template <typename V> void visitPlayExtras(V& v, Play& p)
     v("InjuryNumber", p.InjuryNumber);
     v("RunsOnPlay", p.RunsOnPlay);
     v("EarnedRunsOnPlay", p.EarnedRunsOnPlay);
+    v("EarnedRunsMask", p.EarnedRunsMask);
+    v("RunnersThrownOutOnPlay", p.RunnersThrownOutOnPlay);
     v("RBIOnPlay", p.RBIOnPlay);
     v("RbiForScoreSheet", p.RbiForScoreSheet);
     v("StealTarget", p.StealTarget);

@@ -112,6 +112,12 @@ struct Play {
     // batting side's ScoredOnPlay), recorded and cleared by the box score.
     std::int16_t RunsOnPlay = 0;
     std::int16_t EarnedRunsOnPlay = 0;
+    // Which of the play's runs are earned: bit k - 1 for the k-th run scored (its slot at
+    // ScoredOnPlay[k]); bits past RunsOnPlay mean nothing.
+    std::uint8_t EarnedRunsMask = 0;
+    // Runners thrown out on the bases as the play's runners moved: the pitchers answer for them
+    // once the box score has counted the batter.
+    std::uint8_t RunnersThrownOutOnPlay = 0;
     std::int16_t RBIOnPlay = 0;
     std::int16_t RbiForScoreSheet = 0; // the play's RBI, kept by the box score for the score sheet's marks
     // A steal, caught stealing or pickoff: the base tried ("2", "3" or "H") and the slot of the

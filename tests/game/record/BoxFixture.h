@@ -124,7 +124,7 @@ protected:
         RecordPlay(*engine);
     }
     // The runs the base running scored on the next play: the slots that came home, in order,
-    // with the line score's runs.
+    // the first `earned` of them earned, with the line score's runs.
     void scores(std::initializer_list<int> scorers, int earned, int battedIn)
     {
         int k = 0;
@@ -132,6 +132,7 @@ protected:
             lineup(Side::Visitor).ScoredOnPlay[++k] = std::uint8_t(slot);
         play().RunsOnPlay = std::int16_t(k);
         play().EarnedRunsOnPlay = std::int16_t(earned);
+        play().EarnedRunsMask = std::uint8_t((1u << earned) - 1u); // the first ones
         play().RBIOnPlay = std::int16_t(battedIn);
         game().Visitor.Runs = std::int16_t(game().Visitor.Runs + k);
     }

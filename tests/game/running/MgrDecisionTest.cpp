@@ -3,6 +3,7 @@
 // on the chart, the trailing runner's second decision and a walk-off among them.
 #include "RunningFixture.h"
 
+#include "game/lineup/InGameChange.h"
 #include "game/record/BoxFixture.h"
 #include "game/record/BoxScoreProof.h"
 #include "game/record/RunsAndRunnersProof.h"
@@ -166,7 +167,8 @@ TEST_F(MgrDecision, AnOutOnTheBasesIsThePitchersWithAnAssistAndAPutOutAnErrorThe
     play().MDRunnerTargetBase = 4;
     play().MgrDecisionOutcome = QStringLiteral("Out");
     MoveMgrDecisionRunners(*engine, Side::Visitor);
-    EXPECT_EQ(boxtest::pitcherSummary(game().Home.UsedPitchers[0]), "IP1");
+    EXPECT_EQ(boxtest::pitcherSummary(game().Home.UsedPitchers[0]), "IP1 ROB1");
+    EXPECT_EQ(play().RunnersThrownOutOnPlay, 1) << "his runner is taken when the box score counts the batter";
     EXPECT_EQ(boxtest::fieldingSummary(game().Home).toStdString(), "CF A1, C PO1");
 
     setBases(Side::Visitor, "- - 1");
@@ -207,6 +209,34 @@ TEST_F(MgrDecision, TheLeadRunnerSafeGivesTheTrailingRunnerHisOwnAttemptAndThePl
     EXPECT_EQ(boxtest::fieldingSummary(game().Home).toStdString(), "CF A1, 3B PO1");
     EXPECT_EQ(lineup(Side::Visitor).BatterUp, 2);
     EXPECT_EQ(RunsAndRunnersFaults(game()).join('\n').toStdString(), "");
+}
+
+// The starter's two runners; a reliever's single scores one and the other is thrown out at third:
+// the batter safe on the hit takes the place of the starter's runner put out.
+TEST_F(MgrDecision, AnInheritedRunnerThrownOutOnTheRelieversSingleLeavesTheBatterToTheStarter)
+{
+    mgrDecRow(2, "", Green);
+    program.gameData.MgrDecChart[3].Roll[23 - 9] = QString();
+    program.gameData.MgrDecChart[3].RollColor[23 - 9] = std::int32_t(Red);
+    toTheBatter("(1)", "3 2 -");
+    LineupDetails& home = lineup(Side::Home);
+    home.PlayerID[9] = home.PitcherID = 260;
+    home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
+    home.PitcherType = QStringLiteral("R");
+    RecordLineupChange(*engine, Side::Home, 9);
+    ASSERT_EQ(game().Home.UsedPitchers.size(), 2u);
+    fakes.prompter->answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+    roll(21);
+    roll(22); // safe: the runner from second scores
+    roll(23); // out at third
+    ASSERT_EQ(bases(Side::Visitor).toStdString(), "1 - -");
+    const UsedPitcherSlot& starter = game().Home.UsedPitchers[0];
+    const UsedPitcherSlot& reliever = game().Home.UsedPitchers[1];
+    EXPECT_EQ(starter.OppRuns, 1);
+    EXPECT_EQ(starter.RunnersOnBase, 1) << "the batter on first is the starter's to answer for";
+    EXPECT_EQ(reliever.RunnersOnBase, 0);
+    EXPECT_EQ(reliever.IPOuts, 1);
+    EXPECT_EQ(play().RunnersThrownOutOnPlay, 0);
 }
 
 TEST_F(MgrDecision, AHomeRunnerWhoScoresTheWinningRunEndsTheGameWithThePlayInTheBox)

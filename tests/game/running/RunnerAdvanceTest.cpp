@@ -208,3 +208,14 @@ TEST_F(RunnerAdvance, ABatterSafeOnAnErrorIsMarkedAndTheRunnerAheadOfHimKeepsHis
     EXPECT_EQ(bases(Side::Visitor).toStdString(), "9e 3 -");
     EXPECT_EQ(play().RunnerChoice.toStdString(), "");
 }
+
+TEST_F(RunnerAdvance, EachRunIsMarkedEarnedOrNotInTheOrderItScored)
+{
+    startGame();
+    setBases(Side::Visitor, "4e 2 3");
+    settled("2*");
+    play().EarnedRunsMask = 0xFF; // a mask left from an earlier play means nothing
+    AdvanceRunners(*engine, Side::Visitor);
+    EXPECT_EQ(runs().toStdString(), "3/2/3 324");
+    EXPECT_EQ(play().EarnedRunsMask & 0b111, 0b011) << "the runner who reached on an error scored last";
+}
