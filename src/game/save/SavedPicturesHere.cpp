@@ -3,6 +3,7 @@
 #include "data/roster/PlayerPictureFolder.h"
 #include "game/data/Ballpark.h"
 #include "game/setup/TeamLogo.h"
+#include "platform/sys/Paths.h"
 #include "state/game/GameState.h"
 #include "state/gamedata/BallparkData.h"
 
@@ -12,9 +13,21 @@
 
 namespace {
 
-bool missing(const QString& path)
+// Only a file of the folder this copy keeps such pictures in is taken as it was saved. Any other
+// path, even one naming a file here, is looked for again: the game's end copies its clubs' logos
+// beside the box score, and a saved game from someone else could name any file of this computer.
+bool foundHere(const QString& path, const QString& folder)
 {
-    return !path.isEmpty() && !QFileInfo(path).isFile();
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return false;
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    return !canonicalFolder.isEmpty() && file.canonicalPath() == canonicalFolder;
+}
+
+bool sought(const QString& path, const QString& folder)
+{
+    return !path.isEmpty() && !foundHere(path, folder);
 }
 
 // The last part of a path, whichever separator the computer that wrote it used.
@@ -25,7 +38,7 @@ QString bareName(const QString& path)
 
 void findPlayerPicture(QString& path, const QString& fileName, PlayerPictureFolder& pictures)
 {
-    if (missing(path))
+    if (sought(path, pictures.path()))
         path = pictures.find(fileName.isEmpty() ? bareName(path) : fileName).value_or(QString());
 }
 
@@ -43,7 +56,7 @@ void findSavedPicturesHere(GameState& game, BallparkData& park, const QString& d
     PlayerPictureFolder pictures(dataPath);
     for (Side side : BothSides) {
         GameSide& team = game.side(side);
-        if (missing(team.Team.LogoPath))
+        if (sought(team.Team.LogoPath, joinPath(dataPath, QStringLiteral("Team Images"))))
             team.Team.LogoPath = teamLogoPath(dataPath, team.Team.ImageFile);
         for (BatterRecord& batter : team.Batters)
             findPlayerPicture(batter.ImagePath, batter.ImageFile, pictures);
@@ -52,7 +65,7 @@ void findSavedPicturesHere(GameState& game, BallparkData& park, const QString& d
         findLineupPictures(team.LineupDetails, pictures);
         findLineupPictures(team.LineupDetailsBackup, pictures);
     }
-    if (missing(park.ParkImagePath))
+    if (sought(park.ParkImagePath, joinPath(dataPath, QStringLiteral("\\Ballpark Images"))))
         park.ParkImagePath = ballparkPicturePath(
             dataPath, park.ParkImageLoc.isEmpty() ? bareName(park.ParkImagePath) : park.ParkImageLoc);
 }

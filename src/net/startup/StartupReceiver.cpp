@@ -1,6 +1,7 @@
 #include "net/startup/StartupReceiver.h"
 
 #include "game/data/ChartLoaders.h"
+#include "game/setup/TeamLogo.h"
 #include "net/session/NetSession.h"
 #include "net/startup/records/ActualUsageRecord.h"
 #include "net/startup/records/BallparkRecord.h"
@@ -9,7 +10,6 @@
 #include "net/startup/records/PitcherRosterRecord.h"
 #include "net/startup/records/SavedLineupRecord.h"
 #include "net/startup/records/YearEffectRecord.h"
-#include "platform/sys/Paths.h"
 #include "program/Program.h"
 #include "state/gamedata/GameSounds.h"
 
@@ -17,17 +17,6 @@
 #include <set>
 
 namespace {
-const QString kDefaultLogo = QStringLiteral("TarquelBaseballLogo15b.jpg");
-
-// The logo of that bare name in the guest's "Team Images", else the program's own.
-QString logoPath(const QString& dataPath, const QString& imageFile)
-{
-    if (!imageFile.isEmpty())
-        if (auto found = findFileIgnoringCase(joinPath(dataPath, QStringLiteral("Team Images")), imageFile))
-            return *found;
-    return joinPath(programFolder(), kDefaultLogo);
-}
-
 template <typename T> T accepted(ProtocolResult<T> result)
 {
     if (!result.ok())
@@ -76,7 +65,7 @@ void applyTeam(GameSide& side, const StartupHeader::Team& t, bool visitor, const
         team.HmForeClr = t.foreColour;
     }
     team.ImageFile = t.imageFile;
-    team.LogoPath = logoPath(dataPath, t.imageFile);
+    team.LogoPath = teamLogoPath(dataPath, t.imageFile);
     team.W = t.W;
     team.L = t.L;
     // The club's games so far, by which both copies' lineup windows and rules of play count a

@@ -178,7 +178,9 @@ TEST_F(SavedGameResume, AGameTheFileCouldNotBringBackIsNotSaved)
 }
 
 // A game saved on a friend's computer names its pictures by that computer's folders: resumed here,
-// each is found by its file's name where this copy keeps it, and one this copy has not is none.
+// each is found by its file's name where this copy keeps it, and one this copy has not is none. A
+// file elsewhere on this computer is no picture of the game's (a club's logo is copied beside the
+// box score at the end).
 TEST_F(SavedGameResume, PicturesSavedUnderAnotherComputersFoldersAreFoundInThisDataFolder)
 {
     prepare(2);
@@ -192,15 +194,17 @@ TEST_F(SavedGameResume, PicturesSavedUnderAnotherComputersFoldersAreFoundInThisD
     touch(here + QStringLiteral("/Team Images/Orioles.jpg"));
     touch(here + QStringLiteral("/Ballpark Images/Camden.jpg"));
     touch(here + QStringLiteral("/Player Images/ward.jpg"));
-    const QString keptElsewhere = here + QStringLiteral("/My Pictures/ace.jpg");
-    touch(keptElsewhere);
+    const QString keptHere = here + QStringLiteral("/Player Images/ace.jpg");
+    touch(keptHere);
+    const QString privateFile = here + QStringLiteral("/Documents/id_rsa");
+    touch(privateFile);
 
     GameSide& visitors = game().side(Side::Visitor);
     GameSide& homeSide = game().side(Side::Home);
     visitors.Team.ImageFile.clear();
     visitors.Team.LogoPath = QStringLiteral("/opt/friend-install/assets/TarquelBaseballLogo15b.jpg");
     homeSide.Team.ImageFile = QStringLiteral("Orioles.jpg");
-    homeSide.Team.LogoPath = friendData + QStringLiteral("/Team Images/Orioles.jpg");
+    homeSide.Team.LogoPath = privateFile;
     ASSERT_GE(visitors.Batters.size(), 2u);
     visitors.Batters[0].ImageFile = QStringLiteral("ward.jpg");
     visitors.Batters[0].ImagePath = friendData + QStringLiteral("/Player Images/ward.jpg");
@@ -208,7 +212,10 @@ TEST_F(SavedGameResume, PicturesSavedUnderAnotherComputersFoldersAreFoundInThisD
     visitors.Batters[1].ImagePath = friendData + QStringLiteral("/Player Images/gone.jpg");
     ASSERT_FALSE(homeSide.Pitchers.empty());
     homeSide.Pitchers[0].ImageFile = QStringLiteral("ace.jpg");
-    homeSide.Pitchers[0].ImagePath = keptElsewhere;
+    homeSide.Pitchers[0].ImagePath = keptHere;
+    ASSERT_FALSE(visitors.Pitchers.empty());
+    visitors.Pitchers[0].ImageFile.clear();
+    visitors.Pitchers[0].ImagePath = privateFile;
     visitors.LineupDetails.ImageFile[1] = friendData + QStringLiteral("/Player Images/ward.jpg");
     visitors.LineupDetails.PitcherImageFile = friendData + QStringLiteral("/Player Images/gone.jpg");
     program->gameData.ParkImageLoc = QStringLiteral("Camden.jpg");
@@ -226,7 +233,8 @@ TEST_F(SavedGameResume, PicturesSavedUnderAnotherComputersFoldersAreFoundInThisD
     EXPECT_EQ(text(homeHere.Team.LogoPath), text(here + "/Team Images/Orioles.jpg"));
     EXPECT_EQ(text(visitorsHere.Batters[0].ImagePath), text(here + "/Player Images/ward.jpg"));
     EXPECT_EQ(text(visitorsHere.Batters[1].ImagePath), "") << "no picture of that name here";
-    EXPECT_EQ(text(homeHere.Pitchers[0].ImagePath), text(keptElsewhere)) << "a picture this computer has stays";
+    EXPECT_EQ(text(homeHere.Pitchers[0].ImagePath), text(keptHere)) << "a picture this copy has stays";
+    EXPECT_EQ(text(visitorsHere.Pitchers[0].ImagePath), "") << "a file outside the pictures";
     EXPECT_EQ(text(visitorsHere.LineupDetails.ImageFile[1]), text(here + "/Player Images/ward.jpg"));
     EXPECT_EQ(text(visitorsHere.LineupDetails.PitcherImageFile), "");
     EXPECT_EQ(text(later->gameData.ParkImagePath), text(here + "/Ballpark Images/Camden.jpg"));
