@@ -1,6 +1,6 @@
 // What each version of the saved-game file holds: what only the later version keeps comes back, a
 // file of the original layout still resumes and plays to its end, and files without the later
-// items (the internet roles, the positions played, the game's DH) still read.
+// items (the internet roles, the positions played, the game's DH, a play's earned-run marks) still read.
 #include "game/save/SavedGameResumeFixture.h"
 
 #include "game/record/BoxScoreProof.h"
@@ -279,6 +279,29 @@ TEST_F(SavedGameResume, TheGameKeepsItsOwnDHAndAFileWithoutItTakesTheHomeClubsFl
     QByteArray marked = asVersion2(FormatSavedGame(*program, std::nullopt, 0));
     marked.replace("\nUseDH=0\r", "\nUseDH=2\r");
     EXPECT_FALSE(ParseSavedGame(marked).saved);
+}
+
+// A play under way keeps which of its runs were earned and the runners thrown out that the box
+// score has still to take; a file written before the marks takes the play's earned runs as its first.
+TEST_F(SavedGameResume, APlayUnderWayKeepsItsEarnedRunMarksAndAFileWithoutThemTakesTheFirstRuns)
+{
+    prepare(3);
+    Play& play = game().play;
+    play.RunsOnPlay = 3;
+    play.EarnedRunsOnPlay = 2;
+    play.EarnedRunsMask = 0b101;
+    play.RunnersThrownOutOnPlay = 1;
+    QByteArray bytes = asVersion2(FormatSavedGame(*program, std::nullopt, 0));
+    const SavedGameParse parse = ParseSavedGame(bytes);
+    ASSERT_TRUE(parse.saved) << parse.fault.toStdString();
+    EXPECT_EQ(parse.saved->game->play.EarnedRunsMask, 0b101);
+    EXPECT_EQ(parse.saved->game->play.RunnersThrownOutOnPlay, 1);
+
+    ASSERT_EQ(bytes.count("\nPlay.EarnedRunsMask=5\r"), 1);
+    bytes.replace("\nPlay.EarnedRunsMask=5\r", "");
+    const SavedGameParse before = ParseSavedGame(bytes);
+    ASSERT_TRUE(before.saved) << before.fault.toStdString();
+    EXPECT_EQ(before.saved->game->play.EarnedRunsMask, 0b011);
 }
 
 } // namespace
