@@ -3,6 +3,7 @@
 // records the error label, and short texts of lines and marks to compare with.
 #pragma once
 
+#include "game/lineup/InGameChange.h"
 #include "game/play/PlayFixture.h"
 #include "game/play/ResultFrame.h"
 #include "game/record/BoxScore.h"
@@ -96,6 +97,17 @@ inline QString recordMarks(const GameSide& side)
         marks << (mark.isEmpty() ? QStringLiteral("-") : mark);
     }
     return marks.join(QLatin1Char(','));
+}
+
+// The home side's reliever, 260, comes in for its pitcher in the ninth slot, of the pitcher type
+// given (none leaves the starter's).
+inline void bringInHomeReliever(GameEngine& engine, LineupDetails& home, const QString& pitcherType = {})
+{
+    home.PlayerID[9] = home.PitcherID = 260;
+    home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
+    if (!pitcherType.isEmpty())
+        home.PitcherType = pitcherType;
+    RecordLineupChange(engine, Side::Home, 9);
 }
 
 class BoxFixture : public PlayFixture {

@@ -2,7 +2,6 @@
 // relief appearance whose inherited runners score on a later error or are caught stealing.
 #include "BoxFixture.h"
 
-#include "game/lineup/InGameChange.h"
 #include "game/record/BoxScoreChanges.h"
 #include "game/record/RunsCharged.h"
 
@@ -72,11 +71,7 @@ TEST_F(RunsCharged, AReliefPitchersInheritedRunnersScoringOnALaterErrorAreTheSta
     record("1", 3);
     ASSERT_EQ(pitcherSummary(homePitcher()), "H2 R1 HR1 ER1 BB1 BF3 ROB2");
 
-    LineupDetails& home = lineup(Side::Home);
-    home.PlayerID[9] = home.PitcherID = 260;
-    home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
-    home.PitcherType = QStringLiteral("R");
-    RecordLineupChange(*engine, Side::Home, 9);
+    bringInHomeReliever(*engine, lineup(Side::Home), QStringLiteral("R"));
     ASSERT_EQ(game().Home.UsedPitchers.size(), 2u);
 
     record("BB", 4);
@@ -96,11 +91,7 @@ TEST_F(RunsCharged, AnInheritedRunnerCaughtStealingLeavesTheRelieversOwnRunnerTo
 {
     record("1", 2);
     ASSERT_EQ(homePitcher().RunnersOnBase, 1);
-    LineupDetails& home = lineup(Side::Home);
-    home.PlayerID[9] = home.PitcherID = 260;
-    home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
-    home.PitcherType = QStringLiteral("R");
-    RecordLineupChange(*engine, Side::Home, 9);
+    bringInHomeReliever(*engine, lineup(Side::Home), QStringLiteral("R"));
     record("BB", 3);
     // The starter's runner, on second, is thrown out at third; the reliever's stays on first.
     LineupDetails& visitors = lineup(Side::Visitor);
@@ -119,11 +110,7 @@ TEST_F(RunsCharged, TheStartersEarnedRunnersAndTheRelieversRunnerSafeOnAnErrorSc
 {
     record("1", 1);
     record("1", 2);
-    LineupDetails& home = lineup(Side::Home);
-    home.PlayerID[9] = home.PitcherID = 260;
-    home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
-    home.PitcherType = QStringLiteral("R");
-    RecordLineupChange(*engine, Side::Home, 9);
+    bringInHomeReliever(*engine, lineup(Side::Home), QStringLiteral("R"));
     record("E", 3);
     scores({2, 1, 3}, 2, 3);
     play().EarnedRunsMask = 0b011; // the reliever's runner, safe on the error, scored last

@@ -4,7 +4,6 @@
 #include "BoxFixture.h"
 
 #include "game/codes/ResultCodes.h"
-#include "game/lineup/InGameChange.h"
 #include "game/record/BoxScoreChanges.h"
 #include "game/record/ScoreMarks.h"
 #include "program/Program.h"
@@ -118,10 +117,7 @@ TEST_F(ScoreMarks, ThePitchersFiguresAreWrittenEarlierPitchersRunsToo)
         EXPECT_EQ(inningsText(c.outs), c.text) << c.outs;
 
     playAndMark("1", 1);
-    LineupDetails& home = lineup(Side::Home);
-    home.PlayerID[9] = home.PitcherID = 260;
-    home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
-    RecordLineupChange(*engine, Side::Home, 9);
+    bringInHomeReliever(*engine, lineup(Side::Home));
     playAndMark("K", 2);
     scores({1}, 1, 1);
     playAndMark("2", 3);
@@ -140,10 +136,7 @@ TEST_F(ScoreMarks, APitcherRelievedAsHisPlaySettlesKeepsItsOutOnTheSheet)
 {
     // The computer manager's change comes while the play is recorded, before it is marked.
     record("K", 1);
-    LineupDetails& home = lineup(Side::Home);
-    home.PlayerID[9] = home.PitcherID = 260;
-    home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
-    RecordLineupChange(*engine, Side::Home, 9);
+    bringInHomeReliever(*engine, lineup(Side::Home));
     MarkScoreSheet(game(), false);
 
     const GridModel& pitchers = game().scoreSheet.HomePitchers;
@@ -158,10 +151,7 @@ TEST_F(ScoreMarks, ARunScoredBetweenPitchesIsOnTheSheetAtOnce)
     // The starter's runner comes home on a balk after the reliever came in: a play that leaves no
     // mark and, as a walk-off, no later mark to catch up with it.
     playAndMark("1", 1);
-    LineupDetails& home = lineup(Side::Home);
-    home.PlayerID[9] = home.PitcherID = 260;
-    home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
-    RecordLineupChange(*engine, Side::Home, 9);
+    bringInHomeReliever(*engine, lineup(Side::Home));
     lineup(Side::Visitor).BatterUp = 2;
     play().ResultCode = ResultCode::Balk;
     scores({1}, 1, 0);

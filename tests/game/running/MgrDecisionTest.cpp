@@ -3,7 +3,6 @@
 // on the chart, the trailing runner's second decision and a walk-off among them.
 #include "RunningFixture.h"
 
-#include "game/lineup/InGameChange.h"
 #include "game/record/BoxFixture.h"
 #include "game/record/BoxScoreProof.h"
 #include "game/record/RunsAndRunnersProof.h"
@@ -219,11 +218,7 @@ TEST_F(MgrDecision, AnInheritedRunnerThrownOutOnTheRelieversSingleLeavesTheBatte
     program.gameData.MgrDecChart[3].Roll[23 - 9] = QString();
     program.gameData.MgrDecChart[3].RollColor[23 - 9] = std::int32_t(Red);
     toTheBatter("(1)", "3 2 -");
-    LineupDetails& home = lineup(Side::Home);
-    home.PlayerID[9] = home.PitcherID = 260;
-    home.PlayerName[9] = home.PitcherName = QStringLiteral("HOM Reliever");
-    home.PitcherType = QStringLiteral("R");
-    RecordLineupChange(*engine, Side::Home, 9);
+    boxtest::bringInHomeReliever(*engine, lineup(Side::Home), QStringLiteral("R"));
     ASSERT_EQ(game().Home.UsedPitchers.size(), 2u);
     fakes.prompter->answers = {PromptAnswer::Yes, PromptAnswer::Yes};
     roll(21);
