@@ -28,11 +28,6 @@ bool isVpn(const QHostAddress& address)
     return address.isInSubnet(QHostAddress(QStringLiteral("25.0.0.0")), 8);
 }
 
-bool isLinkLocal(const QHostAddress& address)
-{
-    return address.isInSubnet(QHostAddress(QStringLiteral("169.254.0.0")), 16);
-}
-
 // Lower is what a guest on the same network more likely reaches.
 int interfaceRank(const InterfaceAddress& entry)
 {
@@ -47,7 +42,7 @@ int addressRank(const QHostAddress& address)
 {
     if (isPrivate(address))
         return 0;
-    return isLinkLocal(address) ? 2 : 1;
+    return address.isLinkLocal() ? 2 : 1;
 }
 
 } // namespace
