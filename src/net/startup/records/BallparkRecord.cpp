@@ -1,7 +1,7 @@
 #include "net/startup/records/BallparkRecord.h"
 
+#include "game/data/Ballpark.h"
 #include "net/startup/records/RecordFields.h"
-#include "platform/sys/Paths.h"
 
 #include <array>
 
@@ -55,10 +55,7 @@ ProtocolResult<BallparkData> decodeBallpark(
         park.ParkImageLoc = r.fileName();
         for (std::int32_t* place : markers(park))
             *place = r.integer32();
-        park.ParkImagePath = park.ParkImageLoc.isEmpty()
-            ? QString()
-            : findFileIgnoringCase(joinPath(dataPath, QStringLiteral("\\Ballpark Images")), park.ParkImageLoc)
-                  .value_or(QString());
+        park.ParkImagePath = park.ParkImageLoc.isEmpty() ? QString() : ballparkPicturePath(dataPath, park.ParkImageLoc);
         return park;
     });
 }
