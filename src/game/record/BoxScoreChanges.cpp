@@ -59,6 +59,14 @@ void tellNarrative(GameState& game, const GameSide& team, const QString& player,
     game.pbp.LineupChangePosition = position;
 }
 
+// Whether the man of batting line `line` still holds batting slot `slot` (1..9).
+bool staysInSlot(const GameSide& team, std::size_t line, int slot)
+{
+    const LineupDetails& lineup = team.LineupDetails;
+    return OneBased<int, 9>::contains(slot) && team.GameBatters[line].PlayerID == lineup.PlayerID[slot]
+        && team.GameBatters[line].PlayerType == lineup.PlayerType[slot];
+}
+
 void sheetBatterChange(GameState& game, Side side, int slot, bool catcherORatingRule)
 {
     const GameSide& team = game.side(side);
@@ -112,7 +120,9 @@ void sheetPitchingChange(GameState& game, Side side, int slot, bool useDH)
     batters.setAlignedText(row, 3, numberText(lineup.PitcherPositionRating), GridAlign::CenterCenter);
     batters.setAlignedText(
         row, 4, useDH ? QStringLiteral("-") : numberText(lineup.RunRating[slot]), GridAlign::CenterCenter);
-    addName(batters, sheet.battersLook(side), row, lineup.PitcherName, game.Inning);
+    const std::optional<std::size_t> holder = useDH ? std::nullopt : FindGameBatter(team, slot);
+    if (!(holder && staysInSlot(team, *holder, slot) && lastNameInRow(batters.text(row, 5), lineup.PitcherName)))
+        addName(batters, sheet.battersLook(side), row, lineup.PitcherName, game.Inning);
 }
 
 // Inning 5 to 8: a lead of 1 to 3, or one the tying run is on base or at bat for. From the 9th:
@@ -219,10 +229,10 @@ void ChangeBoxScore(GameState& game, Side side, int slot, bool useDH)
     if (pitchingChange && !team.UsedPitchers.empty())
         newPitcher(game, side);
     const std::optional<std::size_t> batting = FindGameBatter(team, slot);
-    // A man who stays in his slot at another position keeps his one batting line.
+    // A man who stays in his slot at another position keeps his one batting line, the mound
+    // among them: a pitcher sent to field who pitches again, a pitcher who pinch-hit and pitches.
     const LineupDetails& lineup = team.LineupDetails;
-    if (batting && !pitchingChange && team.GameBatters[*batting].PlayerID == lineup.PlayerID[slot]
-        && team.GameBatters[*batting].PlayerType == lineup.PlayerType[slot])
+    if (batting && staysInSlot(team, *batting, slot))
         team.GameBatters[*batting].Position = lineup.Position[slot];
     else
         replaceLine(team.GameBatters, batting, lineup, slot, useDH);

@@ -7,6 +7,9 @@
 #include "game/record/BoxScoreProof.h"
 #include "program/Program.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace boxtest;
 
 namespace {
@@ -30,6 +33,31 @@ protected:
         details.PitcherName = QLatin1String(name);
         details.PitcherType = QStringLiteral("R");
         details.PitcherPositionRating = 4;
+    }
+    // The visitors' pitcher-type man in `slot` made their pitcher.
+    void takeTheMound(int slot, std::int32_t id, const char* name)
+    {
+        LineupDetails& details = lineup(Side::Visitor);
+        details.PitcherID = id;
+        details.PitcherName = QLatin1String(name);
+        enter(slot, id, name, "P", "P ");
+        RecordLineupChange(*engine, Side::Visitor, slot);
+    }
+    // He pitches, on his one batting line, named once in the score sheet's row `row`.
+    void expectOneBattingLineOnTheMound(int slot, std::int32_t id, const char* row)
+    {
+        const GameSide& visitors = game().Visitor;
+        EXPECT_EQ(visitors.currentPitcher()->PitcherID, id);
+        std::vector<GameBatterEntry> his;
+        std::copy_if(visitors.GameBatters.begin(), visitors.GameBatters.end(), std::back_inserter(his),
+            [&](const GameBatterEntry& line) { return line.PlayerID == id && line.PlayerType == "P"; });
+        ASSERT_EQ(his.size(), 1u);
+        EXPECT_TRUE(his[0].Active);
+        EXPECT_EQ(his[0].BattingSlot, slot);
+        EXPECT_EQ(his[0].Position, "P ");
+        EXPECT_EQ(visitors.GameFielders[*FindGameFielder(visitors, "P ")].PlayerID, id);
+        EXPECT_EQ(visitorBatters().text(slot, 5), row);
+        EXPECT_EQ(BoxScoreFaults(game()).join('\n').toStdString(), "");
     }
     QStringList activeLines(Side side) const
     {
@@ -88,6 +116,39 @@ TEST_F(LineupChanges, APlayerWhoOnlyMovesKeepsHisNameAndBattingLineAndGetsAField
     EXPECT_TRUE(game().Visitor.GameBatters[2].Active);
     EXPECT_EQ(game().Visitor.GameBatters[2].Position, "LF");
     EXPECT_EQ(game().Visitor.GameFielders.back().Position, "LF");
+}
+
+// Without the DH the visitors' pitcher is sent to left field for a reliever, who takes the left
+// fielder's slot, and comes back to pitch in his own slot.
+TEST_F(LineupChanges, APitcherBackFromTheFieldKeepsHisOneBattingLine)
+{
+    const std::int32_t starter = lineup(Side::Visitor).PlayerID[9];
+    game().HalfInning = Side::Home;
+    game().Inning = 4;
+    enter(9, starter, "VIS Pitcher", "P", "LF");
+    newPitcher(160, "Reliever");
+    enter(5, 160, "Reliever", "P", "P ");
+    RecordLineupChange(*engine, Side::Visitor, 9);
+    RecordLineupChange(*engine, Side::Visitor, 5);
+    game().Inning = 5;
+    enter(5, 160, "Reliever", "P", "LF");
+    RecordLineupChange(*engine, Side::Visitor, 5);
+    takeTheMound(9, starter, "VIS Pitcher");
+    expectOneBattingLineOnTheMound(9, starter, "VIS Pitcher");
+    EXPECT_EQ(activeLines(Side::Visitor).filter(QStringLiteral("Reliever")), QStringList({"5 Reliever LF"}));
+}
+
+TEST_F(LineupChanges, APitcherWhoPinchHitAndThenPitchesKeepsHisOneBattingLine)
+{
+    game().Inning = 4;
+    enter(4, 170, "Batting Pitcher", "P", "PH");
+    RecordLineupChange(*engine, Side::Visitor, 4);
+    game().HalfInning = Side::Home;
+    game().Inning = 5;
+    enter(9, 121, "Second", "B", "2B");
+    RecordLineupChange(*engine, Side::Visitor, 9);
+    takeTheMound(4, 170, "Batting Pitcher");
+    expectOneBattingLineOnTheMound(4, 170, "VIS Batter 4, Batting Pitcher(4)");
 }
 
 TEST_F(LineupChanges, APinchHitterWhoStaysInTheGameAtAPositionIsNamedOnceInHisRow)
