@@ -1,5 +1,6 @@
 // The batting side's bases as the base-running rules move them: every runner carries his
-// reached-on-error mark and the pitcher who answers for him from base to base, and every run goes through ScoreRunner.
+// reached-on-error mark and the pitcher who answers for him from base to base, and every run goes
+// through ScoreRunner.
 #pragma once
 
 #include "game/running/RunnerAdvance.h"
