@@ -125,6 +125,7 @@ void changeSides(GameEngine& engine, Side batted)
     game.Outs = 0;
     LineupDetails& lineup = game.side(batted).LineupDetails;
     lineup.RunnerOnFirst = lineup.RunnerOnSecond = lineup.RunnerOnThird = 0;
+    lineup.RunnerOnFirstPitcher = lineup.RunnerOnSecondPitcher = lineup.RunnerOnThirdPitcher = 0;
     game.ErrorInHalfInning = false;
     if (!middle) {
         ++game.Inning;

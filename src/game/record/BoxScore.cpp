@@ -4,6 +4,7 @@
 #include "game/codes/Positions.h"
 #include "game/codes/ResultCodes.h"
 #include "game/record/PitcherOfRecord.h"
+#include "game/record/RunnerPitchers.h"
 #include "game/record/RunsCharged.h"
 #include "game/record/ScoreMarks.h"
 #include "game/record/ThrowReceivers.h"
@@ -152,6 +153,7 @@ public:
                 fielding_.UsedPitchers, play_.RunsOnPlay, play_.EarnedRunsMask, game_.ErrorInHalfInning);
             PitcherOfRecord(game_, play_.RunsOnPlay);
         }
+        MatchRunnerPitchers(batting_.LineupDetails, fielding_.UsedPitchers);
     }
 
 private:
@@ -450,7 +452,7 @@ private:
         int ahead = 0;
         for (int base = from + 1; base <= 3; ++base)
             ahead += onBase[base - 1] != 0 ? 1 : 0;
-        RunnerPutOutBehind(fielding_.UsedPitchers, ahead);
+        CaughtRunnerPutOut(fielding_.UsedPitchers, lineup, ahead);
     }
 
     void raise(GameBatterEntry& line, const SplitCounter& counter, int by)

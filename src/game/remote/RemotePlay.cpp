@@ -68,27 +68,32 @@ void putSheetAgain(GameEngine& engine, ChartSheet code)
     engine.putSheet(code);
 }
 
-// One base of a side: its runner's batting slot (0 for empty) and whether he reached on an error.
+// One base of a side: its runner's batting slot (0 for empty), whether he reached on an error,
+// and the pitcher who answers for him.
 struct BaseRunner {
     std::uint8_t slot = 0;
     bool reachedOnError = false;
+    std::uint8_t pitcher = 0;
 };
 
 std::array<BaseRunner, 3> basesOf(const LineupDetails& details)
 {
-    return {BaseRunner{details.RunnerOnFirst, details.RunnerOnFirstReachedOnError},
-        BaseRunner{details.RunnerOnSecond, details.RunnerOnSecondReachedOnError},
-        BaseRunner{details.RunnerOnThird, details.RunnerOnThirdReachedOnError}};
+    return {BaseRunner{details.RunnerOnFirst, details.RunnerOnFirstReachedOnError, details.RunnerOnFirstPitcher},
+        BaseRunner{details.RunnerOnSecond, details.RunnerOnSecondReachedOnError, details.RunnerOnSecondPitcher},
+        BaseRunner{details.RunnerOnThird, details.RunnerOnThirdReachedOnError, details.RunnerOnThirdPitcher}};
 }
 
 void setBases(LineupDetails& details, const std::array<BaseRunner, 3>& bases)
 {
     details.RunnerOnFirst = bases[0].slot;
     details.RunnerOnFirstReachedOnError = bases[0].reachedOnError;
+    details.RunnerOnFirstPitcher = bases[0].pitcher;
     details.RunnerOnSecond = bases[1].slot;
     details.RunnerOnSecondReachedOnError = bases[1].reachedOnError;
+    details.RunnerOnSecondPitcher = bases[1].pitcher;
     details.RunnerOnThird = bases[2].slot;
     details.RunnerOnThirdReachedOnError = bases[2].reachedOnError;
+    details.RunnerOnThirdPitcher = bases[2].pitcher;
 }
 
 // The runners on the bases, the lead runner first.
@@ -109,12 +114,14 @@ bool sameRunnersInOrder(const std::array<BaseRunner, 3>& held, const std::array<
     return leadRunnerFirst(sent) == leadRunnerFirst(held);
 }
 
-bool reachedOnError(const std::array<BaseRunner, 3>& bases, std::uint8_t slot)
+// The runner in `slot` with the marks he held on his base; no marks when he was on none.
+BaseRunner heldRunner(const std::array<BaseRunner, 3>& bases, std::uint8_t slot)
 {
-    for (const BaseRunner& base : bases)
-        if (base.slot == slot)
-            return base.reachedOnError;
-    return false;
+    if (slot != 0)
+        for (const BaseRunner& base : bases)
+            if (base.slot == slot)
+                return base;
+    return BaseRunner{slot};
 }
 
 } // namespace
@@ -156,9 +163,14 @@ void AdoptState(GameEngine& engine, const RemoteState& state)
     game.Outs = std::uint8_t(state.outs);
     LineupDetails& batting = game.side(game.battingSide()).LineupDetails;
     batting.BatterUp = std::uint8_t(state.batterUp);
+    const std::array<BaseRunner, 3> held = basesOf(batting);
     batting.RunnerOnFirst = std::uint8_t(state.runnerOnFirst);
     batting.RunnerOnSecond = std::uint8_t(state.runnerOnSecond);
     batting.RunnerOnThird = std::uint8_t(state.runnerOnThird);
+    // A runner keeps the pitcher of the base he held; one this machine did not hold has none.
+    batting.RunnerOnFirstPitcher = heldRunner(held, batting.RunnerOnFirst).pitcher;
+    batting.RunnerOnSecondPitcher = heldRunner(held, batting.RunnerOnSecond).pitcher;
+    batting.RunnerOnThirdPitcher = heldRunner(held, batting.RunnerOnThird).pitcher;
     LineupDetails& fielding = game.side(game.fieldingSide()).LineupDetails;
     fielding.PitcherTired = state.pitcherTired;
     fielding.PitcherIntermediateTired = state.pitcherNearlyTired;
@@ -213,7 +225,7 @@ void ApplyBaseRunners(GameEngine& engine, int onThird, int onSecond, int onFirst
     HoldExtraBaseRunners(engine, batting);
     // The other machine's bases stand where they differ from the rule's, but they hold the same
     // runners (those the pitchers answer for), each on one base and none passing another; a runner
-    // who reached on an error keeps that mark on the base he is put on.
+    // keeps his marks (reached on an error, his pitcher) on the base he is put on.
     const std::array<BaseRunner, 3> held = basesOf(details);
     std::array<BaseRunner, 3> sent
         = {BaseRunner{std::uint8_t(onFirst)}, BaseRunner{std::uint8_t(onSecond)}, BaseRunner{std::uint8_t(onThird)}};
@@ -224,7 +236,7 @@ void ApplyBaseRunners(GameEngine& engine, int onThird, int onSecond, int onFirst
     }
     endRemoteWait(engine);
     for (BaseRunner& runner : sent)
-        runner.reachedOnError = reachedOnError(held, runner.slot);
+        runner = heldRunner(held, runner.slot);
     setBases(details, sent);
     closeDeferredPlay(engine);
 }

@@ -1,5 +1,6 @@
 // The batting side's bases as the base-running rules move them: every runner carries his
-// reached-on-error mark from base to base, and every run goes through ScoreRunner.
+// reached-on-error mark and the pitcher who answers for him from base to base, and every run goes
+// through ScoreRunner.
 #pragma once
 
 #include "game/running/RunnerAdvance.h"
@@ -27,7 +28,8 @@ public:
     void move(int from, int to);
     // The runner on `base` is out and leaves the bases.
     void out(int base);
-    // The batter up takes `base`, marked as reached on an error or not.
+    // The batter up takes `base`, marked as reached on an error or not, answered for by the
+    // current pitcher.
     void batterTo(int base, bool onError);
     // The runner on `base` (or the batter, BatterBox) scores; see ScoreRunner.
     bool score(int base, RunCredit credit);
@@ -35,6 +37,7 @@ public:
 private:
     std::uint8_t& slotAt(int base);
     bool& markAt(int base);
+    std::uint8_t& pitcherAt(int base);
 
     GameEngine& engine_;
     Side side_;

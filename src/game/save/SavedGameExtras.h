@@ -156,6 +156,9 @@ template <typename V> void visitLineupDetails(V& v, LineupDetails& d)
     v.flag("RunnerOnFirstReachedOnError", d.RunnerOnFirstReachedOnError);
     v.flag("RunnerOnSecondReachedOnError", d.RunnerOnSecondReachedOnError);
     v.flag("RunnerOnThirdReachedOnError", d.RunnerOnThirdReachedOnError);
+    v("RunnerOnFirstPitcher", d.RunnerOnFirstPitcher);
+    v("RunnerOnSecondPitcher", d.RunnerOnSecondPitcher);
+    v("RunnerOnThirdPitcher", d.RunnerOnThirdPitcher);
     v("ScoredOnPlay", d.ScoredOnPlay);
     v.flag("CatcherIRating", d.CatcherIRating);
     v.flag("CatcherORating", d.CatcherORating);

@@ -45,6 +45,11 @@ struct LineupDetails {
     bool RunnerOnFirstReachedOnError = false;
     bool RunnerOnSecondReachedOnError = false;
     bool RunnerOnThirdReachedOnError = false;
+    // The fielding side's pitcher who answers for the runner: his line, 1 for the starter; 0 when
+    // not known (a file or a peer that kept no marks).
+    std::uint8_t RunnerOnFirstPitcher = 0;
+    std::uint8_t RunnerOnSecondPitcher = 0;
+    std::uint8_t RunnerOnThirdPitcher = 0;
     OneBased<std::uint8_t, 4> ScoredOnPlay; // slots of the runners who scored on the play
 
     bool CatcherIRating = false;

@@ -4,6 +4,7 @@
 
 #include "game/record/BoxScoreChanges.h"
 #include "game/record/RunsCharged.h"
+#include "game/running/Bases.h"
 
 using namespace boxtest;
 
@@ -104,6 +105,41 @@ TEST_F(RunsCharged, AnInheritedRunnerCaughtStealingLeavesTheRelieversOwnRunnerTo
     scores({3, 4}, 2, 2);
     record("HR", 4);
     EXPECT_EQ(charged(game().Home.UsedPitchers), "0/0/0 2/2/0") << "both runs are the reliever's";
+}
+
+// The bases moved as the base running moves them, so that each runner carries his pitcher.
+TEST_F(RunsCharged, TheRelieversRunnerCaughtAfterTheBatterTookTheStartersRunnersPlaceIsTheRelievers)
+{
+    Bases bases(*engine, Side::Visitor);
+    LineupDetails& visitors = lineup(Side::Visitor);
+    visitors.BatterUp = 1;
+    bases.batterTo(2, false);
+    record("2", 1);
+    bringInHomeReliever(*engine, lineup(Side::Home), QStringLiteral("R"));
+    visitors.BatterUp = 2;
+    bases.batterTo(1, false);
+    record("BB", 2);
+    // A single: the starter's runner thrown out at home, the reliever's to second, the batter on first.
+    visitors.BatterUp = 3;
+    bases.out(2);
+    bases.move(1, 2);
+    bases.batterTo(1, false);
+    play().RunnersThrownOutOnPlay = 1;
+    record("1", 3);
+    ASSERT_EQ(charged(game().Home.UsedPitchers), "0/0/1 0/0/1");
+    EXPECT_EQ(visitors.RunnerOnFirstPitcher, 1) << "the batter took the starter's runner's place";
+    EXPECT_EQ(visitors.RunnerOnSecondPitcher, 2);
+
+    bases.out(2);
+    play().StealTarget = QStringLiteral("3");
+    play().StealRunnerFrom2B = 2;
+    record("CS", 4);
+    EXPECT_EQ(charged(game().Home.UsedPitchers), "0/0/1 0/0/0") << "the caught runner was the reliever's";
+
+    bases.out(1);
+    scores({3, 4}, 2, 2);
+    record("HR", 4);
+    EXPECT_EQ(charged(game().Home.UsedPitchers), "1/1/0 1/1/0") << "the batter on first was the starter's";
 }
 
 TEST_F(RunsCharged, TheStartersEarnedRunnersAndTheRelieversRunnerSafeOnAnErrorScoreOnOneHit)

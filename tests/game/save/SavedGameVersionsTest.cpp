@@ -1,6 +1,7 @@
 // What each version of the saved-game file holds: what only the later version keeps comes back, a
 // file of the original layout still resumes and plays to its end, and files without the later
-// items (the internet roles, the positions played, the game's DH, a play's earned-run marks) still read.
+// items (the internet roles, the positions played, the game's DH, a play's earned-run marks, the
+// runners' pitchers) still read.
 #include "game/save/SavedGameResumeFixture.h"
 
 #include "game/record/BoxScoreProof.h"
@@ -302,6 +303,36 @@ TEST_F(SavedGameResume, APlayUnderWayKeepsItsEarnedRunMarksAndAFileWithoutThemTa
     const SavedGameParse before = ParseSavedGame(bytes);
     ASSERT_TRUE(before.saved) << before.fault.toStdString();
     EXPECT_EQ(before.saved->game->play.EarnedRunsMask, 0b011);
+}
+
+// Each runner keeps the pitcher who answers for him; a file written before the marks names none,
+// and the runners are then answered for in the order they stand.
+TEST_F(SavedGameResume, EachRunnerKeepsHisPitcherAndAFileWithoutThemNamesNone)
+{
+    prepare(3);
+    LineupDetails& batting = game().side(game().battingSide()).LineupDetails;
+    batting.RunnerOnFirst = 4;
+    batting.RunnerOnFirstPitcher = 1;
+    batting.RunnerOnThird = 2;
+    batting.RunnerOnThirdPitcher = 2;
+    QByteArray bytes = asVersion2(FormatSavedGame(*program, std::nullopt, 0));
+    const SavedGameParse parse = ParseSavedGame(bytes);
+    ASSERT_TRUE(parse.saved) << parse.fault.toStdString();
+    const LineupDetails& read = parse.saved->game->side(game().battingSide()).LineupDetails;
+    EXPECT_EQ(read.RunnerOnFirstPitcher, 1);
+    EXPECT_EQ(read.RunnerOnSecondPitcher, 0);
+    EXPECT_EQ(read.RunnerOnThirdPitcher, 2);
+
+    QList<QByteArray> lines = bytes.split('\n');
+    const qsizetype all = lines.size();
+    lines.removeIf([](const QByteArray& line) { return line.contains("Pitcher=") && line.contains(".RunnerOn"); });
+    ASSERT_EQ(all - lines.size(), 6) << "three bases of each side";
+    const SavedGameParse before = ParseSavedGame(lines.join('\n'));
+    ASSERT_TRUE(before.saved) << before.fault.toStdString();
+    const LineupDetails& unmarked = before.saved->game->side(game().battingSide()).LineupDetails;
+    EXPECT_EQ(unmarked.RunnerOnFirst, 4);
+    EXPECT_EQ(unmarked.RunnerOnFirstPitcher, 0);
+    EXPECT_EQ(unmarked.RunnerOnThirdPitcher, 0);
 }
 
 } // namespace

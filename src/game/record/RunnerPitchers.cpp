@@ -1,0 +1,80 @@
+// Which pitcher answers for each runner on base.
+#include "game/record/RunnerPitchers.h"
+
+#include "game/record/RunsCharged.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+struct BaseMarks {
+    std::uint8_t LineupDetails::*runner;
+    std::uint8_t LineupDetails::*pitcher;
+};
+
+// The lead runner first.
+constexpr BaseMarks Bases[] = {{&LineupDetails::RunnerOnThird, &LineupDetails::RunnerOnThirdPitcher},
+    {&LineupDetails::RunnerOnSecond, &LineupDetails::RunnerOnSecondPitcher},
+    {&LineupDetails::RunnerOnFirst, &LineupDetails::RunnerOnFirstPitcher}};
+
+bool names(const std::vector<UsedPitcherSlot>& pitchers, std::uint8_t mark)
+{
+    return mark >= 1 && mark <= pitchers.size();
+}
+
+std::vector<int> counts(const std::vector<UsedPitcherSlot>& pitchers)
+{
+    std::vector<int> runners;
+    for (const UsedPitcherSlot& pitcher : pitchers)
+        runners.push_back(pitcher.RunnersOnBase);
+    return runners;
+}
+
+} // namespace
+
+void CaughtRunnerPutOut(std::vector<UsedPitcherSlot>& pitchers, const LineupDetails& batting, int runnersAhead)
+{
+    std::vector<int> unnamed = counts(pitchers);
+    bool known = true;
+    for (const BaseMarks& base : Bases) {
+        if (batting.*base.runner == 0)
+            continue;
+        const std::uint8_t mark = batting.*base.pitcher;
+        if (!names(pitchers, mark) || --unnamed[mark - 1u] < 0)
+            known = false;
+    }
+    const auto his = std::find_if(unnamed.begin(), unnamed.end(), [](int count) { return count > 0; });
+    if (known && his != unnamed.end() && *his == 1
+        && std::all_of(std::next(his), unnamed.end(), [](int count) { return count == 0; })) {
+        --pitchers[std::size_t(his - unnamed.begin())].RunnersOnBase;
+        return;
+    }
+    RunnerPutOutBehind(pitchers, runnersAhead);
+}
+
+void MatchRunnerPitchers(LineupDetails& batting, const std::vector<UsedPitcherSlot>& pitchers)
+{
+    std::vector<int> open = counts(pitchers);
+    std::vector<std::uint8_t*> toName;
+    for (const BaseMarks& base : Bases) {
+        if (batting.*base.runner == 0)
+            continue;
+        std::uint8_t& mark = batting.*base.pitcher;
+        if (names(pitchers, mark) && open[mark - 1u] > 0)
+            --open[mark - 1u];
+        else
+            toName.push_back(&mark);
+    }
+    std::size_t next = 0;
+    for (std::uint8_t* mark : toName) {
+        while (next < open.size() && open[next] == 0)
+            ++next;
+        if (next == open.size()) {
+            *mark = 0; // more runners than the pitchers answer for: nobody is known
+            continue;
+        }
+        --open[next];
+        *mark = std::uint8_t(next + 1);
+    }
+}
