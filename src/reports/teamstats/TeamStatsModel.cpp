@@ -180,6 +180,11 @@ TeamStatsModel buildTeamStats(const std::vector<BatterRecord>& batters, const st
             addBatting(batting, pitchers[records[more]]);
             addPitching(pitching, pitchers[records[more]]);
         }
+        // A man traded away and back, or with one of his two records traded, is still with the club.
+        const bool gone = std::all_of(
+            records.begin(), records.end(), [&](std::size_t record) { return pitchers[record].NoLongerWithTeam != 0; });
+        batting.noLongerWithTeam = gone;
+        pitching.noLongerWithTeam = gone;
         model.pitcherBatting.push_back(std::move(batting));
         model.pitchers.push_back(std::move(pitching));
     }

@@ -109,16 +109,40 @@ TEST(TeamStatsPairing, EveryRecordOfANameCombinesAndLetterCaseKeepsThemApart)
     // A starter's and a reliever's record and a third from a trade back: one line of all three.
     EXPECT_EQ(model.pitchers[0].IPOuts, 306);
     EXPECT_EQ(model.pitchers[0].ER, 101);
-    EXPECT_TRUE(model.pitchers[0].noLongerWithTeam); // the first record decides the mark
+    EXPECT_FALSE(model.pitchers[0].noLongerWithTeam); // back with the club on a later record
     // A pitcher of one record keeps his stored rates.
     EXPECT_EQ(model.pitchers[1].Pct, 0.75);
     EXPECT_EQ(model.pitchers[1].ERA, 1.23);
     ASSERT_EQ(model.pitcherBatting.size(), 2u);
+}
 
-    // The second record's mark does not count.
-    PitcherRecord marked = pitcher("Cole", 3, 0);
-    marked.NoLongerWithTeam = -1;
-    EXPECT_FALSE(buildTeamStats({}, {pitcher("Cole", 3, 0), marked}, {}, {}).pitchers[0].noLongerWithTeam);
+// "*" says the man has left the club: every record of his on it has left, whichever comes first.
+TEST(TeamStatsPairing, AManIsMarkedGoneOnlyWhenEveryRecordOfHisHasLeftTheClub)
+{
+    struct Case {
+        const char* what;
+        std::vector<bool> gone;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"traded away", {true}, true},
+        {"traded away and back", {true, false}, false},
+        {"his starter's record traded, his reliever's still here", {false, true}, false},
+        {"traded away, back and away again", {true, true}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<PitcherRecord> records;
+        for (const bool gone : c.gone) {
+            PitcherRecord record = pitcher("Cole", 3, 0);
+            record.NoLongerWithTeam = gone ? -1 : 0;
+            records.push_back(record);
+        }
+        const TeamStatsModel model = buildTeamStats({}, records, {}, {});
+        ASSERT_EQ(model.pitchers.size(), 1u);
+        EXPECT_EQ(model.pitchers[0].noLongerWithTeam, c.marked);
+        EXPECT_EQ(model.pitcherBatting[0].noLongerWithTeam, c.marked);
+    }
 }
 
 TEST(TeamStatsPairing, TwoMenOfOneNameStandOnTwoLines)
