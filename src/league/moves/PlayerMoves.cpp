@@ -6,6 +6,7 @@
 #include "data/roster/Lineups.h"
 #include "league/moves/ActualRowsMove.h"
 #include "league/moves/PlayerRowWriter.h"
+#include "state/roster/OnePlayer.h"
 
 #include <optional>
 
@@ -69,21 +70,69 @@ ActionResult teamDataError(const QString& title)
     return ActionResult::refusal(QString::fromLatin1(TeamDataErrorText), title);
 }
 
+// Leaves the team for the target: the row is marked, his combined row names the target (or one
+// is added), a new row carries him on there, and the team's lineups no longer name him.
+void moveRow(Database& db, PlayerPictureFolder& pictures, const QString& teamID, const PlayerRef& player,
+    Recordset& stored, const MoveTarget& target)
+{
+    const QString picture = movedPictureName(stored, pictures);
+    markNoLongerWithTeam(stored);
+    qint32 combinedID = 0;
+    if (auto combined = combinedRow(db, player.kind, stored)) {
+        setActualTeam(*combined, target.teamID);
+        combinedID = stored.field(QStringLiteral("CombinedPlayerID")).toLong();
+    } else {
+        combinedID = addCombinedStatsRow(db, player.kind, stored, target);
+    }
+    addMovedPlayerRow(db, player.kind, stored, target, combinedID, picture);
+    RemovePlayerFromLineups(db, teamID, player.playerID, playerTypeCode(player.kind));
+}
+
+// Moves every row `rowsMovedTogether` gives; the real-life lines follow once none of his rows stays.
+void moveRows(Database& db, PlayerPictureFolder& pictures, const QString& teamID, const std::vector<PlayerRef>& rows,
+    const MoveTarget& target)
+{
+    QString lahmanPlayerID;
+    for (const PlayerRef& row : rows) {
+        auto stored = rowWithTeam(db, row, teamID);
+        if (!stored)
+            continue;
+        if (lahmanPlayerID.isEmpty())
+            lahmanPlayerID = lahmanID(*stored);
+        moveRow(db, pictures, teamID, row, *stored, target);
+    }
+    moveActualRows(db, rows.front().kind, lahmanPlayerID, teamID, target.teamID);
+}
+
 } // namespace
+
+std::vector<PlayerRef> rowsMovedTogether(Database& db, const QString& teamID, const PlayerRef& player)
+{
+    std::vector<PlayerRef> rows{player};
+    if (player.kind != PlayerKind::Pitcher)
+        return rows;
+    const auto own = rowWithTeam(db, player, teamID);
+    if (!own)
+        return rows;
+    const QString name = own->field(QStringLiteral("playerName")).toText();
+    const QString lahman = lahmanID(*own);
+    auto others = db.openRecordset(QStringLiteral("SELECT playerID, playerName, LahmanPlayerID FROM ZOLTPitchers "
+                                                  "WHERE teamID = ? AND playerID <> ? "
+                                                  "AND COALESCE(NoLongerWithTeam, 0) = 0 ORDER BY playerID"),
+        {teamID, player.playerID});
+    for (; !others.eof(); others.moveNext())
+        if (OnePlayer(lahman, name, others[QStringLiteral("LahmanPlayerID")].toText(),
+                others[QStringLiteral("playerName")].toText()))
+            rows.push_back({PlayerKind::Pitcher, others[QStringLiteral("playerID")].toLong()});
+    return rows;
+}
 
 ActionResult ReleasePlayer(Database& db, PlayerPictureFolder& pictures, const QString& teamID, const PlayerRef& player)
 {
     Transaction transaction(db);
-    auto stored = rowWithTeam(db, player, teamID);
-    if (!stored)
+    if (!rowWithTeam(db, player, teamID))
         return ActionResult::refusal(playerDatabaseError(player.kind), ReleaseTitle);
-    const QString picture = movedPictureName(*stored, pictures);
-    markNoLongerWithTeam(*stored);
-    const MoveTarget pool = freeAgentTarget();
-    const qint32 combinedID = addCombinedStatsRow(db, player.kind, *stored, pool);
-    addMovedPlayerRow(db, player.kind, *stored, pool, combinedID, picture);
-    moveActualRows(db, player.kind, lahmanID(*stored), teamID, pool.teamID);
-    RemovePlayerFromLineups(db, teamID, player.playerID, playerTypeCode(player.kind));
+    moveRows(db, pictures, teamID, rowsMovedTogether(db, teamID, player), freeAgentTarget());
     transaction.commit();
     return ActionResult::success();
 }
@@ -92,25 +141,13 @@ ActionResult TradePlayer(Database& db, PlayerPictureFolder& pictures, const QStr
     const QString& destinationTeamID, const PlayerRef& player)
 {
     Transaction transaction(db);
-    auto stored = rowWithTeam(db, player, sourceTeamID);
-    if (!stored)
+    if (!rowWithTeam(db, player, sourceTeamID))
         return ActionResult::refusal(playerDatabaseError(player.kind), TradeTitle);
     const std::optional<qint16> league = teamLeague(db, destinationTeamID);
     if (!league || destinationTeamID.compare(sourceTeamID, Qt::CaseInsensitive) == 0)
         return teamDataError(TradeTitle);
-    const QString picture = movedPictureName(*stored, pictures);
-    markNoLongerWithTeam(*stored);
-    const MoveTarget destination = tradeTarget(destinationTeamID, *league);
-    qint32 combinedID = 0;
-    if (auto combined = combinedRow(db, player.kind, *stored)) {
-        setActualTeam(*combined, destinationTeamID);
-        combinedID = stored->field(QStringLiteral("CombinedPlayerID")).toLong();
-    } else {
-        combinedID = addCombinedStatsRow(db, player.kind, *stored, destination);
-    }
-    addMovedPlayerRow(db, player.kind, *stored, destination, combinedID, picture);
-    moveActualRows(db, player.kind, lahmanID(*stored), sourceTeamID, destinationTeamID);
-    RemovePlayerFromLineups(db, sourceTeamID, player.playerID, playerTypeCode(player.kind));
+    moveRows(db, pictures, sourceTeamID, rowsMovedTogether(db, sourceTeamID, player),
+        tradeTarget(destinationTeamID, *league));
     transaction.commit();
     return ActionResult::success();
 }
@@ -119,19 +156,26 @@ ActionResult DraftPlayer(Database& db, const QString& receivingTeamID, const Pla
 {
     Transaction transaction(db);
     const QString pool = freeAgentTarget().teamID;
-    auto agent = rowWithTeam(db, player, pool);
-    if (!agent)
+    if (!rowWithTeam(db, player, pool))
         return ActionResult::refusal(playerDatabaseError(player.kind), DraftTitle);
     const std::optional<qint16> league = teamLeague(db, receivingTeamID);
     if (!league)
         return teamDataError(DraftTitle);
-    agent->edit();
-    agent->setField(QStringLiteral("teamID"), receivingTeamID);
-    agent->setField(QStringLiteral("lgIdx"), *league);
-    agent->update();
-    moveActualRows(db, player.kind, lahmanID(*agent), pool, receivingTeamID);
-    if (auto combined = combinedRow(db, player.kind, *agent))
-        setActualTeam(*combined, receivingTeamID);
+    QString lahmanPlayerID;
+    for (const PlayerRef& row : rowsMovedTogether(db, pool, player)) {
+        auto agent = rowWithTeam(db, row, pool);
+        if (!agent)
+            continue;
+        if (lahmanPlayerID.isEmpty())
+            lahmanPlayerID = lahmanID(*agent);
+        agent->edit();
+        agent->setField(QStringLiteral("teamID"), receivingTeamID);
+        agent->setField(QStringLiteral("lgIdx"), *league);
+        agent->update();
+        if (auto combined = combinedRow(db, player.kind, *agent))
+            setActualTeam(*combined, receivingTeamID);
+    }
+    moveActualRows(db, player.kind, lahmanPlayerID, pool, receivingTeamID);
     transaction.commit();
     return ActionResult::success();
 }

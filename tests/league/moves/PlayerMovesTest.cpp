@@ -233,6 +233,62 @@ TEST_F(PlayerMovesTest, ATradeAddsACombinedRowWhenTheLinkedOneIsMissing)
     EXPECT_EQ(actualTeams("tudorjo01"), "B:BOS P:BOS F:BOS");
 }
 
+// A pitcher who both starts and relieves has a row for each; a move of either row takes the
+// other along, so one man never pitches for two clubs. A namesake of another Lahman ID stays.
+TEST_F(PlayerMovesTest, AMoveOfAStartersOrARelieversRowTakesTheMansOtherRowAlong)
+{
+    const struct {
+        const char* name;
+        bool relieverChosen;
+        bool releaseAndClaim;
+        const char* bostonRows;
+    } cases[] = {
+        {"trade of his starter's row", false, false, "S R"},
+        {"trade of his reliever's row", true, false, "R S"},
+        {"release of his starter's row, claim of one of his rows in the pool", false, true, "S R"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MovesSeason t;
+        const qint32 starter = t.season.addPitcher(
+            "SLN", "Joaquin Andujar", {{"LahmanPlayerID", "andujjo01"}, {"pitcherType", "S"}, {"W", 21}});
+        const qint32 reliever = t.season.addPitcher(
+            "SLN", "Joaquin Andujar", {{"LahmanPlayerID", "andujjo01"}, {"pitcherType", "R"}, {"SV", 2}});
+        const qint32 namesake
+            = t.season.addPitcher("SLN", "Joaquin Andujar", {{"LahmanPlayerID", "andujjo02"}, {"pitcherType", "R"}});
+        t.addLine("LahmanPitching", "andujjo01", "SLN");
+        t.db->execute("UPDATE Lineups SET playerIDP = ? WHERE teamID = 'SLN'", {reliever});
+        const PlayerRef chosen{PlayerKind::Pitcher, c.relieverChosen ? reliever : starter};
+
+        if (c.releaseAndClaim) {
+            ASSERT_TRUE(ReleasePlayer(*t.db, t.pictures, "SLN", chosen).ok());
+            auto agents = t.rowsOf(PlayerKind::Pitcher, "999");
+            ASSERT_EQ(agents.recordCount(), 2);
+            EXPECT_EQ(t.actualTeams("andujjo01"), "P:999");
+            ASSERT_TRUE(DraftPlayer(*t.db, "BOS", {PlayerKind::Pitcher, agents["playerID"].toLong()}).ok());
+            EXPECT_EQ(t.rowsOf(PlayerKind::Pitcher, "999").recordCount(), 0);
+        } else {
+            ASSERT_TRUE(TradePlayer(*t.db, t.pictures, "SLN", "BOS", chosen).ok());
+        }
+
+        EXPECT_EQ(t.row(PlayerKind::Pitcher, starter)["NoLongerWithTeam"].toFlag(), -1);
+        EXPECT_EQ(t.row(PlayerKind::Pitcher, reliever)["NoLongerWithTeam"].toFlag(), -1);
+        EXPECT_EQ(t.row(PlayerKind::Pitcher, namesake)["NoLongerWithTeam"].toFlag(), 0);
+        QStringList boston;
+        for (auto rows = t.rowsOf(PlayerKind::Pitcher, "BOS"); !rows.eof(); rows.moveNext())
+            boston << rows["pitcherType"].toText();
+        EXPECT_EQ(boston.join(' '), c.bostonRows);
+        // Each row's statistics stay in a combined row of its own, which names his club.
+        auto combined = t.db->openRecordset(
+            "SELECT sum(W), sum(SV), group_concat(DISTINCT ActualTeamID) FROM ZOLTPitchers WHERE teamID = '998'");
+        EXPECT_EQ(combined.field(0).toInteger(), 21);
+        EXPECT_EQ(combined.field(1).toInteger(), 2);
+        EXPECT_EQ(combined.field(2).toText(), "BOS");
+        EXPECT_EQ(t.actualTeams("andujjo01"), "P:BOS") << "no row of his stays to keep his line";
+        EXPECT_EQ(t.lineupMentions("SLN", {PlayerKind::Pitcher, reliever}), 0);
+    }
+}
+
 TEST_F(PlayerMovesTest, RealLifeLinesStayWhenTheyCannotBeTheMovedPlayersAlone)
 {
     const struct {

@@ -279,6 +279,29 @@ TEST_F(TeamActionsTest, TheTradeWindowListsTheOtherTeamsAndTradesToTheOneChosen)
     EXPECT_EQ(program->roster.CurrentTeamID, "CAL");
 }
 
+TEST_F(TeamActionsTest, APitchersStarterAndRelieverRowsLeaveTheRosterTogether)
+{
+    for (const char* type : {"S", "R"})
+        season.addPitcher("CAL", "Don Sutton", {{"lgIdx", 1}, {"LahmanPlayerID", "suttodo01"}, {"pitcherType", type}});
+    openTeam(cal);
+    team->tabRoster->setCurrentIndex(3);
+    ASSERT_EQ(keyedNames(), QStringList({"Mike Witt", "Don Sutton", "Don Sutton"}));
+    choose("Don Sutton");
+    team->chkTrade->click();
+    auto* trade = qobject_cast<frmTradePlayer*>(shownWindow("frmTradePlayer"));
+    ASSERT_TRUE(trade);
+    emit trade->grdTeams->cellClicked(2, 1);
+    folder.fakes.messages->answers = {MsgAnswer::Yes};
+    trade->chkTradePlayer->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(keyedNames(), QStringList({"Mike Witt"}));
+    EXPECT_EQ(team->lblActive->text(), "Active Pitchers: 1");
+    EXPECT_EQ(db->scalar("SELECT group_concat(pitcherType, ' ') FROM (SELECT pitcherType FROM ZOLTPitchers "
+                         "WHERE teamID = 'ATL' ORDER BY playerID)")
+                  .toText(),
+        "S R");
+}
+
 TEST_F(TeamActionsTest, DraftModeListsThePoolAndTheTeamChosenInTheListClaims)
 {
     openTeam(cal);

@@ -182,11 +182,15 @@ private:
     // Warns that no player is chosen, under the action's title; false when one is.
     bool warnWithoutPlayer(const QString& title, bool beep);
     bool refusedForSavedGame(const QString& title, const QString& move);
-    // The chosen player's roster entry no longer shows: he left for another team or the pool.
-    void dropFromRoster(const PlayerRef& player);
-    // The lineup records in memory lose the player who left, as the stored rows did; the
-    // editor's changes not saved yet stay.
-    void leftLineups(const PlayerRef& player);
+    // The roster entries of the rows a move took no longer show: he left for another team or the
+    // pool.
+    void dropFromRoster(const std::vector<PlayerRef>& rows);
+    // The lineup records in memory lose the rows that left, as the stored rows did; the editor's
+    // changes not saved yet stay.
+    void leftLineups(const std::vector<PlayerRef>& rows);
+    // The rows a move of the chosen player takes from the team shown (the pool in draft mode);
+    // nothing, with the fault logged, when the season cannot be read.
+    std::optional<std::vector<PlayerRef>> rowsOfMove(const PlayerRef& player, const QString& where);
 
     void cmbTeams_Click(int index);
     void tabRoster_Click(int tab);

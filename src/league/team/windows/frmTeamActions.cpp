@@ -176,22 +176,36 @@ bool frmTeam::refusedForSavedGame(const QString& title, const QString& move)
     return true;
 }
 
-void frmTeam::dropFromRoster(const PlayerRef& player)
+void frmTeam::dropFromRoster(const std::vector<PlayerRef>& rows)
 {
     RosterState& roster = program_.roster;
-    if (player.kind == PlayerKind::Batter) {
-        if (BatterRecord* entry = entryOf(roster.TeamBatters, player.playerID))
+    for (const PlayerRef& player : rows) {
+        if (player.kind == PlayerKind::Batter) {
+            if (BatterRecord* entry = entryOf(roster.TeamBatters, player.playerID))
+                entry->NoLongerWithTeam = -1;
+        } else if (PitcherRecord* entry = entryOf(roster.TeamPitchers, player.playerID)) {
             entry->NoLongerWithTeam = -1;
-    } else if (PitcherRecord* entry = entryOf(roster.TeamPitchers, player.playerID)) {
-        entry->NoLongerWithTeam = -1;
+        }
     }
-    refreshViews(player.kind == PlayerKind::Batter, player.kind == PlayerKind::Pitcher);
+    const PlayerKind kind = rows.front().kind;
+    refreshViews(kind == PlayerKind::Batter, kind == PlayerKind::Pitcher);
 }
 
-void frmTeam::leftLineups(const PlayerRef& player)
+void frmTeam::leftLineups(const std::vector<PlayerRef>& rows)
 {
-    removePlayerFromLineupRecords(program_.roster.TeamLineups, player);
+    for (const PlayerRef& player : rows)
+        removePlayerFromLineupRecords(program_.roster.TeamLineups, player);
     lineupPanel_->reset();
+}
+
+std::optional<std::vector<PlayerRef>> frmTeam::rowsOfMove(const PlayerRef& player, const QString& where)
+{
+    try {
+        return rowsMovedTogether(seasonDatabase(program_), where, player);
+    } catch (const DbError& error) {
+        WriteErrorLog(program_, QStringLiteral("frmTeam,rowsOfMove"), error);
+        return std::nullopt;
+    }
 }
 
 // Settings and the active flag
@@ -258,6 +272,9 @@ void frmTeam::chkRelease_Click()
     if (answer != MsgAnswer::Yes)
         return;
     const PlayerRef player = chosenPlayer();
+    const auto rows = rowsOfMove(player, team_.teamID);
+    if (!rows)
+        return;
     PlayerPictureFolder pictures(program_.app.DataPath);
     ActionResult result;
     try {
@@ -270,8 +287,8 @@ void frmTeam::chkRelease_Click()
         warnRefused(result);
         return;
     }
-    dropFromRoster(player);
-    leftLineups(player);
+    dropFromRoster(*rows);
+    leftLineups(*rows);
     program_.messages().setDialogColors(DialogScheme::Success);
     program_.messages().msgBox(
         name + QStringLiteral(" has been released."), MsgButtons::OKOnly, MsgIcon::None, ReleaseTitle);
@@ -281,16 +298,20 @@ void frmTeam::chkTrade_Click()
 {
     if (warnWithoutPlayer(TradeTitle, true) || refusedForSavedGame(TradeTitle, QStringLiteral("traded")))
         return;
+    const PlayerRef player = chosenPlayer();
+    const auto rows = rowsOfMove(player, team_.teamID);
+    if (!rows)
+        return;
     const TradeRequest request{
-        .player = chosenPlayer(),
+        .player = player,
         .playerName = program_.roster.CurrentPlayerName,
         .sourceTeamIdx = program_.roster.CurrentTeamIdx,
         .sourceTeamID = team_.teamID,
     };
     auto* trade = new frmTradePlayer(program_, request);
-    connect(trade, &frmTradePlayer::traded, this, [this, player = request.player] {
-        dropFromRoster(player);
-        leftLineups(player);
+    connect(trade, &frmTradePlayer::traded, this, [this, rows = *rows] {
+        dropFromRoster(rows);
+        leftLineups(rows);
     });
     connect(trade, &frmTradePlayer::closed, this, [this] {
         setEnabled(true);
@@ -364,6 +385,9 @@ void frmTeam::chkDraftPlayer_Click()
         return;
     const QString name = program_.roster.CurrentPlayerName;
     const PlayerRef player = chosenPlayer();
+    const auto rows = rowsOfMove(player, QString::fromLatin1(FreeAgentTeamID));
+    if (!rows)
+        return;
     ActionResult result;
     try {
         result = DraftPlayer(seasonDatabase(program_), team_.teamID, player);
@@ -375,7 +399,7 @@ void frmTeam::chkDraftPlayer_Click()
         warnRefused(result);
         return;
     }
-    dropFromRoster(player);
+    dropFromRoster(*rows);
     program_.messages().setDialogColors(DialogScheme::Success);
     program_.messages().msgBox(name + QStringLiteral(" has been drafted by ") + team_.TeamFullName, MsgButtons::OKOnly,
         MsgIcon::None, DraftTitle);
