@@ -79,7 +79,7 @@ void moveRow(Database& db, PlayerPictureFolder& pictures, const QString& teamID,
     markNoLongerWithTeam(stored);
     qint32 combinedID = 0;
     if (auto combined = combinedRow(db, player.kind, stored)) {
-        setActualTeam(*combined, target.teamID);
+        setActualTeam(*combined, target.actualTeamID);
         combinedID = stored.field(QStringLiteral("CombinedPlayerID")).toLong();
     } else {
         combinedID = addCombinedStatsRow(db, player.kind, stored, target);

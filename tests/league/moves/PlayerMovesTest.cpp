@@ -220,6 +220,24 @@ TEST_F(PlayerMovesTest, ABatterTradedTwiceKeepsOneCombinedRowThatNamesHisLatestT
     EXPECT_EQ(actualTeams("smithoz01"), "B:CHA F:CHA F:CHA F:CHA");
 }
 
+TEST_F(PlayerMovesTest, ABatterTradedAndThenReleasedKeepsHisOneCombinedRow)
+{
+    ASSERT_TRUE(TradePlayer(*db, pictures, "SLN", "BOS", {PlayerKind::Batter, ozzie}).ok());
+    const qint32 combinedID = rowsOf(PlayerKind::Batter, "998")["playerID"].toLong();
+    const qint32 bostonID = rowsOf(PlayerKind::Batter, "BOS")["playerID"].toLong();
+    db->execute("UPDATE ZOLTBatters SET AB = 549 WHERE playerID = ?", {combinedID});
+    db->execute("UPDATE ZOLTBatters SET AB = 12 WHERE playerID = ?", {bostonID});
+
+    // A second combined row begun from Boston's 12 at-bats would leave his St. Louis season out.
+    ASSERT_TRUE(ReleasePlayer(*db, pictures, "BOS", {PlayerKind::Batter, bostonID}).ok());
+    auto combined = rowsOf(PlayerKind::Batter, "998");
+    ASSERT_EQ(combined.recordCount(), 1);
+    EXPECT_EQ(combined["playerID"].toLong(), combinedID);
+    EXPECT_EQ(combined["AB"].toInteger(), 549);
+    EXPECT_EQ(combined["ActualTeamID"].toText(), "f/a");
+    EXPECT_EQ(rowsOf(PlayerKind::Batter, "999")["CombinedPlayerID"].toLong(), combinedID);
+}
+
 TEST_F(PlayerMovesTest, ATradeAddsACombinedRowWhenTheLinkedOneIsMissing)
 {
     db->execute("UPDATE ZOLTPitchers SET CombinedPlayerID = 4242 WHERE playerID = ?", {tudor});
