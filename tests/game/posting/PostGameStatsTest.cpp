@@ -239,6 +239,13 @@ TEST_F(PostGameStatsTest, APitcherBackOnTheMoundPostsOneGame)
         number("SELECT COUNT(*) FROM ZOLTPitcherResultsLog WHERE PlayerID = ? AND Position <> 'B'", {starter}), 1);
     EXPECT_EQ(number("SELECT Games FROM ZOLTTeams WHERE TeamIdx = ?", {visitors.teamIdx}), 2) << "two men pitched";
     EXPECT_EQ(number("SELECT VisitorGames FROM Schedule WHERE GameID = ?", {gameId}), 2);
+    const auto atPosition = [&](const char* field, const char* position) {
+        return number(QStringLiteral("SELECT %1 FROM FieldingStats WHERE playerID = ? AND Position = ?").arg(field),
+            {starter, position});
+    };
+    EXPECT_EQ(atPosition("GamesAtPos", "P "), 1) << "one game on the mound";
+    EXPECT_EQ(atPosition("Assists", "P "), 3) << "with the assists of both turns";
+    EXPECT_EQ(atPosition("GamesAtPos", "LF"), 1);
 }
 
 // A season without the pair's head-to-head row gains it with the win, and no other row is touched.
