@@ -17,6 +17,7 @@ void addTurn(UsedPitcherSlot& game, const UsedPitcherSlot& turn)
     game.WinFlag = game.WinFlag || turn.WinFlag;
     game.LossFlag = game.LossFlag || turn.LossFlag;
     game.SaveFlag = game.SaveFlag || turn.SaveFlag;
+    game.RestReminderShown = game.RestReminderShown || turn.RestReminderShown;
     if (turn.InjuredDaysRemaining > 0) {
         game.InjuredDaysRemaining = turn.InjuredDaysRemaining;
         game.InjuryDate = turn.InjuryDate;

@@ -7,8 +7,8 @@
 #include <vector>
 
 struct PitchersGame {
-    // His turns' counters summed, the marks any of them holds, the type he first entered on and
-    // the injury of his last turn that holds one.
+    // His turns' counters summed, the marks and rest reminder any of them holds, the type he
+    // first entered on and the injury of his last turn that holds one.
     UsedPitcherSlot line;
     bool started = false; // his first turn began the game
 };
