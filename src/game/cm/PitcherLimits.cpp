@@ -7,9 +7,11 @@
 #include "game/engine/GameEngine.h"
 #include "game/tiring/LastResortReplacement.h"
 #include "program/Program.h"
+#include "state/game/PitchersGames.h"
 
 namespace {
 
+// A pitcher back on the mound is reminded by his outs of the whole game, once.
 void remindOfRest(GameEngine& engine, Side side, UsedPitcherSlot& line)
 {
     GameState& game = engine.game();
@@ -19,11 +21,12 @@ void remindOfRest(GameEngine& engine, Side side, UsedPitcherSlot& line)
     if (game.Roles.side(side).Subs || game.Modes.QuickPlayActive || game.LineupScreenOpen || game.Modes.SpectatorMode)
         return;
     const LeagueRules& rules = program.rules;
+    const UsedPitcherSlot whole = WholeGameOf(game.side(side).UsedPitchers, line);
     for (int k = 0; k < rules.PitcherRestSettingCount && k < int(rules.PitcherRestRows.size()); ++k) {
         const PitcherRestRow& band = rules.PitcherRestRows[std::size_t(k)];
-        if (band.pitcherType != line.PitcherType || band.IPOutsTo != line.IPOuts + 1 || band.IPOutsFrom > line.IPOuts)
+        if (band.pitcherType != line.PitcherType || band.IPOutsTo != whole.IPOuts + 1 || band.IPOutsFrom > whole.IPOuts)
             continue;
-        if (program.settings.PitcherRestWarning != 0 && !line.RestReminderShown) {
+        if (program.settings.PitcherRestWarning != 0 && !whole.RestReminderShown) {
             game.ReminderText = QStringLiteral("Reminder to manager: ") + line.PitcherName
                 + QStringLiteral(" is one out away from requiring an additional day of pitcher rest.");
             game.PitcherRestReminderPending = true;
@@ -45,7 +48,7 @@ void CheckPitcherLimit(GameEngine& engine, Side side, ComputerMayChange mayChang
     UsedPitcherSlot& line = team.UsedPitchers.back();
     const int maxOuts = engine.program().rules.RelieverMaxIPOuts > 0 ? engine.program().rules.RelieverMaxIPOuts
                                                                      : DefaultRelieverMaxIPOuts;
-    if (line.PitcherType == TextCode("S") || line.IPOuts < maxOuts)
+    if (line.PitcherType == TextCode("S") || WholeGameOf(team.UsedPitchers, line).IPOuts < maxOuts)
         return;
     if (line.StarterRecordIdx > 0 && line.StarterRecordIdx <= team.Pitchers.size()) {
         team.LineupDetails.PitcherID = team.Pitchers[line.StarterRecordIdx - 1].playerID;

@@ -13,6 +13,7 @@
 #include "state/game/GameSide.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <charconv>
@@ -164,11 +165,13 @@ FieldingRows clubRows(const PostingContext& ctx, const QString& teamId, const Ga
 }
 
 // A new row is made at once, so that rows keep the order of the games that made them; with held
-// rows (ctx.held) a changed row is written with them.
-void addToFieldingRow(const PostingContext& ctx, const QString& teamId, const GameFielderEntry& f, FieldingRows& rows)
+// rows (ctx.held) a changed row is written with them. `newGame` false: a later line of a man
+// back at a position he played earlier in the game, whose game there is counted already.
+void addToFieldingRow(const PostingContext& ctx, const QString& teamId, const GameFielderEntry& f, FieldingRows& rows,
+    bool newGame = true)
 {
-    const std::int64_t game[] = {1, f.PutOuts, f.Assists, f.Errors, f.DoublePlays, f.PassBalls, f.OpponentSB,
-        f.OpponentCS, f.GreatDefensivePlays};
+    const std::int64_t game[] = {newGame ? 1 : 0, f.PutOuts, f.Assists, f.Errors, f.DoublePlays, f.PassBalls,
+        f.OpponentSB, f.OpponentCS, f.GreatDefensivePlays};
     const QString key = rowKey(f.PlayerID, f.Position, f.PlayerType);
     const auto found = rows.find(key);
     HeldFieldingRow added;
@@ -211,6 +214,7 @@ void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QS
     TeamSeasonRow& team = data.team;
     std::int16_t mostDoublePlays = 0;
     FieldingRows rows = clubRows(ctx, teamId, side);
+    QSet<QString> played;
     for (const GameFielderEntry& f : side.GameFielders) {
         if (!carriesFielding(f.Position))
             continue;
@@ -229,8 +233,11 @@ void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QS
         } else if (f.PlayerType == QLatin1String("P")) {
             addPitcherFielding(f, data.pitcherLines);
         }
-        if (f.PlayerID != 0)
-            addToFieldingRow(ctx, teamId, f, rows);
+        if (f.PlayerID != 0) {
+            const QString key = rowKey(f.PlayerID, f.Position, f.PlayerType);
+            addToFieldingRow(ctx, teamId, f, rows, !played.contains(key));
+            played.insert(key);
+        }
     }
     team.DoublePlays += mostDoublePlays;
     if (ctx.held)

@@ -9,6 +9,7 @@
 #include "game/posting/SidePostingData.h"
 #include "reports/kit/Rates.h"
 #include "state/game/GameSide.h"
+#include "state/game/PitchersGames.h"
 
 #include <optional>
 
@@ -161,10 +162,11 @@ void postBattingLines(const GameSide& side, SidePostingData& data)
 
 void postPitchingLines(const PostingContext& ctx, const GameSide& side, SidePostingData& data)
 {
-    const bool onlyPitcher = side.UsedPitchers.size() == 1;
+    const std::vector<PitchersGame> games = PitchersGames(side.UsedPitchers);
+    const bool onlyPitcher = games.size() == 1;
     TeamSeasonRow& team = data.team;
-    for (size_t j = 0; j < side.UsedPitchers.size(); ++j) {
-        const UsedPitcherSlot& slot = side.UsedPitchers[j];
+    for (const PitchersGame& game : games) {
+        const UsedPitcherSlot& slot = game.line;
         const auto i = firstRecordOf(data.pitchers, slot.PitcherID);
         if (!i)
             continue;
@@ -189,7 +191,7 @@ void postPitchingLines(const PostingContext& ctx, const GameSide& side, SidePost
         team.OppHR += slot.OppHR;
         team.OppHBP += slot.OppHBP;
         team.PitcherAutoOuts += slot.PitcherAutoOuts;
-        if (j == 0) {
+        if (game.started) {
             line.GS = 1;
             addCount(p.GS, 1);
             team.GS += 1;
@@ -219,7 +221,7 @@ void postPitchingLines(const PostingContext& ctx, const GameSide& side, SidePost
             team.SV += 1;
         }
         setPitcherRates(p);
-        const bool startersSlot = j == 0 || slot.PitcherType == QLatin1String("S");
+        const bool startersSlot = game.started || slot.PitcherType == QLatin1String("S");
         const int rest = giveRest(p, startersSlot, slot.IPOuts, ctx.rules, ctx.tourney, ctx.gameDayNbr, ctx.gameDate);
         if (rest > 0) {
             line.PitcherRestDays = quint8(rest);

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
 #include "state/game/GameState.h"
+#include "state/game/PitchersGames.h"
 
 #include <QStringList>
 
@@ -49,15 +50,17 @@ auto sideSums(const GameSide& side)
     }
     std::int64_t pitching[8] = {};
     std::int64_t saves = 0;
-    for (const UsedPitcherSlot& p : side.UsedPitchers) {
+    const std::vector<PitchersGame> games = PitchersGames(side.UsedPitchers);
+    for (const PitchersGame& game : games) {
+        const UsedPitcherSlot& p = game.line;
         const std::int16_t counts[]
             = {p.IPOuts, p.OppHits, p.OppBB, p.OppSO, p.ER, p.OppHR, p.OppHBP, p.PitcherAutoOuts};
         for (size_t k = 0; k < std::size(counts); ++k)
             pitching[k] += counts[k];
         saves += p.SaveFlag ? 1 : 0;
     }
-    const bool onlyPitcher = side.UsedPitchers.size() == 1;
-    const bool shutOut = onlyPitcher && side.UsedPitchers.front().OppRuns == 0;
+    const bool onlyPitcher = games.size() == 1;
+    const bool shutOut = onlyPitcher && games.front().line.OppRuns == 0;
     return std::to_array<SideSum>({{"H", batting[0]}, {"AB", batting[1]}, {"2B", batting[2]}, {"3B", batting[3]},
         {"HR", batting[4]}, {"RBI", batting[5]}, {"SB", batting[6]}, {"CS", batting[7]}, {"BB", batting[8]},
         {"SO", batting[9]}, {"HBP", batting[10]}, {"SH", batting[11]}, {"SF", batting[12]}, {"GIDP", batting[13]},
@@ -65,8 +68,8 @@ auto sideSums(const GameSide& side)
         {"OpponentSB", fielding[4]}, {"OpponentCS", fielding[5]}, {"GreatDefensivePlays", fielding[6]},
         {"DoublePlays", mostDoublePlays}, {"IPOuts", pitching[0]}, {"OppH", pitching[1]}, {"OppBB", pitching[2]},
         {"OppSO", pitching[3]}, {"ER", pitching[4]}, {"OppHR", pitching[5]}, {"OppHBP", pitching[6]},
-        {"CG", onlyPitcher ? 1 : 0}, {"SHO", shutOut ? 1 : 0}, {"GS", side.UsedPitchers.empty() ? 0 : 1},
-        {"Games", std::int64_t(side.UsedPitchers.size())}, {"SV", saves}, {"PitcherAutoOuts", pitching[7]}});
+        {"CG", onlyPitcher ? 1 : 0}, {"SHO", shutOut ? 1 : 0}, {"GS", games.empty() ? 0 : 1},
+        {"Games", std::int64_t(games.size())}, {"SV", saves}, {"PitcherAutoOuts", pitching[7]}});
 }
 
 } // namespace

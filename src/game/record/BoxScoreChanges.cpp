@@ -158,7 +158,10 @@ void newPitcher(GameState& game, Side side)
     entering.PitcherID = team.LineupDetails.PitcherID;
     entering.PitcherName = team.LineupDetails.PitcherName;
     entering.PitcherType = team.LineupDetails.PitcherType;
-    entering.SaveFlag = saveSituation(game, side);
+    // A man back on the mound who holds the game's win takes no save.
+    const bool holdsWin = std::any_of(pitchers.begin(), pitchers.end(),
+        [&](const UsedPitcherSlot& turn) { return turn.PitcherID == entering.PitcherID && turn.WinFlag; });
+    entering.SaveFlag = !holdsWin && saveSituation(game, side);
     pitchers.push_back(entering);
     if (entering.PitcherType == TextCode("R"))
         FindStarterSlot(team);

@@ -4,6 +4,7 @@
 #include "platform/sys/NumberFormat.h"
 #include "reports/kit/ReportFormat.h"
 #include "state/game/GameState.h"
+#include "state/game/PitchersGames.h"
 
 #include <algorithm>
 
@@ -71,7 +72,7 @@ void fillPitcher(PlayerPanel& panel, const GameState& game, const GameSide& team
                 : lineup.PitcherThrows == Right ? QStringLiteral(" (R)")
                                                 : QString());
     const UsedPitcherSlot* current = team.currentPitcher();
-    const UsedPitcherSlot line = current ? *current : UsedPitcherSlot{};
+    const UsedPitcherSlot line = current ? WholeGameOf(team.UsedPitchers, *current) : UsedPitcherSlot{};
     const PitchingLine today{1, line.IPOuts, line.OppHits, line.OppBB, line.OppSO, line.OppRuns, line.ER, line.BF};
     QString key;
     if (const PitcherRecord* p = findRecord(team.Pitchers, lineup.PitcherID)) {

@@ -442,6 +442,36 @@ TEST_F(ReliefChoice, ARelieverAtTheLimitComesOutUnlessHeHoldsAStartersRecord)
     EXPECT_EQ(side.UsedPitchers.size(), 3u) << "the computer brings in another";
 }
 
+// A reliever who pitched six outs, played the field and came back is held to his outs of the
+// whole game: the limit brings him out, and a person is reminded of his rest.
+TEST_F(ReliefChoice, ARelieverBackOnTheMoundIsHeldToHisOutsOfTheGame)
+{
+    program->rules.RelieverMaxIPOuts = 9;
+    GameSide& side = game().Home;
+    game().Inning = 6;
+    const auto backOnTheMound = [&](int outs) {
+        addReliever(Side::Home, home.relievers[1]);
+        pitcher(Side::Home, 6, 0);
+        addReliever(Side::Home, home.relievers[2]);
+        pitcher(Side::Home, 1, 0);
+        addReliever(Side::Home, home.relievers[1]);
+        pitcher(Side::Home, outs, 0);
+    };
+    backOnTheMound(3);
+    CheckPitcherLimit(*engine, Side::Home);
+    EXPECT_EQ(side.UsedPitchers.size(), 5u) << "the computer brings in another";
+
+    side.UsedPitchers.resize(1);
+    program->rules.RelieverMaxIPOuts = 27;
+    program->settings.PitcherRestWarning = -1;
+    program->rules.PitcherRestSettingCount = 1;
+    program->rules.PitcherRestRows[0] = PitcherRestRow{QStringLiteral("R"), 6, 11, 2};
+    game().Roles.Home.Subs = false;
+    backOnTheMound(4);
+    CheckPitcherLimit(*engine, Side::Home);
+    EXPECT_TRUE(game().PitcherRestReminderPending) << "10 outs of the game, one before the band's 11";
+}
+
 // A person's reliever at the limit with one pitcher of the staff still out of the game, none, or
 // one whom the lineup window would not let the person pick (hurt, or past his appearance limit
 // outside an exhibition). A resting one the window lets be picked when nobody else is left.

@@ -198,6 +198,56 @@ TEST_F(PostGameStatsTest, ASecondPostingIsRefusedWithNothingChanged)
     EXPECT_EQ(dumpDatabase(db()), posted);
 }
 
+// The visitors' starter pitches three innings, plays left field while a reliever gets three outs,
+// and comes back to the mound for the last five innings and the win: one game, one start, one log
+// row and one rest.
+TEST_F(PostGameStatsTest, APitcherBackOnTheMoundPostsOneGame)
+{
+    auto g = newGame(gameId);
+    playTypicalGame(g);
+    const qint32 starter = visitors.starters[0];
+    std::vector<UsedPitcherSlot>& turns = game().Visitor.UsedPitchers;
+    const auto pitched = [](UsedPitcherSlot& turn, int outs, int hits, int runs, int earned, int faced) {
+        turn.IPOuts = std::int16_t(outs);
+        turn.OppHits = std::int16_t(hits);
+        turn.OppRuns = std::int16_t(runs);
+        turn.ER = std::int16_t(earned);
+        turn.BF = std::int16_t(faced);
+    };
+    turns[2] = turns[0];
+    pitched(turns[0], 9, 2, 1, 1, 12);
+    pitched(turns[2], 15, 4, 2, 1, 17);
+    turns[0].WinFlag = false;
+    g.field(Side::Visitor, starter, "P", "LF", {{"PutOuts", 1}})
+        .field(Side::Visitor, starter, "P", "P ", {{"Assists", 2}});
+    ASSERT_TRUE(PostGameStats(*program).posted());
+    WriteKeptPostingRows(*program);
+
+    const Recordset row = db().openRecordset("SELECT * FROM ZOLTPitchers WHERE playerID = ?", {starter});
+    const std::pair<const char*, qint64> season[] = {{"Games", 1}, {"GS", 1}, {"CG", 0}, {"IPOuts", 24}, {"OppHits", 6},
+        {"OppRuns", 3}, {"ER", 2}, {"BF", 29}, {"W", 1}, {"PitcherRestDays", 3}};
+    for (const auto& [field, expected] : season)
+        EXPECT_EQ(row[field].toInteger(), expected) << field;
+    const Recordset log
+        = db().openRecordset("SELECT * FROM ZOLTPitcherResultsLog WHERE PlayerID = ? AND Position <> 'B'", {starter});
+    ASSERT_FALSE(log.eof());
+    const std::pair<const char*, qint64> logged[]
+        = {{"Games", 1}, {"GS", 1}, {"IPOuts", 24}, {"W", 1}, {"PutOuts", 1}, {"Assists", 3}};
+    for (const auto& [field, expected] : logged)
+        EXPECT_EQ(log[field].toInteger(), expected) << field;
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM ZOLTPitcherResultsLog WHERE PlayerID = ? AND Position <> 'B'", {starter}), 1);
+    EXPECT_EQ(number("SELECT Games FROM ZOLTTeams WHERE TeamIdx = ?", {visitors.teamIdx}), 2) << "two men pitched";
+    EXPECT_EQ(number("SELECT VisitorGames FROM Schedule WHERE GameID = ?", {gameId}), 2);
+    const auto atPosition = [&](const char* field, const char* position) {
+        return number(QStringLiteral("SELECT %1 FROM FieldingStats WHERE playerID = ? AND Position = ?").arg(field),
+            {starter, position});
+    };
+    EXPECT_EQ(atPosition("GamesAtPos", "P "), 1) << "one game on the mound";
+    EXPECT_EQ(atPosition("Assists", "P "), 3) << "with the assists of both turns";
+    EXPECT_EQ(atPosition("GamesAtPos", "LF"), 1);
+}
+
 // A season without the pair's head-to-head row gains it with the win, and no other row is touched.
 TEST_F(PostGameStatsTest, AMissingHeadToHeadRowIsAddedWithTheWin)
 {

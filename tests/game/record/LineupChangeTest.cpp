@@ -59,6 +59,7 @@ protected:
         EXPECT_EQ(visitorBatters().text(slot, 5), row);
         EXPECT_EQ(BoxScoreFaults(game()).join('\n').toStdString(), "");
     }
+    void sendThePitcherToLeftAndBack(std::int32_t starter);
     QStringList activeLines(Side side) const
     {
         QStringList lines;
@@ -118,11 +119,10 @@ TEST_F(LineupChanges, APlayerWhoOnlyMovesKeepsHisNameAndBattingLineAndGetsAField
     EXPECT_EQ(game().Visitor.GameFielders.back().Position, "LF");
 }
 
-// Without the DH the visitors' pitcher is sent to left field for a reliever, who takes the left
-// fielder's slot, and comes back to pitch in his own slot.
-TEST_F(LineupChanges, APitcherBackFromTheFieldKeepsHisOneBattingLine)
+// Without the DH the visitors' pitcher is sent to left field in the 4th for a reliever, who takes
+// the left fielder's slot, and comes back to pitch in his own slot in the 5th.
+void LineupChanges::sendThePitcherToLeftAndBack(std::int32_t starter)
 {
-    const std::int32_t starter = lineup(Side::Visitor).PlayerID[9];
     game().HalfInning = Side::Home;
     game().Inning = 4;
     enter(9, starter, "VIS Pitcher", "P", "LF");
@@ -134,8 +134,28 @@ TEST_F(LineupChanges, APitcherBackFromTheFieldKeepsHisOneBattingLine)
     enter(5, 160, "Reliever", "P", "LF");
     RecordLineupChange(*engine, Side::Visitor, 5);
     takeTheMound(9, starter, "VIS Pitcher");
+}
+
+TEST_F(LineupChanges, APitcherBackFromTheFieldKeepsHisOneBattingLine)
+{
+    const std::int32_t starter = lineup(Side::Visitor).PlayerID[9];
+    sendThePitcherToLeftAndBack(starter);
     expectOneBattingLineOnTheMound(9, starter, "VIS Pitcher");
     EXPECT_EQ(activeLines(Side::Visitor).filter(QStringLiteral("Reliever")), QStringList({"5 Reliever LF"}));
+}
+
+// He leaves after five innings with a 3-1 lead, so holds the win, and comes back with the lead
+// still one a save is made of.
+TEST_F(LineupChanges, APitcherBackOnTheMoundWithTheWinTakesNoSave)
+{
+    game().Visitor.Runs = 3;
+    game().Home.Runs = 1;
+    game().Visitor.UsedPitchers.front().IPOuts = 15;
+    sendThePitcherToLeftAndBack(lineup(Side::Visitor).PlayerID[9]);
+    const std::vector<UsedPitcherSlot>& turns = game().Visitor.UsedPitchers;
+    ASSERT_EQ(turns.size(), 3u);
+    EXPECT_TRUE(turns.front().WinFlag);
+    EXPECT_FALSE(turns.back().SaveFlag);
 }
 
 TEST_F(LineupChanges, APitcherWhoPinchHitAndThenPitchesKeepsHisOneBattingLine)

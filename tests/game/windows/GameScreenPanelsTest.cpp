@@ -306,6 +306,34 @@ TEST(GameScreenPlayerPanel, PitcherInTheFieldCountsThisGameOutsideExhibitions)
     EXPECT_EQ((*panel.actual)[7], "2.50");
 }
 
+// Back on the mound after a reliever's turn, he shows his whole game, once.
+TEST(GameScreenPlayerPanel, PitcherBackOnTheMoundShowsHisWholeGame)
+{
+    GameState game;
+    game.HalfInning = Side::Visitor;
+    GameSide& home = game.Home;
+    home.LineupDetails.PitcherID = 5;
+    PitcherRecord record;
+    record.playerID = 5;
+    record.Games = 10;
+    record.IPOuts = 100;
+    home.Pitchers.push_back(record);
+    const auto turn = [](std::int32_t id, int outs, int earned, int faced) {
+        UsedPitcherSlot line;
+        line.PitcherID = id;
+        line.IPOuts = std::int16_t(outs);
+        line.ER = std::int16_t(earned);
+        line.BF = std::int16_t(faced);
+        return line;
+    };
+    home.UsedPitchers = {turn(5, 20, 5, 25), turn(7, 3, 2, 6), turn(5, 4, 1, 5)};
+
+    const PlayerPanel panel = playerPanel(game, Side::Home, false);
+    EXPECT_EQ(*panel.thisGame, (PanelRow{"1", "8", "0", "0", "0", "0", "6", "6.75", "30"}));
+    EXPECT_EQ((*panel.replay)[0], "11");
+    EXPECT_EQ((*panel.replay)[1], "41.1");
+}
+
 TEST(GameScreenPlayerPanel, BatterUpAddsHisEarlierLinesOfThisGame)
 {
     for (Side side : BothSides) {

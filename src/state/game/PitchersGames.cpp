@@ -1,0 +1,50 @@
+// A side's pitchers' games.
+#include "state/game/PitchersGames.h"
+
+#include <algorithm>
+
+namespace {
+
+using S = UsedPitcherSlot;
+
+constexpr std::int16_t S::*Counters[] = {&S::IPOuts, &S::OppHits, &S::OppBB, &S::BF, &S::OppSO, &S::OppRuns, &S::ER,
+    &S::OppHR, &S::OppHBP, &S::PitcherAutoOuts};
+
+void addTurn(UsedPitcherSlot& game, const UsedPitcherSlot& turn)
+{
+    for (std::int16_t S::*counter : Counters)
+        game.*counter = std::int16_t(game.*counter + turn.*counter);
+    game.WinFlag = game.WinFlag || turn.WinFlag;
+    game.LossFlag = game.LossFlag || turn.LossFlag;
+    game.SaveFlag = game.SaveFlag || turn.SaveFlag;
+    game.RestReminderShown = game.RestReminderShown || turn.RestReminderShown;
+    if (turn.InjuredDaysRemaining > 0) {
+        game.InjuredDaysRemaining = turn.InjuredDaysRemaining;
+        game.InjuryDate = turn.InjuryDate;
+    }
+}
+
+} // namespace
+
+std::vector<PitchersGame> PitchersGames(const std::vector<UsedPitcherSlot>& turns)
+{
+    std::vector<PitchersGame> games;
+    for (std::size_t k = 0; k < turns.size(); ++k) {
+        const UsedPitcherSlot& turn = turns[k];
+        const auto his = std::find_if(games.begin(), games.end(),
+            [&](const PitchersGame& game) { return game.line.PitcherID == turn.PitcherID; });
+        if (his == games.end())
+            games.push_back({turn, k == 0});
+        else
+            addTurn(his->line, turn);
+    }
+    return games;
+}
+
+UsedPitcherSlot WholeGameOf(const std::vector<UsedPitcherSlot>& turns, const UsedPitcherSlot& turn)
+{
+    for (const PitchersGame& game : PitchersGames(turns))
+        if (game.line.PitcherID == turn.PitcherID)
+            return game.line;
+    return turn;
+}

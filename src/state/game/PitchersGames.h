@@ -1,0 +1,20 @@
+// A side's pitchers' games: a man who pitched, went to another position and came back to the
+// mound pitched one game, whose turns on the mound make one line.
+#pragma once
+
+#include "state/game/BoxScoreLines.h"
+
+#include <vector>
+
+struct PitchersGame {
+    // His turns' counters summed, the marks and rest reminder any of them holds, the type he
+    // first entered on and the injury of his last turn that holds one.
+    UsedPitcherSlot line;
+    bool started = false; // his first turn began the game
+};
+
+// One game for each man of the side's pitching lines, in the order they first took the mound.
+std::vector<PitchersGame> PitchersGames(const std::vector<UsedPitcherSlot>& turns);
+
+// The whole game of the man of `turn`, one of `turns`.
+UsedPitcherSlot WholeGameOf(const std::vector<UsedPitcherSlot>& turns, const UsedPitcherSlot& turn);
