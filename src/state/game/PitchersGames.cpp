@@ -31,8 +31,9 @@ std::vector<PitchersGame> PitchersGames(const std::vector<UsedPitcherSlot>& turn
     std::vector<PitchersGame> games;
     for (std::size_t k = 0; k < turns.size(); ++k) {
         const UsedPitcherSlot& turn = turns[k];
+        // A line that names no record is nobody's but its own.
         const auto his = std::find_if(games.begin(), games.end(),
-            [&](const PitchersGame& game) { return game.line.PitcherID == turn.PitcherID; });
+            [&](const PitchersGame& game) { return turn.PitcherID != 0 && game.line.PitcherID == turn.PitcherID; });
         if (his == games.end())
             games.push_back({turn, k == 0});
         else
@@ -43,6 +44,8 @@ std::vector<PitchersGame> PitchersGames(const std::vector<UsedPitcherSlot>& turn
 
 UsedPitcherSlot WholeGameOf(const std::vector<UsedPitcherSlot>& turns, const UsedPitcherSlot& turn)
 {
+    if (turn.PitcherID == 0)
+        return turn;
     for (const PitchersGame& game : PitchersGames(turns))
         if (game.line.PitcherID == turn.PitcherID)
             return game.line;

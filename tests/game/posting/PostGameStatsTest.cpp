@@ -4,6 +4,8 @@
 
 #include "support/DatabaseDump.h"
 
+#include "state/game/PitchersGames.h"
+
 namespace posting_tests {
 namespace {
 
@@ -314,3 +316,22 @@ TEST_F(PostGameStatsTest, ADoubleheaderPostedInEitherOrderLosesNothing)
 
 } // namespace
 } // namespace posting_tests
+
+TEST(PitchersGames, LinesThatNameNoRecordStayApart)
+{
+    auto turn = [](std::int32_t id, std::int16_t outs) {
+        UsedPitcherSlot line;
+        line.PitcherID = id;
+        line.IPOuts = outs;
+        return line;
+    };
+    const std::vector<UsedPitcherSlot> turns{turn(7, 9), turn(0, 2), turn(8, 3), turn(0, 4), turn(7, 6)};
+    const std::vector<PitchersGame> games = PitchersGames(turns);
+    ASSERT_EQ(games.size(), 4u);
+    EXPECT_EQ(games[0].line.IPOuts, 15);
+    EXPECT_TRUE(games[0].started);
+    EXPECT_EQ(games[1].line.IPOuts, 2);
+    EXPECT_EQ(games[3].line.IPOuts, 4);
+    EXPECT_EQ(WholeGameOf(turns, turns[3]).IPOuts, 4);
+    EXPECT_EQ(WholeGameOf(turns, turns[4]).IPOuts, 15);
+}
