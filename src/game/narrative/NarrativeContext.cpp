@@ -26,24 +26,17 @@ QString playFielderName(const LineupDetails& fielding, const QString& position)
 
 } // namespace
 
-QString TrimLabelName(const QString& labelText)
+QString narrativeName(const QString& playerName)
 {
-    qsizetype blank = labelText.indexOf(QLatin1Char(' '));
-    if (blank == 0)
-        blank = labelText.indexOf(QLatin1Char(' '), 1);
-    QString name = blank < 0 ? labelText : labelText.left(blank);
+    // The label's name whole: cutting it at its first blank, as a caption is cut from its ratings,
+    // told "Van Slyke" as "Van" and "B. J. Surhoff" as "J.".
+    QString name = labelName(playerName);
     const qsizetype star = name.indexOf(QLatin1Char('*'));
     if (star >= 0)
         name.truncate(star);
+    while (name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
     return name;
-}
-
-QString narrativeName(const QString& playerName)
-{
-    if (playerName.isEmpty())
-        return {};
-    // A label shows the name, then a blank and the player's ratings or marks.
-    return TrimLabelName(labelName(playerName) + QLatin1Char(' '));
 }
 
 QString pitcherNameOf(const LineupDetails& lineup)

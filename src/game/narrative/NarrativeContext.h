@@ -29,9 +29,6 @@ inline constexpr std::array<int, 2> ThirdThenRest{33, 100};
 
 inline const char* const LineBreak = "\r\n";
 
-// A label's caption cut to the player's name: the text before its first blank (before its second
-// when the caption starts with one, so a leading blank stays), then the text before its first "*".
-QString TrimLabelName(const QString& labelText);
 // A player's name as the narrative reads it off his label on the field; empty for nobody.
 QString narrativeName(const QString& playerName);
 // The names of a side's players as their labels give them; empty where nobody is.

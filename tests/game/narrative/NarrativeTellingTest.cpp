@@ -7,27 +7,13 @@
 
 using namespace narrativetest;
 
-TEST(NarrativeNames, ALabelIsCutToThePlayersName)
+TEST(NarrativeNames, APlayerIsToldByHisLabelsWholeName)
 {
-    const struct {
-        const char* caption;
-        const char* name;
-    } captions[] = {
-        {"Murphy 3", "Murphy"},
-        {"Murphy** 4D", "Murphy"},
-        {"Murphy* 4", "Murphy"},
-        {" Murphy *", " Murphy"}, // a leading blank stays
-        {"Murphy **", "Murphy"},
-        {"Murphy", "Murphy"},
-        {"", ""},
-    };
-    for (const auto& c : captions)
-        EXPECT_EQ(TrimLabelName(QLatin1String(c.caption)), QLatin1String(c.name)) << '"' << c.caption << '"';
-
     const struct {
         const char* player;
         const char* name;
-    } players[] = {{"Dale Murphy", "Murphy"}, {"Rafael Ramirez Jr.", "Ramirez"}, {"Ichiro", "Ichiro"}, {"", ""}};
+    } players[] = {{"Dale Murphy", "Murphy"}, {"Rafael Ramirez Jr.", "Ramirez Jr."}, {"Andy Van Slyke", "Van Slyke"},
+        {"B. J. Surhoff", "J. Surhoff"}, {"Dale Murphy ", "Murphy"}, {"Ichiro", "Ichiro"}, {"", ""}};
     for (const auto& p : players)
         EXPECT_EQ(narrativeName(QLatin1String(p.player)), QLatin1String(p.name)) << p.player;
 }
