@@ -147,3 +147,24 @@ TEST_F(InternetDecisions, TheOtherMachinesRunnersAreTakenOnlyWhenTheyAreThePlays
         EXPECT_FALSE(play().AwaitingRemoteDecision);
     }
 }
+
+TEST_F(InternetDecisions, TheOtherMachinesStateMovesEachRunnerWithHisPitcher)
+{
+    // The reliever's runner on third ahead of the starter's on first, as after the batter took the
+    // place of the starter's runner put out: an order the bases alone would not give.
+    setBases(Side::Visitor, "3 - 2");
+    LineupDetails& bases = lineup(Side::Visitor);
+    bases.RunnerOnFirstPitcher = 1;
+    bases.RunnerOnThirdPitcher = 2;
+
+    RemoteState state;
+    state.sheet = ChartSheet::Pitcher;
+    state.batterUp = 9;
+    state.runnerOnThird = 2;
+    state.runnerOnSecond = 3;
+    state.runnerOnFirst = 5;
+    AdoptState(*engine, state);
+    EXPECT_EQ(int(bases.RunnerOnThirdPitcher), 2);
+    EXPECT_EQ(int(bases.RunnerOnSecondPitcher), 1) << "the starter's runner moved up";
+    EXPECT_EQ(int(bases.RunnerOnFirstPitcher), 0) << "a runner this machine did not hold names nobody";
+}
