@@ -21,12 +21,13 @@ void remindOfRest(GameEngine& engine, Side side, UsedPitcherSlot& line)
     if (game.Roles.side(side).Subs || game.Modes.QuickPlayActive || game.LineupScreenOpen || game.Modes.SpectatorMode)
         return;
     const LeagueRules& rules = program.rules;
-    const UsedPitcherSlot whole = WholeGameOf(game.side(side).UsedPitchers, line);
+    const std::vector<UsedPitcherSlot>& turns = game.side(side).UsedPitchers;
+    const int outs = OutsOfWholeGame(turns, line);
     for (int k = 0; k < rules.PitcherRestSettingCount && k < int(rules.PitcherRestRows.size()); ++k) {
         const PitcherRestRow& band = rules.PitcherRestRows[std::size_t(k)];
-        if (band.pitcherType != line.PitcherType || band.IPOutsTo != whole.IPOuts + 1 || band.IPOutsFrom > whole.IPOuts)
+        if (band.pitcherType != line.PitcherType || band.IPOutsTo != outs + 1 || band.IPOutsFrom > outs)
             continue;
-        if (program.settings.PitcherRestWarning != 0 && !whole.RestReminderShown) {
+        if (program.settings.PitcherRestWarning != 0 && !RestReminderShownInGame(turns, line)) {
             game.ReminderText = QStringLiteral("Reminder to manager: ") + line.PitcherName
                 + QStringLiteral(" is one out away from requiring an additional day of pitcher rest.");
             game.PitcherRestReminderPending = true;
@@ -48,7 +49,7 @@ void CheckPitcherLimit(GameEngine& engine, Side side, ComputerMayChange mayChang
     UsedPitcherSlot& line = team.UsedPitchers.back();
     const int maxOuts = engine.program().rules.RelieverMaxIPOuts > 0 ? engine.program().rules.RelieverMaxIPOuts
                                                                      : DefaultRelieverMaxIPOuts;
-    if (line.PitcherType == TextCode("S") || WholeGameOf(team.UsedPitchers, line).IPOuts < maxOuts)
+    if (line.PitcherType == TextCode("S") || OutsOfWholeGame(team.UsedPitchers, line) < maxOuts)
         return;
     if (line.StarterRecordIdx > 0 && line.StarterRecordIdx <= team.Pitchers.size()) {
         team.LineupDetails.PitcherID = team.Pitchers[line.StarterRecordIdx - 1].playerID;

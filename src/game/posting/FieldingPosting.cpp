@@ -13,7 +13,6 @@
 #include "state/game/GameSide.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <charconv>
@@ -207,6 +206,20 @@ void addToFieldingRow(const PostingContext& ctx, const QString& teamId, const Ga
         rows.insert(key, added);
 }
 
+// Whether an earlier line of the side holds the man of `line` at its position: he came back to a
+// position he played before in the game (the row's key compares so, letter case aside).
+bool playedThereBefore(const std::vector<GameFielderEntry>& lines, const GameFielderEntry& line)
+{
+    for (const GameFielderEntry& earlier : lines) {
+        if (&earlier == &line)
+            return false;
+        if (earlier.PlayerID == line.PlayerID && earlier.Position.compare(line.Position, Qt::CaseInsensitive) == 0
+            && earlier.PlayerType.compare(line.PlayerType, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QString& teamId, SidePostingData& data)
@@ -214,7 +227,6 @@ void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QS
     TeamSeasonRow& team = data.team;
     std::int16_t mostDoublePlays = 0;
     FieldingRows rows = clubRows(ctx, teamId, side);
-    QSet<QString> played;
     for (const GameFielderEntry& f : side.GameFielders) {
         if (!carriesFielding(f.Position))
             continue;
@@ -233,11 +245,8 @@ void PostFieldingStats(const PostingContext& ctx, const GameSide& side, const QS
         } else if (f.PlayerType == QLatin1String("P")) {
             addPitcherFielding(f, data.pitcherLines);
         }
-        if (f.PlayerID != 0) {
-            const QString key = rowKey(f.PlayerID, f.Position, f.PlayerType);
-            addToFieldingRow(ctx, teamId, f, rows, !played.contains(key));
-            played.insert(key);
-        }
+        if (f.PlayerID != 0)
+            addToFieldingRow(ctx, teamId, f, rows, !playedThereBefore(side.GameFielders, f));
     }
     team.DoublePlays += mostDoublePlays;
     if (ctx.held)

@@ -166,7 +166,7 @@ void postPitchingLines(const PostingContext& ctx, const GameSide& side, SidePost
     const bool onlyPitcher = games.size() == 1;
     TeamSeasonRow& team = data.team;
     for (const PitchersGame& game : games) {
-        const UsedPitcherSlot& slot = game.line;
+        const UsedPitcherSlot& slot = game.line();
         const auto i = firstRecordOf(data.pitchers, slot.PitcherID);
         if (!i)
             continue;

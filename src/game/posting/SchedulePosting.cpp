@@ -52,7 +52,7 @@ auto sideSums(const GameSide& side)
     std::int64_t saves = 0;
     const std::vector<PitchersGame> games = PitchersGames(side.UsedPitchers);
     for (const PitchersGame& game : games) {
-        const UsedPitcherSlot& p = game.line;
+        const UsedPitcherSlot& p = game.line();
         const std::int16_t counts[]
             = {p.IPOuts, p.OppHits, p.OppBB, p.OppSO, p.ER, p.OppHR, p.OppHBP, p.PitcherAutoOuts};
         for (size_t k = 0; k < std::size(counts); ++k)
@@ -60,7 +60,7 @@ auto sideSums(const GameSide& side)
         saves += p.SaveFlag ? 1 : 0;
     }
     const bool onlyPitcher = games.size() == 1;
-    const bool shutOut = onlyPitcher && games.front().line.OppRuns == 0;
+    const bool shutOut = onlyPitcher && games.front().line().OppRuns == 0;
     return std::to_array<SideSum>({{"H", batting[0]}, {"AB", batting[1]}, {"2B", batting[2]}, {"3B", batting[3]},
         {"HR", batting[4]}, {"RBI", batting[5]}, {"SB", batting[6]}, {"CS", batting[7]}, {"BB", batting[8]},
         {"SO", batting[9]}, {"HBP", batting[10]}, {"SH", batting[11]}, {"SF", batting[12]}, {"GIDP", batting[13]},

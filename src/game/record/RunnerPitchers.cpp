@@ -4,6 +4,7 @@
 #include "game/record/RunsCharged.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -14,7 +15,7 @@ struct BaseMarks {
 };
 
 // The lead runner first.
-constexpr BaseMarks Bases[] = {{&LineupDetails::RunnerOnThird, &LineupDetails::RunnerOnThirdPitcher},
+constexpr BaseMarks LeadRunnerFirst[] = {{&LineupDetails::RunnerOnThird, &LineupDetails::RunnerOnThirdPitcher},
     {&LineupDetails::RunnerOnSecond, &LineupDetails::RunnerOnSecondPitcher},
     {&LineupDetails::RunnerOnFirst, &LineupDetails::RunnerOnFirstPitcher}};
 
@@ -37,7 +38,7 @@ void CaughtRunnerPutOut(std::vector<UsedPitcherSlot>& pitchers, const LineupDeta
 {
     std::vector<int> unnamed = counts(pitchers);
     bool known = true;
-    for (const BaseMarks& base : Bases) {
+    for (const BaseMarks& base : LeadRunnerFirst) {
         if (batting.*base.runner == 0)
             continue;
         const std::uint8_t mark = batting.*base.pitcher;
@@ -55,26 +56,35 @@ void CaughtRunnerPutOut(std::vector<UsedPitcherSlot>& pitchers, const LineupDeta
 
 void MatchRunnerPitchers(LineupDetails& batting, const std::vector<UsedPitcherSlot>& pitchers)
 {
-    std::vector<int> open = counts(pitchers);
-    std::vector<std::uint8_t*> toName;
-    for (const BaseMarks& base : Bases) {
+    // Runs after every play, so it keeps to the three bases' marks and allocates nothing.
+    std::array<std::uint8_t, 3> given{};
+    std::size_t givenCount = 0;
+    const auto open = [&](std::size_t line) {
+        int left = pitchers[line - 1].RunnersOnBase;
+        for (std::size_t k = 0; k < givenCount; ++k)
+            left -= given[k] == line ? 1 : 0;
+        return left;
+    };
+    std::array<std::uint8_t*, 3> toName{};
+    std::size_t unnamed = 0;
+    for (const BaseMarks& base : LeadRunnerFirst) {
         if (batting.*base.runner == 0)
             continue;
         std::uint8_t& mark = batting.*base.pitcher;
-        if (names(pitchers, mark) && open[mark - 1u] > 0)
-            --open[mark - 1u];
+        if (names(pitchers, mark) && open(mark) > 0)
+            given[givenCount++] = mark;
         else
-            toName.push_back(&mark);
+            toName[unnamed++] = &mark;
     }
-    std::size_t next = 0;
-    for (std::uint8_t* mark : toName) {
-        while (next < open.size() && open[next] == 0)
+    std::size_t next = 1;
+    for (std::size_t k = 0; k < unnamed; ++k) {
+        while (next <= pitchers.size() && open(next) <= 0)
             ++next;
-        if (next == open.size()) {
-            *mark = 0; // more runners than the pitchers answer for: nobody is known
+        if (next > pitchers.size()) {
+            *toName[k] = 0; // more runners than the pitchers answer for: nobody is known
             continue;
         }
-        --open[next];
-        *mark = std::uint8_t(next + 1);
+        *toName[k] = std::uint8_t(next);
+        given[givenCount++] = std::uint8_t(next);
     }
 }

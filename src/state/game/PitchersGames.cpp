@@ -29,15 +29,19 @@ void addTurn(UsedPitcherSlot& game, const UsedPitcherSlot& turn)
 std::vector<PitchersGame> PitchersGames(const std::vector<UsedPitcherSlot>& turns)
 {
     std::vector<PitchersGame> games;
+    games.reserve(turns.size());
     for (std::size_t k = 0; k < turns.size(); ++k) {
         const UsedPitcherSlot& turn = turns[k];
         // A line that names no record is nobody's but its own.
         const auto his = std::find_if(games.begin(), games.end(),
-            [&](const PitchersGame& game) { return turn.PitcherID != 0 && game.line.PitcherID == turn.PitcherID; });
-        if (his == games.end())
-            games.push_back({turn, k == 0});
-        else
-            addTurn(his->line, turn);
+            [&](const PitchersGame& game) { return turn.PitcherID != 0 && game.first->PitcherID == turn.PitcherID; });
+        if (his == games.end()) {
+            games.push_back({&turn, std::nullopt, k == 0});
+            continue;
+        }
+        if (!his->summed)
+            his->summed = *his->first;
+        addTurn(*his->summed, turn);
     }
     return games;
 }
@@ -47,7 +51,31 @@ UsedPitcherSlot WholeGameOf(const std::vector<UsedPitcherSlot>& turns, const Use
     if (turn.PitcherID == 0)
         return turn;
     for (const PitchersGame& game : PitchersGames(turns))
-        if (game.line.PitcherID == turn.PitcherID)
-            return game.line;
+        if (game.first->PitcherID == turn.PitcherID)
+            return game.line();
     return turn;
+}
+
+namespace {
+
+bool sameMan(const UsedPitcherSlot& one, const UsedPitcherSlot& other)
+{
+    return &one == &other || (one.PitcherID != 0 && one.PitcherID == other.PitcherID);
+}
+
+} // namespace
+
+int OutsOfWholeGame(const std::vector<UsedPitcherSlot>& turns, const UsedPitcherSlot& turn)
+{
+    int outs = 0;
+    for (const UsedPitcherSlot& other : turns)
+        outs += sameMan(other, turn) ? other.IPOuts : 0;
+    return outs;
+}
+
+bool RestReminderShownInGame(const std::vector<UsedPitcherSlot>& turns, const UsedPitcherSlot& turn)
+{
+    return turn.RestReminderShown || std::any_of(turns.begin(), turns.end(), [&](const UsedPitcherSlot& other) {
+        return sameMan(other, turn) && other.RestReminderShown;
+    });
 }

@@ -328,10 +328,10 @@ TEST(PitchersGames, LinesThatNameNoRecordStayApart)
     const std::vector<UsedPitcherSlot> turns{turn(7, 9), turn(0, 2), turn(8, 3), turn(0, 4), turn(7, 6)};
     const std::vector<PitchersGame> games = PitchersGames(turns);
     ASSERT_EQ(games.size(), 4u);
-    EXPECT_EQ(games[0].line.IPOuts, 15);
+    EXPECT_EQ(games[0].line().IPOuts, 15);
     EXPECT_TRUE(games[0].started);
-    EXPECT_EQ(games[1].line.IPOuts, 2);
-    EXPECT_EQ(games[3].line.IPOuts, 4);
+    EXPECT_EQ(games[1].line().IPOuts, 2);
+    EXPECT_EQ(games[3].line().IPOuts, 4);
     EXPECT_EQ(WholeGameOf(turns, turns[3]).IPOuts, 4);
     EXPECT_EQ(WholeGameOf(turns, turns[4]).IPOuts, 15);
 }
