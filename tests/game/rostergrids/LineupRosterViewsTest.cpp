@@ -22,6 +22,14 @@ TEST(RosterAvailablePitcherCheck, AnswersAvailableWarnOrRelease)
         side.pitchers[1].InjuredDaysRemaining = 3;
         return side;
     };
+    // A fit pitcher, record `id`, and a batting line of this game of type `lineType` with his number.
+    const auto fieldingPitcher = [](const char* lineType, std::int32_t id) {
+        return [lineType, id](Roster& s) {
+            s.pitchers.push_back(pitcher(id, "Field"));
+            s.battingLines = {{.PlayerID = id, .PlayerType = lineType, .PlayerName = "Field", .Position = "CF"}};
+            s.settings.InGameLineupChange = true;
+        };
+    };
     const struct {
         const char* what;
         std::function<void(Roster&)> change;
@@ -84,6 +92,22 @@ TEST(RosterAvailablePitcherCheck, AnswersAvailableWarnOrRelease)
                 s.settings.InGameLineupChange = true;
             },
             false, AvailablePitchers::Warn},
+        // The last fit pitcher already plays the field: the resting men are the only ones left.
+        {"a pitcher playing the field during the game", fieldingPitcher("P", 3), true, AvailablePitchers::Release},
+        {"a pitcher playing the field, unforced", fieldingPitcher("P", 3), false, AvailablePitchers::Warn},
+        {"a batter's line of the pitcher's record number is not his", fieldingPitcher("B", 3), true,
+            AvailablePitchers::Available},
+        {"another man of the fielding pitcher's name may come in",
+            [&](Roster& s) {
+                fieldingPitcher("P", 3)(s);
+                s.pitchers.back().LahmanPlayerID = "fieldr01";
+                s.battingLines.front().PlayerID = 4;
+                s.pitchers.push_back(pitcher(5, "Field"));
+                s.pitchers.back().LahmanPlayerID = "fieldr02";
+                s.pitchers.push_back(pitcher(4, "Field"));
+                s.pitchers.back().LahmanPlayerID = "fieldr01";
+            },
+            true, AvailablePitchers::Available},
     };
     for (const auto& c : cases) {
         Roster side = noneLeft();
