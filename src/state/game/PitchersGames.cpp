@@ -10,6 +10,13 @@ using S = UsedPitcherSlot;
 constexpr std::int16_t S::*Counters[] = {&S::IPOuts, &S::OppHits, &S::OppBB, &S::BF, &S::OppSO, &S::OppRuns, &S::ER,
     &S::OppHR, &S::OppHBP, &S::PitcherAutoOuts};
 
+// One line is another's man when it is the same line or names the same record; a line that names
+// no record is nobody's but its own.
+bool sameMan(const UsedPitcherSlot& one, const UsedPitcherSlot& other)
+{
+    return &one == &other || (one.PitcherID != 0 && one.PitcherID == other.PitcherID);
+}
+
 void addTurn(UsedPitcherSlot& game, const UsedPitcherSlot& turn)
 {
     for (std::int16_t S::*counter : Counters)
@@ -32,9 +39,8 @@ std::vector<PitchersGame> PitchersGames(const std::vector<UsedPitcherSlot>& turn
     games.reserve(turns.size());
     for (std::size_t k = 0; k < turns.size(); ++k) {
         const UsedPitcherSlot& turn = turns[k];
-        // A line that names no record is nobody's but its own.
-        const auto his = std::find_if(games.begin(), games.end(),
-            [&](const PitchersGame& game) { return turn.PitcherID != 0 && game.first->PitcherID == turn.PitcherID; });
+        const auto his = std::find_if(
+            games.begin(), games.end(), [&](const PitchersGame& game) { return sameMan(*game.first, turn); });
         if (his == games.end()) {
             games.push_back({&turn, std::nullopt, k == 0});
             continue;
@@ -48,22 +54,11 @@ std::vector<PitchersGame> PitchersGames(const std::vector<UsedPitcherSlot>& turn
 
 UsedPitcherSlot WholeGameOf(const std::vector<UsedPitcherSlot>& turns, const UsedPitcherSlot& turn)
 {
-    if (turn.PitcherID == 0)
-        return turn;
     for (const PitchersGame& game : PitchersGames(turns))
-        if (game.first->PitcherID == turn.PitcherID)
+        if (sameMan(*game.first, turn))
             return game.line();
     return turn;
 }
-
-namespace {
-
-bool sameMan(const UsedPitcherSlot& one, const UsedPitcherSlot& other)
-{
-    return &one == &other || (one.PitcherID != 0 && one.PitcherID == other.PitcherID);
-}
-
-} // namespace
 
 int OutsOfWholeGame(const std::vector<UsedPitcherSlot>& turns, const UsedPitcherSlot& turn)
 {
