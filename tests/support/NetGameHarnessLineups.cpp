@@ -44,8 +44,10 @@ std::int32_t restedPitcher(const GameSide& team, const QString& pitcherType, con
 std::int32_t benchBatter(const GameSide& team, const QStringList& passOver)
 {
     for (const BatterRecord& batter : team.Batters) {
-        const bool played = std::any_of(team.GameBatters.begin(), team.GameBatters.end(),
-            [&](const GameBatterEntry& line) { return line.PlayerID == batter.playerID; });
+        const bool played
+            = std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [&](const GameBatterEntry& line) {
+                  return line.PlayerID == batter.playerID && line.PlayerType == QLatin1String("B");
+              });
         if (!played && batter.InjuredDaysRemaining <= 0 && !passOver.contains(batter.playerName.trimmed()))
             return batter.playerID;
     }
