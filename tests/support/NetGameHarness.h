@@ -151,10 +151,11 @@ struct NetGameCopy {
 bool applyNetLineupChange(Program& program, GameEngine& engine, const NetLineupChange& change,
     const std::function<void(const std::vector<int>& changedSlots, std::function<void()> apply)>& send);
 
-// A pitcher of the side's staff who has not pitched in the game, is not pitching and plays no
-// other position, under any of his records (0: none), of `pitcherType` ("S", "R") when one is given.
+// A pitcher of the side's staff who has not pitched in the game, is not pitching, plays no other
+// position and is not hurt, under any of his records (0: none), of `pitcherType` ("S", "R") when
+// one is given.
 std::int32_t restedPitcher(const GameSide& team, const QString& pitcherType = {}, const QStringList& passOver = {});
-// A batter of the side who has not played in the game (0: none).
+// A batter of the side who has not played in the game and is not hurt (0: none).
 std::int32_t benchBatter(const GameSide& team, const QStringList& passOver = {});
 
 class NetGameHarness {

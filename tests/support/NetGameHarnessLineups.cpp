@@ -34,7 +34,7 @@ std::int32_t restedPitcher(const GameSide& team, const QString& pitcherType, con
         const bool used = std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
             [&](const UsedPitcherSlot& slot) { return sameMan(pitcher, slot.PitcherID, slot.PitcherName); });
         if (!used && !sameMan(pitcher, lineup.PitcherID, lineup.PitcherName) && !fields(pitcher)
-            && (pitcherType.isEmpty() || pitcher.pitcherType == pitcherType)
+            && pitcher.InjuredDaysRemaining <= 0 && (pitcherType.isEmpty() || pitcher.pitcherType == pitcherType)
             && !passOver.contains(pitcher.playerName.trimmed()))
             return pitcher.playerID;
     }
@@ -44,9 +44,11 @@ std::int32_t restedPitcher(const GameSide& team, const QString& pitcherType, con
 std::int32_t benchBatter(const GameSide& team, const QStringList& passOver)
 {
     for (const BatterRecord& batter : team.Batters) {
-        const bool played = std::any_of(team.GameBatters.begin(), team.GameBatters.end(),
-            [&](const GameBatterEntry& line) { return line.PlayerID == batter.playerID; });
-        if (!played && !passOver.contains(batter.playerName.trimmed()))
+        const bool played
+            = std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [&](const GameBatterEntry& line) {
+                  return line.PlayerID == batter.playerID && line.PlayerType == QLatin1String("B");
+              });
+        if (!played && batter.InjuredDaysRemaining <= 0 && !passOver.contains(batter.playerName.trimmed()))
             return batter.playerID;
     }
     return 0;

@@ -274,23 +274,25 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
         const int slot = play.InjuredBatterSlot;
         if (slot >= 1 && slot <= 9) {
             const std::int32_t id = details.PlayerID[slot];
-            const QString oldPosition = details.Position[slot];
+            const bool pitcher = details.PlayerType[slot] == TextCode("P");
             name = details.PlayerName[slot];
             clearDetailsSlot(details, slot, QStringLiteral("0"));
             if (lineup) {
                 lineup->Position[std::size_t(slot - 1)] = InjuredMark;
                 lineup->playerID[std::size_t(slot - 1)] = 0;
             }
-            if (oldPosition == TextCode("P "))
+            if (pitcher)
                 recordPitcherInjury(engine, team, id, name);
             else
                 recordBatterInjury(engine, team, id);
         }
     } else {
         std::int32_t id = 0;
+        bool pitcherFielding = false;
         if (lineup)
             if (const std::optional<int> slot = slotAt(*lineup, position)) {
                 id = lineup->playerID[std::size_t(*slot - 1)];
+                pitcherFielding = lineup->PlayerType[std::size_t(*slot - 1)] == TextCode("P");
                 lineup->Position[std::size_t(*slot - 1)] = InjuredMark;
                 lineup->playerID[std::size_t(*slot - 1)] = 0;
             }
@@ -299,7 +301,10 @@ void handToPerson(GameEngine& engine, Side side, const QString& position, bool b
             clearDetailsSlot(details, *slot, QStringLiteral("Inj"));
         }
         if (position != TextCode("P ")) {
-            if (id != 0)
+            // A pitcher's number is his staff record's, which a batter of the club may share.
+            if (pitcherFielding)
+                recordPitcherInjury(engine, team, id, name);
+            else if (id != 0)
                 recordBatterInjury(engine, team, id);
         } else {
             if (!detailsSlotAt(details, QStringLiteral("P ")) && name.isEmpty())
@@ -377,7 +382,7 @@ void playOnHurt(GameEngine& engine, Side side, const QString& position, bool bat
         const int slot = play.InjuredBatterSlot;
         if (slot >= 1 && slot <= 9) {
             name = details.PlayerName[slot];
-            if (details.Position[slot] == TextCode("P "))
+            if (details.PlayerType[slot] == TextCode("P"))
                 recordPitcherInjury(engine, team, details.PlayerID[slot], name);
             else
                 recordBatterInjury(engine, team, details.PlayerID[slot]);

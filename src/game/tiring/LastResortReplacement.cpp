@@ -20,12 +20,18 @@ bool hasBattingLine(const GameSide& team, std::int32_t playerID, const char* typ
     });
 }
 
+// Under any of his records: a starter's and a reliever's record of one man are one man in the game.
 bool pitcherInGame(const GameSide& team, const PitcherRecord& pitcher)
 {
-    return hasBattingLine(team, pitcher.playerID, "P")
-        || std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(), [&](const UsedPitcherSlot& line) {
-               return OnePitcher(team.Pitchers, line.PitcherID, line.PitcherName, pitcher, team.PitchersTold);
-           });
+    const auto his = [&](std::int32_t id, const QString& name) {
+        return OnePitcher(team.Pitchers, id, name, pitcher, team.PitchersTold);
+    };
+    const bool batted = std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [&](const GameBatterEntry& line) {
+        return line.PlayerType == QLatin1String("P") && his(line.PlayerID, line.PlayerName);
+    });
+    return batted || std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(), [&](const UsedPitcherSlot& line) {
+        return his(line.PitcherID, line.PitcherName);
+    });
 }
 
 bool anyoneMayPlay(const QString& position)

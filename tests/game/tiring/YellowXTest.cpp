@@ -468,6 +468,65 @@ TEST_F(YellowXChart, AHurtPitchersOwnRecordsAreHurtAndNotAnotherMansOfHisName)
         EXPECT_EQ(p.InjuredDaysRemaining, p.playerID == 262 ? 0 : 6) << p.playerID;
 }
 
+namespace {
+
+// A pitcher playing the field, hurt where a person manages his side: at short in the field (the
+// throws 14, 10, 10), or hit by the pitch batting first (13, 10), with a bench to bring in or
+// with nobody left.
+struct FieldingPitcherCase {
+    const char* name;
+    Side side;
+    int slot;
+    std::vector<int> throws;
+    bool nobodyLeft;
+};
+
+class YellowXFieldingPitcher : public YellowXChart, public ::testing::WithParamInterface<FieldingPitcherCase> { };
+
+void PrintTo(const FieldingPitcherCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+} // namespace
+
+TEST_P(YellowXFieldingPitcher, IsHurtOnHisOwnRecordAndNotOnTheBatterOfHisNumber)
+{
+    const FieldingPitcherCase& c = GetParam();
+    program.rules.UseYellowXInjuryChart = -1;
+    game().Roles = ManagerRoles::all(false);
+    game().pbp.NarrateUnattended = true;
+    GameSide& team = game().side(c.side);
+    // The staff's and the batters' numbers are counted apart: his is the fifth batter's.
+    PitcherRecord arm = pitcher(c.side);
+    arm.playerID = batter(c.side, 5).playerID;
+    arm.playerName = team.Team.shortName + QStringLiteral(" Fielding Pitcher");
+    arm.pitcherType = QStringLiteral("R");
+    team.Pitchers.push_back(arm);
+    lineup(c.side).PlayerID[c.slot] = arm.playerID;
+    lineup(c.side).PlayerName[c.slot] = arm.playerName;
+    lineup(c.side).PlayerType[c.slot] = QStringLiteral("P");
+    savedLineups();
+    if (c.nobodyLeft)
+        for (BatterRecord& b : team.Batters)
+            if (b.playerID != arm.playerID)
+                b.NoLongerWithTeam = -1;
+    SetupBoxScore(game(), false);
+    toTheYellowX();
+    for (int number : c.throws)
+        roll(number);
+    EXPECT_EQ(team.Pitchers.back().InjuredDaysRemaining, 6);
+    EXPECT_EQ(batter(c.side, 5).InjuredDaysRemaining, 0) << "the batter of his number is not hurt";
+    EXPECT_EQ(game().pbp.PlayByPlayText.contains(QStringLiteral("have nobody left to replace him")), c.nobodyLeft)
+        << game().pbp.PlayByPlayText.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Where, YellowXFieldingPitcher,
+    ::testing::Values(FieldingPitcherCase{"AtShort", Side::Home, 2, {14, 10, 10}, false},
+        FieldingPitcherCase{"HitByThePitch", Side::Visitor, 1, {13, 10}, false},
+        FieldingPitcherCase{"HitByThePitchWithNobodyLeft", Side::Visitor, 1, {13, 10}, true}),
+    [](const ::testing::TestParamInfo<FieldingPitcherCase>& info) { return std::string(info.param.name); });
+
 TEST_F(YellowXChart, AHurtBatterOfTheComputerIsReplacedInHisSlotAndOnFirst)
 {
     program.rules.UseYellowXInjuryChart = -1;
