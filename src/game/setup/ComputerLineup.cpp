@@ -58,15 +58,25 @@ bool fieldingPitcherOut(const GameSide& side, const LineupRecord& lineup, size_t
     return true;
 }
 
-// Whether the player stands in a slot of the lineup other than element `slot` (0..8; NoSlot
-// to look at all nine).
+// Whether the batter stands in a slot of the lineup other than element `slot` (0..8; NoSlot
+// to look at all nine). A pitcher saved in the field may carry his number and is another man.
 constexpr size_t NoSlot = 9;
-bool inOtherSlot(const LineupRecord& lineup, size_t slot, std::int32_t id)
+bool inOtherSlot(const LineupRecord& lineup, size_t slot, std::int32_t batterID)
 {
     for (size_t k = 0; k < 9; ++k)
-        if (k != slot && lineup.playerID[k] == id)
+        if (k != slot && lineup.playerID[k] == batterID && lineup.PlayerType[k] != TextCode("P"))
             return true;
     return false;
+}
+
+// The batters of the lineup's slots, 0 where a slot holds a pitcher.
+std::array<std::int32_t, 9> battersStanding(const LineupRecord& lineup)
+{
+    std::array<std::int32_t, 9> standing = lineup.playerID;
+    for (size_t k = 0; k < 9; ++k)
+        if (lineup.PlayerType[k] == TextCode("P"))
+            standing[k] = 0;
+    return standing;
 }
 
 // The lineup in use by the opposing starter's hand: the first of the first four saved lineups
@@ -219,8 +229,8 @@ bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, boo
     return true;
 }
 
-// A slot given a substitute, whether by force (a rest day takes only from the depth chart), and who
-// stood in the lineup's slots once he was in.
+// A slot given a substitute, whether by force (a rest day takes only from the depth chart), and the
+// batters who stood in the lineup's slots once he was in.
 struct FilledSlot {
     size_t slot;
     bool forced;
@@ -405,7 +415,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
         = usageRule ? handPace(program, which, memory, read) : std::optional<BatterHandPace>();
     Substitutes subs{side, pace ? &*pace : nullptr, {}};
     std::vector<FilledSlot> filled;
-    const auto fill = [&](size_t slot, bool forced) { filled.push_back({slot, forced, lineup.playerID}); };
+    const auto fill = [&](size_t slot, bool forced) { filled.push_back({slot, forced, battersStanding(lineup)}); };
     for (size_t slot = 0; slot < 9; ++slot) {
         if (emptied(lineup, slot)) {
             // A player who left the club took his place out of the saved lineup: the computer
