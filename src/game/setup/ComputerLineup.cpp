@@ -69,16 +69,6 @@ bool inOtherSlot(const LineupRecord& lineup, size_t slot, std::int32_t batterID)
     return false;
 }
 
-// The batters of the lineup's slots, 0 where a slot holds a pitcher.
-std::array<std::int32_t, 9> battersStanding(const LineupRecord& lineup)
-{
-    std::array<std::int32_t, 9> standing = lineup.playerID;
-    for (size_t k = 0; k < 9; ++k)
-        if (lineup.PlayerType[k] == TextCode("P"))
-            standing[k] = 0;
-    return standing;
-}
-
 // The lineup in use by the opposing starter's hand: the first of the first four saved lineups
 // made against that hand under the game's DH rule; other hands, or no such lineup, keep it.
 void chooseLineupByHand(GameSide& side, std::int32_t opposingHand, bool useDH)
@@ -229,8 +219,8 @@ bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, boo
     return true;
 }
 
-// A slot given a substitute, whether by force (a rest day takes only from the depth chart), and the
-// batters who stood in the lineup's slots once he was in.
+// A slot given a substitute, whether by force (a rest day takes only from the depth chart), and who
+// stood in the lineup's slots once he was in.
 struct FilledSlot {
     size_t slot;
     bool forced;
@@ -415,7 +405,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
         = usageRule ? handPace(program, which, memory, read) : std::optional<BatterHandPace>();
     Substitutes subs{side, pace ? &*pace : nullptr, {}};
     std::vector<FilledSlot> filled;
-    const auto fill = [&](size_t slot, bool forced) { filled.push_back({slot, forced, battersStanding(lineup)}); };
+    const auto fill = [&](size_t slot, bool forced) { filled.push_back({slot, forced, lineup.playerID}); };
     for (size_t slot = 0; slot < 9; ++slot) {
         if (emptied(lineup, slot)) {
             // A player who left the club took his place out of the saved lineup: the computer
