@@ -120,10 +120,12 @@ bool positionPlayerRule(GameEngine& engine, Side side)
     if (roll < PositionPlayerThreshold[pht - 1])
         return false;
     const std::int32_t id = lineup.PlayerID[slot];
-    // Only the first `count` places of a list name leaders.
-    const auto leads = [id](const std::vector<std::int32_t>& leaders, std::int32_t count) {
+    // Only the first `count` places of a list name leaders. The lists hold batters' numbers: a
+    // pitcher playing the field may carry one and leads nothing.
+    const bool batter = lineup.PlayerType[slot] == TextCode("B");
+    const auto leads = [id, batter](const std::vector<std::int32_t>& leaders, std::int32_t count) {
         const auto end = leaders.begin() + std::clamp<std::ptrdiff_t>(count, 0, std::ptrdiff_t(leaders.size()));
-        return std::find(leaders.begin(), end, id) != end;
+        return batter && std::find(leaders.begin(), end, id) != end;
     };
     const GameDataState& data = program.gameData;
     if (leads(data.AvgLeaders, data.AvgLeaderCount) || leads(data.SlgLeaders, data.SlgLeaderCount)

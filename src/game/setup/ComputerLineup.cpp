@@ -58,13 +58,13 @@ bool fieldingPitcherOut(const GameSide& side, const LineupRecord& lineup, size_t
     return true;
 }
 
-// Whether the player stands in a slot of the lineup other than element `slot` (0..8; NoSlot
-// to look at all nine).
+// Whether the batter stands in a slot of the lineup other than element `slot` (0..8; NoSlot
+// to look at all nine). A pitcher saved in the field may carry his number and is another man.
 constexpr size_t NoSlot = 9;
-bool inOtherSlot(const LineupRecord& lineup, size_t slot, std::int32_t id)
+bool inOtherSlot(const LineupRecord& lineup, size_t slot, std::int32_t batterID)
 {
     for (size_t k = 0; k < 9; ++k)
-        if (k != slot && lineup.playerID[k] == id)
+        if (k != slot && lineup.playerID[k] == batterID && lineup.PlayerType[k] != TextCode("P"))
             return true;
     return false;
 }

@@ -57,6 +57,28 @@ TEST_F(PinchHitters, TheRuleWeighsInningScorePitcherAndLeaders)
     }
 }
 
+// The leader lists hold batters' numbers; a pitcher in the field may carry one of them.
+TEST_F(PinchHitters, APitcherInTheFieldIsNoLeaderUnderABattersNumber)
+{
+    GameSide& side = game().Visitor;
+    game().Inning = 8;
+    score(0, 1);
+    pitcher(Side::Visitor, 20, 1);
+    side.LineupDetails.BatterUp = 1;
+    side.Tendencies.PinchHitting = 3;
+    const std::int32_t number = side.LineupDetails.PlayerID[1];
+    program->gameData.AvgLeaders = {number};
+    program->gameData.AvgLeaderCount = 1;
+    // With the leader's factor a roll of 100 becomes 50, short of the 96 that sends a pinch hitter.
+    for (const auto& [playerType, sent] : {std::pair{"B", false}, std::pair{"P", true}}) {
+        SCOPED_TRACE(playerType);
+        side.LineupDetails.PlayerType[1] = QString::fromLatin1(playerType);
+        fakes.random->script.clear();
+        fakes.random->then(100, 100);
+        EXPECT_EQ(PinchHitterWanted(*engine, Side::Visitor), sent);
+    }
+}
+
 TEST_F(PinchHitters, APinchHitterForThePitcherBatsAsPHAndTheBoxScoreRecordsHim)
 {
     GameSide& side = game().Visitor;

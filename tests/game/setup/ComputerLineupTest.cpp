@@ -186,6 +186,25 @@ TEST_F(ComputerLineupTest, APitcherSavedInTheFieldGivesHisPlaceToASubstituteWhen
     }
 }
 
+// Batters and pitchers are numbered apart: a reliever saved at third base carries the number of
+// the batter first on the catchers' depth chart, who is free to catch for the hurt regular.
+TEST_F(ComputerLineupTest, APitcherSavedInTheFieldLeavesTheBatterOfHisNumberFree)
+{
+    const qint32 number = visitors.relievers[3];
+    ASSERT_EQ(number, visitors.batters["DH"]) << "the fixture numbers them alike";
+    db().execute("UPDATE Lineups SET playerID1 = ? WHERE LineupID = ?", {number, visitors.depthIds["C"]});
+    updateBatter(visitors.batters["C"], {{"InjuredDaysRemaining", 5}});
+    readTeams();
+    LineupRecord& saved = visitor().Lineups.edit()[0];
+    saved.playerID[5] = number;
+    saved.PlayerType[5] = "P";
+    choose(6);
+    EXPECT_EQ(slotPlayer(8), visitors.batters["DH"]) << "the catchers' depth chart";
+    EXPECT_EQ(lineupInUse().PlayerType[7], "B");
+    EXPECT_EQ(slotPlayer(6), number);
+    EXPECT_EQ(lineupInUse().PlayerType[5], "P") << "the reliever stays at third";
+}
+
 TEST_F(ComputerLineupTest, AnInjuryIsCountedToTheGameDayWhateverDaysOffTheClubHad)
 {
     // The shortstop's row as his club's last posted game left it: injured `daysAgo` days before
