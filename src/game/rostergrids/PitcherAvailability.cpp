@@ -2,9 +2,12 @@
 #include "game/rostergrids/PitcherAvailability.h"
 
 #include "game/setup/AppearanceLimit.h"
+#include "state/game/OneMansLine.h"
 #include "state/roster/OnePlayer.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +43,20 @@ bool pitcherUnavailable(const PitcherRecord& pitcher, const RosterViewInput& inp
 {
     return pitchedInThisGame(pitcher, input) || resting(pitcher, input) || pitcherOverused(pitcher, input)
         || (!input.ExhibitionGame && pitcher.InjuredDaysRemaining > 0);
+}
+
+bool pitcherTakenOut(const PitcherRecord& pitcher, const RosterViewInput& input)
+{
+    if (!input.InGameLineupChange)
+        return false;
+    if (std::find(input.pitchersInLineup.begin(), input.pitchersInLineup.end(), pitcher.playerID)
+        != input.pitchersInLineup.end())
+        return false;
+    return std::any_of(input.battingLines.begin(), input.battingLines.end(), [&](const GameBatterEntry& line) {
+        return line.PlayerType == QLatin1String("P")
+            && LineIsPlayers(
+                line, input.batters, input.pitchers, pitcher.LahmanPlayerID, pitcher.playerName, input.pitchersTold);
+    });
 }
 
 std::optional<QString> pitcherRestCaption(const RosterViewInput& input)

@@ -17,6 +17,10 @@ bool pitcherOverused(const PitcherRecord& pitcher, const RosterViewInput& input)
 // injured outside an exhibition. Names are compared exactly.
 bool pitcherUnavailable(const PitcherRecord& pitcher, const RosterViewInput& input);
 
+// During a change in the game: the pitcher has batted or played the field in this game and is no
+// longer in the lineup, so he may not come back.
+bool pitcherTakenOut(const PitcherRecord& pitcher, const RosterViewInput& input);
+
 // "Pitcher Rest: " with each resting pitcher's days ("Smith(2)") and then every overused pitcher
 // of the side, listed or not ("Jones(app)"), separated by ", "; nothing when there are neither.
 std::optional<QString> pitcherRestCaption(const RosterViewInput& input);

@@ -13,7 +13,7 @@ inline void markPitcherRow(GridModel& grid, int row, const PitcherRecord& pitche
 {
     if (!profile.marksUnavailable)
         return;
-    if (pitcherUnavailable(pitcher, input))
+    if (pitcherUnavailable(pitcher, input) || pitcherTakenOut(pitcher, input))
         grid.setText(row, 0, QString());
     if (!input.ExhibitionGame && pitcher.InjuredDaysRemaining > 0)
         injured.add(pitcher.playerName, injuryDaysShown(pitcher, input));

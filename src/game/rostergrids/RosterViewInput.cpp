@@ -19,6 +19,12 @@ RosterViewInput lineupRosterInput(
     input.ActualTeamIPOuts = game.ActualTeamIPOuts;
     input.battingLines = team.GameBatters;
     input.usedPitchers = team.UsedPitchers;
+    const LineupDetails& lineup = team.LineupDetails;
+    for (int slot = 1; slot <= 9; ++slot)
+        if (lineup.PlayerType[slot] == QLatin1String("P") && lineup.PlayerID[slot] != 0)
+            input.pitchersInLineup.push_back(lineup.PlayerID[slot]);
+    if (lineup.PitcherID != 0)
+        input.pitchersInLineup.push_back(lineup.PitcherID);
     input.resting = team.RestingPitchers;
     input.restingReleased = team.RestingReleased;
     input.pitchersTold = team.PitchersTold;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <span>
+#include <vector>
 
 struct GameState;
 struct LeagueRules;
@@ -38,6 +39,9 @@ struct RosterViewInput {
     // What makes a player impossible to pick on the lineup screen.
     std::span<const GameBatterEntry> battingLines; // the box score's batting lines of this game
     std::span<const UsedPitcherSlot> usedPitchers; // the pitchers used in this game
+    // The pitchers' rows in the side's lineup as the change began: its batting slots' and its
+    // pitcher's.
+    std::vector<std::int32_t> pitchersInLineup;
     std::span<const RestingPitcherEntry> resting;
     bool restingReleased = false; // the resting pitchers may pitch for the rest of the game
     RecordsTold pitchersTold = RecordsTold::ByLahmanID; // how one man's records are told

@@ -55,7 +55,14 @@ bool positionsComplete(const LineupDetails& details, bool useDH)
     };
     if (!std::all_of(std::begin(FieldPositions), std::end(FieldPositions), has))
         return false;
-    return useDH ? has("DH") && details.PitcherID != 0 : has("P ");
+    if (!useDH)
+        return has("P ");
+    // The pitcher cannot also hold a fielding position: it would be his while he pitches.
+    for (int slot = 1; slot <= 9; ++slot)
+        if (details.PlayerType[slot] == TextCode("P") && details.PlayerID[slot] == details.PitcherID
+            && details.Position[slot] != TextCode("DH"))
+            return false;
+    return has("DH") && details.PitcherID != 0;
 }
 
 int showByPosIndexOf(const QString& position)

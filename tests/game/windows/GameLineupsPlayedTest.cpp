@@ -292,4 +292,44 @@ TEST_F(PlayedLineups, ChangesInTheFieldUnderTheDH)
     changesInTheField(true);
 }
 
+// A pitcher sent to play the field and then taken out is not offered again: the pitcher views
+// left out only the men who had pitched, so he could be dropped back into the lineup.
+TEST_F(PlayedLineups, APitcherTakenOutOfTheFieldIsNotOfferedAgain)
+{
+    open(true, 5);
+    ASSERT_TRUE(playUntilHalf(2, Side::Visitor));
+    openLineup(Side::Home);
+    const int left = slotAt(Side::Home, "LF");
+    const QString reliever = restedPitcher(Side::Home);
+    dropPitcher(reliever, left);
+    choose(left, "LF");
+    play();
+    ASSERT_TRUE(playUntilHalf(3, Side::Visitor));
+    openLineup(Side::Home);
+    // In left field he may still be brought to the mound.
+    showRoster(RosterViewKind::PitcherChart);
+    EXPECT_NE(window->grdPlayers->grid().text(rosterRow(window->grdPlayers, reliever), 0), "");
+    dropBatter(benchBatter(Side::Home), left);
+    choose(left, "LF");
+    play();
+
+    ASSERT_TRUE(playUntilHalf(4, Side::Visitor));
+    openLineup(Side::Home);
+    for (const RosterViewKind kind :
+        {RosterViewKind::PitcherChart, RosterViewKind::PitcherProb, RosterViewKind::PitcherStats}) {
+        showRoster(kind);
+        GridView* roster = rosterShown(*window);
+        const int row = rosterRow(roster, reliever);
+        ASSERT_GE(row, 1) << int(kind);
+        EXPECT_EQ(roster->grid().text(row, 0), "") << "view " << int(kind);
+    }
+    showRoster(RosterViewKind::PitcherChart);
+    const int right = slotAt(Side::Home, "RF");
+    const QString rightFielder = team(Side::Home).LineupDetails.PlayerName[right].trimmed();
+    dragToLineup(*window, reliever, right);
+    EXPECT_EQ(window->grdLineups->grid().text(right, LineupNameCol), rightFielder);
+    play();
+    EXPECT_EQ(team(Side::Home).LineupDetails.PlayerName[right].trimmed(), rightFielder);
+}
+
 } // namespace lineupsplayed

@@ -537,6 +537,44 @@ TEST_F(LineupWindow, APitcherSentInToFieldLeavesTheMoundToThePitcherInTheGame)
     }
 }
 
+// Under the DH a starter put in a fielding slot too would pitch and play the field at once: Play
+// refuses the lineup as incomplete (the game used to start with him on the mound and at first).
+TEST_F(LineupWindow, UnderTheDHAStarterWhoAlsoFieldsIsRefused)
+{
+    program().rules.LeagueDH = -1;
+    openPreGame(ManagerRoles::all(false));
+    ASSERT_TRUE(program().pregame.UseDH);
+    for (const Side side : {Side::Home, Side::Visitor}) {
+        window->chkOpponent->click();
+        ASSERT_EQ(window->sideShown(), side);
+        chooseEntry(window->cmbTeamLineups, 2);
+        const QString teamId = side == Side::Visitor ? "VIS" : "HOM";
+        dragToLineup(*window, window->grdPlayers, teamId + " Starter 1", LineupPitcherRow);
+    }
+    const int first = lineupRowAt(*window, "1B");
+    ASSERT_NE(first, 0);
+    dragToLineup(*window, window->grdPlayers, "VIS Starter 1", first);
+    window->grdLineups->setCurrentIndex(window->grdLineups->model()->index(first, LineupPosCol));
+    chooseEntry(window->cmbPos, window->cmbPos->findText("1B"));
+    ASSERT_EQ(lineupCell(*window, first, LineupNameCol), "VIS Starter 1");
+    ASSERT_EQ(lineupCell(*window, first, LineupPosCol), "1B");
+    ASSERT_EQ(lineupCell(*window, LineupPitcherRow, LineupNameCol), "VIS Starter 1");
+
+    boxes().shown.clear();
+    window->cmdPlay->click();
+    EXPECT_EQ(boxTexts(), QStringList{"Visitor Team Lineup positions are Incomplete"});
+    EXPECT_FALSE(window->gameScreen());
+
+    window->tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+    dragToLineup(*window, "VIS 1B", first);
+    boxes().shown.clear();
+    window->cmdPlay->click();
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
+    ASSERT_TRUE(window->gameScreen());
+    EXPECT_EQ(game().Visitor.LineupDetails.PitcherName, "VIS Starter 1");
+    EXPECT_EQ(game().Visitor.LineupDetails.PlayerName[first], "VIS 1B");
+}
+
 TEST_F(LineupWindow, APitcherMadeThePitcherAndThenSentToFieldLeavesTheMoundForSomeoneElse)
 {
     program().rules.LeagueDH = -1;
