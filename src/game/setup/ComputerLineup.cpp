@@ -9,6 +9,7 @@
 #include "game/setup/RunMemory.h"
 #include "game/setup/SetupMessages.h"
 #include "program/Program.h"
+#include "state/roster/OnePlayer.h"
 #include "vocabulary/SameText.h"
 
 #include <algorithm>
@@ -52,9 +53,15 @@ bool fieldingPitcherOut(const GameSide& side, const LineupRecord& lineup, size_t
     if (id == side.StarterID)
         return true;
     for (const PitcherRecord& pitcher : side.Pitchers)
-        if (pitcher.playerID == id)
-            return (!exhibition && pitcher.InjuredDaysRemaining > 0) || pitcher.Inactive != 0
+        if (pitcher.playerID == id) {
+            // He may start under his other record, a starter's or a reliever's.
+            const bool starts
+                = std::any_of(side.Pitchers.begin(), side.Pitchers.end(), [&](const PitcherRecord& other) {
+                      return other.playerID == side.StarterID && OnePitcher(pitcher, other, side.PitchersTold);
+                  });
+            return starts || (!exhibition && pitcher.InjuredDaysRemaining > 0) || pitcher.Inactive != 0
                 || pitcher.NoLongerWithTeam != 0;
+        }
     return true;
 }
 

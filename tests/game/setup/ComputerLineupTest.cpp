@@ -205,6 +205,34 @@ TEST_F(ComputerLineupTest, APitcherSavedInTheFieldLeavesTheBatterOfHisNumberFree
     EXPECT_EQ(lineupInUse().PlayerType[5], "P") << "the reliever stays at third";
 }
 
+// A man with a starter's and a reliever's record: saved at first base under his reliever's record,
+// he cannot field there while he starts under the other. A namesake of the starter plays on.
+TEST_F(ComputerLineupTest, APitcherSavedInTheFieldGivesHisPlaceWhenHeStartsUnderHisOtherRecord)
+{
+    const qint32 starter = visitors.starters[1];
+    const qint32 reliever = visitors.relievers[0];
+    readTeams();
+    QString name;
+    for (const PitcherRecord& p : visitor().Pitchers)
+        if (p.playerID == starter)
+            name = p.playerName;
+    for (const auto& [lahmanID, replaced] : {std::pair{"samemn01", true}, std::pair{"othrmn01", false}}) {
+        SCOPED_TRACE(lahmanID);
+        updatePitcher(starter, {{"LahmanPlayerID", "samemn01"}});
+        updatePitcher(reliever, {{"playerName", name}, {"LahmanPlayerID", lahmanID}});
+        readTeams();
+        LineupRecord& lineup = visitor().Lineups.edit()[0];
+        lineup.playerID[2] = reliever;
+        lineup.PlayerType[2] = "P";
+        pregame().UseDH = false;
+        visitor().LineupIdx = 1;
+        visitor().StarterID = starter;
+        choose(7);
+        EXPECT_EQ(slotPlayer(3), replaced ? visitors.batters["1B2"] : reliever);
+        EXPECT_EQ(lineupInUse().PlayerType[2], replaced ? "B" : "P");
+    }
+}
+
 TEST_F(ComputerLineupTest, AnInjuryIsCountedToTheGameDayWhateverDaysOffTheClubHad)
 {
     // The shortstop's row as his club's last posted game left it: injured `daysAgo` days before
