@@ -178,7 +178,9 @@ TEST(LineupScreenInternet, EachChangeInTheFieldLeavesBothCopiesAlikeInEitherSeat
                 manager.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
                 change.make(*manager.window, manager.game().side(fielding));
                 copies.settle();
-                ASSERT_FALSE(manager.window->isVisible()) << manager.boxes().last().text.toStdString();
+                ASSERT_FALSE(manager.window->isVisible())
+                    << (manager.boxes().shown.empty() ? std::string("no message box")
+                                                      : manager.boxes().last().text.toStdString());
                 EXPECT_EQ(stateDifferences(copies.host, copies.guest), "") << "after the change";
                 copies.playUntil([] { return true; });
                 if (HasFatalFailure())
