@@ -123,6 +123,19 @@ TEST(LineupScreenInternet, EachChangeInTheFieldLeavesBothCopiesAlikeInEitherSeat
                 choosePosition(window, left, "LF");
                 window.cmdPlay->click();
             }},
+        {"a reliever in left field dragged onto the mound, a bench batter in left in the pitcher's slot",
+            [&](frmGameLineups& window, const GameSide& team) {
+                const int left = slotAt(team, "LF");
+                const int pitcher = slotAt(team, "P ");
+                const QString reliever = freshPitcher(team);
+                dragToLineup(window, reliever, left);
+                choosePosition(window, left, "LF");
+                dragToLineup(window, reliever, LineupPitcherRow);
+                window.tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+                dragToLineup(window, benchBatter(team), pitcher);
+                choosePosition(window, pitcher, "LF");
+                window.cmdPlay->click();
+            }},
         {"two fielders trade positions",
             [&](frmGameLineups& window, const GameSide& team) {
                 const int second = slotAt(team, "2B");
@@ -165,7 +178,9 @@ TEST(LineupScreenInternet, EachChangeInTheFieldLeavesBothCopiesAlikeInEitherSeat
                 manager.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
                 change.make(*manager.window, manager.game().side(fielding));
                 copies.settle();
-                ASSERT_FALSE(manager.window->isVisible()) << manager.boxes().last().text.toStdString();
+                ASSERT_FALSE(manager.window->isVisible())
+                    << (manager.boxes().shown.empty() ? std::string("no message box")
+                                                      : manager.boxes().last().text.toStdString());
                 EXPECT_EQ(stateDifferences(copies.host, copies.guest), "") << "after the change";
                 copies.playUntil([] { return true; });
                 if (HasFatalFailure())

@@ -226,6 +226,15 @@ EditOutcome dropOnSlot(LineupEdit& edit, int slot, const DraggedPlayer& player, 
     return outcome;
 }
 
+// The batting slot the pitcher holds; 0 for none.
+int pitchersSlot(const LineupRecord& lineup, std::int32_t pitcher)
+{
+    for (std::size_t k = 0; k < 9; ++k)
+        if (lineup.playerID[k] == pitcher && lineup.PlayerType[k] == TextCode("P"))
+            return int(k) + 1;
+    return 0;
+}
+
 EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
 {
     EditOutcome outcome;
@@ -242,6 +251,11 @@ EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
     if (edit.inGameChange())
         team.DefenseChanged = true;
     LineupRecord& lineup = ensureLineup(edit, outcome);
+    // During a game a man in the game keeps his place in the order: without the DH a pitcher
+    // already batting takes the mound in his own slot, as the position list would put him there.
+    if (edit.inGameChange() && !edit.useDH)
+        if (const int own = pitchersSlot(lineup, player.playerID); own != 0)
+            return ChoosePosition(edit, own, QStringLiteral("P"));
     // Without the DH the pitcher row also fills the ninth slot. The man on the mound dragged from
     // his own slot stays where he bats. Dragged from the ninth slot he keeps it, and the row's
     // former man leaves the lineup as any ninth batter the drop replaces: handed the slot, he

@@ -334,6 +334,38 @@ TEST(LineupEditingInGame, ADoubleSwitchKeepsTheNewPitcherOnTheMound)
     }
 }
 
+TEST(LineupEditingInGame, APitcherAlreadyBattingDroppedOnThePitcherRowKeepsHisSlot)
+{
+    // The reliever bats fourth in left field, sent there earlier.
+    const struct {
+        const char* name;
+        bool useDH;
+        bool inGame;
+        SlotWant fourth;
+        SlotWant ninth;
+        std::vector<int> changes;
+    } cases[] = {
+        {"during a game without the DH", false, true, {Reliever, "P", "P "}, {Starter, "P", "P "}, {4}},
+        {"during a game under the DH", true, true, {Reliever, "P", "LF"}, {Starter, "P", "P "}, {LineupPitcherRow}},
+        {"before a game the rules' drop stands", false, false, {Reliever, "P", "LF"}, {Reliever, "P", "P "}, {}},
+    };
+    for (const auto& c : cases) {
+        LineupFixture f;
+        LineupRecord& lineup = f.lineup();
+        lineup.playerID[3] = Reliever;
+        lineup.PlayerType[3] = "P";
+        lineup.Position[3] = "LF";
+        if (c.inGame)
+            f.beginInGame();
+        LineupEdit edit = f.edit(c.useDH);
+        EXPECT_TRUE(DropOnLineup(edit, LineupPitcherRow, fromRoster(Reliever, "P"), false).rebuildDetails) << c.name;
+        expectSlot(f.lineup(), 4, c.fourth, c.name);
+        expectSlot(f.lineup(), 9, c.ninth, c.name);
+        EXPECT_EQ(f.lineup().playerIDP, Reliever) << c.name;
+        EXPECT_EQ(f.state.LineupChanges, c.changes) << c.name;
+    }
+}
+
 TEST(LineupEditingInGame, TheSideHandedOverIsEditedWhicheverSideIsShown)
 {
     LineupFixture f;

@@ -602,6 +602,70 @@ TEST_F(LineupWindow, APitcherMadeThePitcherAndThenSentToFieldLeavesTheMoundForSo
     EXPECT_EQ(home.LineupDetails.Position[shortstop], "SS");
 }
 
+// Without the DH a man in the game keeps his place in the batting order: a pitcher who went to
+// left field and comes back to pitch, dragged onto the pitcher row or given "P" in his slot,
+// pitches where he bats, and the change waits until left field is filled.
+TEST_F(LineupWindow, APitcherBackFromLeftFieldPitchesInHisOwnSlot)
+{
+    const QString fielder = QStringLiteral("HOM Reliever 3");
+    struct Road {
+        const char* what;
+        std::function<void(int)> take;
+    };
+    const Road roads[] = {
+        {"dragged onto the pitcher row", [&](int) { dragToLineup(*window, fielder, LineupPitcherRow); }},
+        {"given P in his slot",
+            [&](int left) {
+                window->grdLineups->setCurrentIndex(window->grdLineups->model()->index(left, LineupPosCol));
+                chooseEntry(window->cmbPos, window->cmbPos->findText("P"));
+            }},
+    };
+    program().rules.LeagueDH = 0;
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        openInPlay(false);
+        ASSERT_FALSE(program().pregame.UseDH);
+        const LineupDetails& home = game().Home.LineupDetails;
+        window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
+        const int left = lineupRowAt(*window, "LF");
+        const int pitcherSlot = lineupRowAt(*window, "P");
+        ASSERT_NE(left, 0);
+        ASSERT_NE(pitcherSlot, 0);
+        const QString starter = lineupCell(*window, pitcherSlot, LineupNameCol);
+        dragToLineup(*window, fielder, left);
+        chooseEntry(window->cmbPos, window->cmbPos->findText("LF"));
+        window->cmdPlay->click();
+        ASSERT_FALSE(window->isVisible());
+        ASSERT_EQ(home.PlayerName[left], fielder);
+
+        window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
+        road.take(left);
+        EXPECT_EQ(lineupCell(*window, left, LineupNameCol), fielder);
+        EXPECT_EQ(lineupCell(*window, left, LineupPosCol), "P") << "he pitches where he bats";
+        EXPECT_EQ(lineupCell(*window, pitcherSlot, LineupNameCol), starter) << "the pitcher's slot is left as it was";
+        EXPECT_EQ(lineupCell(*window, LineupPitcherRow, LineupNameCol), fielder);
+        window->cmdPlay->click();
+        EXPECT_EQ(boxTexts(), QStringList());
+        ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+        EXPECT_EQ(fakes.prompter->asked[0].text, "Home Team Lineup positions are Incomplete") << "nobody in left";
+        EXPECT_TRUE(window->isVisible());
+
+        window->tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+        dragToLineup(*window, QStringLiteral("HOM OF"), pitcherSlot);
+        chooseEntry(window->cmbPos, window->cmbPos->findText("LF"));
+        window->cmdPlay->click();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(home.PlayerName[left], fielder);
+        EXPECT_EQ(home.Position[left], "P ");
+        EXPECT_EQ(home.PitcherName, fielder);
+        EXPECT_EQ(home.PlayerName[pitcherSlot], "HOM OF");
+        EXPECT_EQ(home.Position[pitcherSlot], "LF");
+        screen->close();
+        window->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 // A slot whose position the build does not rate keeps its letter as the change began: a pitcher
 // put there to bat for himself is rated by the letter of the man he replaced, whatever an earlier
 // step of the change made of the slot.
