@@ -9,6 +9,7 @@
 #include "game/setup/RunMemory.h"
 #include "game/setup/SetupMessages.h"
 #include "program/Program.h"
+#include "state/roster/OnePlayer.h"
 #include "vocabulary/SameText.h"
 
 #include <algorithm>
@@ -41,8 +42,8 @@ bool usable(const BatterRecord* batter)
 }
 
 // A pitcher a person saved at a fielding position or as the designated hitter, who cannot take it
-// today: he starts the game (one man cannot pitch and field at once), or he is hurt, inactive or
-// gone from the club.
+// today: he starts the game under this record or his other (one man cannot pitch and field at
+// once), or he is hurt, inactive or gone from the club.
 bool fieldingPitcherOut(const GameSide& side, const LineupRecord& lineup, size_t slot, bool exhibition)
 {
     const QString position = lineup.Position[slot].trimmed();
@@ -51,9 +52,12 @@ bool fieldingPitcherOut(const GameSide& side, const LineupRecord& lineup, size_t
     const std::int32_t id = lineup.playerID[slot];
     if (id == side.StarterID)
         return true;
+    const auto starter = std::find_if(side.Pitchers.begin(), side.Pitchers.end(),
+        [&](const PitcherRecord& pitcher) { return pitcher.playerID == side.StarterID; });
     for (const PitcherRecord& pitcher : side.Pitchers)
         if (pitcher.playerID == id)
-            return (!exhibition && pitcher.InjuredDaysRemaining > 0) || pitcher.Inactive != 0
+            return (starter != side.Pitchers.end() && OnePitcher(pitcher, *starter, side.PitchersTold))
+                || (!exhibition && pitcher.InjuredDaysRemaining > 0) || pitcher.Inactive != 0
                 || pitcher.NoLongerWithTeam != 0;
     return true;
 }
