@@ -42,8 +42,8 @@ bool usable(const BatterRecord* batter)
 }
 
 // A pitcher a person saved at a fielding position or as the designated hitter, who cannot take it
-// today: he starts the game (one man cannot pitch and field at once), or he is hurt, inactive or
-// gone from the club.
+// today: he starts the game under this record or his other (one man cannot pitch and field at
+// once), or he is hurt, inactive or gone from the club.
 bool fieldingPitcherOut(const GameSide& side, const LineupRecord& lineup, size_t slot, bool exhibition)
 {
     const QString position = lineup.Position[slot].trimmed();
@@ -54,7 +54,6 @@ bool fieldingPitcherOut(const GameSide& side, const LineupRecord& lineup, size_t
         return true;
     for (const PitcherRecord& pitcher : side.Pitchers)
         if (pitcher.playerID == id) {
-            // He may start under his other record, a starter's or a reliever's.
             const bool starts
                 = std::any_of(side.Pitchers.begin(), side.Pitchers.end(), [&](const PitcherRecord& other) {
                       return other.playerID == side.StarterID && OnePitcher(pitcher, other, side.PitchersTold);

@@ -45,8 +45,24 @@ bool savedLineupHoldsABatter(const GameSide& side)
     });
 }
 
-bool positionsComplete(const LineupDetails& details, bool useDH)
+// The slot holds the man on the pitcher row: his record, or the other record of a man who both
+// starts and relieves.
+bool pitchersSlot(const GameSide& side, int slot)
 {
+    const LineupDetails& details = side.LineupDetails;
+    if (details.PlayerType[slot] != TextCode("P"))
+        return false;
+    if (details.PlayerID[slot] == details.PitcherID)
+        return true;
+    const auto pitcher = std::find_if(side.Pitchers.begin(), side.Pitchers.end(),
+        [&](const PitcherRecord& record) { return record.playerID == details.PitcherID; });
+    return pitcher != side.Pitchers.end()
+        && OnePitcher(side.Pitchers, details.PlayerID[slot], details.PlayerName[slot], *pitcher, side.PitchersTold);
+}
+
+bool positionsComplete(const GameSide& side, bool useDH)
+{
+    const LineupDetails& details = side.LineupDetails;
     const auto has = [&](const char* position) {
         for (int slot = 1; slot <= 9; ++slot)
             if (details.Position[slot] == TextCode(position))
@@ -59,8 +75,7 @@ bool positionsComplete(const LineupDetails& details, bool useDH)
         return has("P ");
     // The pitcher cannot also hold a fielding position: it would be his while he pitches.
     for (int slot = 1; slot <= 9; ++slot)
-        if (details.PlayerType[slot] == TextCode("P") && details.PlayerID[slot] == details.PitcherID
-            && details.Position[slot] != TextCode("DH"))
+        if (pitchersSlot(side, slot) && details.Position[slot] != TextCode("DH"))
             return false;
     return has("DH") && details.PitcherID != 0;
 }
@@ -133,7 +148,7 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
     if (rules.inGameLineupChange)
         return std::nullopt;
 
-    if (!positionsComplete(details, rules.useDH)) {
+    if (!positionsComplete(side, rules.useDH)) {
         const bool homeWithoutDH = which == Side::Home && !rules.useDH;
         return refusal(LineupIncomplete,
             homeWithoutDH ? QStringLiteral("Home Team Lineup is Incomplete")

@@ -140,10 +140,10 @@ TEST_F(ComputerLineupTest, UnfitRegularsAreReplacedFromTheirDepthChart)
     EXPECT_EQ(slotPlayer(2), visitors.batters["SS"]) << "an exhibition plays an injured regular";
 }
 
-// A person may save a pitcher at first base. On the day he starts, with or without the DH, or
-// while he is hurt, his place goes to the position's depth chart: the computer used to start him
-// and keep him there, so he pitched and played first base at once under the DH, and without it
-// the game was refused as naming him twice.
+// A person may save a pitcher at first base. On the day he starts, under this record or his
+// other, with or without the DH, or while he is hurt, his place goes to the position's depth
+// chart: the computer used to start him and keep him there, so he pitched and played first base
+// at once under the DH, and without it the game was refused as naming him twice.
 TEST_F(ComputerLineupTest, APitcherSavedInTheFieldGivesHisPlaceToASubstituteWhenHeStartsOrIsHurt)
 {
     const qint32 fielder = visitors.starters[1];
@@ -165,9 +165,15 @@ TEST_F(ComputerLineupTest, APitcherSavedInTheFieldGivesHisPlaceToASubstituteWhen
         {"he starts, without the DH", false, true, 0, true},
         {"he starts, under the DH", true, true, 0, true},
         {"he is hurt", true, false, 4, true},
+        // Last: it makes the first starter the fielder's other record.
+        {"his other record starts, under the DH", true, false, 0, true},
     };
     for (const auto& c : cases) {
         updatePitcher(fielder, {{"InjuredDaysRemaining", c.injuredDays}});
+        if (QLatin1String(c.name).startsWith(QLatin1String("his other record"))) {
+            for (const qint32 id : {fielder, visitors.starters[0]})
+                updatePitcher(id, {{"playerName", "Two Records"}, {"LahmanPlayerID", "tworec01"}});
+        }
         readTeams();
         savePitcherAtFirst();
         pregame().UseDH = c.useDH;

@@ -238,6 +238,56 @@ TEST_F(LineupValidationTest, WithTheDHTheLineupNeedsADesignatedHitterAndAPitcher
     EXPECT_TRUE(ValidateLineup(game(), Side::Home, {.useDH = true})) << "no pitcher in the pitcher block";
 }
 
+// Under the DH the man on the pitcher row may bat as the DH but hold no fielding position, by
+// either record of a man who both starts and relieves; a namesake is another man.
+TEST_F(LineupValidationTest, UnderTheDHThePitcherHoldsNoFieldingPositionByEitherRecord)
+{
+    const struct {
+        const char* name;
+        const char* lahmanID;
+        const char* position;
+        RecordsTold told;
+        bool refused;
+    } cases[] = {
+        {"his relief record at first", "hompit01", "1B", RecordsTold::ByLahmanID, true},
+        {"his relief record as the DH", "hompit01", "DH", RecordsTold::ByLahmanID, false},
+        {"a namesake at first", "hompit02", "1B", RecordsTold::ByLahmanID, false},
+        {"a namesake at first, told by name", "hompit02", "1B", RecordsTold::ByName, true},
+    };
+    const GameSide saved = game().Home;
+    for (const auto& c : cases) {
+        game().Home = saved;
+        GameSide& side = game().Home;
+        LineupDetails& details = side.LineupDetails;
+        PitcherRecord& pitcher = starter(side);
+        pitcher.LahmanPlayerID = "hompit01";
+        PitcherRecord other = pitcher;
+        other.playerID = 9001;
+        other.pitcherType = "R";
+        other.LahmanPlayerID = c.lahmanID;
+        side.Pitchers.push_back(other);
+        side.PitchersTold = c.told;
+        // The first baseman bats ninth in the pitcher's place, and the other record takes first
+        // base (or the DH).
+        const int first = 3;
+        ASSERT_EQ(details.Position[first], "1B");
+        const bool asDH = QLatin1String(c.position) == QLatin1String("DH");
+        details.PlayerName[9] = details.PlayerName[first];
+        details.PlayerID[9] = details.PlayerID[first];
+        details.PlayerType[9] = details.PlayerType[first];
+        details.Position[9] = asDH ? "1B" : "DH";
+        details.PlayerID[first] = other.playerID;
+        details.PlayerType[first] = "P";
+        details.PlayerName[first] = other.playerName;
+        details.Position[first] = c.position;
+
+        const auto refused = ValidateLineup(game(), Side::Home, {.useDH = true});
+        EXPECT_EQ(bool(refused), c.refused) << c.name;
+        if (refused)
+            EXPECT_EQ(refused->message.text, "Home Team Lineup positions are Incomplete") << c.name;
+    }
+}
+
 TEST_F(LineupValidationTest, ASavedLineupOfNoneOfTheTeamsBattersIsMissingItsPlayers)
 {
     GameSide& side = game().Visitor;
