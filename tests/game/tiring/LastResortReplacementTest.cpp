@@ -5,38 +5,41 @@
 
 #include <gtest/gtest.h>
 
-TEST(LastResortPitcher, AnotherManOfAUsedPitchersNameIsNotInTheGame)
+namespace {
+
+// A staff of one man's starter's record (1) and reliever's record (2), and a namesake (3).
+GameSide oneMansTwoRecordsAndANamesake()
 {
     GameSide team;
-    PitcherRecord used;
-    used.playerID = 1;
-    used.playerName = QStringLiteral("Bobby Jones");
-    used.LahmanPlayerID = QStringLiteral("jonesbo03");
-    PitcherRecord ownReliever = used;
+    PitcherRecord starter;
+    starter.playerID = 1;
+    starter.playerName = QStringLiteral("Bobby Jones");
+    starter.LahmanPlayerID = QStringLiteral("jonesbo03");
+    PitcherRecord ownReliever = starter;
     ownReliever.playerID = 2;
-    PitcherRecord namesake = used;
+    PitcherRecord namesake = starter;
     namesake.playerID = 3;
     namesake.LahmanPlayerID = QStringLiteral("jonesbo04");
-    team.Pitchers = {used, ownReliever, namesake};
+    team.Pitchers = {starter, ownReliever, namesake};
+    return team;
+}
+
+} // namespace
+
+TEST(LastResortPitcher, AnotherManOfAUsedPitchersNameIsNotInTheGame)
+{
+    GameSide team = oneMansTwoRecordsAndANamesake();
     team.UsedPitchers = {{.PitcherID = 1, .PitcherName = QStringLiteral("Bobby Jones")}};
     EXPECT_EQ(LastResortPitcher(team), 3);
 }
 
 TEST(LastResortPitcher, APitcherPlayingTheFieldIsInTheGameUnderEachOfHisRecords)
 {
-    GameSide team;
-    PitcherRecord fielding;
-    fielding.playerID = 1;
-    fielding.playerName = QStringLiteral("Bobby Jones");
-    fielding.LahmanPlayerID = QStringLiteral("jonesbo03");
-    PitcherRecord ownReliever = fielding;
-    ownReliever.playerID = 2;
-    PitcherRecord namesake = fielding;
-    namesake.playerID = 3;
-    namesake.LahmanPlayerID = QStringLiteral("jonesbo04");
-    team.Pitchers = {fielding, ownReliever, namesake};
-    team.GameBatters
-        = {{.PlayerID = 1, .PlayerType = QStringLiteral("P"), .PlayerName = fielding.playerName, .Position = "LF"}};
+    GameSide team = oneMansTwoRecordsAndANamesake();
+    team.GameBatters = {{.PlayerID = 1,
+        .PlayerType = QStringLiteral("P"),
+        .PlayerName = QStringLiteral("Bobby Jones"),
+        .Position = "LF"}};
     EXPECT_EQ(LastResortPitcher(team), 3);
     team.Pitchers[2].NoLongerWithTeam = -1;
     EXPECT_EQ(LastResortPitcher(team), 0);
