@@ -211,9 +211,8 @@ TEST(LineupScreenInternet, APitcherBackFromLeftFieldInALaterChangeLeavesBothCopi
         GameState& hostGame = copies.host.game();
         LineupCopy& manager = copies.managing(Side::Home);
         const GameSide& team = manager.game().Home;
-        const auto atAPitchWithHomeInTheField = [&] {
-            return atAPitchToABatter(copies) && hostGame.fieldingSide() == Side::Home;
-        };
+        const auto atAPitchWithHomeInTheField
+            = [&] { return atAPitchToABatter(copies) && hostGame.fieldingSide() == Side::Home; };
         const auto change = [&](const std::function<void(frmGameLineups&)>& make) {
             copies.playUntil(atAPitchWithHomeInTheField);
             openLineupWindow(manager);
