@@ -197,4 +197,56 @@ TEST(LineupScreenInternet, EachChangeInTheFieldLeavesBothCopiesAlikeInEitherSeat
         }
 }
 
+// A reliever sent to left field in one change and dragged back onto the mound in a later one,
+// with a bench batter then in the starter's slot: both copies hold him on his own stamina.
+TEST(LineupScreenInternet, APitcherBackFromLeftFieldInALaterChangeLeavesBothCopiesAlike)
+{
+    for (const char* guestSide : {"V", "H"}) {
+        SCOPED_TRACE(std::string("the guest manages ") + guestSide);
+        TwoWindows copies{QLatin1String(guestSide)};
+        for (LineupCopy* copy : {&copies.host, &copies.guest})
+            copy->program().rules.PitcherStamina = 1;
+        copies.startGame();
+        ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
+        GameState& hostGame = copies.host.game();
+        LineupCopy& manager = copies.managing(Side::Home);
+        const GameSide& team = manager.game().Home;
+        const auto atAPitchWithHomeInTheField
+            = [&] { return atAPitchToABatter(copies) && hostGame.fieldingSide() == Side::Home; };
+        const auto change = [&](const std::function<void(frmGameLineups&)>& make) {
+            copies.playUntil(atAPitchWithHomeInTheField);
+            openLineupWindow(manager);
+            copies.settle();
+            ASSERT_TRUE(manager.window->isVisible());
+            manager.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+            make(*manager.window);
+            copies.settle();
+            ASSERT_FALSE(manager.window->isVisible());
+        };
+        const int left = slotAt(team, "LF");
+        const int pitcher = slotAt(team, "P ");
+        // A reliever's tired rating (read as 10) is not the starter's (20).
+        const QString reliever = pitcherName(team, benchPitcher(team, QStringLiteral("R")));
+        change([&](frmGameLineups& window) {
+            dragToLineup(window, reliever, left);
+            choosePosition(window, left, "LF");
+            window.cmdPlay->click();
+        });
+        if (HasFatalFailure())
+            return;
+        copies.playUntil([] { return true; });
+        change([&](frmGameLineups& window) {
+            dragToLineup(window, reliever, LineupPitcherRow);
+            window.tabRoster->setCurrentIndex(int(RosterViewKind::BatterChart));
+            dragToLineup(window, benchBatter(team), pitcher);
+            choosePosition(window, pitcher, "LF");
+            window.cmdPlay->click();
+        });
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(team.LineupDetails.PitcherName, reliever);
+        EXPECT_EQ(stateDifferences(copies.host, copies.guest), "") << "after he is back on the mound";
+    }
+}
+
 } // namespace

@@ -145,9 +145,19 @@ void RestoreLineupBackup(GameState& game, Side side)
 void RebuildChangingSide(Program& program, Side side)
 {
     GameSide& team = program.game.side(side);
-    team.LineupDetails.PositionRating = team.LineupDetailsBackup.PositionRating;
-    team.LineupDetails.ErrorRating = team.LineupDetailsBackup.ErrorRating;
-    GetLineupDetails(program, side);
+    const auto build = [&] {
+        team.LineupDetails.PositionRating = team.LineupDetailsBackup.PositionRating;
+        team.LineupDetails.ErrorRating = team.LineupDetailsBackup.ErrorRating;
+        GetLineupDetails(program, side);
+    };
+    build();
+    // A man new to the mound in this change pitches on his own stamina, though a batter placed
+    // after him cleared the defence mark the build takes it by (the other copy takes it afresh).
+    if (team.LineupDetails.PitcherID != team.LineupDetailsBackup.PitcherID && !team.DefenseChanged) {
+        team.DefenseChanged = true;
+        build();
+        team.DefenseChanged = false;
+    }
 }
 
 void CancelLineupChange(GameEngine& engine, Side side, bool closes)

@@ -32,7 +32,8 @@ void RestoreLineupBackup(GameState& game, Side side);
 // position the build does not rate (a pitcher batting for himself, a pinch hitter or runner, a
 // position still to be chosen) keeps the rating and letter it held as the change began, not
 // those an earlier step of the change gave it: the other copy of an internet game builds the
-// change's lineup once.
+// change's lineup once. A pitcher who was not on the mound as the change began takes his own
+// stamina ratings afresh, as the other copy does.
 void RebuildChangingSide(Program& program, Side side);
 
 // The window's Cancel or Undo during a game: a post-season game's rosters are reloaded and the

@@ -604,7 +604,7 @@ TEST_F(LineupWindow, APitcherMadeThePitcherAndThenSentToFieldLeavesTheMoundForSo
 
 // Without the DH a man in the game keeps his place in the batting order: a pitcher who went to
 // left field and comes back to pitch, dragged onto the pitcher row or given "P" in his slot,
-// pitches where he bats, and the change waits until left field is filled.
+// pitches where he bats on his own stamina, and the change waits until left field is filled.
 TEST_F(LineupWindow, APitcherBackFromLeftFieldPitchesInHisOwnSlot)
 {
     const QString fielder = QStringLiteral("HOM Reliever 3");
@@ -621,6 +621,7 @@ TEST_F(LineupWindow, APitcherBackFromLeftFieldPitchesInHisOwnSlot)
             }},
     };
     program().rules.LeagueDH = 0;
+    program().rules.PitcherStamina = 1;
     for (const Road& road : roads) {
         SCOPED_TRACE(road.what);
         openInPlay(false);
@@ -660,6 +661,9 @@ TEST_F(LineupWindow, APitcherBackFromLeftFieldPitchesInHisOwnSlot)
         EXPECT_EQ(home.PitcherName, fielder);
         EXPECT_EQ(home.PlayerName[pitcherSlot], "HOM OF");
         EXPECT_EQ(home.Position[pitcherSlot], "LF");
+        // The relievers' tired rating is stored as 0 (read as 10), the starter's as 20: the other
+        // copy of an internet game judges the stamina throw by the man on the mound.
+        EXPECT_EQ(int(home.PitcherTiredRating), 10) << "he pitches on his own stamina, not the starter's";
         screen->close();
         window->close();
         QCoreApplication::processEvents();
