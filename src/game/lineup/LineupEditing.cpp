@@ -280,15 +280,23 @@ EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
         if (edit.useDH)
             former.position = QStringLiteral("P ");
     }
+    // During a game a reliever bats in the slot of the man he relieves, who need not bat ninth once
+    // a pitcher has come back from the field to the mound in his own slot.
+    int battingSlot = 9;
+    if (edit.inGameChange())
+        for (int slot = 1; slot <= 9; ++slot)
+            if (holdsLineupPitcher(lineup, slot) && lineup.Position[std::size_t(slot - 1)] == TextCode("P "))
+                battingSlot = slot;
     lineup.playerIDP = player.playerID;
     if (!edit.inGameChange())
         team.StarterID = player.playerID;
     int changedSlot = LineupPitcherRow;
     if (!edit.useDH) {
-        changedSlot = 9;
-        lineup.playerID[8] = player.playerID;
-        lineup.Position[8] = QStringLiteral("P ");
-        lineup.PlayerType[8] = QStringLiteral("P");
+        changedSlot = battingSlot;
+        const std::size_t k = std::size_t(battingSlot - 1);
+        lineup.playerID[k] = player.playerID;
+        lineup.Position[k] = QStringLiteral("P ");
+        lineup.PlayerType[k] = QStringLiteral("P");
     }
     finishDrop(edit, lineup, changedSlot, dropped, former, outcome);
     return outcome;

@@ -366,6 +366,42 @@ TEST(LineupEditingInGame, APitcherAlreadyBattingDroppedOnThePitcherRowKeepsHisSl
     }
 }
 
+TEST(LineupEditingInGame, AReliefPitcherWithoutTheDHBatsInTheSlotOfTheManHeRelieves)
+{
+    constexpr qint32 Closer = 103;
+    const struct {
+        const char* name;
+        int pitchersSlot; // where the man on the mound bats; a bench man plays left field ninth otherwise
+        SlotWant relieved;
+        SlotWant ninth;
+    } cases[] = {
+        {"the man on the mound batting ninth", 9, {Closer, "P", "P "}, {Closer, "P", "P "}},
+        {"the man on the mound back from the field in his own slot", 4, {Closer, "P", "P "}, {Bench, "B", "LF"}},
+    };
+    for (const auto& c : cases) {
+        LineupFixture f;
+        f.game.Visitor.Pitchers.push_back(pitcher(Closer, "Closer", "R"));
+        LineupRecord& lineup = f.lineup();
+        if (c.pitchersSlot != 9) {
+            const std::size_t k = std::size_t(c.pitchersSlot - 1);
+            lineup.playerID[k] = Reliever;
+            lineup.PlayerType[k] = "P";
+            lineup.Position[k] = "P ";
+            lineup.playerIDP = Reliever;
+            lineup.playerID[8] = Bench;
+            lineup.PlayerType[8] = "B";
+            lineup.Position[8] = "LF";
+        }
+        f.beginInGame();
+        LineupEdit edit = f.edit(false);
+        DropOnLineup(edit, LineupPitcherRow, fromRoster(Closer, "P"), false);
+        expectSlot(f.lineup(), c.pitchersSlot, c.relieved, c.name);
+        expectSlot(f.lineup(), 9, c.ninth, c.name);
+        EXPECT_EQ(f.lineup().playerIDP, Closer) << c.name;
+        EXPECT_EQ(f.state.LineupChanges, std::vector<int>({c.pitchersSlot})) << c.name;
+    }
+}
+
 TEST(LineupEditingInGame, TheSideHandedOverIsEditedWhicheverSideIsShown)
 {
     LineupFixture f;
