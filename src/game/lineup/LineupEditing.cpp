@@ -283,10 +283,10 @@ EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
     // During a game a reliever bats in the slot of the man he relieves, who need not bat ninth once
     // a pitcher has come back from the field to the mound in his own slot.
     int battingSlot = 9;
-    if (edit.inGameChange())
-        for (int slot = 1; slot <= 9; ++slot)
-            if (holdsLineupPitcher(lineup, slot) && lineup.Position[std::size_t(slot - 1)] == TextCode("P "))
-                battingSlot = slot;
+    if (edit.inGameChange() && lineup.playerIDP != 0)
+        if (const int relieved = pitchersSlot(lineup, lineup.playerIDP);
+            relieved != 0 && lineup.Position[std::size_t(relieved - 1)] == TextCode("P "))
+            battingSlot = relieved;
     lineup.playerIDP = player.playerID;
     if (!edit.inGameChange())
         team.StarterID = player.playerID;
