@@ -119,12 +119,16 @@ LoadedLineup GetBatterLineup(GameSide& side, std::int32_t& selectedLineupID, boo
             lineup.PlayerType[8] = QStringLiteral("P");
         }
     }
-    LoadedLineup loaded{true};
+    return {true, SavedLineupHand(lineup)};
+}
+
+LineupHand SavedLineupHand(const LineupRecord& lineup)
+{
     if (lineup.BattingvsL != 0)
-        loaded.hand = LineupHand::Left;
-    else if (lineup.BattingvsR != 0)
-        loaded.hand = LineupHand::Right;
-    return loaded;
+        return LineupHand::Left;
+    if (lineup.BattingvsR != 0)
+        return LineupHand::Right;
+    return LineupHand::Unknown;
 }
 
 void HighlightLineupRow(GridModel& grid, int row)

@@ -9,6 +9,7 @@
 
 class GridModel;
 struct GameSide;
+struct LineupRecord;
 
 inline constexpr int LineupGridRows = 11;
 inline constexpr int LineupGridCols = 4;
@@ -36,6 +37,9 @@ void ShowLineupInGrid(GridModel& grid, const GameSide& side, const LineupGridSho
 
 // Which hand the loaded lineup was saved against.
 enum class LineupHand { Unknown, Left, Right };
+
+// The hand a saved lineup bats against.
+LineupHand SavedLineupHand(const LineupRecord& lineup);
 
 struct LoadedLineup {
     bool found = false;

@@ -103,6 +103,22 @@ bool reliefStarterByRealStarts(const GameSide& side, std::int32_t pitcherID)
     return pitcher && ReliefStarterByRealStarts(side, *pitcher);
 }
 
+// The pitcher in the slot when the test holds for his record there or, with `everyRecord`, for
+// another of his.
+template <typename Test>
+const PitcherRecord* pitcherInSlotWhere(const GameSide& side, int slot, Test test, bool everyRecord)
+{
+    const std::int32_t id = side.LineupDetails.PlayerID[slot];
+    const PitcherRecord* own = findMatching(side.Pitchers, id, [](const PitcherRecord&) { return true; });
+    if (!own)
+        return nullptr;
+    const bool holds = test(*own)
+        || (everyRecord && std::any_of(side.Pitchers.begin(), side.Pitchers.end(), [&](const PitcherRecord& other) {
+               return test(other) && OnePitcher(*own, other, side.PitchersTold);
+           }));
+    return holds ? own : nullptr;
+}
+
 // The Lahman ID of the record in the slot; empty when the side holds none or it has none.
 QStringView lahmanIDOf(const GameSide& side, int slot)
 {
@@ -161,26 +177,35 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
     if (const RestingPitcherEntry* resting = RestingEntryOf(side, details.PitcherID, details.PitcherName))
         return LineupRefusal{RestingStarterRefusal(which, resting->playerName)};
 
-    const auto batterRefusal = [&](const auto& test, const char* state) -> std::optional<LineupRefusal> {
+    // A batting slot's man: a batter, or a pitcher other than the one on the pitcher row (who is
+    // looked at below), such as one saved at a fielding position.
+    const auto batterRefusal
+        = [&](const auto& test, const char* state, bool everyRecord) -> std::optional<LineupRefusal> {
         for (int slot = 1; slot <= 9; ++slot) {
-            if (details.PlayerType[slot] != TextCode("B"))
-                continue;
-            if (const BatterRecord* batter = findMatching(side.Batters, details.PlayerID[slot], test)) {
-                auto refused = refusal(LineupUnfitPlayer,
-                    QStringLiteral("Selected %1 batter %2 is %3 - cannot start game.")
-                        .arg(words.team, batter->playerName, QLatin1String(state)));
-                refused->showByPosIndex = showByPosIndexOf(details.Position[slot]);
-                return refused;
+            QString name;
+            if (details.PlayerType[slot] == TextCode("B")) {
+                if (const BatterRecord* batter = findMatching(side.Batters, details.PlayerID[slot], test))
+                    name = batter->playerName;
+            } else if (details.PlayerType[slot] == TextCode("P") && !pitchersSlot(side, slot)) {
+                if (const PitcherRecord* pitcher = pitcherInSlotWhere(side, slot, test, everyRecord))
+                    name = pitcher->playerName;
             }
+            if (name.isEmpty())
+                continue;
+            auto refused = refusal(LineupUnfitPlayer,
+                QStringLiteral("Selected %1 batter %2 is %3 - cannot start game.")
+                    .arg(words.team, name, QLatin1String(state)));
+            refused->showByPosIndex = showByPosIndexOf(details.Position[slot]);
+            return refused;
         }
         return std::nullopt;
     };
     const auto injured = [](const auto& player) { return player.InjuredDaysRemaining > 0; };
     const auto inactive = [](const auto& player) { return player.Inactive != 0; };
     if (!rules.exhibitionGame)
-        if (auto refused = batterRefusal(injured, "injured"))
+        if (auto refused = batterRefusal(injured, "injured", true))
             return refused;
-    if (auto refused = batterRefusal(inactive, "inactive")) {
+    if (auto refused = batterRefusal(inactive, "inactive", false)) {
         refused->showByPosIndex = 0;
         return refused;
     }

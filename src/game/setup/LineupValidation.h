@@ -43,7 +43,8 @@ struct LineupValidationRules {
 // Checks the side's LineupDetails against its roster and resting list and answers the first
 // rule it breaks, in order: a player or a position missing, a player twice, then (before a game)
 // incomplete positions, a relief pitcher starting (but one whom actual usage lets start), a resting
-// starter, an injured (not in an exhibition) or inactive batter, an injured or inactive starter.
+// starter, an injured (not in an exhibition) or inactive man in a batting slot (a batter, or a
+// pitcher there other than the starter), an injured or inactive starter.
 // The saved lineup in use must hold at least one of the side's batters. Nothing when the lineup
 // passes.
 [[nodiscard]] std::optional<LineupRefusal> ValidateLineup(

@@ -343,7 +343,7 @@ void frmGameLineups::changeEvent(QEvent* event)
     program_.screens.LineupS = isMinimized() ? 1 : isMaximized() ? 2 : 0;
 }
 
-void frmGameLineups::SetScreenForTeam(Side side)
+void frmGameLineups::SetScreenForTeam(Side side, SideLineup lineup)
 {
     GameState& game = program_.game;
     GameSide& team = game.side(side);
@@ -372,8 +372,12 @@ void frmGameLineups::SetScreenForTeam(Side side)
     const bool editable = LineupEditable(roles, program_.settings.DisplayCompMgrChanges != 0, inGame) && !locked;
     // A side locked here is shown with the lineup in use as it is: choosing its list entry again
     // could put another saved lineup in use than the one its manager sent.
-    if (!inGame)
-        FillLineupCombo(side, !locked);
+    if (!inGame) {
+        const bool chosenAgain = lineup == SideLineup::ChosenAgain;
+        FillLineupCombo(side, !locked && chosenAgain);
+        if (!locked && !chosenAgain)
+            markLineupInUse(side);
+    }
     for (QWidget* control : {static_cast<QWidget*>(cmbTeamLineups), static_cast<QWidget*>(grdProb),
              static_cast<QWidget*>(grdResults), static_cast<QWidget*>(cmbPos), static_cast<QWidget*>(cmbShowByPos),
              static_cast<QWidget*>(grdPlayers), static_cast<QWidget*>(grdLineups)})
@@ -439,6 +443,18 @@ void frmGameLineups::FillLineupCombo(Side side, bool choose)
         cmbTeamLineups->setCurrentIndex(index);
         chooseLineupEntry(index);
     }
+}
+
+void frmGameLineups::markLineupInUse(Side side)
+{
+    const GameSide& team = program_.game.side(side);
+    if (team.LineupIdx < 1 || team.LineupIdx > std::int16_t(team.Lineups.size()))
+        return;
+    const LineupRecord& inUse = team.Lineups[std::size_t(team.LineupIdx - 1)];
+    for (std::size_t k = 0; k < lineupEntries_.size(); ++k)
+        if (lineupEntries_[k].lineupID == inUse.lineupID)
+            cmbTeamLineups->setCurrentIndex(int(k));
+    showHand(SavedLineupHand(inUse));
 }
 
 void frmGameLineups::chooseLineupEntry(int index)

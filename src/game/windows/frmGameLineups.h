@@ -166,9 +166,14 @@ private:
     // frmGameLineups.cpp
     void layOut();
     void connectControls();
-    void SetScreenForTeam(Side side);
+    // How a side shown before a game takes its lineup: its list entry chosen again, as the side
+    // button shows it, or the lineup in use as the person left it.
+    enum class SideLineup { ChosenAgain, AsItStands };
+    void SetScreenForTeam(Side side, SideLineup lineup = SideLineup::ChosenAgain);
     void showLineup();
     void FillLineupCombo(Side side, bool choose = true);
+    // The list entry and the hand of the lineup in use, chosen for nothing.
+    void markLineupInUse(Side side);
     void chooseLineupEntry(int index);
     void showHand(LineupHand hand);
     void clearHand();

@@ -77,8 +77,10 @@ void frmGameLineups::cmdPlay_Click()
 
 void frmGameLineups::showRefusedLineup(std::optional<Side> side, int showByPosIndex)
 {
+    // A refusal changes nothing in the lineup: choosing its saved lineup again would put the
+    // starter back into a lineup the person took him out of.
     if (side)
-        SetScreenForTeam(*side);
+        SetScreenForTeam(*side, SideLineup::AsItStands);
     if (showByPosIndex > 0) {
         cmbShowByPos->setCurrentIndex(showByPosIndex);
         cmbShowByPos_Click(showByPosIndex);

@@ -224,6 +224,79 @@ TEST_F(LineupValidationTest, UnfitPlayersAreRefusedBeforeAGameButNotInAnExhibiti
         << "during play only players, positions and duplicates count";
 }
 
+// A pitcher saved at a fielding position is a man of the batting order: hurt (outside an
+// exhibition) or inactive he is refused as a batter is, hurt under either of his records; resting
+// only keeps a man off the mound. The man on the pitcher row keeps his own messages.
+TEST_F(LineupValidationTest, APitcherInTheFieldIsRefusedHurtOrInactiveAsABatterIs)
+{
+    using Change = std::function<void(GameSide&, PitcherRecord&)>;
+    const struct {
+        const char* name;
+        Change change;
+        LineupValidationRules rules;
+        QString text; // empty: the lineup passes
+        int showByPosIndex;
+    } cases[] = {
+        {"hurt", [](GameSide&, PitcherRecord& p) { p.InjuredDaysRemaining = 4; }, {},
+            "Selected Home batter HOM Reliever 2 is injured - cannot start game.", 4},
+        {"hurt, in an exhibition", [](GameSide&, PitcherRecord& p) { p.InjuredDaysRemaining = 4; },
+            {.exhibitionGame = true}, "", 0},
+        {"inactive", [](GameSide&, PitcherRecord& p) { p.Inactive = -1; }, {.exhibitionGame = true},
+            "Selected Home batter HOM Reliever 2 is inactive - cannot start game.", 0},
+        {"hurt under his starter's record",
+            [](GameSide& s, PitcherRecord& p) {
+                PitcherRecord other = p;
+                other.playerID = 9001;
+                other.pitcherType = "S";
+                other.InjuredDaysRemaining = 4;
+                s.Pitchers.push_back(other);
+            },
+            {}, "Selected Home batter HOM Reliever 2 is injured - cannot start game.", 4},
+        {"a namesake hurt",
+            [](GameSide& s, PitcherRecord& p) {
+                PitcherRecord other = p;
+                other.playerID = 9001;
+                other.LahmanPlayerID = "namesa01";
+                other.InjuredDaysRemaining = 4;
+                s.Pitchers.push_back(other);
+            },
+            {}, "", 0},
+        {"resting",
+            [](GameSide& s, PitcherRecord& p) {
+                s.RestingPitchers.push_back({p.playerName, p.playerID, 1});
+            },
+            {}, "", 0},
+        {"the starter batting ninth hurt",
+            [](GameSide& s, PitcherRecord&) {
+                for (PitcherRecord& starter : s.Pitchers)
+                    if (starter.playerID == s.LineupDetails.PitcherID)
+                        starter.InjuredDaysRemaining = 4;
+            },
+            {}, "Selected Home pitcher HOM Starter 1 is injured - cannot start game.", 0},
+    };
+    const GameSide built = game().Home;
+    for (const auto& c : cases) {
+        GameSide& home = game().Home = built;
+        LineupDetails& details = home.LineupDetails;
+        const int third = 6;
+        ASSERT_EQ(details.Position[third], "3B");
+        auto reliever = std::find_if(home.Pitchers.begin(), home.Pitchers.end(),
+            [](const PitcherRecord& p) { return p.playerName == "HOM Reliever 2"; });
+        ASSERT_NE(reliever, home.Pitchers.end());
+        reliever->LahmanPlayerID = "reliev02";
+        details.PlayerID[third] = reliever->playerID;
+        details.PlayerName[third] = reliever->playerName;
+        details.PlayerType[third] = "P";
+        c.change(home, *reliever);
+        const auto refused = ValidateLineup(game(), Side::Home, c.rules);
+        ASSERT_EQ(refused.has_value(), !c.text.isEmpty()) << c.name;
+        if (!refused)
+            continue;
+        EXPECT_EQ(refused->message.text, c.text) << c.name;
+        EXPECT_EQ(refused->showByPosIndex, c.showByPosIndex) << c.name;
+    }
+}
+
 TEST_F(LineupValidationTest, WithTheDHTheLineupNeedsADesignatedHitterAndAPitcher)
 {
     GameSide& side = game().Home;
