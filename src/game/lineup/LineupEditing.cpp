@@ -235,6 +235,24 @@ int pitchersSlot(const LineupRecord& lineup, std::int32_t pitcher)
     return 0;
 }
 
+// During a game a reliever bats in the slot of the man he relieves, who need not bat ninth once a
+// pitcher has come back from the field to the mound in his own slot: the lineup's pitcher's, or,
+// when Del has taken him off the pitcher row, the slot where he still stands at "P"; the ninth
+// when that man batted ninth or no longer bats.
+int relievedSlot(const LineupRecord& lineup)
+{
+    const auto pitching
+        = [&](int slot) { return slot != 0 && lineup.Position[std::size_t(slot - 1)] == TextCode("P "); };
+    if (lineup.playerIDP != 0) {
+        const int own = pitchersSlot(lineup, lineup.playerIDP);
+        return pitching(own) ? own : 9;
+    }
+    for (int slot = 1; slot <= 9; ++slot)
+        if (lineup.PlayerType[std::size_t(slot - 1)] == TextCode("P") && pitching(slot))
+            return slot;
+    return 9;
+}
+
 EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
 {
     EditOutcome outcome;
@@ -280,13 +298,7 @@ EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
         if (edit.useDH)
             former.position = QStringLiteral("P ");
     }
-    // During a game a reliever bats in the slot of the man he relieves, who need not bat ninth once
-    // a pitcher has come back from the field to the mound in his own slot.
-    int battingSlot = 9;
-    if (edit.inGameChange() && lineup.playerIDP != 0)
-        if (const int relieved = pitchersSlot(lineup, lineup.playerIDP);
-            relieved != 0 && lineup.Position[std::size_t(relieved - 1)] == TextCode("P "))
-            battingSlot = relieved;
+    const int battingSlot = edit.inGameChange() ? relievedSlot(lineup) : 9;
     lineup.playerIDP = player.playerID;
     if (!edit.inGameChange())
         team.StarterID = player.playerID;

@@ -59,9 +59,9 @@ std::optional<DraggedPlayer> LineupDragStart(const LineupEdit& edit, int row);
 // lineup's pitcher stays). On the pitcher row only a pitcher is taken ("Selected player cannot
 // pitch."), and before a game only one who is not resting (refused as the check before the game
 // refuses him; the row keeps its man): he becomes the lineup's pitcher (before a game the side's
-// starter), and without the DH also bats ninth (dragged from the ninth slot he keeps it; the
-// lineup's pitcher dragged from the slot he bats in keeps that slot). A side without a lineup in
-// use gets a new saved lineup first.
+// starter), and without the DH also bats ninth, during a game in the slot of the man he relieves
+// (dragged from the ninth slot he keeps it; the lineup's pitcher dragged from the slot he bats in
+// keeps that slot). A side without a lineup in use gets a new saved lineup first.
 // `rosterShowsBatters`: a batter view is on show.
 EditOutcome DropOnLineup(LineupEdit& edit, int row, const DraggedPlayer& player, bool rosterShowsBatters);
 

@@ -372,11 +372,14 @@ TEST(LineupEditingInGame, AReliefPitcherWithoutTheDHBatsInTheSlotOfTheManHeRelie
     const struct {
         const char* name;
         int pitchersSlot; // where the man on the mound bats; a bench man plays left field ninth otherwise
+        bool deletedFromTheRow; // Del on the pitcher row first
         SlotWant relieved;
         SlotWant ninth;
     } cases[] = {
-        {"the man on the mound batting ninth", 9, {Closer, "P", "P "}, {Closer, "P", "P "}},
-        {"the man on the mound back from the field in his own slot", 4, {Closer, "P", "P "}, {Bench, "B", "LF"}},
+        {"the man on the mound batting ninth", 9, false, {Closer, "P", "P "}, {Closer, "P", "P "}},
+        {"the man on the mound back from the field in his own slot", 4, false, {Closer, "P", "P "}, {Bench, "B", "LF"}},
+        {"the man on the mound batting ninth, taken off the row", 9, true, {Closer, "P", "P "}, {Closer, "P", "P "}},
+        {"the man on the mound in his own slot, taken off the row", 4, true, {Closer, "P", "P "}, {Bench, "B", "LF"}},
     };
     for (const auto& c : cases) {
         LineupFixture f;
@@ -394,6 +397,8 @@ TEST(LineupEditingInGame, AReliefPitcherWithoutTheDHBatsInTheSlotOfTheManHeRelie
         }
         f.beginInGame();
         LineupEdit edit = f.edit(false);
+        if (c.deletedFromTheRow)
+            DeleteFromLineup(edit, LineupPitcherRow);
         DropOnLineup(edit, LineupPitcherRow, fromRoster(Closer, "P"), false);
         expectSlot(f.lineup(), c.pitchersSlot, c.relieved, c.name);
         expectSlot(f.lineup(), 9, c.ninth, c.name);
