@@ -237,18 +237,18 @@ int pitchersSlot(const LineupRecord& lineup, std::int32_t pitcher)
 
 // During a game a reliever bats in the slot of the man he relieves, who need not bat ninth once a
 // pitcher has come back from the field to the mound in his own slot: the lineup's pitcher's, or,
-// when Del has taken him off the pitcher row, the slot where he still stands at "P"; the ninth
-// when that man batted ninth or no longer bats.
+// when Del has taken him off the pitcher row or an injury has emptied his slot, the slot where a
+// pitcher still stands at "P" or was hurt; the ninth when that man batted ninth or no longer bats.
 int relievedSlot(const LineupRecord& lineup)
 {
-    const auto pitching
-        = [&](int slot) { return slot != 0 && lineup.Position[std::size_t(slot - 1)] == TextCode("P "); };
-    if (lineup.playerIDP != 0) {
-        const int own = pitchersSlot(lineup, lineup.playerIDP);
-        return pitching(own) ? own : 9;
-    }
+    const auto at = [&](int slot, const char* position) {
+        return slot != 0 && lineup.Position[std::size_t(slot - 1)] == TextCode(position);
+    };
+    if (lineup.playerIDP != 0)
+        if (const int own = pitchersSlot(lineup, lineup.playerIDP); own != 0)
+            return at(own, "P ") ? own : 9;
     for (int slot = 1; slot <= 9; ++slot)
-        if (lineup.PlayerType[std::size_t(slot - 1)] == TextCode("P") && pitching(slot))
+        if (lineup.PlayerType[std::size_t(slot - 1)] == TextCode("P") && (at(slot, "P ") || at(slot, "In")))
             return slot;
     return 9;
 }

@@ -366,6 +366,8 @@ TEST(LineupEditingInGame, APitcherAlreadyBattingDroppedOnThePitcherRowKeepsHisSl
     }
 }
 
+enum class Hurt { No, Pitching, Batting };
+
 TEST(LineupEditingInGame, AReliefPitcherWithoutTheDHBatsInTheSlotOfTheManHeRelieves)
 {
     constexpr qint32 Closer = 103;
@@ -373,13 +375,21 @@ TEST(LineupEditingInGame, AReliefPitcherWithoutTheDHBatsInTheSlotOfTheManHeRelie
         const char* name;
         int pitchersSlot; // where the man on the mound bats; a bench man plays left field ninth otherwise
         bool deletedFromTheRow; // Del on the pitcher row first
+        Hurt hurt; // how an injury left his slot: "In" and nobody in it
         SlotWant relieved;
         SlotWant ninth;
     } cases[] = {
-        {"the man on the mound batting ninth", 9, false, {Closer, "P", "P "}, {Closer, "P", "P "}},
-        {"the man on the mound back from the field in his own slot", 4, false, {Closer, "P", "P "}, {Bench, "B", "LF"}},
-        {"the man on the mound batting ninth, taken off the row", 9, true, {Closer, "P", "P "}, {Closer, "P", "P "}},
-        {"the man on the mound in his own slot, taken off the row", 4, true, {Closer, "P", "P "}, {Bench, "B", "LF"}},
+        {"the man on the mound batting ninth", 9, false, Hurt::No, {Closer, "P", "P "}, {Closer, "P", "P "}},
+        {"the man on the mound back from the field in his own slot", 4, false, Hurt::No, {Closer, "P", "P "},
+            {Bench, "B", "LF"}},
+        {"the man on the mound batting ninth, taken off the row", 9, true, Hurt::No, {Closer, "P", "P "},
+            {Closer, "P", "P "}},
+        {"the man on the mound in his own slot, taken off the row", 4, true, Hurt::No, {Closer, "P", "P "},
+            {Bench, "B", "LF"}},
+        {"the man on the mound in his own slot, hurt pitching", 4, false, Hurt::Pitching, {Closer, "P", "P "},
+            {Bench, "B", "LF"}},
+        {"the man on the mound in his own slot, hurt at bat", 4, false, Hurt::Batting, {Closer, "P", "P "},
+            {Bench, "B", "LF"}},
     };
     for (const auto& c : cases) {
         LineupFixture f;
@@ -394,6 +404,13 @@ TEST(LineupEditingInGame, AReliefPitcherWithoutTheDHBatsInTheSlotOfTheManHeRelie
             lineup.playerID[8] = Bench;
             lineup.PlayerType[8] = "B";
             lineup.Position[8] = "LF";
+        }
+        if (c.hurt != Hurt::No) {
+            const std::size_t k = std::size_t(c.pitchersSlot - 1);
+            lineup.playerID[k] = 0;
+            lineup.Position[k] = "In";
+            if (c.hurt == Hurt::Pitching)
+                lineup.playerIDP = 0;
         }
         f.beginInGame();
         LineupEdit edit = f.edit(false);
