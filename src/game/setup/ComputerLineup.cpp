@@ -64,6 +64,17 @@ bool fieldingPitcherOut(const GameSide& side, const LineupRecord& lineup, size_t
     return true;
 }
 
+// The batter's record of the man who starts the game on the mound, who cannot also field, nor
+// without the designated hitter bat twice; he may be the designated hitter.
+bool startsOnTheMound(const GameSide& side, const BatterRecord& batter, const QString& position, bool useDH)
+{
+    if (useDH && position.trimmed() == QLatin1String("DH"))
+        return false;
+    const auto starter = std::find_if(side.Pitchers.begin(), side.Pitchers.end(),
+        [&](const PitcherRecord& pitcher) { return pitcher.playerID == side.StarterID; });
+    return starter != side.Pitchers.end() && OneManInBothTables(batter, *starter, side.PitchersTold);
+}
+
 // Whether the batter stands in a slot of the lineup other than element `slot` (0..8; NoSlot
 // to look at all nine). A pitcher saved in the field may carry his number and is another man.
 constexpr size_t NoSlot = 9;
@@ -112,6 +123,7 @@ enum class Filter { Usage, ShareOnly, None };
 struct Substitutes {
     const GameSide& side;
     const BatterHandPace* pace;
+    bool useDH;
     // The regulars this lineup has already given a rest day or replaced, passed over whatever
     // the filter.
     std::vector<std::int32_t> takenOut;
@@ -127,6 +139,10 @@ struct Substitutes {
             return false;
         return BatterPastClubShare(side, batter) || (filter == Filter::Usage && pace && pace->atPace(batter));
     }
+    bool pitchesToday(const BatterRecord& batter, const QString& position) const
+    {
+        return startsOnTheMound(side, batter, position, useDH);
+    }
 };
 
 bool fromDepthChart(const GameSide& side, LineupRecord& lineup, size_t slot, const Substitutes& subs, Filter filter)
@@ -141,7 +157,7 @@ bool fromDepthChart(const GameSide& side, LineupRecord& lineup, size_t slot, con
             if (id == 0 || id == replaced || inOtherSlot(lineup, slot, id))
                 continue;
             const BatterRecord* batter = findBatter(side, id);
-            if (!usable(batter) || subs.passedOver(*batter, filter))
+            if (!usable(batter) || subs.passedOver(*batter, filter) || subs.pitchesToday(*batter, position))
                 continue;
             lineup.playerID[slot] = id;
             return true;
@@ -168,6 +184,7 @@ bool fromRoster(
 {
     for (const BatterRecord& batter : side.Batters)
         if (usable(&batter) && !subs.passedOver(batter, filter) && !inOtherSlot(lineup, NoSlot, batter.playerID)
+            && !subs.pitchesToday(batter, lineup.Position[slot])
             && (fielding == Fielding::Anyone || playsPosition(batter, lineup.Position[slot]))) {
             lineup.playerID[slot] = batter.playerID;
             return true;
@@ -185,7 +202,7 @@ bool substitute(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, 
 {
     // A regular taken out of this lineup comes back only where nobody else is free: before a
     // batter who does not play the position, and last of all.
-    const Substitutes returning{subs.side, subs.pace, {}};
+    const Substitutes returning{subs.side, subs.pace, subs.useDH, {}};
     if (!usageKept) {
         if (fromDepthChart(side, lineup, slot, subs, Filter::None))
             return true;
@@ -409,7 +426,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
     std::optional<StartsByHand> read;
     const std::optional<BatterHandPace> pace
         = usageRule ? handPace(program, which, memory, read) : std::optional<BatterHandPace>();
-    Substitutes subs{side, pace ? &*pace : nullptr, {}};
+    Substitutes subs{side, pace ? &*pace : nullptr, useDH, {}};
     std::vector<FilledSlot> filled;
     const auto fill = [&](size_t slot, bool forced) { filled.push_back({slot, forced, lineup.playerID}); };
     for (size_t slot = 0; slot < 9; ++slot) {
@@ -440,7 +457,8 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
         if (lineup.PlayerType[slot] != TextCode("B"))
             continue;
         const BatterRecord* regular = findBatter(side, lineup.playerID[slot]);
-        bool forced = !regular || (!exhibition && regular->InjuredDaysRemaining > 0);
+        bool forced = !regular || (!exhibition && regular->InjuredDaysRemaining > 0)
+            || startsOnTheMound(side, *regular, lineup.Position[slot], useDH);
         if (!forced && regular->Inactive != 0) {
             forced = true;
             if (!program.pregame.PlayToActive)
