@@ -275,7 +275,8 @@ TEST_F(ComputerLineupTest, TheStartersBatterRecordTakesNoPlaceInTheField)
         choose(c.rolls);
         EXPECT_EQ(slotPlayer(3), visitors.batters[c.expectedAtFirst]);
         EXPECT_EQ(lineupInUse().playerIDP, starter);
-        updateBatter(visitors.batters[c.batter], {{"playerName", QStringLiteral("VIS ") + c.batter}, {"LahmanPlayerID", ""}});
+        updateBatter(
+            visitors.batters[c.batter], {{"playerName", QStringLiteral("VIS ") + c.batter}, {"LahmanPlayerID", ""}});
         if (*c.hurt)
             updateBatter(visitors.batters[c.hurt], {{"InjuredDaysRemaining", 0}});
     }
