@@ -5,6 +5,7 @@
 #include "game/engine/GameEngine.h"
 #include "game/setup/ActualUsageRule.h"
 #include "program/Program.h"
+#include "state/game/OneMansLine.h"
 #include "state/roster/OnePlayer.h"
 #include "vocabulary/SameText.h"
 
@@ -52,6 +53,13 @@ Unavailable CheckBenchPlayer(GameEngine& engine, Side side, std::int32_t playerI
         [playerID](const BatterRecord& record) { return record.playerID == playerID; });
     if (batter == team.Batters.end())
         return Unavailable::NotOnRoster;
+    // A man who also pitches for the club is in the game once his pitcher's record is.
+    if (std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [&](const GameBatterEntry& line) {
+            return line.PlayerType == TextCode("P")
+                && LineIsPlayers(
+                    line, team.Batters, team.Pitchers, batter->LahmanPlayerID, batter->playerName, team.PitchersTold);
+        }))
+        return Unavailable::AlreadyUsed;
     if (batter->InjuredDaysRemaining > 0)
         return Unavailable::Injured;
     if (batter->Inactive != 0)
@@ -84,6 +92,13 @@ Unavailable CheckPitcherAvailable(GameEngine& engine, Side side, std::int32_t pl
     // A pitcher sent to the field for an injured player is in the game there.
     if (std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [&](const GameBatterEntry& line) {
             return line.PlayerType == TextCode("P") && line.PlayerID == playerID && line.Position != TextCode("P ");
+        }))
+        return Unavailable::AlreadyUsed;
+    // So is a man who also plays the field for the club, once his batter's record is.
+    if (std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [&](const GameBatterEntry& line) {
+            return line.PlayerType == TextCode("B")
+                && LineIsPlayers(
+                    line, team.Batters, team.Pitchers, pitcher->LahmanPlayerID, pitcher->playerName, team.PitchersTold);
         }))
         return Unavailable::AlreadyUsed;
     const bool strict = test == AvailabilityTest::Strict;
