@@ -64,15 +64,29 @@ bool fieldingPitcherOut(const GameSide& side, const LineupRecord& lineup, size_t
     return true;
 }
 
-// The batter's record of the man who starts the game on the mound, who cannot also field, nor
-// without the designated hitter bat twice; he may be the designated hitter.
-bool startsOnTheMound(const GameSide& side, const BatterRecord& batter, const QString& position, bool useDH)
+// The man who starts the game on the mound, whose batter's record, where the club holds one for
+// him, cannot also field, nor without the designated hitter bat twice; he may be the designated
+// hitter.
+struct StartingPitcher {
+    const PitcherRecord* record = nullptr; // none before a starter is chosen, or no batter of his name
+    RecordsTold told = RecordsTold::ByLahmanID;
+    bool useDH = false;
+
+    bool heldBy(const BatterRecord& batter, const QString& position) const
+    {
+        return record && OneManInBothTables(batter, *record, told)
+            && !(useDH && trimmedText(position) == QLatin1String("DH"));
+    }
+};
+
+StartingPitcher startingPitcher(const GameSide& side, bool useDH)
 {
-    if (useDH && position.trimmed() == QLatin1String("DH"))
-        return false;
     const auto starter = std::find_if(side.Pitchers.begin(), side.Pitchers.end(),
         [&](const PitcherRecord& pitcher) { return pitcher.playerID == side.StarterID; });
-    return starter != side.Pitchers.end() && OneManInBothTables(batter, *starter, side.PitchersTold);
+    if (starter == side.Pitchers.end() || !side.mayHoldManInBothTables()
+        || !NamesABatterAndAPitcher(side.Batters, std::span(&*starter, 1)))
+        return {nullptr, side.PitchersTold, useDH};
+    return {&*starter, side.PitchersTold, useDH};
 }
 
 // Whether the batter stands in a slot of the lineup other than element `slot` (0..8; NoSlot
@@ -123,7 +137,7 @@ enum class Filter { Usage, ShareOnly, None };
 struct Substitutes {
     const GameSide& side;
     const BatterHandPace* pace;
-    bool useDH;
+    StartingPitcher starter;
     // The regulars this lineup has already given a rest day or replaced, passed over whatever
     // the filter.
     std::vector<std::int32_t> takenOut;
@@ -141,7 +155,7 @@ struct Substitutes {
     }
     bool pitchesToday(const BatterRecord& batter, const QString& position) const
     {
-        return startsOnTheMound(side, batter, position, useDH);
+        return starter.heldBy(batter, position);
     }
 };
 
@@ -202,7 +216,7 @@ bool substitute(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, 
 {
     // A regular taken out of this lineup comes back only where nobody else is free: before a
     // batter who does not play the position, and last of all.
-    const Substitutes returning{subs.side, subs.pace, subs.useDH, {}};
+    const Substitutes returning{subs.side, subs.pace, subs.starter, {}};
     if (!usageKept) {
         if (fromDepthChart(side, lineup, slot, subs, Filter::None))
             return true;
@@ -426,7 +440,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
     std::optional<StartsByHand> read;
     const std::optional<BatterHandPace> pace
         = usageRule ? handPace(program, which, memory, read) : std::optional<BatterHandPace>();
-    Substitutes subs{side, pace ? &*pace : nullptr, useDH, {}};
+    Substitutes subs{side, pace ? &*pace : nullptr, startingPitcher(side, useDH), {}};
     std::vector<FilledSlot> filled;
     const auto fill = [&](size_t slot, bool forced) { filled.push_back({slot, forced, lineup.playerID}); };
     for (size_t slot = 0; slot < 9; ++slot) {
@@ -458,7 +472,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
             continue;
         const BatterRecord* regular = findBatter(side, lineup.playerID[slot]);
         bool forced = !regular || (!exhibition && regular->InjuredDaysRemaining > 0)
-            || startsOnTheMound(side, *regular, lineup.Position[slot], useDH);
+            || subs.starter.heldBy(*regular, lineup.Position[slot]);
         if (!forced && regular->Inactive != 0) {
             forced = true;
             if (!program.pregame.PlayToActive)

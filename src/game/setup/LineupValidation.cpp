@@ -65,7 +65,8 @@ bool pitchersSlot(const GameSide& side, int slot)
 bool pitcherFieldsAsABatter(const GameSide& side, int slot)
 {
     const LineupDetails& details = side.LineupDetails;
-    if (details.PlayerType[slot] != TextCode("B") || details.Position[slot] == TextCode("DH") || details.PitcherID == 0)
+    if (details.PlayerType[slot] != TextCode("B") || details.Position[slot] == TextCode("DH") || details.PitcherID == 0
+        || !side.mayHoldManInBothTables() || !sameTrimmedText(details.PlayerName[slot], details.PitcherName))
         return false;
     const auto batter = std::find_if(side.Batters.begin(), side.Batters.end(),
         [&](const BatterRecord& record) { return record.playerID == details.PlayerID[slot]; });

@@ -340,6 +340,8 @@ TEST_F(ReliefChoice, AManOfBothTablesIsInTheGameUnderEitherRecord)
         [&](const BatterRecord& b) { return b.playerID == home.batters["1B2"]; });
     batter.playerName = reliever.playerName;
     reliever.LahmanPlayerID = QStringLiteral("twoway01");
+    // Renamed after the set-up read the rosters: what it would have found.
+    side.BatterAndPitcherNamed = NamesABatterAndAPitcher(side.Batters, side.Pitchers);
     const std::vector<GameBatterEntry> lines = side.GameBatters;
     const struct {
         const char* what;

@@ -330,6 +330,8 @@ TEST_F(LineupValidationTest, UnderTheDHThePitchersBatterRecordHoldsNoFieldingPos
         twoWay.LahmanPlayerID = c.lahmanID;
         details.PlayerName[slot] = pitcher.playerName;
         side.PitchersTold = c.told;
+        // Renamed after the set-up read the rosters: what it would have found.
+        side.BatterAndPitcherNamed = NamesABatterAndAPitcher(side.Batters, side.Pitchers);
 
         const auto refused = ValidateLineup(game(), Side::Home, {.useDH = true, .inGameLineupChange = c.inGame});
         EXPECT_EQ(bool(refused), c.refused);
@@ -349,4 +351,38 @@ TEST_F(LineupValidationTest, ASavedLineupOfNoneOfTheTeamsBattersIsMissingItsPlay
     const auto refused = ValidateLineup(game(), Side::Visitor, {});
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->message.text, "Player missing in Visitor Lineup.");
+}
+
+TEST(BatterAndPitcherNames, OneNameInBothTablesIsFoundWhateverItsBlanksAndOnlyThen)
+{
+    const auto batters = [](std::initializer_list<const char*> names) {
+        std::vector<BatterRecord> records;
+        for (const char* name : names) {
+            records.push_back({});
+            records.back().playerName = QString::fromLatin1(name);
+        }
+        return records;
+    };
+    const auto pitchers = [](std::initializer_list<const char*> names) {
+        std::vector<PitcherRecord> records;
+        for (const char* name : names) {
+            records.push_back({});
+            records.back().playerName = QString::fromLatin1(name);
+        }
+        return records;
+    };
+    const struct {
+        const char* what;
+        std::vector<BatterRecord> batters;
+        std::vector<PitcherRecord> pitchers;
+        bool named;
+    } cases[] = {
+        {"one name", batters({"Ron Guidry", "Don Mattingly"}), pitchers({"Dave Righetti", "Ron Guidry"}), true},
+        {"blanks around one of them", batters({"Ron Guidry  "}), pitchers({" Ron Guidry"}), true},
+        {"names alike in length and ends only", batters({"Ron Guidry"}), pitchers({"Ray Gundry"}), false},
+        {"no batter of a pitcher's name", batters({"Don Mattingly"}), pitchers({"Dave Righetti"}), false},
+        {"no pitchers", batters({"Ron Guidry"}), pitchers({}), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamesABatterAndAPitcher(c.batters, c.pitchers), c.named) << c.what;
 }
