@@ -5,12 +5,24 @@
 #include "game/engine/GameEngine.h"
 #include "game/setup/ActualUsageRule.h"
 #include "program/Program.h"
+#include "state/game/OneMansLine.h"
 #include "state/roster/OnePlayer.h"
 #include "vocabulary/SameText.h"
 
 #include <algorithm>
 
 namespace {
+
+// Whether the game holds a line of `type` of the man under his record of the other table: a man
+// who both pitches and plays the field for the club. The names tell nearly every line apart first.
+bool otherTableLineInGame(const GameSide& team, TextCode type, QStringView lahmanID, const QString& name)
+{
+    const QStringView trimmed = trimmedText(name);
+    return std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [&](const GameBatterEntry& line) {
+        return line.PlayerType == type && sameText(trimmedText(line.PlayerName), trimmed)
+            && LineIsPlayers(line, team.Batters, team.Pitchers, lahmanID, name, team.PitchersTold);
+    });
+}
 
 constexpr double RealSeasonGames = 154;
 constexpr int GamesBeforeUsageCounts = 3;
@@ -58,6 +70,10 @@ Unavailable CheckBenchPlayer(GameEngine& engine, Side side, std::int32_t playerI
         return Unavailable::Inactive;
     if (batter->NoLongerWithTeam != 0)
         return Unavailable::NoLongerWithTeam;
+    // A man who also pitches for the club is in the game once his pitcher's record is.
+    if (team.mayHoldManInBothTables()
+        && otherTableLineInGame(team, TextCode("P"), batter->LahmanPlayerID, batter->playerName))
+        return Unavailable::AlreadyUsed;
     if (test == AvailabilityTest::Relaxed || !actualUsageInForce(engine))
         return Unavailable::None;
     if (BatterPastClubShare(team, *batter))
@@ -99,6 +115,10 @@ Unavailable CheckPitcherAvailable(GameEngine& engine, Side side, std::int32_t pl
         return Unavailable::Inactive;
     if (pitcher->NoLongerWithTeam != 0)
         return Unavailable::NoLongerWithTeam;
+    // So is a man who also plays the field for the club, once his batter's record is.
+    if (team.mayHoldManInBothTables()
+        && otherTableLineInGame(team, TextCode("B"), pitcher->LahmanPlayerID, pitcher->playerName))
+        return Unavailable::AlreadyUsed;
     if (strict && actualUsageInForce(engine) && PitcherPastClubShare(team, *pitcher, false))
         return Unavailable::OverActualUsage;
     if (!strict || team.LineupDetails.PitcherActualOutsPerGame == 0 || !actualUsageInForce(engine))

@@ -39,6 +39,7 @@ void ClearGameLineups(GameState& game)
         side.Pitchers.clear();
         side.RestingPitchers.clear();
         side.PitchersTold = RecordsTold::ByLahmanID;
+        side.BatterAndPitcherNamed.reset();
         clearLineup(side.LineupDetails);
     }
 }

@@ -64,6 +64,31 @@ bool fieldingPitcherOut(const GameSide& side, const LineupRecord& lineup, size_t
     return true;
 }
 
+// The man who starts the game on the mound, whose batter's record, where the club holds one for
+// him, cannot also field, nor without the designated hitter bat twice; he may be the designated
+// hitter.
+struct StartingPitcher {
+    const PitcherRecord* record = nullptr; // none before a starter is chosen, or no batter of his name
+    RecordsTold told = RecordsTold::ByLahmanID;
+    bool useDH = false;
+
+    bool heldBy(const BatterRecord& batter, const QString& position) const
+    {
+        return record && OneManInBothTables(batter, *record, told)
+            && !(useDH && trimmedText(position) == QLatin1String("DH"));
+    }
+};
+
+StartingPitcher startingPitcher(const GameSide& side, bool useDH)
+{
+    const auto starter = std::find_if(side.Pitchers.begin(), side.Pitchers.end(),
+        [&](const PitcherRecord& pitcher) { return pitcher.playerID == side.StarterID; });
+    if (starter == side.Pitchers.end() || !side.mayHoldManInBothTables()
+        || !NamesABatterAndAPitcher(side.Batters, std::span(&*starter, 1)))
+        return {nullptr, side.PitchersTold, useDH};
+    return {&*starter, side.PitchersTold, useDH};
+}
+
 // Whether the batter stands in a slot of the lineup other than element `slot` (0..8; NoSlot
 // to look at all nine). A pitcher saved in the field may carry his number and is another man.
 constexpr size_t NoSlot = 9;
@@ -112,6 +137,7 @@ enum class Filter { Usage, ShareOnly, None };
 struct Substitutes {
     const GameSide& side;
     const BatterHandPace* pace;
+    StartingPitcher starter;
     // The regulars this lineup has already given a rest day or replaced, passed over whatever
     // the filter.
     std::vector<std::int32_t> takenOut;
@@ -127,6 +153,10 @@ struct Substitutes {
             return false;
         return BatterPastClubShare(side, batter) || (filter == Filter::Usage && pace && pace->atPace(batter));
     }
+    bool pitchesToday(const BatterRecord& batter, const QString& position) const
+    {
+        return starter.heldBy(batter, position);
+    }
 };
 
 bool fromDepthChart(const GameSide& side, LineupRecord& lineup, size_t slot, const Substitutes& subs, Filter filter)
@@ -141,7 +171,7 @@ bool fromDepthChart(const GameSide& side, LineupRecord& lineup, size_t slot, con
             if (id == 0 || id == replaced || inOtherSlot(lineup, slot, id))
                 continue;
             const BatterRecord* batter = findBatter(side, id);
-            if (!usable(batter) || subs.passedOver(*batter, filter))
+            if (!usable(batter) || subs.passedOver(*batter, filter) || subs.pitchesToday(*batter, position))
                 continue;
             lineup.playerID[slot] = id;
             return true;
@@ -168,6 +198,7 @@ bool fromRoster(
 {
     for (const BatterRecord& batter : side.Batters)
         if (usable(&batter) && !subs.passedOver(batter, filter) && !inOtherSlot(lineup, NoSlot, batter.playerID)
+            && !subs.pitchesToday(batter, lineup.Position[slot])
             && (fielding == Fielding::Anyone || playsPosition(batter, lineup.Position[slot]))) {
             lineup.playerID[slot] = batter.playerID;
             return true;
@@ -185,7 +216,7 @@ bool substitute(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, 
 {
     // A regular taken out of this lineup comes back only where nobody else is free: before a
     // batter who does not play the position, and last of all.
-    const Substitutes returning{subs.side, subs.pace, {}};
+    const Substitutes returning{subs.side, subs.pace, subs.starter, {}};
     if (!usageKept) {
         if (fromDepthChart(side, lineup, slot, subs, Filter::None))
             return true;
@@ -409,7 +440,7 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
     std::optional<StartsByHand> read;
     const std::optional<BatterHandPace> pace
         = usageRule ? handPace(program, which, memory, read) : std::optional<BatterHandPace>();
-    Substitutes subs{side, pace ? &*pace : nullptr, {}};
+    Substitutes subs{side, pace ? &*pace : nullptr, startingPitcher(side, useDH), {}};
     std::vector<FilledSlot> filled;
     const auto fill = [&](size_t slot, bool forced) { filled.push_back({slot, forced, lineup.playerID}); };
     for (size_t slot = 0; slot < 9; ++slot) {
@@ -440,7 +471,8 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
         if (lineup.PlayerType[slot] != TextCode("B"))
             continue;
         const BatterRecord* regular = findBatter(side, lineup.playerID[slot]);
-        bool forced = !regular || (!exhibition && regular->InjuredDaysRemaining > 0);
+        bool forced = !regular || (!exhibition && regular->InjuredDaysRemaining > 0)
+            || subs.starter.heldBy(*regular, lineup.Position[slot]);
         if (!forced && regular->Inactive != 0) {
             forced = true;
             if (!program.pregame.PlayToActive)

@@ -60,6 +60,22 @@ bool pitchersSlot(const GameSide& side, int slot)
         && OnePitcher(side.Pitchers, details.PlayerID[slot], details.PlayerName[slot], *pitcher, side.PitchersTold);
 }
 
+// Under the DH the pitcher holds no slot: a fielding slot that holds his batter's record, where the
+// club holds one of each for him, would have him on the mound and in the field at once.
+bool pitcherFieldsAsABatter(const GameSide& side, int slot)
+{
+    const LineupDetails& details = side.LineupDetails;
+    if (details.PlayerType[slot] != TextCode("B") || details.Position[slot] == TextCode("DH") || details.PitcherID == 0
+        || !side.mayHoldManInBothTables() || !sameTrimmedText(details.PlayerName[slot], details.PitcherName))
+        return false;
+    const auto batter = std::find_if(side.Batters.begin(), side.Batters.end(),
+        [&](const BatterRecord& record) { return record.playerID == details.PlayerID[slot]; });
+    const auto pitcher = std::find_if(side.Pitchers.begin(), side.Pitchers.end(),
+        [&](const PitcherRecord& record) { return record.playerID == details.PitcherID; });
+    return batter != side.Batters.end() && pitcher != side.Pitchers.end()
+        && OneManInBothTables(*batter, *pitcher, side.PitchersTold);
+}
+
 bool positionsComplete(const GameSide& side, bool useDH)
 {
     const LineupDetails& details = side.LineupDetails;
@@ -161,6 +177,11 @@ std::optional<LineupRefusal> ValidateLineup(const GameState& game, Side which, c
             if (first != second && oneMan(side, first, second))
                 return refusal(LineupDuplicatePlayer,
                     QStringLiteral("Duplicate player in %1 lineup. ( %2)").arg(words.teams, details.PlayerName[first]));
+    if (rules.useDH)
+        for (int slot = 1; slot <= 9; ++slot)
+            if (pitcherFieldsAsABatter(side, slot))
+                return refusal(LineupDuplicatePlayer,
+                    QStringLiteral("Duplicate player in %1 lineup. ( %2)").arg(words.teams, details.PlayerName[slot]));
     if (rules.inGameLineupChange)
         return std::nullopt;
 

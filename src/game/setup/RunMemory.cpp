@@ -10,6 +10,7 @@
 #include "game/setup/CmTendencies.h"
 #include "platform/db/Database.h"
 #include "state/game/GameState.h"
+#include "state/roster/OnePlayer.h"
 
 #include <algorithm>
 
@@ -242,6 +243,15 @@ const RunMemory::YearEffectLoad* RunMemory::yearEffect(Database& common, std::in
         found = yearEffects_.emplace(eraID, std::move(load)).first;
     }
     return &found->second;
+}
+
+bool RunMemory::namesABatterAndAPitcher(const GameSide& side)
+{
+    auto found = batterAndPitcherNamed_.find(side.Team.teamID);
+    if (found == batterAndPitcherNamed_.end())
+        found = batterAndPitcherNamed_.emplace(side.Team.teamID, NamesABatterAndAPitcher(side.Batters, side.Pitchers))
+                    .first;
+    return found->second;
 }
 
 const std::optional<Prompt>& RunMemory::damagedChart(const GameSide& side, bool defensiveEraCharts)

@@ -17,6 +17,7 @@
 #include "game/setup/TeamLogo.h"
 #include "game/setup/TeamSetupRow.h"
 #include "program/Program.h"
+#include "state/roster/OnePlayer.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ void readPlayers(Program& program, Database& season, GameSide& team, RunMemory* 
         team.Batters = readTeamBatters(season, team.Team.teamID, rules, loadActualFielding(season, team.Team.teamID));
         team.Pitchers = readTeamPitchers(season, team.Team.teamID, rules);
     }
+    team.BatterAndPitcherNamed
+        = memory ? memory->namesABatterAndAPitcher(team) : NamesABatterAndAPitcher(team.Batters, team.Pitchers);
     const QDate& gameDate = program.pregame.GameDate;
     for (BatterRecord& batter : team.Batters)
         countInjuryToGameDay(batter, gameDate);

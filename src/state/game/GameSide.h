@@ -74,6 +74,11 @@ struct GameSide {
     std::vector<RestingPitcherEntry> RestingPitchers;
     bool RestingReleased = false;
     RecordsTold PitchersTold = RecordsTold::ByLahmanID; // ByName in an internet game, on both copies
+    // Whether a batter's and a pitcher's record of the club carry one name (NamesABatterAndAPitcher),
+    // as the set-up found it; unknown where the rosters came another way (a resumed game, the other
+    // copy), and then taken as so.
+    std::optional<bool> BatterAndPitcherNamed;
+    bool mayHoldManInBothTables() const { return BatterAndPitcherNamed.value_or(true); }
     std::int32_t StarterID = 0;
 
     // The computer manager: its tendencies and its running state.

@@ -2,6 +2,7 @@
 #include "state/roster/OnePlayer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -30,4 +31,27 @@ bool OneNamesakePitcher(std::span<const PitcherRecord> staff, std::int32_t id, c
     const auto record = std::find_if(
         staff.begin(), staff.end(), [id](const PitcherRecord& p) { return id != 0 && p.playerID == id; });
     return record == staff.end() || SameLahmanIDs(*record, pitcher);
+}
+
+bool NamesABatterAndAPitcher(std::span<const BatterRecord> batters, std::span<const PitcherRecord> pitchers)
+{
+    // A name's length and its first and last letters pass over nearly every batter unlike all the
+    // pitchers before the names are compared.
+    const auto key = [](QStringView name) -> std::size_t {
+        if (name.isEmpty())
+            return 0;
+        return (std::size_t(name.size()) * 31 + name.front().unicode() * 7 + name.back().unicode()) % 64;
+    };
+    std::uint64_t keys = 0;
+    for (const PitcherRecord& pitcher : pitchers)
+        keys |= std::uint64_t(1) << key(trimmedText(pitcher.playerName));
+    for (const BatterRecord& batter : batters) {
+        const QStringView name = trimmedText(batter.playerName);
+        if (!((keys >> key(name)) & 1))
+            continue;
+        for (const PitcherRecord& pitcher : pitchers)
+            if (sameText(name, trimmedText(pitcher.playerName)))
+                return true;
+    }
+    return false;
 }

@@ -1,6 +1,7 @@
 // Whether two records of a club are one man's.
 #pragma once
 
+#include "state/roster/BatterRecord.h"
 #include "state/roster/PitcherRecord.h"
 #include "vocabulary/SameText.h"
 
@@ -45,4 +46,19 @@ inline bool OnePitcher(std::span<const PitcherRecord> staff, std::int32_t id, QS
     if (!sameTrimmedText(name, pitcher.playerName))
         return false;
     return told == RecordsTold::ByName || OneNamesakePitcher(staff, id, pitcher);
+}
+
+// Whether any of a club's batters' records carries the name of one of its pitchers' records, so
+// that OneManInBothTables may hold for them; almost no club has such a pair.
+bool NamesABatterAndAPitcher(std::span<const BatterRecord> batters, std::span<const PitcherRecord> pitchers);
+
+// Whether a club's batter's record and pitcher's record are one man's: a man who both pitches and
+// plays the field, made by hand or imported once as each, holds one in each table.
+inline bool OneManInBothTables(
+    const BatterRecord& batter, const PitcherRecord& pitcher, RecordsTold told = RecordsTold::ByLahmanID)
+{
+    if (!sameTrimmedText(batter.playerName, pitcher.playerName))
+        return false;
+    return told == RecordsTold::ByName
+        || OnePlayer(batter.LahmanPlayerID, batter.playerName, pitcher.LahmanPlayerID, pitcher.playerName);
 }

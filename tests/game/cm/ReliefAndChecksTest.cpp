@@ -327,6 +327,55 @@ TEST_F(ReliefChoice, AnotherManOfAUsedOrRestingPitchersNameMayPitch)
     }
 }
 
+// A man may hold a batter's record and a pitcher's on one club. Once either has a line in the game
+// the other is not sent in: the computer brought in its closer to pitch while his batter's record
+// played shortstop, and could send a pitcher's batter record up to bat while he pitched. A
+// namesake of another Lahman ID is another man.
+TEST_F(ReliefChoice, AManOfBothTablesIsInTheGameUnderEitherRecord)
+{
+    GameSide& side = game().Home;
+    PitcherRecord& reliever = *std::find_if(side.Pitchers.begin(), side.Pitchers.end(),
+        [&](const PitcherRecord& p) { return p.playerID == home.relievers[0]; });
+    BatterRecord& batter = *std::find_if(side.Batters.begin(), side.Batters.end(),
+        [&](const BatterRecord& b) { return b.playerID == home.batters["1B2"]; });
+    batter.playerName = reliever.playerName;
+    reliever.LahmanPlayerID = QStringLiteral("twoway01");
+    // Renamed after the set-up read the rosters: what it would have found.
+    side.BatterAndPitcherNamed = NamesABatterAndAPitcher(side.Batters, side.Pitchers);
+    const std::vector<GameBatterEntry> lines = side.GameBatters;
+    const struct {
+        const char* what;
+        const char* lahmanID;
+        const char* inTheGame; // "B" his batter's record, "P" his pitcher's
+        Unavailable reliefExpected;
+        Unavailable benchExpected;
+    } cases[] = {
+        {"his batter's record plays", "twoway01", "B", Unavailable::AlreadyUsed, Unavailable::AlreadyUsed},
+        // His own batting line alone: the used pitchers' lines tell who has pitched.
+        {"his pitcher's record bats", "twoway01", "P", Unavailable::None, Unavailable::AlreadyUsed},
+        {"a batter of his name and another ID plays", "othrmn01", "B", Unavailable::None, Unavailable::AlreadyUsed},
+        {"a pitcher of his name and another ID bats", "othrmn01", "P", Unavailable::None, Unavailable::None},
+        {"neither is in the game", "twoway01", "", Unavailable::None, Unavailable::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        batter.LahmanPlayerID = QLatin1String(c.lahmanID);
+        side.GameBatters = lines;
+        if (*c.inTheGame) {
+            const bool pitcher = QLatin1String(c.inTheGame) == QLatin1String("P");
+            side.GameBatters.push_back({.PlayerID = pitcher ? reliever.playerID : batter.playerID,
+                .PlayerType = QLatin1String(c.inTheGame),
+                .PlayerName = reliever.playerName,
+                .Position = pitcher ? QStringLiteral("P ") : QStringLiteral("SS"),
+                .BattingSlot = 6,
+                .Active = true});
+        }
+        EXPECT_EQ(
+            CheckPitcherAvailable(*engine, Side::Home, reliever.playerID, AvailabilityTest::Relaxed), c.reliefExpected);
+        EXPECT_EQ(CheckBenchPlayer(*engine, Side::Home, batter.playerID, AvailabilityTest::Relaxed), c.benchExpected);
+    }
+}
+
 TEST_F(ReliefChoice, APitcherMissingWhenEveryoneRestsIsTheFirstFitByRank)
 {
     game().Inning = 6;

@@ -17,12 +17,13 @@ TEST(SavedGameCensus, EveryStructTheSavedGameKeepsHasTheFieldsItKnows)
     } structs[] = {
         // With the chart in force's table of texts, the codes of the rows it wrote and the batter's
         // charts it kept, which it makes again as it writes its cells.
-        {"GameState", sizeof(GameState), 12392},
+        {"GameState", sizeof(GameState), 12408},
         // With the steal usage and the club's real games, from the real-life lines, and the play
         // scales of its league's era (steal attempts and success, the out-error chance), which a
         // resumed game loads again. The backups of a lineup change under way are not saved: no game
-        // is saved during one.
-        {"GameSide", sizeof(GameSide), 4832},
+        // is saved during one. Nor is whether a batter and a pitcher of the club share a name: a
+        // resumed game takes it as so.
+        {"GameSide", sizeof(GameSide), 4840},
         {"GameTeamRecord", sizeof(GameTeamRecord), 184},
         {"LineupDetails", sizeof(LineupDetails), 1568},
         {"Play", sizeof(Play), 760},

@@ -239,6 +239,63 @@ TEST_F(ComputerLineupTest, APitcherSavedInTheFieldGivesHisPlaceWhenHeStartsUnder
     }
 }
 
+// A man may hold a batter's record and a pitcher's on one club. On the day he starts, his batter's
+// record gives up its place in the field, and without the DH its place in the order, and is no
+// one's substitute there: the computer kept him, and the game was refused as naming him twice
+// (without the DH) or played with him on the mound and at first base at once (under it). He may be
+// the designated hitter; a namesake of another Lahman ID is another man and plays on.
+TEST_F(ComputerLineupTest, TheStartersBatterRecordTakesNoPlaceInTheField)
+{
+    const qint32 starter = visitors.starters[1];
+    const struct {
+        const char* name;
+        const char* batter; // the batter's record given the starter's name
+        const char* lahmanID;
+        bool useDH;
+        const char* hurt; // a regular out hurt
+        const char* expectedAtFirst;
+        int rolls;
+    } cases[] = {
+        {"he plays first, without the DH", "1B", "twoway01", false, "", "1B2", 7},
+        {"he plays first, under the DH", "1B", "twoway01", true, "", "1B2", 8},
+        {"a namesake of another ID plays first", "1B", "othrmn01", false, "", "1B", 8},
+        {"the first basemen's depth chart names him", "1B2", "twoway01", false, "1B", "DH", 7},
+        {"the depth chart names a namesake", "1B2", "othrmn01", false, "1B", "1B2", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        updatePitcher(starter, {{"playerName", "Two Way"}, {"LahmanPlayerID", "twoway01"}});
+        updateBatter(visitors.batters[c.batter], {{"playerName", "Two Way"}, {"LahmanPlayerID", c.lahmanID}});
+        if (*c.hurt)
+            updateBatter(visitors.batters[c.hurt], {{"InjuredDaysRemaining", 3}});
+        readTeams();
+        pregame().UseDH = c.useDH;
+        visitor().LineupIdx = c.useDH ? 3 : 1;
+        visitor().StarterID = starter;
+        choose(c.rolls);
+        EXPECT_EQ(slotPlayer(3), visitors.batters[c.expectedAtFirst]);
+        EXPECT_EQ(lineupInUse().playerIDP, starter);
+        updateBatter(
+            visitors.batters[c.batter], {{"playerName", QStringLiteral("VIS ") + c.batter}, {"LahmanPlayerID", ""}});
+        if (*c.hurt)
+            updateBatter(visitors.batters[c.hurt], {{"InjuredDaysRemaining", 0}});
+    }
+}
+
+TEST_F(ComputerLineupTest, TheStartersBatterRecordMayBeTheDesignatedHitter)
+{
+    const qint32 starter = visitors.starters[1];
+    updatePitcher(starter, {{"playerName", "Two Way"}, {"LahmanPlayerID", "twoway01"}});
+    updateBatter(visitors.batters["DH"], {{"playerName", "Two Way"}, {"LahmanPlayerID", "twoway01"}});
+    readTeams();
+    pregame().UseDH = true;
+    visitor().LineupIdx = 3;
+    visitor().StarterID = starter;
+    choose(9);
+    EXPECT_EQ(slotPlayer(9), visitors.batters["DH"]);
+    EXPECT_EQ(lineupInUse().Position[8], "DH");
+}
+
 TEST_F(ComputerLineupTest, AnInjuryIsCountedToTheGameDayWhateverDaysOffTheClubHad)
 {
     // The shortstop's row as his club's last posted game left it: injured `daysAgo` days before

@@ -361,6 +361,60 @@ TEST_F(LineupValidationTest, UnderTheDHThePitcherHoldsNoFieldingPositionByEither
     }
 }
 
+// A man may hold a batter's record and a pitcher's on one club. Under the DH the pitcher holds no
+// slot, so his batter's record in the field had him pitch and field at once, before a game and
+// after a change during one; he may be the designated hitter, and a namesake of another Lahman ID
+// is another man.
+TEST_F(LineupValidationTest, UnderTheDHThePitchersBatterRecordHoldsNoFieldingPosition)
+{
+    const struct {
+        const char* name;
+        const char* lahmanID;
+        const char* position;
+        RecordsTold told;
+        bool inGame;
+        bool refused;
+    } cases[] = {
+        {"his batter's record at first", "hompit01", "1B", RecordsTold::ByLahmanID, false, true},
+        {"his batter's record at first after a change", "hompit01", "1B", RecordsTold::ByLahmanID, true, true},
+        {"his batter's record as the DH", "hompit01", "DH", RecordsTold::ByLahmanID, false, false},
+        {"a namesake at first", "hompit02", "1B", RecordsTold::ByLahmanID, false, false},
+        {"a namesake at first, told by name", "hompit02", "1B", RecordsTold::ByName, true, true},
+    };
+    const GameSide saved = game().Home;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game().Home = saved;
+        GameSide& side = game().Home;
+        LineupDetails& details = side.LineupDetails;
+        PitcherRecord& pitcher = starter(side);
+        pitcher.LahmanPlayerID = "hompit01";
+        // The ninth slot, the pitcher's without the DH, gets the designated hitter.
+        details.Position[9] = "DH";
+        details.PlayerType[9] = "B";
+        details.PlayerID[9] = saved.Batters.back().playerID;
+        details.PlayerName[9] = saved.Batters.back().playerName;
+        ASSERT_FALSE(ValidateLineup(game(), Side::Home, {.useDH = true}));
+        const bool asDH = QLatin1String(c.position) == QLatin1String("DH");
+        const int slot = asDH ? 9 : 3;
+        ASSERT_EQ(details.Position[slot], c.position);
+        BatterRecord& twoWay = batter(side, slot);
+        twoWay.playerName = pitcher.playerName;
+        twoWay.LahmanPlayerID = c.lahmanID;
+        details.PlayerName[slot] = pitcher.playerName;
+        side.PitchersTold = c.told;
+        // Renamed after the set-up read the rosters: what it would have found.
+        side.BatterAndPitcherNamed = NamesABatterAndAPitcher(side.Batters, side.Pitchers);
+
+        const auto refused = ValidateLineup(game(), Side::Home, {.useDH = true, .inGameLineupChange = c.inGame});
+        EXPECT_EQ(bool(refused), c.refused);
+        if (refused)
+            EXPECT_EQ(refused->message.text, "Duplicate player in Home lineup. ( " + pitcher.playerName + ")");
+        EXPECT_FALSE(ValidateLineup(game(), Side::Home, {.useDH = false, .inGameLineupChange = true}))
+            << "without the DH the pitcher's slot, not the pitcher row, is compared";
+    }
+}
+
 TEST_F(LineupValidationTest, ASavedLineupOfNoneOfTheTeamsBattersIsMissingItsPlayers)
 {
     GameSide& side = game().Visitor;
@@ -370,4 +424,38 @@ TEST_F(LineupValidationTest, ASavedLineupOfNoneOfTheTeamsBattersIsMissingItsPlay
     const auto refused = ValidateLineup(game(), Side::Visitor, {});
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->message.text, "Player missing in Visitor Lineup.");
+}
+
+TEST(BatterAndPitcherNames, OneNameInBothTablesIsFoundWhateverItsBlanksAndOnlyThen)
+{
+    const auto batters = [](std::initializer_list<const char*> names) {
+        std::vector<BatterRecord> records;
+        for (const char* name : names) {
+            records.push_back({});
+            records.back().playerName = QString::fromLatin1(name);
+        }
+        return records;
+    };
+    const auto pitchers = [](std::initializer_list<const char*> names) {
+        std::vector<PitcherRecord> records;
+        for (const char* name : names) {
+            records.push_back({});
+            records.back().playerName = QString::fromLatin1(name);
+        }
+        return records;
+    };
+    const struct {
+        const char* what;
+        std::vector<BatterRecord> batters;
+        std::vector<PitcherRecord> pitchers;
+        bool named;
+    } cases[] = {
+        {"one name", batters({"Ron Guidry", "Don Mattingly"}), pitchers({"Dave Righetti", "Ron Guidry"}), true},
+        {"blanks around one of them", batters({"Ron Guidry  "}), pitchers({" Ron Guidry"}), true},
+        {"names alike in length and ends only", batters({"Ron Guidry"}), pitchers({"Ray Gundry"}), false},
+        {"no batter of a pitcher's name", batters({"Don Mattingly"}), pitchers({"Dave Righetti"}), false},
+        {"no pitchers", batters({"Ron Guidry"}), pitchers({}), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamesABatterAndAPitcher(c.batters, c.pitchers), c.named) << c.what;
 }
