@@ -588,6 +588,48 @@ TEST(LineupExchange, ALineupThatDoesNotFitTheGameEndsTheSessionAndChangesNothing
     }
 }
 
+// Without the DH a change can send the man on the mound to the field and leave another pitcher
+// at P with no pitcher named for the lineup (its last field 0); the changing copy took the new
+// pitcher's stamina afresh as he came to P, and so must the other: he does not keep how tired
+// his predecessor was.
+TEST(LineupExchange, APitcherAtPWhomTheLineupDoesNotNameTakesHisStaminaAfreshOnTheOtherCopy)
+{
+    ExchangeCopies copies(22, QStringLiteral("V"));
+    copies.startGame();
+    ASSERT_FALSE(copies.host.program->pregame.UseDH);
+    for (GameCopy* copy : {&copies.host, &copies.guest})
+        copy->program->rules.PitcherStamina = -1;
+    GameState& guestGame = copies.guest.game();
+    GameSide& home = guestGame.Home;
+    // As on the game screen, where a change of defence takes a new pitcher's stamina afresh.
+    guestGame.InGameLineupChange = true;
+    home.DefenseChanged = false;
+    home.LineupDetails.PitcherTired = true;
+    home.LineupDetails.PitcherIntermediateTired = true;
+    const GameSide& hostHome = copies.host.game().Home;
+    const std::int32_t reliever = restedPitcher(hostHome);
+    ASSERT_NE(reliever, 0);
+    LineupMessage message = lineupMessageOf(*copies.host.program, Side::Home);
+    int pitcherSlot = 0;
+    for (int slot = 0; slot < 9; ++slot)
+        if (message.battingSlots[std::size_t(slot)].position == QLatin1String("P "))
+            pitcherSlot = slot;
+    const int fielderSlot = pitcherSlot == 2 ? 3 : 2;
+    LineupSlotFields& fielder = message.battingSlots[std::size_t(fielderSlot)];
+    message.battingSlots[std::size_t(pitcherSlot)].position = fielder.position;
+    fielder = LineupSlotFields{reliever, QStringLiteral("P "), QStringLiteral("P"), 0};
+    message.playerIDP = 0;
+    Channel& main = copies.host.session.channel(NetChannel::Main);
+    main.send(QStringLiteral("LCC,2,%1,%2,").arg(fielderSlot + 1).arg(pitcherSlot + 1).toLatin1(), false);
+    main.send(QByteArray("PSH,"), false);
+    main.send(encodeMessage(message), false);
+    copies.settle();
+    ASSERT_TRUE(copies.guest.program->app.InternetGuest) << "the session goes on";
+    EXPECT_EQ(home.LineupDetails.PitcherID, reliever);
+    EXPECT_FALSE(home.LineupDetails.PitcherTired);
+    EXPECT_FALSE(home.LineupDetails.PitcherIntermediateTired);
+}
+
 TEST(LineupExchange, BeforeTheGameTheGuestsLineupThenTheHostsAndTheGameStart)
 {
     ExchangeCopies copies(23, QStringLiteral("H"));

@@ -520,3 +520,57 @@ TEST(LineupScreenInternet, RestingPitchersReleasedByOneWindowAreReleasedOnTheOth
 }
 
 } // namespace
+
+namespace {
+
+// Two rested pitchers of the side who have not pitched.
+QStringList twoRelievers(const GameSide& team)
+{
+    QStringList names;
+    for (const PitcherRecord& pitcher : team.Pitchers) {
+        const bool used = pitcher.playerID == team.LineupDetails.PitcherID
+            || std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
+                [&](const UsedPitcherSlot& slot) { return slot.PitcherID == pitcher.playerID; });
+        if (!used && names.size() < 2)
+            names << pitcher.playerName;
+    }
+    return names;
+}
+
+TEST(LineupScreenInternet, AManWhoChangesHisMindDropAfterDropMakesOneChangeOnBothCopies)
+{
+    for (const char* guestSide : {"V", "H"}) {
+        SCOPED_TRACE(std::string("guest manages ") + guestSide);
+        TwoWindows copies{QString::fromLatin1(guestSide)};
+        copies.startGame();
+        ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
+        GameState& hostGame = copies.host.game();
+        GameState& guestGame = copies.guest.game();
+        copies.playUntil([&] { return atAPitchToABatter(copies); });
+        if (HasFatalFailure())
+            return;
+        const Side fielding = hostGame.fieldingSide();
+        LineupCopy& fielder = copies.managing(fielding);
+        const QStringList relievers = twoRelievers(fielder.game().side(fielding));
+        ASSERT_EQ(relievers.size(), 2);
+
+        // Twenty-one drops on the mound, one reliever and then the other, the first one staying.
+        openLineupWindow(fielder);
+        copies.settle();
+        ASSERT_TRUE(fielder.window->isVisible());
+        fielder.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+        for (int drop = 0; drop < 21; ++drop)
+            dragToLineup(*fielder.window, relievers[drop % 2], LineupPitcherRow);
+        fielder.window->cmdPlay->click();
+        copies.settle();
+        ASSERT_FALSE(fielder.window->isVisible()) << fielder.boxes().last().text.toStdString();
+        for (GameState* game : {&hostGame, &guestGame}) {
+            EXPECT_EQ(game->side(fielding).LineupDetails.PitcherName, relievers[0]);
+            EXPECT_EQ(game->side(fielding).UsedPitchers.back().PitcherName, relievers[0]);
+        }
+        EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(guestGame).toStdString());
+        copies.playUntil([] { return true; });
+    }
+}
+
+} // namespace

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -92,6 +93,26 @@ std::optional<QString> pitcherLeftWithNobodyAfterHim(GameEngine& engine, Side si
     if (!pitcherSlot || AnyoneToOffer(team, QStringLiteral("P "), OfferRulesOf(engine.program())))
         return std::nullopt;
     return before.PlayerName[*pitcherSlot].trimmed();
+}
+
+// Without the DH only the pitcher plays P. A side at bat may leave its places in the field open
+// until it takes the field, but with two men at P the game takes the last of them for its
+// pitcher, whoever the window put on the mound, and a change made to the other is entered as his.
+// The two men's names when so, for the refusal.
+std::optional<std::pair<QString, QString>> twoAtPitcher(GameEngine& engine, Side side)
+{
+    if (engine.program().pregame.UseDH)
+        return std::nullopt;
+    const LineupDetails& now = engine.game().side(side).LineupDetails;
+    int first = 0;
+    for (int slot = 1; slot <= 9; ++slot) {
+        if (now.Position[slot] != TextCode("P "))
+            continue;
+        if (first != 0)
+            return std::pair{now.PlayerName[first].trimmed(), now.PlayerName[slot].trimmed()};
+        first = slot;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -202,6 +223,14 @@ bool LineupChangeReady(GameEngine& engine, Side side)
     GameState& game = engine.game();
     if (!game.play.BatterInjured && !fieldingSideReady(engine))
         return false;
+    if (const std::optional<std::pair<QString, QString>> two = twoAtPitcher(engine, side)) {
+        engine.seams().prompter->inform(refusalPrompt(QStringLiteral("TwoAtPitcher"),
+            QStringLiteral("The %1 have two players at P, %2 and %3: only the pitcher may play P. Give one of them "
+                           "another position.")
+                .arg(game.side(side).Team.shortName, two->first, two->second),
+            ChoosePitchersTitle));
+        return false;
+    }
     if (const std::optional<QString> pitcher = pitcherLeftWithNobodyAfterHim(engine, side)) {
         engine.seams().prompter->inform(refusalPrompt(QStringLiteral("NoPitcherAfterHim"),
             QStringLiteral("The %1 have no pitcher left to take the mound after %2, so he cannot leave the "

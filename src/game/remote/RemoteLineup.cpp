@@ -87,6 +87,18 @@ void store(Program& program, Side side, const RemoteLineup& lineup)
     GetLineupDetails(program, side);
 }
 
+// The pitcher the lineup's details will take: without the DH the last pitcher batting at P (a
+// change that sent the man on the mound to the field sends no pitcher of its own while another
+// stands at P), else the lineup's pitcher.
+std::int32_t pitcherTaken(const RemoteLineup& lineup, bool useDH)
+{
+    if (!useDH)
+        for (auto slot = lineup.battingSlots.rbegin(); slot != lineup.battingSlots.rend(); ++slot)
+            if (slot->playerType == QLatin1String("P") && slot->position == QLatin1String("P "))
+                return slot->playerID;
+    return lineup.playerIDP;
+}
+
 } // namespace
 
 void StoreRemoteLineup(Program& program, Side side, const RemoteLineup& lineup)
@@ -108,7 +120,8 @@ void ApplyLineupMessage(GameEngine& engine, Side side, const RemoteLineup& lineu
     // fatigue here. Its stamina message may not come: a batter placed later in the same change
     // clears the mark. (The message also comes for a stamina check that waits, with the pitcher
     // left in the game.)
-    const bool newPitcher = lineup.playerIDP != 0 && lineup.playerIDP != team.LineupDetails.PitcherID;
+    const std::int32_t coming = pitcherTaken(lineup, program.pregame.UseDH);
+    const bool newPitcher = coming != 0 && coming != team.LineupDetails.PitcherID;
     if (newPitcher)
         game.side(side).DefenseChanged = true;
     store(program, side, lineup);

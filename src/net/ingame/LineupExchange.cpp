@@ -10,6 +10,8 @@
 #include "net/session/NetSession.h"
 #include "program/Program.h"
 
+#include <algorithm>
+
 namespace {
 
 void require(bool holds, const char* what)
@@ -26,6 +28,18 @@ Side sideOf(QChar letter)
 const QString OutOfPitchersText = QStringLiteral(
     "Your Internet opponent has ran out of available pitchers.  The game can continue but your opponent will be "
     "using pitchers with significantly reduced effectiveness.");
+
+// Each changed slot once, in the order it was first changed, as the score sheet takes them: a
+// window where a person dropped man after man lists the same slot again at every drop, and the
+// message holds at most ten.
+std::vector<int> eachSlotOnce(const std::vector<int>& changedSlots)
+{
+    std::vector<int> once;
+    for (int slot : changedSlots)
+        if (std::find(once.begin(), once.end(), slot) == once.end())
+            once.push_back(slot);
+    return once;
+}
 
 } // namespace
 
@@ -190,7 +204,7 @@ void LineupExchange::sendLineupChange(Side side, const std::vector<int>& changed
     const bool staminaDue = program_.rules.PitcherStamina != 0 && game.StaminaCheckDue
         && (team.DefenseChanged || team.StaminaCheckPending || newPitcher);
     SendChain announcement;
-    announcement.message(LineupChangesMessage{changedSlots});
+    announcement.message(LineupChangesMessage{eachSlotOnce(changedSlots)});
     if (staminaDue)
         announcement.message(BareMessage{side == Side::Home ? MessageCode::PSH : MessageCode::PSV});
     const LineupMessage lineup = lineupMessageOf(program_, side);

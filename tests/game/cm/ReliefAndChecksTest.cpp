@@ -612,6 +612,47 @@ TEST_P(PitcherPinchHitFor, OnlyWithAPitcherLeftToTakeTheMoundAfterHim)
 INSTANTIATE_TEST_SUITE_P(Staff, PitcherPinchHitFor, ::testing::Values(true, false),
     [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "PitcherLeft" : "NobodyLeft"; });
 
+// Without the DH a person at bat whose change leaves two pitchers at P (a reliever dropped on the
+// mound, another pitcher on a fielder's slot, a third on the mound in that one's slot) is told so
+// and the change waits: the game would take the last of them for its pitcher, whoever the window
+// put on the mound. A pitcher who bats at a place in the field is no bar.
+TEST_F(ReliefChoice, APersonAtBatMayNotLeaveTwoPlayersAtPitcher)
+{
+    game().Roles.Visitor.Subs = false;
+    game().Inning = 4;
+    game().HalfInning = Side::Visitor;
+    GameSide& side = game().Visitor;
+    GetLineupDetails(*program, Side::Visitor);
+    ASSERT_EQ(side.LineupDetails.Position[9], "P ");
+    std::int32_t other = 0;
+    for (const PitcherRecord& p : side.Pitchers)
+        if (p.playerID != side.LineupDetails.PitcherID && other == 0)
+            other = p.playerID;
+    ASSERT_NE(other, 0);
+    const QString pitching = side.LineupDetails.PlayerName[9].trimmed();
+    BeginLineupChange(game(), Side::Visitor);
+    LineupRecord& inUse = side.Lineups.edit()[std::size_t(side.LineupIdx - 1)];
+    inUse.playerID[3] = other;
+    inUse.PlayerType[3] = QStringLiteral("P");
+    for (const char* position : {"P ", "RF"}) {
+        SCOPED_TRACE(position);
+        fakes.prompter->asked.clear();
+        inUse.Position[3] = QString::fromLatin1(position);
+        GetLineupDetails(*program, Side::Visitor);
+        const bool twoAtP = QLatin1String(position) == QLatin1String("P ");
+        EXPECT_EQ(LineupChangeReady(*engine, Side::Visitor), !twoAtP);
+        if (!twoAtP) {
+            EXPECT_TRUE(fakes.prompter->asked.empty());
+            continue;
+        }
+        ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+        EXPECT_EQ(fakes.prompter->asked[0].text,
+            QStringLiteral("The %1 have two players at P, %2 and %3: only the pitcher may play P. Give one of them "
+                           "another position.")
+                .arg(side.Team.shortName, side.LineupDetails.PlayerName[4].trimmed(), pitching));
+    }
+}
+
 // A stored limit of 0 would send every reliever out at once: it stands for 15 outs.
 TEST_F(ReliefChoice, ARelieverLimitOfNoneIsFifteenOuts)
 {
