@@ -426,24 +426,24 @@ TEST_F(LineupValidationTest, ASavedLineupOfNoneOfTheTeamsBattersIsMissingItsPlay
     EXPECT_EQ(refused->message.text, "Player missing in Visitor Lineup.");
 }
 
+namespace {
+
+// Records of the given names, nothing else filled in.
+template <class Record> std::vector<Record> recordsNamed(std::initializer_list<const char*> names)
+{
+    std::vector<Record> records(names.size());
+    std::size_t k = 0;
+    for (const char* name : names)
+        records[k++].playerName = QString::fromLatin1(name);
+    return records;
+}
+
+} // namespace
+
 TEST(BatterAndPitcherNames, OneNameInBothTablesIsFoundWhateverItsBlanksAndOnlyThen)
 {
-    const auto batters = [](std::initializer_list<const char*> names) {
-        std::vector<BatterRecord> records;
-        for (const char* name : names) {
-            records.push_back({});
-            records.back().playerName = QString::fromLatin1(name);
-        }
-        return records;
-    };
-    const auto pitchers = [](std::initializer_list<const char*> names) {
-        std::vector<PitcherRecord> records;
-        for (const char* name : names) {
-            records.push_back({});
-            records.back().playerName = QString::fromLatin1(name);
-        }
-        return records;
-    };
+    const auto batters = recordsNamed<BatterRecord>;
+    const auto pitchers = recordsNamed<PitcherRecord>;
     const struct {
         const char* what;
         std::vector<BatterRecord> batters;
