@@ -775,6 +775,22 @@ TEST_F(ConfirmedRelief, APitcherLeftOpenAtTheLineupWindowIsAskedForBeforeTheNext
     EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::LineupChange);
 }
 
+// Declined, and the open slot then given a second man at a fielder's position: the computer has
+// no slot to put its pitcher in, so Play is refused rather than the game played on without one.
+TEST_F(ConfirmedRelief, APitcherLeftNoSlotAtTheLineupWindowIsRefused)
+{
+    fakes.prompter->answers.push_back(PromptAnswer::No);
+    EXPECT_FALSE(ValidatePositions(*engine, Side::Visitor));
+    fakes.prompter->asked.clear();
+    LineupDetails& lineup = game().Visitor.LineupDetails;
+    lineup.Position[9] = lineup.Position[1];
+    EXPECT_FALSE(engine->lineupChangeDone(Side::Visitor, {}));
+    ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+    EXPECT_EQ(fakes.prompter->asked[0].text, "Visitor Team Lineup positions are Incomplete");
+    EXPECT_TRUE(game().ReplacementRequired);
+    EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::LineupChange);
+}
+
 TEST_F(ConfirmedRelief, NobodyIsAskedInQuickPlay)
 {
     game().Modes.QuickPlayActive = true;
