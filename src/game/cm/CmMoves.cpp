@@ -3,6 +3,7 @@
 
 #include "game/cm/PinchHitRun.h"
 #include "game/cm/PitchingChange.h"
+#include "game/cm/PositionCheck.h"
 #include "game/cm/Relief.h"
 #include "game/codes/TextCode.h"
 #include "game/engine/GameEngine.h"
@@ -170,6 +171,10 @@ bool ComputerMgrMoves(GameEngine& engine, Side side)
     if (game.LineupScreenOpen)
         return false;
     if (game.battingSide() != side) {
+        // A side that took the field with P still open (its new pitcher declined, the lineup
+        // window's Play leaving the choice to the computer) has no pitcher to throw the pitch.
+        if (PitcherMissing(engine, side))
+            return BringInMissingPitcher(engine, side, NextChart::Put);
         const PitchingDecision decision = DecidePitchingChange(engine, side);
         if (decision == PitchingDecision::Keep)
             return false;

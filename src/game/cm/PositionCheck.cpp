@@ -34,9 +34,7 @@ bool ValidatePositions(GameEngine& engine, Side side, ComputerMayChange mayChang
         return true;
     if (game.Roles.side(side).Subs && mayChange == ComputerMayChange::Yes
         && pitcherMissing(team.LineupDetails, useDH)) {
-        const int margin = team.Runs - game.side(opposite(side)).Runs;
-        team.CloserSituation = game.Inning >= LastRegularInning && margin != 0 && margin <= SaveMargin;
-        if (!NewPitcher(engine, side, NextChart::LeftToCaller, ReliefNeed::Missing))
+        if (!BringInMissingPitcher(engine, side, NextChart::LeftToCaller))
             return false;
         if (PositionsComplete(team.LineupDetails, useDH))
             return true;
@@ -52,6 +50,20 @@ bool ValidatePositions(GameEngine& engine, Side side, ComputerMayChange mayChang
     if (!game.LineupScreenOpen)
         RequireLineupChange(engine, side, LineupChangeReason::Positions);
     return false;
+}
+
+bool PitcherMissing(GameEngine& engine, Side side)
+{
+    return pitcherMissing(engine.game().side(side).LineupDetails, engine.program().pregame.UseDH);
+}
+
+bool BringInMissingPitcher(GameEngine& engine, Side side, NextChart next)
+{
+    GameState& game = engine.game();
+    GameSide& team = game.side(side);
+    const int margin = team.Runs - game.side(opposite(side)).Runs;
+    team.CloserSituation = game.Inning >= LastRegularInning && margin != 0 && margin <= SaveMargin;
+    return NewPitcher(engine, side, next, ReliefNeed::Missing);
 }
 
 void RequireLineupChange(GameEngine& engine, Side side, LineupChangeReason reason)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/cm/CmChange.h"
+#include "game/cm/Relief.h"
 #include "game/seams/GameView.h"
 #include "state/game/Side.h"
 
@@ -15,6 +16,13 @@ class GameEngine;
 // window is open already it is opened for the side. Answers whether the lineup is complete or was
 // completed.
 bool ValidatePositions(GameEngine& engine, Side side, ComputerMayChange mayChange = ComputerMayChange::Yes);
+
+// Whether `side` has nobody at P (under the DH: no pitcher at all).
+bool PitcherMissing(GameEngine& engine, Side side);
+// The computer's new pitcher for a side that has none (the closer first from the 9th when the
+// margin is behind or a lead of at most 3), confirmed as NewPitcher confirms him; false when none
+// came in.
+bool BringInMissingPitcher(GameEngine& engine, Side side, NextChart next);
 
 // Opens the lineup window for a change of `side` during play that the game requires: the side's
 // backups are taken, the window marked open, a stamina throw left waiting under the stamina rule,

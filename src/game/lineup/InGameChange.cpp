@@ -49,6 +49,20 @@ unsigned positionsHeld(const LineupDetails& lineup)
     return held;
 }
 
+// Where the computer would put a pitcher it brings in: the slot of a pinch hitter or runner (or
+// the pitcher's own) in the batting order, or the pitcher's row under the DH. A slot that holds a
+// second man at a fielder's position leaves him none.
+bool slotForPitcher(const LineupDetails& lineup, bool useDH)
+{
+    if (useDH)
+        return true;
+    for (int slot = 1; slot <= 9; ++slot)
+        if (lineup.Position[slot] == TextCode("P ") || lineup.Position[slot] == TextCode("PH")
+            || lineup.Position[slot] == TextCode("PR"))
+            return true;
+    return false;
+}
+
 bool fieldingSideReady(GameEngine& engine)
 {
     GameState& game = engine.game();
@@ -60,7 +74,8 @@ bool fieldingSideReady(GameEngine& engine)
     // The computer brings in a missing pitcher; a fielder left out is the person's to put back,
     // whoever makes the side's changes (quick play hands them all to the computer).
     const bool fielderMissing = (positionsHeld(lineup) & AllFielders) != AllFielders;
-    if (!PositionsComplete(lineup, program.pregame.UseDH) && (!game.Roles.side(fielding).Subs || fielderMissing)) {
+    if (!PositionsComplete(lineup, program.pregame.UseDH)
+        && (!game.Roles.side(fielding).Subs || fielderMissing || !slotForPitcher(lineup, program.pregame.UseDH))) {
         game.ReplacementRequired = true;
         prompter.inform(PositionsIncompletePrompt(fielding));
         return false;
