@@ -249,4 +249,57 @@ TEST(LineupScreenInternet, APitcherBackFromLeftFieldInALaterChangeLeavesBothCopi
     }
 }
 
+// The starter, who has pitched, sent to left field for a reliever and dragged back onto the mound
+// in a later change: the other copy takes him back too, for he never left the game.
+TEST(LineupScreenInternet, AStarterBackFromLeftFieldToTheMoundIsTakenByTheOtherCopy)
+{
+    for (const char* guestSide : {"V", "H"}) {
+        SCOPED_TRACE(std::string("the guest manages ") + guestSide);
+        TwoWindows copies{QLatin1String(guestSide)};
+        copies.startGame();
+        ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
+        GameState& hostGame = copies.host.game();
+        LineupCopy& manager = copies.managing(Side::Home);
+        const GameSide& team = manager.game().Home;
+        const auto atAPitchWithHomeInTheField
+            = [&] { return atAPitchToABatter(copies) && hostGame.fieldingSide() == Side::Home; };
+        const auto change = [&](const std::function<void(frmGameLineups&)>& make) {
+            copies.playUntil(atAPitchWithHomeInTheField);
+            openLineupWindow(manager);
+            copies.settle();
+            ASSERT_TRUE(manager.window->isVisible());
+            manager.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+            make(*manager.window);
+            copies.settle();
+            ASSERT_FALSE(manager.window->isVisible());
+        };
+        const int left = slotAt(team, "LF");
+        const int pitcher = slotAt(team, "P ");
+        const QString starter = team.LineupDetails.PitcherName;
+        const QString reliever = pitcherName(team, benchPitcher(team, QStringLiteral("R")));
+        change([&](frmGameLineups& window) {
+            dragToLineup(window, reliever, left);
+            choosePosition(window, left, "P");
+            choosePosition(window, pitcher, "LF");
+            window.cmdPlay->click();
+        });
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(team.LineupDetails.PitcherName, reliever);
+        copies.playUntil([] { return true; });
+        SCOPED_TRACE("the starter back on the mound");
+        change([&](frmGameLineups& window) {
+            choosePosition(window, pitcher, "P");
+            choosePosition(window, left, "LF");
+            window.cmdPlay->click();
+        });
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(team.LineupDetails.PitcherName, starter);
+        for (LineupCopy* copy : {&copies.host, &copies.guest})
+            EXPECT_TRUE(copy->screen() && copy->screen()->isVisible()) << (copy->host ? "host" : "guest");
+        EXPECT_EQ(stateDifferences(copies.host, copies.guest), "") << "after he is back on the mound";
+    }
+}
+
 } // namespace

@@ -58,7 +58,14 @@ void checkChange(
     if (pitcher != 0 && pitcher != team.LineupDetails.PitcherID) {
         const bool used = std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
             [&](const UsedPitcherSlot& slot) { return slot.PitcherID == pitcher; });
-        require(!used, "a pitcher who has left the game");
+        // A pitcher sent to another place in the field is still in the game and may go back to the
+        // mound.
+        bool batting = false;
+        for (int slot = 1; slot <= 9; ++slot)
+            batting = batting
+                || (team.LineupDetails.PlayerID[slot] == pitcher
+                    && team.LineupDetails.PlayerType[slot] == QLatin1String("P"));
+        require(!used || batting, "a pitcher who has left the game");
     }
 }
 
