@@ -173,7 +173,8 @@ bool ComputerMgrMoves(GameEngine& engine, Side side)
     if (game.battingSide() != side) {
         // A side that took the field with P still open (its new pitcher declined, the lineup
         // window's Play leaving the choice to the computer) has no pitcher to throw the pitch.
-        if (PitcherMissing(engine, side))
+        // Only a person can leave it so: a run of unattended games is spared the look.
+        if (!engine.program().pregame.PlayToActive && PitcherMissing(engine, side))
             return BringInMissingPitcher(engine, side, NextChart::Put);
         const PitchingDecision decision = DecidePitchingChange(engine, side);
         if (decision == PitchingDecision::Keep)
