@@ -52,8 +52,10 @@ bool pitcherTakenOut(const PitcherRecord& pitcher, const RosterViewInput& input)
     if (std::find(input.pitchersInLineup.begin(), input.pitchersInLineup.end(), pitcher.playerID)
         != input.pitchersInLineup.end())
         return false;
+    // His batter's record, if he holds one, leaves the game for him too; while it plays he may
+    // still be moved to the mound.
     return std::any_of(input.battingLines.begin(), input.battingLines.end(), [&](const GameBatterEntry& line) {
-        return line.PlayerType == QLatin1String("P")
+        return (line.PlayerType == QLatin1String("P") || !line.Active)
             && LineIsPlayers(
                 line, input.batters, input.pitchers, pitcher.LahmanPlayerID, pitcher.playerName, input.pitchersTold);
     });

@@ -106,6 +106,34 @@ TEST(RosterPitcherViews, PitchersWhoCannotComeInKeepTheirRowsWithoutANumber)
     }
 }
 
+// A man in both tables who left the game under his batter's record has left it: his pitcher's
+// record is not offered. While the batter's record plays he may still come to the mound.
+TEST(RosterPitcherViews, AManWhoLeftTheGameUnderHisBatterRecordIsNotOfferedToPitch)
+{
+    const struct {
+        bool active;
+        const char* batterLahmanID;
+        const char* numbers;
+    } cases[] = {
+        {false, "wayto01", "|2"},
+        {true, "wayto01", "1|2"},
+        {false, "wayto02", "1|2"},
+    };
+    for (const auto& c : cases) {
+        Roster side;
+        side.batters = {batter(20, "Two Way")};
+        side.batters[0].LahmanPlayerID = QString::fromLatin1(c.batterLahmanID);
+        side.pitchers = {pitcher(1, "Two Way"), pitcher(2, "Other")};
+        side.pitchers[0].LahmanPlayerID = QStringLiteral("wayto01");
+        side.battingLines
+            = {{.PlayerID = 20, .PlayerType = "B", .PlayerName = "Two Way", .Position = "SS", .Active = c.active}};
+        side.settings.InGameLineupChange = true;
+        for (RosterViewKind kind : PitcherViews)
+            EXPECT_EQ(listedNumbers(*build(kind, side).grid), c.numbers)
+                << int(kind) << (c.active ? " still playing" : " left") << " " << c.batterLahmanID;
+    }
+}
+
 TEST(RosterPitcherViews, AppearancesAboveTheLimitMarkAPitcherAsOverused)
 {
     const struct {
