@@ -573,4 +573,54 @@ TEST(LineupScreenInternet, AManWhoChangesHisMindDropAfterDropMakesOneChangeOnBot
     }
 }
 
+// Without the DH a reliever dropped on a fielder's slot, another dropped on the pitcher row in
+// his place and sent to that fielder's position: the man who never left the mound pitches on, as
+// tired as he was on both copies.
+TEST(LineupScreenInternet, APitcherWhoNeverLeftTheMoundStaysAsTiredOnBothCopies)
+{
+    TwoWindows copies{QStringLiteral("V")};
+    for (LineupCopy* copy : {&copies.host, &copies.guest})
+        copy->program().rules.PitcherStamina = -1;
+    copies.startGame();
+    ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
+    ASSERT_FALSE(copies.host.program().pregame.UseDH);
+    GameState& hostGame = copies.host.game();
+    GameState& guestGame = copies.guest.game();
+    copies.playUntil([&] { return atAPitchToABatter(copies); });
+    if (HasFatalFailure())
+        return;
+    const Side fielding = hostGame.fieldingSide();
+    LineupCopy& fielder = copies.managing(fielding);
+    for (GameState* game : {&hostGame, &guestGame}) {
+        game->side(fielding).LineupDetails.PitcherTired = true;
+        game->side(fielding).LineupDetails.PitcherIntermediateTired = true;
+    }
+    const GameSide& team = fielder.game().side(fielding);
+    const std::int32_t pitching = team.LineupDetails.PitcherID;
+    const QStringList relievers = twoRelievers(team);
+    ASSERT_EQ(relievers.size(), 2);
+    const int first = slotAt(team, "1B");
+    ASSERT_NE(first, 0);
+
+    openLineupWindow(fielder);
+    copies.settle();
+    ASSERT_TRUE(fielder.window->isVisible());
+    fielder.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+    dragToLineup(*fielder.window, relievers[0], first);
+    dragToLineup(*fielder.window, relievers[1], LineupPitcherRow);
+    choosePosition(*fielder.window, first, "1B");
+    fielder.window->cmdPlay->click();
+    copies.settle();
+    ASSERT_FALSE(fielder.window->isVisible()) << fielder.boxes().last().text.toStdString();
+    for (GameState* game : {&hostGame, &guestGame}) {
+        const LineupDetails& details = game->side(fielding).LineupDetails;
+        EXPECT_EQ(details.PitcherID, pitching);
+        EXPECT_EQ(details.PlayerName[first], relievers[1]);
+        EXPECT_TRUE(details.PitcherTired);
+        EXPECT_TRUE(details.PitcherIntermediateTired);
+    }
+    EXPECT_EQ(gameRecordText(hostGame).toStdString(), gameRecordText(guestGame).toStdString());
+    copies.playUntil([] { return true; });
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "state/game/GameState.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -289,7 +290,20 @@ EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
         if (player.originSlot == 9)
             dropped.originSlot = 0;
     }
+    const int battingSlot = edit.inGameChange() ? relievedSlot(lineup) : 9;
+    // Without the DH a pitcher dropped on a fielder's slot earlier in this change and relieved
+    // now: the new man takes over what that one took the mound from, so that sending him to the
+    // field gives it back to the man who never left it, as tired as he was.
+    std::optional<LineupWindowState::PitcherByDrop> tookOver;
+    if (edit.inGameChange() && !edit.useDH && holdsPitcherByDrop(edit, lineup, battingSlot)) {
+        const auto& kept = edit.state.PitchersByDrop;
+        tookOver = *std::find_if(kept.begin(), kept.end(),
+            [&](const LineupWindowState::PitcherByDrop& p) { return p.side == edit.side() && p.slot == battingSlot; });
+        tookOver->pitcher = player.playerID;
+    }
     forgetPitcherByDrop(edit, 0);
+    if (tookOver)
+        edit.state.PitchersByDrop.push_back(*tookOver);
     // The pitcher row's occupant goes to the slot a swap came from, as a pitcher.
     FormerSlot former;
     if (lineup.playerIDP != 0) {
@@ -298,7 +312,6 @@ EditOutcome dropOnPitcherRow(LineupEdit& edit, const DraggedPlayer& player)
         if (edit.useDH)
             former.position = QStringLiteral("P ");
     }
-    const int battingSlot = edit.inGameChange() ? relievedSlot(lineup) : 9;
     lineup.playerIDP = player.playerID;
     if (!edit.inGameChange())
         team.StarterID = player.playerID;

@@ -334,6 +334,45 @@ TEST(LineupEditingInGame, ADoubleSwitchKeepsTheNewPitcherOnTheMound)
     }
 }
 
+TEST(LineupEditingInGame, ARelieverOfOneDroppedOnAFieldersSlotGivesTheMoundBackAsItWas)
+{
+    // Without the DH a reliever dropped on the first baseman's slot, then another on the pitcher
+    // row, who takes that slot from him: when the second is sent to first base, or a bench batter
+    // takes his place, the man who never left the mound has it back as tired as he was.
+    constexpr qint32 Long = 103;
+    for (const bool benchBatter : {false, true}) {
+        const char* name = benchBatter ? "a bench batter in his place" : "sent to first base";
+        LineupFixture f;
+        f.beginInGame();
+        GameSide& side = f.game.Visitor;
+        side.LineupDetails.PitcherID = Starter;
+        side.LineupDetails.PitcherTired = true;
+        side.LineupDetails.PitcherTiredRating = 4;
+        side.LineupDetailsBackup = side.LineupDetails;
+        LineupEdit edit = f.edit(false);
+        DropOnLineup(edit, 3, fromRoster(Reliever, "P"), false);
+        // As the rebuild after the drop leaves the details: the starter, still batting ninth at P,
+        // is their pitcher, his stamina taken afresh.
+        side.LineupDetails.PitcherTired = false;
+        side.LineupDetails.PitcherTiredRating = 10;
+        f.game.StaminaCheckDue = true;
+        DropOnLineup(edit, LineupPitcherRow, fromRoster(Long, "P"), false);
+        expectSlot(f.lineup(), 3, {Long, "P", "P "}, name);
+        ASSERT_EQ(f.lineup().playerIDP, Long) << name;
+
+        if (benchBatter)
+            DropOnLineup(edit, 3, fromRoster(Bench, "B"), true);
+        else
+            ChoosePosition(edit, 3, "1B");
+        EXPECT_EQ(f.lineup().playerIDP, Starter) << name;
+        expectSlot(f.lineup(), 9, {Starter, "P", "P "}, name);
+        EXPECT_FALSE(side.DefenseChanged) << name;
+        EXPECT_FALSE(f.game.StaminaCheckDue) << name;
+        EXPECT_TRUE(side.LineupDetails.PitcherTired) << name << ": he stays as tired as he was";
+        EXPECT_EQ(side.LineupDetails.PitcherTiredRating, 4) << name;
+    }
+}
+
 TEST(LineupEditingInGame, APitcherAlreadyBattingDroppedOnThePitcherRowKeepsHisSlot)
 {
     // The reliever bats fourth in left field, sent there earlier.
