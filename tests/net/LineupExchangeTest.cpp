@@ -553,6 +553,15 @@ TEST(LineupExchange, ALineupThatDoesNotFitTheGameEndsTheSessionAndChangesNothing
         {"a pitcher who has left the game", "LCC,0,",
             [](LineupMessage& m, const GameSide& team) { m.playerIDP = team.UsedPitchers.front().PitcherID; },
             Side::Home},
+        // Without the DH the pitcher batting at P is the one taken, whom the lineup need not name.
+        {"a pitcher who has left the game, batting at P", "LCC,0,",
+            [](LineupMessage& m, const GameSide& team) {
+                for (LineupSlotFields& slot : m.battingSlots)
+                    if (slot.position == QLatin1String("P "))
+                        slot.playerID = team.UsedPitchers.front().PitcherID;
+                m.playerIDP = 0;
+            },
+            Side::Home},
         {"an index past the side's list", "LCC,0,",
             [](LineupMessage& m, const GameSide& team) { m.index = int(team.Lineups.size()) + 2; }, Side::Home},
         {"a lineup of the guest's own side", "LCC,0,", [](LineupMessage&, const GameSide&) {}, Side::Visitor},

@@ -48,25 +48,40 @@ void checkLineup(const GameSide& team, const RemoteLineup& lineup)
     require(lineup.playerIDP == 0 || onRoster(team.Pitchers, lineup.playerIDP), "a pitcher not on the side's roster");
 }
 
+// The pitcher the lineup's details will take: without the DH the last pitcher batting at P (a
+// change that sent the man on the mound to the field sends no pitcher of its own while another
+// stands at P), else the lineup's pitcher.
+std::int32_t pitcherTaken(const RemoteLineup& lineup, bool useDH)
+{
+    if (!useDH)
+        for (auto slot = lineup.battingSlots.rbegin(); slot != lineup.battingSlots.rend(); ++slot)
+            if (slot->playerType == QLatin1String("P") && slot->position == QLatin1String("P "))
+                return slot->playerID;
+    return lineup.playerIDP;
+}
+
 void checkChange(
     const Program& program, const GameSide& team, const RemoteLineup& lineup, const RemoteLineupChanges& changes)
 {
     const int lastSlot = program.pregame.UseDH ? 10 : 9;
     for (int slot : changes.changedSlots)
         require(slot >= 1 && slot <= lastSlot, "a changed slot outside the lineup");
-    const std::int32_t pitcher = lineup.playerIDP;
-    if (pitcher != 0 && pitcher != team.LineupDetails.PitcherID) {
+    // A pitcher sent to another place in the field is still in the game and may go back to the
+    // mound.
+    const auto mayPitch = [&](std::int32_t pitcher) {
+        if (pitcher == 0 || pitcher == team.LineupDetails.PitcherID)
+            return true;
         const bool used = std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
             [&](const UsedPitcherSlot& slot) { return slot.PitcherID == pitcher; });
-        // A pitcher sent to another place in the field is still in the game and may go back to the
-        // mound.
         bool batting = false;
         for (int slot = 1; slot <= 9; ++slot)
             batting = batting
                 || (team.LineupDetails.PlayerID[slot] == pitcher
                     && team.LineupDetails.PlayerType[slot] == QLatin1String("P"));
-        require(!used || batting, "a pitcher who has left the game");
-    }
+        return !used || batting;
+    };
+    require(mayPitch(lineup.playerIDP) && mayPitch(pitcherTaken(lineup, program.pregame.UseDH)),
+        "a pitcher who has left the game");
 }
 
 void store(Program& program, Side side, const RemoteLineup& lineup)
@@ -92,18 +107,6 @@ void store(Program& program, Side side, const RemoteLineup& lineup)
     record.playerIDP = lineup.playerIDP;
     team.LineupIdx = std::int16_t(lineup.index);
     GetLineupDetails(program, side);
-}
-
-// The pitcher the lineup's details will take: without the DH the last pitcher batting at P (a
-// change that sent the man on the mound to the field sends no pitcher of its own while another
-// stands at P), else the lineup's pitcher.
-std::int32_t pitcherTaken(const RemoteLineup& lineup, bool useDH)
-{
-    if (!useDH)
-        for (auto slot = lineup.battingSlots.rbegin(); slot != lineup.battingSlots.rend(); ++slot)
-            if (slot->playerType == QLatin1String("P") && slot->position == QLatin1String("P "))
-                return slot->playerID;
-    return lineup.playerIDP;
 }
 
 } // namespace
