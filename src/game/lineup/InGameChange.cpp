@@ -71,11 +71,14 @@ bool fieldingSideReady(GameEngine& engine)
     const Side fielding = game.fieldingSide();
     game.ReplacementRequired = false;
     const LineupDetails& lineup = game.side(fielding).LineupDetails;
-    // The computer brings in a missing pitcher; a fielder left out is the person's to put back,
-    // whoever makes the side's changes (quick play hands them all to the computer).
-    const bool fielderMissing = (positionsHeld(lineup) & AllFielders) != AllFielders;
-    if (!PositionsComplete(lineup, program.pregame.UseDH)
-        && (!game.Roles.side(fielding).Subs || fielderMissing || !slotForPitcher(lineup, program.pregame.UseDH))) {
+    const bool useDH = program.pregame.UseDH;
+    // The computer brings in a missing pitcher; a fielder or the designated hitter left out (a
+    // position held twice in his place) is the person's to put back, whoever makes the side's
+    // changes (quick play hands them all to the computer).
+    const unsigned othersThanPitcher = AllFielders | (useDH ? DesignatedHitter : 0u);
+    const bool otherMissing = (positionsHeld(lineup) & othersThanPitcher) != othersThanPitcher;
+    if (!PositionsComplete(lineup, useDH)
+        && (!game.Roles.side(fielding).Subs || otherMissing || !slotForPitcher(lineup, useDH))) {
         game.ReplacementRequired = true;
         prompter.inform(PositionsIncompletePrompt(fielding));
         return false;

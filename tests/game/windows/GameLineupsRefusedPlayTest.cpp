@@ -1,5 +1,6 @@
-// Play refused before a game on the lineup window: a hurt pitcher a saved lineup plays in the
-// field, and the person's lineup kept as it stands when the refused side is shown.
+// Play refused on the lineup window: before a game a hurt pitcher a saved lineup plays in the
+// field, and the person's lineup kept as it stands when the refused side is shown; in play a
+// change for a computer's side that leaves more than its pitcher to the computer.
 #include "game/windows/GameLineupsWindowFixture.h"
 
 #include "game/rostergrids/RosterView.h"
@@ -78,6 +79,61 @@ TEST_F(LineupWindow, ARefusedPlayShowsTheLineupAsThePersonLeftIt)
     EXPECT_EQ(inUse.playerIDP, 0);
     EXPECT_EQ(window->cmbTeamLineups->currentIndex(), entry) << "the list shows the lineup in use";
     EXPECT_TRUE(window->optvsRight->isChecked()) << "and its hand";
+}
+
+// A person may change the lineup of a side whose substitutions the computer makes; in the field
+// the computer brings in a missing pitcher and nothing else. Under the DH the designated hitter
+// sent to a position already held leaves the side without one: Play refuses it as it refuses any
+// other open position (it was taken, the computer brought in a pitcher, and the side played the
+// field with two left fielders and no designated hitter).
+TEST_F(LineupWindow, UnderTheDHAComputersSideInTheFieldMustKeepItsDesignatedHitter)
+{
+    program().rules.LeagueDH = -1;
+    struct Change {
+        const char* what;
+        bool refused;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"the designated hitter sent to left field", true,
+            [this] {
+                window->grdLineups->setCurrentIndex(
+                    window->grdLineups->model()->index(lineupRowAt(*window, "DH"), LineupPosCol));
+                chooseEntry(window->cmbPos, window->cmbPos->findText("LF"));
+            }},
+        {"the pitcher taken off the mound", false,
+            [this] {
+                window->grdLineups->setCurrentIndex(
+                    window->grdLineups->model()->index(LineupPitcherRow, LineupNameCol));
+                QTest::keyClick(window->grdLineups, Qt::Key_Delete);
+            }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        openInPlay();
+        ASSERT_TRUE(program().pregame.UseDH);
+        ASSERT_EQ(game().fieldingSide(), Side::Home);
+        ASSERT_TRUE(game().Roles.Home.Subs);
+        window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_NE(lineupRowAt(*window, "DH"), 0);
+        change.make();
+        fakes.prompter->asked.clear();
+        window->cmdPlay->click();
+
+        const LineupDetails& home = game().Home.LineupDetails;
+        if (change.refused) {
+            ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+            EXPECT_EQ(fakes.prompter->asked[0].text, "Home Team Lineup positions are Incomplete");
+            EXPECT_TRUE(window->isVisible()) << "the change goes on";
+        } else {
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_NE(home.PitcherID, 0) << "the computer brought in a pitcher";
+        }
+        screen->close();
+        window->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace lineupwindow
