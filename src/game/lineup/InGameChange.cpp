@@ -63,6 +63,20 @@ bool slotForPitcher(const LineupDetails& lineup, bool useDH)
     return false;
 }
 
+// Under the DH a pitcher row left empty is filled with the side's last pitcher when his sheet is
+// put. Batting at a place in the field, he would pitch and field at once.
+bool lastPitcherBats(const GameSide& team)
+{
+    if (team.UsedPitchers.empty())
+        return false;
+    const std::int32_t last = team.UsedPitchers.back().PitcherID;
+    const LineupDetails& lineup = team.LineupDetails;
+    for (int slot = 1; slot <= 9; ++slot)
+        if (lineup.PlayerType[slot] == TextCode("P") && lineup.PlayerID[slot] == last)
+            return true;
+    return false;
+}
+
 bool fieldingSideReady(GameEngine& engine)
 {
     GameState& game = engine.game();
@@ -77,8 +91,10 @@ bool fieldingSideReady(GameEngine& engine)
     // changes (quick play hands them all to the computer).
     const unsigned othersThanPitcher = AllFielders | (useDH ? DesignatedHitter : 0u);
     const bool otherMissing = (positionsHeld(lineup) & othersThanPitcher) != othersThanPitcher;
+    const bool pitcherFieldsIfLeftOut = useDH && lastPitcherBats(game.side(fielding));
     if (!PositionsComplete(lineup, useDH)
-        && (!game.Roles.side(fielding).Subs || otherMissing || !slotForPitcher(lineup, useDH))) {
+        && (!game.Roles.side(fielding).Subs || otherMissing || pitcherFieldsIfLeftOut
+            || !slotForPitcher(lineup, useDH))) {
         game.ReplacementRequired = true;
         prompter.inform(PositionsIncompletePrompt(fielding));
         return false;
