@@ -63,6 +63,20 @@ bool slotForPitcher(const LineupDetails& lineup, bool useDH)
     return false;
 }
 
+// Under the DH a pitcher row left empty is filled with the side's last pitcher when his sheet is
+// put. Batting at a place in the field, he would pitch and field at once.
+bool lastPitcherBats(const GameSide& team)
+{
+    if (team.UsedPitchers.empty())
+        return false;
+    const std::int32_t last = team.UsedPitchers.back().PitcherID;
+    const LineupDetails& lineup = team.LineupDetails;
+    for (int slot = 1; slot <= 9; ++slot)
+        if (lineup.PlayerType[slot] == TextCode("P") && lineup.PlayerID[slot] == last)
+            return true;
+    return false;
+}
+
 bool fieldingSideReady(GameEngine& engine)
 {
     GameState& game = engine.game();
@@ -71,11 +85,16 @@ bool fieldingSideReady(GameEngine& engine)
     const Side fielding = game.fieldingSide();
     game.ReplacementRequired = false;
     const LineupDetails& lineup = game.side(fielding).LineupDetails;
-    // The computer brings in a missing pitcher; a fielder left out is the person's to put back,
-    // whoever makes the side's changes (quick play hands them all to the computer).
-    const bool fielderMissing = (positionsHeld(lineup) & AllFielders) != AllFielders;
-    if (!PositionsComplete(lineup, program.pregame.UseDH)
-        && (!game.Roles.side(fielding).Subs || fielderMissing || !slotForPitcher(lineup, program.pregame.UseDH))) {
+    const bool useDH = program.pregame.UseDH;
+    // The computer brings in a missing pitcher; a fielder or the designated hitter left out (a
+    // position held twice in his place) is the person's to put back, whoever makes the side's
+    // changes (quick play hands them all to the computer).
+    const unsigned othersThanPitcher = AllFielders | (useDH ? DesignatedHitter : 0u);
+    const bool otherMissing = (positionsHeld(lineup) & othersThanPitcher) != othersThanPitcher;
+    const bool pitcherFieldsIfLeftOut = useDH && lastPitcherBats(game.side(fielding));
+    if (!PositionsComplete(lineup, useDH)
+        && (!game.Roles.side(fielding).Subs || otherMissing || pitcherFieldsIfLeftOut
+            || !slotForPitcher(lineup, useDH))) {
         game.ReplacementRequired = true;
         prompter.inform(PositionsIncompletePrompt(fielding));
         return false;

@@ -332,4 +332,43 @@ TEST_F(PlayedLineups, APitcherTakenOutOfTheFieldIsNotOfferedAgain)
     EXPECT_EQ(team(Side::Home).LineupDetails.PlayerName[right].trimmed(), rightFielder);
 }
 
+// A side whose substitutions the computer makes by the time it takes the field: a reliever dropped
+// on the designated hitter's slot at bat pitches there. Sent to left field as the side takes the
+// field, he leaves it without a DH, and with the left fielder then made the DH he leaves it only
+// its pitcher to find; but under the DH the game takes back its last pitcher for an empty pitcher
+// row, and he would pitch from left field (the sheet took him back, with the details naming no
+// pitcher). Both are refused.
+TEST_F(PlayedLineups, AComputersSideInTheFieldUnderTheDHIsRefusedItsLastPitcherInTheField)
+{
+    open(true, 5);
+    ASSERT_TRUE(playUntilHalf(1, Side::Home));
+    openLineup(Side::Home);
+    const int dh = slotAt(Side::Home, "DH");
+    const int left = slotAt(Side::Home, "LF");
+    ASSERT_TRUE(dh != 0 && left != 0);
+    const QString reliever = restedPitcher(Side::Home);
+    dropPitcher(reliever, dh);
+    ASSERT_EQ(team(Side::Home).LineupDetails.PitcherName.trimmed(), reliever);
+    window->cmdPlay->click();
+    ASSERT_FALSE(window->isVisible()) << "a side at bat may leave its places open";
+    game().Roles.Home.Subs = true;
+    for (int presses = 0; presses < 400 && !window->isVisible() && !over; ++presses)
+        screen->cmdPlay->click();
+    ASSERT_TRUE(window->isVisible());
+    ASSERT_EQ(game().fieldingSide(), Side::Home);
+
+    const auto refused = [this] {
+        fakes.prompter->asked.clear();
+        window->cmdPlay->click();
+        EXPECT_TRUE(window->isVisible());
+        return boxTexts();
+    };
+    choose(dh, "LF");
+    EXPECT_EQ(refused(), "Home Team Lineup positions are Incomplete") << "two left fielders";
+    choose(left, "DH");
+    EXPECT_EQ(refused(), "Home Team Lineup positions are Incomplete") << "the reliever in left field";
+
+    EXPECT_FALSE(screen->isEnabled()) << "the game waits for the change";
+}
+
 } // namespace lineupsplayed

@@ -1,5 +1,6 @@
-// Play refused before a game on the lineup window: a hurt pitcher a saved lineup plays in the
-// field, and the person's lineup kept as it stands when the refused side is shown.
+// Play refused on the lineup window: before a game a hurt pitcher a saved lineup plays in the
+// field, and the person's lineup kept as it stands when the refused side is shown; in play a
+// change for a computer's side that leaves more than its pitcher to the computer.
 #include "game/windows/GameLineupsWindowFixture.h"
 
 #include "game/rostergrids/RosterView.h"
@@ -78,6 +79,63 @@ TEST_F(LineupWindow, ARefusedPlayShowsTheLineupAsThePersonLeftIt)
     EXPECT_EQ(inUse.playerIDP, 0);
     EXPECT_EQ(window->cmbTeamLineups->currentIndex(), entry) << "the list shows the lineup in use";
     EXPECT_TRUE(window->optvsRight->isChecked()) << "and its hand";
+}
+
+// A person may change the lineup of a side whose substitutions the computer makes; in the field
+// the computer brings in a missing pitcher and nothing else. Under the DH the designated hitter
+// sent to a position already held leaves the side without one: Play refuses it as it refuses any
+// other open position (it was taken, the computer brought in a pitcher, and the side played the
+// field with two left fielders and no designated hitter). Without the DH the pitcher sent to a
+// position already held leaves no slot for the computer's pitcher, and is refused as before.
+TEST_F(LineupWindow, AComputersSideInTheFieldLeavesOnlyItsPitcherToTheComputer)
+{
+    const auto choose = [this](int row, const char* position) {
+        window->grdLineups->setCurrentIndex(window->grdLineups->model()->index(row, LineupPosCol));
+        chooseEntry(window->cmbPos, window->cmbPos->findText(position));
+    };
+    struct Change {
+        const char* what;
+        bool useDH;
+        bool refused;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"the designated hitter sent to left field", true, true, [&] { choose(lineupRowAt(*window, "DH"), "LF"); }},
+        {"the pitcher taken off the mound under the DH", true, false,
+            [this] {
+                window->grdLineups->setCurrentIndex(
+                    window->grdLineups->model()->index(LineupPitcherRow, LineupNameCol));
+                QTest::keyClick(window->grdLineups, Qt::Key_Delete);
+            }},
+        {"the pitcher sent to left field without the DH", false, true,
+            [&] { choose(lineupRowAt(*window, "P"), "LF"); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        program().rules.LeagueDH = change.useDH ? -1 : 0;
+        openInPlay();
+        ASSERT_EQ(program().pregame.UseDH, change.useDH);
+        ASSERT_EQ(game().fieldingSide(), Side::Home);
+        ASSERT_TRUE(game().Roles.Home.Subs);
+        window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_NE(lineupRowAt(*window, change.useDH ? "DH" : "P"), 0);
+        change.make();
+        fakes.prompter->asked.clear();
+        window->cmdPlay->click();
+
+        if (change.refused) {
+            ASSERT_EQ(fakes.prompter->asked.size(), 1u);
+            EXPECT_EQ(fakes.prompter->asked[0].text, "Home Team Lineup positions are Incomplete");
+            EXPECT_TRUE(window->isVisible()) << "the change goes on";
+        } else {
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_NE(game().Home.LineupDetails.PitcherID, 0) << "the computer brought in a pitcher";
+        }
+        screen->close();
+        window->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace lineupwindow
