@@ -53,6 +53,21 @@ QString freshPitcher(const GameSide& team)
     return {};
 }
 
+// A change of the home side through the window of the copy that manages it, at a pitch with the
+// home side in the field, the window opened on the pitchers' charts and seen to close.
+void changeHomeInTheField(TwoWindows& copies, const std::function<void(frmGameLineups&)>& make)
+{
+    LineupCopy& manager = copies.managing(Side::Home);
+    copies.playUntil([&] { return atAPitchToABatter(copies) && copies.host.game().fieldingSide() == Side::Home; });
+    openLineupWindow(manager);
+    copies.settle();
+    ASSERT_TRUE(manager.window->isVisible());
+    manager.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+    make(*manager.window);
+    copies.settle();
+    ASSERT_FALSE(manager.window->isVisible());
+}
+
 // Under the stamina rule, each change a person makes in the field through the window of the copy
 // that manages the side, the home side's and then the visitors', with either copy managing
 // either side: after the change, a few plays later and at the end both copies hold the same game.
@@ -208,21 +223,9 @@ TEST(LineupScreenInternet, APitcherBackFromLeftFieldInALaterChangeLeavesBothCopi
             copy->program().rules.PitcherStamina = 1;
         copies.startGame();
         ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
-        GameState& hostGame = copies.host.game();
-        LineupCopy& manager = copies.managing(Side::Home);
-        const GameSide& team = manager.game().Home;
-        const auto atAPitchWithHomeInTheField
-            = [&] { return atAPitchToABatter(copies) && hostGame.fieldingSide() == Side::Home; };
-        const auto change = [&](const std::function<void(frmGameLineups&)>& make) {
-            copies.playUntil(atAPitchWithHomeInTheField);
-            openLineupWindow(manager);
-            copies.settle();
-            ASSERT_TRUE(manager.window->isVisible());
-            manager.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
-            make(*manager.window);
-            copies.settle();
-            ASSERT_FALSE(manager.window->isVisible());
-        };
+        const GameSide& team = copies.managing(Side::Home).game().Home;
+        const auto change
+            = [&](const std::function<void(frmGameLineups&)>& make) { changeHomeInTheField(copies, make); };
         const int left = slotAt(team, "LF");
         const int pitcher = slotAt(team, "P ");
         // A reliever's tired rating (read as 10) is not the starter's (20).
@@ -258,21 +261,9 @@ TEST(LineupScreenInternet, AStarterBackFromLeftFieldToTheMoundIsTakenByTheOtherC
         TwoWindows copies{QLatin1String(guestSide)};
         copies.startGame();
         ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
-        GameState& hostGame = copies.host.game();
-        LineupCopy& manager = copies.managing(Side::Home);
-        const GameSide& team = manager.game().Home;
-        const auto atAPitchWithHomeInTheField
-            = [&] { return atAPitchToABatter(copies) && hostGame.fieldingSide() == Side::Home; };
-        const auto change = [&](const std::function<void(frmGameLineups&)>& make) {
-            copies.playUntil(atAPitchWithHomeInTheField);
-            openLineupWindow(manager);
-            copies.settle();
-            ASSERT_TRUE(manager.window->isVisible());
-            manager.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
-            make(*manager.window);
-            copies.settle();
-            ASSERT_FALSE(manager.window->isVisible());
-        };
+        const GameSide& team = copies.managing(Side::Home).game().Home;
+        const auto change
+            = [&](const std::function<void(frmGameLineups&)>& make) { changeHomeInTheField(copies, make); };
         const int left = slotAt(team, "LF");
         const int pitcher = slotAt(team, "P ");
         const QString starter = team.LineupDetails.PitcherName;
