@@ -67,14 +67,7 @@ bool slotForPitcher(const LineupDetails& lineup, bool useDH)
 // put. Batting at a place in the field, he would pitch and field at once.
 bool lastPitcherBats(const GameSide& team)
 {
-    if (team.UsedPitchers.empty())
-        return false;
-    const std::int32_t last = team.UsedPitchers.back().PitcherID;
-    const LineupDetails& lineup = team.LineupDetails;
-    for (int slot = 1; slot <= 9; ++slot)
-        if (lineup.PlayerType[slot] == TextCode("P") && lineup.PlayerID[slot] == last)
-            return true;
-    return false;
+    return !team.UsedPitchers.empty() && PitcherBatsInTheOrder(team.LineupDetails, team.UsedPitchers.back().PitcherID);
 }
 
 bool fieldingSideReady(GameEngine& engine)
@@ -235,6 +228,14 @@ bool PositionsComplete(const LineupDetails& lineup, bool useDH)
     if (useDH)
         return fielders && (held & DesignatedHitter) != 0 && lineup.PitcherID != 0;
     return fielders && (held & Pitcher) != 0;
+}
+
+bool PitcherBatsInTheOrder(const LineupDetails& lineup, std::int32_t pitcherID)
+{
+    for (int slot = 1; slot <= 9; ++slot)
+        if (lineup.PlayerType[slot] == TextCode("P") && lineup.PlayerID[slot] == pitcherID)
+            return true;
+    return false;
 }
 
 Prompt PositionsIncompletePrompt(Side side)

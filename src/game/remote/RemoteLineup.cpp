@@ -73,12 +73,7 @@ void checkChange(
             return true;
         const bool used = std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
             [&](const UsedPitcherSlot& slot) { return slot.PitcherID == pitcher; });
-        bool batting = false;
-        for (int slot = 1; slot <= 9; ++slot)
-            batting = batting
-                || (team.LineupDetails.PlayerID[slot] == pitcher
-                    && team.LineupDetails.PlayerType[slot] == QLatin1String("P"));
-        return !used || batting;
+        return !used || PitcherBatsInTheOrder(team.LineupDetails, pitcher);
     };
     require(mayPitch(lineup.playerIDP) && mayPitch(pitcherTaken(lineup, program.pregame.UseDH)),
         "a pitcher who has left the game");
