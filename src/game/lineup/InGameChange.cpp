@@ -1,6 +1,7 @@
 // Lineup changes during play.
 #include "game/lineup/InGameChange.h"
 
+#include "game/cm/PositionCheck.h"
 #include "game/codes/ResultCodes.h"
 #include "game/data/GameRosters.h"
 #include "game/engine/GameEngine.h"
@@ -14,6 +15,7 @@
 #include "state/game/ScoreSheet.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -140,6 +142,19 @@ std::optional<std::pair<QString, QString>> twoAtPitcher(GameEngine& engine, Side
         first = slot;
     }
     return std::nullopt;
+}
+
+// Under the DH the pitcher's row is entered as slot 10.
+constexpr int DHPitcherSlot = 10;
+
+// A computer's side in the field under the DH whose change left its pitcher's row empty. The
+// pitcher's sheet would take its last pitcher back for the empty row, so the computer would never
+// bring one in; he is brought in as the change is applied instead.
+bool pitcherLeftToTheComputer(GameEngine& engine, Side side)
+{
+    const GameState& game = engine.game();
+    return engine.program().pregame.UseDH && side == game.fieldingSide() && !game.play.BatterInjured
+        && game.Roles.side(side).Subs && PitcherMissing(engine, side);
 }
 
 } // namespace
@@ -282,7 +297,23 @@ bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& ch
     if (!LineupChangeReady(engine, side))
         return false;
     PostSeasonReload(engine.program());
-    RecordLineupChanges(engine, side, changedSlots);
+    if (!pitcherLeftToTheComputer(engine, side)) {
+        RecordLineupChanges(engine, side, changedSlots);
+        return true;
+    }
+    if (!BringInMissingPitcher(engine, side, NextChart::LeftToCaller)) {
+        // Declined (and told so), or nobody fit to come in: the person chooses the pitcher.
+        if (!engine.game().ReplacementRequired)
+            engine.seams().prompter->inform(PositionsIncompletePrompt(side));
+        engine.game().ReplacementRequired = true;
+        return false;
+    }
+    // The computer's pitcher is entered at the pitcher's row; a man the window put there and
+    // took away again never pitched.
+    std::vector<int> others;
+    std::copy_if(changedSlots.begin(), changedSlots.end(), std::back_inserter(others),
+        [](int slot) { return slot != DHPitcherSlot; });
+    RecordLineupChanges(engine, side, others);
     return true;
 }
 

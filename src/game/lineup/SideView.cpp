@@ -11,9 +11,9 @@ constexpr std::int32_t RightHanded = 65280;
 
 bool LineupEditable(const SideRoles& roles, bool displayCompMgrChanges, bool inGameChange)
 {
-    if (roles.Subs && !displayCompMgrChanges)
-        return false;
-    return inGameChange || !roles.Lineups;
+    if (inGameChange)
+        return true;
+    return !roles.Lineups && !(roles.Subs && !displayCompMgrChanges);
 }
 
 QString OpposingPitcherText(const GameState& game, Side side)

@@ -9,8 +9,10 @@
 struct GameState;
 struct SideRoles;
 
-// Whether the user edits the side's lineup: not when the computer sets it before a game, nor
-// when the computer makes the side's substitutions without showing its changes.
+// Whether the user edits the side's lineup: before a game not when the computer sets it, nor
+// when the computer makes the side's substitutions without showing its changes. During play the
+// window is open for a change a person makes (the Lineup button is offered only where he may
+// change the side, and a change the game asks of him must be made), so he always may.
 bool LineupEditable(const SideRoles& roles, bool displayCompMgrChanges, bool inGameChange);
 
 // "vs Smith (R)" for the other side's pitcher ("(L)" unless he throws right-handed); empty

@@ -120,6 +120,8 @@ TEST_F(LineupWindow, AComputersSideInTheFieldLeavesOnlyItsPitcherToTheComputer)
         window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
         ASSERT_TRUE(window->isVisible());
         ASSERT_NE(lineupRowAt(*window, change.useDH ? "DH" : "P"), 0);
+        const std::int32_t pitcher = game().Home.LineupDetails.PitcherID;
+        const std::size_t lines = game().Home.UsedPitchers.size();
         change.make();
         fakes.prompter->asked.clear();
         window->cmdPlay->click();
@@ -130,12 +132,61 @@ TEST_F(LineupWindow, AComputersSideInTheFieldLeavesOnlyItsPitcherToTheComputer)
             EXPECT_TRUE(window->isVisible()) << "the change goes on";
         } else {
             EXPECT_FALSE(window->isVisible());
-            EXPECT_NE(game().Home.LineupDetails.PitcherID, 0) << "the computer brought in a pitcher";
+            // Not the pitcher taken off the mound, whom the pitcher's sheet used to take back.
+            const GameSide& home = game().Home;
+            EXPECT_NE(home.LineupDetails.PitcherID, 0);
+            EXPECT_NE(home.LineupDetails.PitcherID, pitcher) << "the computer brought in a pitcher";
+            ASSERT_EQ(home.UsedPitchers.size(), lines + 1);
+            EXPECT_EQ(home.UsedPitchers.back().PitcherID, home.LineupDetails.PitcherID);
         }
         screen->close();
         window->close();
         QCoreApplication::processEvents();
     }
+}
+
+// Under the DH, Del on the pitcher's row of a computer's side in the field leaves the mound to the
+// computer. With its moves confirmed, its pitcher declined keeps the change in the window for the
+// person to choose one; accepted, he comes in. The man taken off the mound is not offered again.
+TEST_F(LineupWindow, AComputersPitcherTakenOffTheMoundUnderTheDHIsReplacedAndNotOfferedAgain)
+{
+    program().rules.LeagueDH = -1;
+    program().settings.DisplayCompMgrChanges = -1;
+    openInPlay();
+    ASSERT_EQ(game().fieldingSide(), Side::Home);
+    const GameSide& home = game().Home;
+    const std::int32_t pitcher = home.LineupDetails.PitcherID;
+    const QString pitcherName = home.LineupDetails.PitcherName.trimmed();
+    window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
+    window->grdLineups->setCurrentIndex(window->grdLineups->model()->index(LineupPitcherRow, LineupNameCol));
+    QTest::keyClick(window->grdLineups, Qt::Key_Delete);
+
+    fakes.prompter->asked.clear();
+    fakes.prompter->answers.push_back(PromptAnswer::No);
+    window->cmdPlay->click();
+    ASSERT_EQ(fakes.prompter->asked.size(), 2u);
+    EXPECT_TRUE(fakes.prompter->asked[0].text.contains("as the new pitcher."))
+        << qPrintable(fakes.prompter->asked[0].text);
+    EXPECT_EQ(fakes.prompter->asked[1].text, "Home Team Lineup positions are Incomplete");
+    EXPECT_TRUE(window->isVisible()) << "the change goes on";
+    EXPECT_EQ(home.UsedPitchers.size(), 1u);
+
+    fakes.prompter->asked.clear();
+    fakes.prompter->answers.push_back(PromptAnswer::Yes);
+    window->cmdPlay->click();
+    ASSERT_FALSE(fakes.prompter->asked.empty());
+    EXPECT_TRUE(fakes.prompter->asked[0].text.contains("as the new pitcher."));
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(home.UsedPitchers.size(), 2u);
+    EXPECT_NE(home.LineupDetails.PitcherID, pitcher);
+    EXPECT_EQ(home.UsedPitchers.back().PitcherID, home.LineupDetails.PitcherID);
+
+    window->openForChange(*screen, Side::Home, LineupChangeReason::LineupButton);
+    window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherChart));
+    GridView* roster = rosterShown(*window);
+    const int row = rosterRow(roster, pitcherName);
+    ASSERT_GE(row, 1);
+    EXPECT_EQ(roster->grid().text(row, 0), "") << "he left the game";
 }
 
 } // namespace lineupwindow

@@ -55,6 +55,14 @@ TEST_F(PlayedLineups, AFielderLeftOutBeforeQuickPlayIsThePersonsToPutBack)
     EXPECT_EQ(game().Inning, inning) << "played on without a second baseman";
     ASSERT_GT(fakes.prompter->asked.size(), told);
     EXPECT_EQ(fakes.prompter->asked.back().text, "Visitor Team Lineup positions are Incomplete");
+    // The change is the person's, though the computer makes the side's changes without showing
+    // them: every editing control used to stand disabled, and the game could not go on.
+    for (QWidget* control : std::initializer_list<QWidget*>{window->grdLineups, window->grdPlayers, window->grdProb,
+             window->grdResults, window->cmbPos, window->cmbShowByPos})
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+    const QString bench = benchBatter(Side::Visitor);
+    dropBatter(bench, second);
+    EXPECT_EQ(window->grdLineups->grid().text(second, LineupNameCol), bench);
     choose(second, "2B");
     window->cmdPlay->click();
     ASSERT_FALSE(window->isVisible()) << boxTexts();
