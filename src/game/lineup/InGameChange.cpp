@@ -211,7 +211,7 @@ void RebuildChangingSide(Program& program, Side side)
 void CancelLineupChange(GameEngine& engine, Side side, bool closes)
 {
     GameState& game = engine.game();
-    PostSeasonReload(engine.program());
+    PostSeasonReload(engine.program(), PostSeasonMoment::DuringPlay);
     RestoreLineupBackup(game, side);
     if (!closes)
         return;
@@ -281,7 +281,7 @@ bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& ch
 {
     if (!LineupChangeReady(engine, side))
         return false;
-    PostSeasonReload(engine.program());
+    PostSeasonReload(engine.program(), PostSeasonMoment::DuringPlay);
     RecordLineupChanges(engine, side, changedSlots);
     return true;
 }
