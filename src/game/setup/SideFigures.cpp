@@ -41,7 +41,6 @@ void layFigures(const PitcherRecord& read, PitcherRecord& record)
     record.TourneyPitchedOnDay = held.TourneyPitchedOnDay;
     record.IPOutsToday = held.IPOutsToday;
     keepInjury<PitcherPostingFields>(held, record);
-    record.TourneyGames = read.TourneyGames;
     record.OppAvg = read.OppAvg;
 }
 

@@ -10,5 +10,6 @@ struct Program;
 // else the game holds of each man stays: his chart (the poor one a resting pitcher took when the
 // side ran out of rested ones), his rest and his injury (one taken in this game). The game
 // settles its plays on those, and an internet guest, which reads nothing of its own season, keeps
-// them as they are.
+// them as they are. A pitcher's tournament appearances, which his appearance limit counts, stay
+// too.
 void ReloadSideFigures(Program& program, Side side);

@@ -22,7 +22,7 @@ protected:
         program->rules.UseYellowXInjuryChart = -1;
         restingID = visitors.relievers[1];
         builder.update("TourneyPitchers", "playerID", restingID,
-            {{"PitcherRestDays", 3}, {"PitchedOnDay", pregame().GameDayNbr - 1}});
+            {{"PitcherRestDays", 3}, {"PitchedOnDay", pregame().GameDayNbr - 1}, {"Games", 3}});
         batterID = visitors.batters.begin()->second;
         for (Side side : BothSides)
             ASSERT_FALSE(BuildTeamData(*program, side));
@@ -63,6 +63,7 @@ protected:
         EXPECT_EQ(resting().tiredRating, 40);
         EXPECT_EQ(resting().PitchCell.texts(), poorChart) << "he pitches on the poor chart for the rest of the game";
         EXPECT_EQ(resting().TourneyPitcherRestDays, 3);
+        EXPECT_EQ(resting().TourneyGames, 3) << "his appearance limit counts the post season's games";
         ASSERT_EQ(game().Visitor.RestingPitchers.size(), 1u) << "the rest in force is the post season's";
         EXPECT_EQ(game().Visitor.RestingPitchers[0].playerID, restingID);
         EXPECT_EQ(batter().InjuredDaysRemaining, 4) << "the injury of this game is posted with it";
