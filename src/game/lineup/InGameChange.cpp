@@ -226,7 +226,7 @@ void RebuildChangingSide(Program& program, Side side)
 void CancelLineupChange(GameEngine& engine, Side side, bool closes)
 {
     GameState& game = engine.game();
-    PostSeasonReload(engine.program());
+    PostSeasonReload(engine.program(), PostSeasonMoment::DuringPlay);
     RestoreLineupBackup(game, side);
     if (!closes)
         return;
@@ -296,7 +296,7 @@ bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& ch
 {
     if (!LineupChangeReady(engine, side))
         return false;
-    PostSeasonReload(engine.program());
+    PostSeasonReload(engine.program(), PostSeasonMoment::DuringPlay);
     if (!pitcherLeftToTheComputer(engine, side)) {
         RecordLineupChanges(engine, side, changedSlots);
         return true;

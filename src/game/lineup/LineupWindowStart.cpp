@@ -15,6 +15,7 @@
 #include "game/setup/LineupValidation.h"
 #include "game/setup/PitcherRest.h"
 #include "game/setup/SetupMessages.h"
+#include "game/setup/SideFigures.h"
 #include "game/setup/StartingPitcher.h"
 #include "game/setup/TeamData.h"
 #include "program/Program.h"
@@ -167,7 +168,7 @@ LineupPlayCheck CheckLineupsForPlay(Program& program, LineupWindowState& state, 
         for (Side side : BothSides)
             game.side(side).StartLineupIdx = game.side(side).LineupIdx;
         SetupBoxScore(game, useDH);
-        PostSeasonReload(program);
+        PostSeasonReload(program, PostSeasonMoment::GameStart);
     }
     check.passed = true;
     return check;
@@ -204,7 +205,7 @@ bool PlaysWithoutScreen(const Program& program)
         && program.settings.QuickPlayMode != 0;
 }
 
-void PostSeasonReload(Program& program)
+void PostSeasonReload(Program& program, PostSeasonMoment moment)
 {
     const LeagueRules& rules = program.rules;
     // The guest's own season may be in a post season of its own; the game's players are the
@@ -213,8 +214,12 @@ void PostSeasonReload(Program& program)
         || program.app.InternetGuest)
         return;
     program.flags.ShowPostSeasonStats = true;
-    for (Side side : BothSides)
-        ReloadSidePlayers(program, side);
+    for (Side side : BothSides) {
+        if (moment == PostSeasonMoment::DuringPlay)
+            ReloadSideFigures(program, side);
+        else
+            ReloadSidePlayers(program, side);
+    }
     if (!program.pregame.ExhibitionGame)
         GetPitcherRest(program.game, program.pregame.GameDate, program.pregame.GameDayNbr, true);
 }

@@ -60,5 +60,8 @@ bool PlaysWithoutScreen(const Program& program);
 
 // In a post-season game (tournament mode of type "P", not a play-to run): the post-season
 // statistics shown, both rosters read again and, outside an exhibition, the resting lists rebuilt.
-// Nothing on an internet guest, whose season is not the one played.
-void PostSeasonReload(Program& program);
+// At the game's start the rosters are read whole; during play only the players' figures are
+// (ReloadSideFigures), so the game keeps what it has done to them. Nothing on an internet guest,
+// whose season is not the one played.
+enum class PostSeasonMoment { GameStart, DuringPlay };
+void PostSeasonReload(Program& program, PostSeasonMoment moment);

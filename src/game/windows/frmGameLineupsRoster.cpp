@@ -6,7 +6,7 @@
 #include "game/lineup/LineupWindowStart.h"
 #include "game/rostergrids/LineupRosterViews.h"
 #include "game/setup/PitcherRest.h"
-#include "game/setup/TeamData.h"
+#include "game/setup/SideFigures.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/GridView.h"
 #include "platform/forms/Twips.h"
@@ -155,7 +155,7 @@ void frmGameLineups::chkToggleStats_Click()
 
 void frmGameLineups::reloadSide(Side side)
 {
-    ReloadSidePlayers(program_, side);
+    ReloadSideFigures(program_, side);
     if (!program_.pregame.ExhibitionGame)
         GetPitcherRest(program_.game, program_.pregame.GameDate, program_.pregame.GameDayNbr, ownTourneyInForce());
 }
@@ -174,7 +174,7 @@ void frmGameLineups::chkOpponent_Click()
     if (rules.TourneyType == QLatin1String("P") && !program_.pregame.PlayToActive && ownTourneyInForce()) {
         program_.flags.ShowPostSeasonStats = true;
         chkToggleStats->setText(RegularSeasonCaption);
-        ReloadSidePlayers(program_, other);
+        ReloadSideFigures(program_, other);
     }
     if (!program_.pregame.ExhibitionGame)
         GetPitcherRest(program_.game, program_.pregame.GameDate, program_.pregame.GameDayNbr, ownTourneyInForce());

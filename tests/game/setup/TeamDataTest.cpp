@@ -150,7 +150,7 @@ TEST_F(TeamDataTest, APostSeasonReloadReadsTheSeasonAgainOnlyWhereTheGameIsPlaye
             game().side(side).Pitchers.pop_back();
         }
         const std::size_t pitchers = game().Home.Pitchers.size();
-        PostSeasonReload(*program);
+        PostSeasonReload(*program, PostSeasonMoment::GameStart);
         EXPECT_EQ(game().Visitor.Batters[0].playerName == "Sent Batter", guest);
         EXPECT_EQ(game().Home.Pitchers.size() == pitchers, guest);
     }
