@@ -66,10 +66,19 @@ bool slotForPitcher(const LineupDetails& lineup, bool useDH)
 }
 
 // Under the DH a pitcher row left empty is filled with the side's last pitcher when his sheet is
-// put. Batting at a place in the field, he would pitch and field at once.
-bool lastPitcherBats(const GameSide& team)
+// put. Holding a place in the field, he would pitch and field at once; as the designated hitter
+// he bats for himself, which is the one way left for a side whose other pitchers have all pitched.
+bool lastPitcherFields(const GameSide& team)
 {
-    return !team.UsedPitchers.empty() && PitcherBatsInTheOrder(team.LineupDetails, team.UsedPitchers.back().PitcherID);
+    if (team.UsedPitchers.empty())
+        return false;
+    const std::int32_t last = team.UsedPitchers.back().PitcherID;
+    const LineupDetails& lineup = team.LineupDetails;
+    for (int slot = 1; slot <= 9; ++slot)
+        if (lineup.PlayerType[slot] == TextCode("P") && lineup.PlayerID[slot] == last
+            && (positionBit(lineup.Position[slot]) & AllFielders) != 0)
+            return true;
+    return false;
 }
 
 bool fieldingSideReady(GameEngine& engine)
@@ -86,7 +95,7 @@ bool fieldingSideReady(GameEngine& engine)
     // changes (quick play hands them all to the computer).
     const unsigned othersThanPitcher = AllFielders | (useDH ? DesignatedHitter : 0u);
     const bool otherMissing = (positionsHeld(lineup) & othersThanPitcher) != othersThanPitcher;
-    const bool pitcherFieldsIfLeftOut = useDH && lastPitcherBats(game.side(fielding));
+    const bool pitcherFieldsIfLeftOut = useDH && lastPitcherFields(game.side(fielding));
     if (!PositionsComplete(lineup, useDH)
         && (!game.Roles.side(fielding).Subs || otherMissing || pitcherFieldsIfLeftOut
             || !slotForPitcher(lineup, useDH))) {
@@ -301,12 +310,17 @@ bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& ch
         RecordLineupChanges(engine, side, changedSlots);
         return true;
     }
+    GameState& game = engine.game();
+    const bool replacementRequired = game.ReplacementRequired;
+    game.ReplacementRequired = false;
     if (!BringInMissingPitcher(engine, side, NextChart::LeftToCaller)) {
-        // Declined (and told so), or nobody fit to come in: the person chooses the pitcher.
-        if (!engine.game().ReplacementRequired)
-            engine.seams().prompter->inform(PositionsIncompletePrompt(side));
-        engine.game().ReplacementRequired = true;
-        return false;
+        // Declined, and told so: the person chooses the pitcher.
+        if (game.ReplacementRequired)
+            return false;
+        // Nobody fit to come in: the sheet takes the last pitcher back, the one way left.
+        game.ReplacementRequired = replacementRequired;
+        RecordLineupChanges(engine, side, changedSlots);
+        return true;
     }
     // The computer's pitcher is entered at the pitcher's row; a man the window put there and
     // took away again never pitched.

@@ -337,7 +337,8 @@ TEST_F(PlayedLineups, APitcherTakenOutOfTheFieldIsNotOfferedAgain)
 // field, he leaves it without a DH, and with the left fielder then made the DH he leaves it only
 // its pitcher to find; but under the DH the game takes back its last pitcher for an empty pitcher
 // row, and he would pitch from left field (the sheet took him back, with the details naming no
-// pitcher). Both are refused.
+// pitcher). Both are refused. Made the designated hitter again with nobody else fit to pitch, he
+// bats for himself and pitches on: the one way left to the side.
 TEST_F(PlayedLineups, AComputersSideInTheFieldUnderTheDHIsRefusedItsLastPitcherInTheField)
 {
     open(true, 5);
@@ -367,8 +368,23 @@ TEST_F(PlayedLineups, AComputersSideInTheFieldUnderTheDHIsRefusedItsLastPitcherI
     EXPECT_EQ(refused(), "Home Team Lineup positions are Incomplete") << "two left fielders";
     choose(left, "DH");
     EXPECT_EQ(refused(), "Home Team Lineup positions are Incomplete") << "the reliever in left field";
-
     EXPECT_FALSE(screen->isEnabled()) << "the game waits for the change";
+
+    choose(left, "LF");
+    choose(dh, "DH");
+    ASSERT_EQ(window->grdLineups->grid().text(LineupPitcherRow, LineupNameCol).trimmed(), "")
+        << "the pitcher row stays empty";
+    for (PitcherRecord& pitcher : game().Home.Pitchers)
+        if (pitcher.playerName.trimmed() != reliever)
+            pitcher.InjuredDaysRemaining = 1; // nobody else for the computer to bring in
+    fakes.prompter->asked.clear();
+    window->cmdPlay->click();
+    EXPECT_FALSE(window->isVisible()) << boxTexts();
+    const GameSide& home = team(Side::Home);
+    EXPECT_EQ(home.UsedPitchers.back().PitcherName.trimmed(), reliever);
+    EXPECT_EQ(home.LineupDetails.PitcherID, home.UsedPitchers.back().PitcherID) << "he pitches on";
+    EXPECT_EQ(home.LineupDetails.PlayerName[dh].trimmed(), reliever);
+    EXPECT_EQ(home.LineupDetails.Position[dh], "DH");
 }
 
 } // namespace lineupsplayed
