@@ -5,6 +5,7 @@
 #include "game/play/PlayDice.h"
 #include "game/record/BoxScore.h"
 #include "game/windows/frmReminder.h"
+#include "game/windows/frmScoreSheet.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Twips.h"
 #include "program/Program.h"
@@ -141,6 +142,8 @@ void frmGame::quickPlayProgress(const QString& text)
 {
     if (links_.quickPlayProgress)
         links_.quickPlayProgress(*this, text);
+    if (scoreSheet_)
+        scoreSheet_->holdGridSizes(!text.isEmpty());
     if (!text.isEmpty()) {
         setWindowTitle(text);
         hide();

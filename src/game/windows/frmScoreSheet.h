@@ -35,6 +35,8 @@ public:
     frmBoxScore* boxScore() const;
     // Sets the column widths of the five grids, inning columns added in extra innings included.
     void SizeScoreSheetGrids();
+    // While the game screen quick plays hidden, the grids fit their marks only when shown again.
+    void holdGridSizes(bool hold);
 
     GridView* const grdTeams;
     GridView* const grdVisitorBatters;
