@@ -142,9 +142,9 @@ void frmGame::quickPlayProgress(const QString& text)
 {
     if (links_.quickPlayProgress)
         links_.quickPlayProgress(*this, text);
-    if (scoreSheet_)
-        scoreSheet_->holdGridSizes(!text.isEmpty());
     if (!text.isEmpty()) {
+        if (scoreSheet_)
+            scoreSheet_->holdGridSizes(true);
         setWindowTitle(text);
         hide();
         return;
@@ -155,6 +155,8 @@ void frmGame::quickPlayProgress(const QString& text)
     txtPlayByPlay->clear();
     SetGameCaption();
     refreshAll();
+    if (scoreSheet_)
+        scoreSheet_->holdGridSizes(false);
 }
 
 void frmGame::openLineupScreen(Side side, LineupChangeReason reason)

@@ -161,7 +161,7 @@ TEST_F(GamePopups, QuitAsksToSaveAndLeavesOnlyWhenTheGameIsSavedOrGivenUp)
     }
 }
 
-// Counts the texts a grid measures, and those it measures while the game screen is hidden.
+// Counts the texts a grid measures while the game screen is hidden.
 class MeasuringDelegate : public QStyledItemDelegate {
 public:
     MeasuringDelegate(QObject* parent, const QWidget& screen)
@@ -195,6 +195,7 @@ TEST_F(GamePopups, TheScoreSheetFitsItsMarksOnceWhenTheScreenComesBackFromQuickP
     fixture.program().season.SeasonDb->execute("UPDATE ZOLTPitchers SET " + cells.join(", "));
     fixture.program().rules.DoNotCauseErrorsFromOuts = -1;
     open();
+    program().pregame.CurrentGameID = 1; // quick play of a game of the schedule hides the screen
     ASSERT_TRUE(screen->scoreSheetWindow());
     std::vector<std::pair<GridView*, MeasuringDelegate*>> grids;
     for (const char* name : {"grdVisitorBatters", "grdHomeBatters"}) {
