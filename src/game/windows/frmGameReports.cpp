@@ -5,7 +5,6 @@
 #include "game/play/PlayDice.h"
 #include "game/record/BoxScore.h"
 #include "game/windows/frmReminder.h"
-#include "game/windows/frmScoreSheet.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Twips.h"
 #include "program/Program.h"
@@ -143,8 +142,6 @@ void frmGame::quickPlayProgress(const QString& text)
     if (links_.quickPlayProgress)
         links_.quickPlayProgress(*this, text);
     if (!text.isEmpty()) {
-        if (scoreSheet_)
-            scoreSheet_->holdGridSizes(true);
         setWindowTitle(text);
         hide();
         return;
@@ -155,8 +152,6 @@ void frmGame::quickPlayProgress(const QString& text)
     txtPlayByPlay->clear();
     SetGameCaption();
     refreshAll();
-    if (scoreSheet_)
-        scoreSheet_->holdGridSizes(false);
 }
 
 void frmGame::openLineupScreen(Side side, LineupChangeReason reason)

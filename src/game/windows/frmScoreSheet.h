@@ -35,7 +35,7 @@ public:
     frmBoxScore* boxScore() const;
     // Sets the column widths of the five grids, inning columns added in extra innings included.
     void SizeScoreSheetGrids();
-    // While the game screen quick plays hidden, the grids fit their marks only when shown again.
+    // While held and hidden, the grids fit their marks only when the hold ends or they are shown.
     void holdGridSizes(bool hold);
 
     GridView* const grdTeams;

@@ -161,31 +161,31 @@ TEST_F(GamePopups, QuitAsksToSaveAndLeavesOnlyWhenTheGameIsSavedOrGivenUp)
     }
 }
 
-// Counts the texts a grid measures while the game screen is hidden.
+// Counts the texts a grid measures while a quick play runs.
 class MeasuringDelegate : public QStyledItemDelegate {
 public:
-    MeasuringDelegate(QObject* parent, const QWidget& screen)
+    MeasuringDelegate(QObject* parent, const GameModes& modes)
         : QStyledItemDelegate(parent)
-        , screen_(screen)
+        , modes_(modes)
     {
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (!screen_.isVisible())
-            ++whileHidden;
+        if (modes_.QuickPlayActive)
+            ++whileQuickPlaying;
         return QStyledItemDelegate::sizeHint(option, index);
     }
-    mutable int whileHidden = 0;
+    mutable int whileQuickPlaying = 0;
 
 private:
-    const QWidget& screen_;
+    const GameModes& modes_;
 };
 
 // Pitchers who give up home runs on most throws make innings in which the order bats round and
 // round, each batter's inning cell taking mark after mark: the hidden score sheet measured every
 // text again at each of them, so that a quick play of thousands of plate appearances took hours
-// where the same game alone takes a blink. It fits its marks once, when the screen comes back.
-TEST_F(GamePopups, TheScoreSheetFitsItsMarksOnceWhenTheScreenComesBackFromQuickPlay)
+// where the same game alone takes a blink. It fits its marks once, when the quick play stops.
+TEST_F(GamePopups, TheScoreSheetFitsItsMarksOnceWhenTheQuickPlayStops)
 {
     QStringList cells;
     for (int number = 10; number <= 39; ++number)
@@ -195,13 +195,12 @@ TEST_F(GamePopups, TheScoreSheetFitsItsMarksOnceWhenTheScreenComesBackFromQuickP
     fixture.program().season.SeasonDb->execute("UPDATE ZOLTPitchers SET " + cells.join(", "));
     fixture.program().rules.DoNotCauseErrorsFromOuts = -1;
     open();
-    program().pregame.CurrentGameID = 1; // quick play of a game of the schedule hides the screen
     ASSERT_TRUE(screen->scoreSheetWindow());
     std::vector<std::pair<GridView*, MeasuringDelegate*>> grids;
     for (const char* name : {"grdVisitorBatters", "grdHomeBatters"}) {
         auto* grid = screen->scoreSheetWindow()->findChild<GridView*>(QLatin1String(name));
         ASSERT_TRUE(grid) << name;
-        auto* measuring = new MeasuringDelegate(grid, *screen);
+        auto* measuring = new MeasuringDelegate(grid, game().Modes);
         grid->setItemDelegate(measuring);
         grids.emplace_back(grid, measuring);
     }
@@ -217,7 +216,7 @@ TEST_F(GamePopups, TheScoreSheetFitsItsMarksOnceWhenTheScreenComesBackFromQuickP
 
     bool markAfterMark = false;
     for (const auto& [grid, measuring] : grids) {
-        EXPECT_EQ(measuring->whileHidden, 0) << qPrintable(grid->objectName());
+        EXPECT_EQ(measuring->whileQuickPlaying, 0) << qPrintable(grid->objectName());
         const GridModel& marks = grid->grid();
         for (int row = 0; row < marks.rows(); ++row) {
             markAfterMark = markAfterMark || marks.rowHeight(row) > GridModel::DefaultRowHeight;
