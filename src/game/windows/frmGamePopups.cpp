@@ -292,10 +292,15 @@ void frmGame::startQuickPlay(std::uint8_t stopInning, bool spectator)
     setEnabled(true);
     if (!engine_ || left_)
         return;
+    // A quick play marks the hidden score sheet at every plate appearance; it fits them once.
+    if (scoreSheet_)
+        scoreSheet_->holdGridSizes(true);
     runEngine([&] {
         if (auto refusal = StartQuickPlay(*engine_, stopInning, spectator))
             engine_->seams().prompter->inform(*refusal);
     });
+    if (scoreSheet_)
+        scoreSheet_->holdGridSizes(false);
     if (left_)
         return;
     if (!program_.game.Modes.QuickPlayActive)

@@ -100,6 +100,12 @@ frmBoxScore* frmScoreSheet::boxScore() const
     return boxScore_;
 }
 
+void frmScoreSheet::holdGridSizes(bool hold)
+{
+    for (GridView* grid : {grdTeams, grdVisitorBatters, grdVisitorPitchers, grdHomeBatters, grdHomePitchers})
+        grid->holdSizes(hold);
+}
+
 void frmScoreSheet::open()
 {
     if (program_.pregame.PlayToActive)

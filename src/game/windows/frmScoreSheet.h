@@ -35,6 +35,8 @@ public:
     frmBoxScore* boxScore() const;
     // Sets the column widths of the five grids, inning columns added in extra innings included.
     void SizeScoreSheetGrids();
+    // While held and hidden, the grids fit their marks only when the hold ends or they are shown.
+    void holdGridSizes(bool hold);
 
     GridView* const grdTeams;
     GridView* const grdVisitorBatters;

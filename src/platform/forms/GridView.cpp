@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -86,9 +87,9 @@ void GridView::setUp()
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setMouseTracking(true);
-    connect(model(), &QAbstractItemModel::modelReset, this, &GridView::applySizes);
-    connect(model(), &QAbstractItemModel::rowsInserted, this, &GridView::applySizes);
-    connect(model(), &QAbstractItemModel::headerDataChanged, this, &GridView::applySizes);
+    connect(model(), &QAbstractItemModel::modelReset, this, &GridView::modelSizesChanged);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &GridView::modelSizesChanged);
+    connect(model(), &QAbstractItemModel::headerDataChanged, this, &GridView::modelSizesChanged);
     applySizes();
 }
 
@@ -112,8 +113,31 @@ void GridView::setCol(int col)
     setCurrentIndex(model()->index(std::max(row(), 0), col));
 }
 
+void GridView::modelSizesChanged()
+{
+    if (sizesHeld_ && !isVisible())
+        sizesPending_ = true;
+    else
+        applySizes();
+}
+
+void GridView::holdSizes(bool hold)
+{
+    sizesHeld_ = hold;
+    if (!hold && sizesPending_)
+        applySizes();
+}
+
+void GridView::showEvent(QShowEvent* event)
+{
+    if (sizesPending_)
+        applySizes();
+    QTableView::showEvent(event);
+}
+
 void GridView::applySizes()
 {
+    sizesPending_ = false;
     const GridModel& shown = grid();
     for (int col = 0; col < shown.cols(); ++col) {
         const int pixels = twipsToPixels(shown.colWidth(col));

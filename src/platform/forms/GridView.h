@@ -44,6 +44,10 @@ public:
     // change. Key columns, and columns narrower than a pixel in the model, are hidden.
     void applySizes();
     void setColumnFit(ColumnFit fit);
+    // While held, changes of the model's sizes are only noted, and applied once when the hold ends
+    // or the grid is shown: a hidden grid whose texts grow by thousands of marks would otherwise
+    // measure every text again at each of them. An explicit applySizes still applies at once.
+    void holdSizes(bool hold);
     // For a grid drawn without the cells' margins: a column narrower than its widest text and
     // `gap` pixels takes the room the other columns can spare, the columns as wide as before in all.
     void shareRoomWithTexts(int gap);
@@ -85,9 +89,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setUp();
+    void modelSizesChanged();
     void fitColumnsToText();
     int textWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void fitRowsToWrappedText(QStyleOptionViewItem option);
@@ -100,6 +106,8 @@ private:
     int pressedCol_ = -1;
     bool hasSelectionColors_ = false;
     ColumnFit columnFit_ = ColumnFit::Model;
+    bool sizesHeld_ = false;
+    bool sizesPending_ = false;
     // Disabled, the grid can still be scrolled over.
     std::unique_ptr<StandInScrollBars> standInScrollBars_;
 };

@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 
@@ -158,6 +159,72 @@ TEST_F(GamePopups, QuitAsksToSaveAndLeavesOnlyWhenTheGameIsSavedOrGivenUp)
             shown->close();
         closeDeleted();
     }
+}
+
+// Counts the texts a grid measures while a quick play runs.
+class MeasuringDelegate : public QStyledItemDelegate {
+public:
+    MeasuringDelegate(QObject* parent, const GameModes& modes)
+        : QStyledItemDelegate(parent)
+        , modes_(modes)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (modes_.QuickPlayActive)
+            ++whileQuickPlaying;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int whileQuickPlaying = 0;
+
+private:
+    const GameModes& modes_;
+};
+
+// Pitchers who give up home runs on most throws make innings in which the order bats round and
+// round, each batter's inning cell taking mark after mark: the hidden score sheet measured every
+// text again at each of them, so that a quick play of thousands of plate appearances took hours
+// where the same game alone takes a blink. It fits its marks once, when the quick play stops.
+TEST_F(GamePopups, TheScoreSheetFitsItsMarksOnceWhenTheQuickPlayStops)
+{
+    QStringList cells;
+    for (int number = 10; number <= 39; ++number)
+        cells << (number <= 12 ? QStringLiteral("pitch%1 = 'F', pitch%1Color = 255")
+                               : QStringLiteral("pitch%1 = 'HR', pitch%1Color = 65280"))
+                     .arg(number);
+    fixture.program().season.SeasonDb->execute("UPDATE ZOLTPitchers SET " + cells.join(", "));
+    fixture.program().rules.DoNotCauseErrorsFromOuts = -1;
+    open();
+    ASSERT_TRUE(screen->scoreSheetWindow());
+    std::vector<std::pair<GridView*, MeasuringDelegate*>> grids;
+    for (const char* name : {"grdVisitorBatters", "grdHomeBatters"}) {
+        auto* grid = screen->scoreSheetWindow()->findChild<GridView*>(QLatin1String(name));
+        ASSERT_TRUE(grid) << name;
+        auto* measuring = new MeasuringDelegate(grid, game().Modes);
+        grid->setItemDelegate(measuring);
+        grids.emplace_back(grid, measuring);
+    }
+
+    screen->chkQuickPlay->click();
+    auto* window = openWindow<frmQuickPlay>("frmQuickPlay");
+    ASSERT_TRUE(window);
+    window->cmbGamePlayOptions->setCurrentIndex(0); // through the 3rd
+    window->cmdPlay->click();
+    closeDeleted();
+    ASSERT_EQ(game().Inning, 4);
+    ASSERT_TRUE(screen->isVisible());
+
+    bool markAfterMark = false;
+    for (const auto& [grid, measuring] : grids) {
+        EXPECT_EQ(measuring->whileQuickPlaying, 0) << qPrintable(grid->objectName());
+        const GridModel& marks = grid->grid();
+        for (int row = 0; row < marks.rows(); ++row) {
+            markAfterMark = markAfterMark || marks.rowHeight(row) > GridModel::DefaultRowHeight;
+            EXPECT_GE(grid->rowHeight(row), twipsToPixels(marks.rowHeight(row)))
+                << qPrintable(grid->objectName()) << " row " << row;
+        }
+    }
+    EXPECT_TRUE(markAfterMark) << "an inning cell took more than one mark";
 }
 
 TEST_F(GamePopups, QuickPlayThroughAnInningGivesTheGameBackAtTheNext)
