@@ -67,6 +67,15 @@ TEST(PostSeasonInternet, TheHostsChangesAndStatisticsToggleKeepTheReleasedPitche
         copies.settle();
         ASSERT_FALSE(host.window->isVisible());
 
+        // The change left unmade read the post season's figures again, and the button says so.
+        openLineupWindow(host);
+        copies.settle();
+        host.window->tabRoster->setCurrentIndex(int(RosterViewKind::PitcherStats));
+        EXPECT_TRUE(host.program().flags.ShowPostSeasonStats);
+        EXPECT_EQ(host.window->chkToggleStats->text(), "Regular Seaso&n Stats");
+        host.window->cmdCancel->click();
+        copies.settle();
+
         for (GameState* game : {&hostGame, &guestGame}) {
             const GameSide& side = game->side(fielding);
             const auto record = std::find_if(side.Pitchers.begin(), side.Pitchers.end(),

@@ -86,6 +86,9 @@ void frmGameLineups::buildView(RosterViewKind kind)
     chkShowPitcherBat->setVisible(companions.pitcherBatting);
     lblShowPitcherBat->setVisible(companions.pitcherBatting);
     chkToggleStats->setVisible(companions.toggleStats && !program_.app.InternetGuest);
+    // The game's start and every change made during play read the post season's figures again,
+    // whichever the button last showed.
+    chkToggleStats->setText(program_.flags.ShowPostSeasonStats ? RegularSeasonCaption : PostSeasonCaption);
     chkToggleActual->setVisible(companions.toggleActual);
 }
 
