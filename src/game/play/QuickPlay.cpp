@@ -20,6 +20,9 @@ QString ordinal(int n)
     }
 }
 
+// Game IDs are schedule numbers, from 1; an exhibition keeps 0 or the last scheduled game's.
+constexpr std::int32_t NoGameCaptioned = -1;
+
 } // namespace
 
 std::vector<QuickPlayOption> QuickPlayOptions(int inning)
@@ -48,6 +51,8 @@ std::optional<Prompt> StartQuickPlay(GameEngine& engine, std::optional<std::uint
     game.Modes.QuickPlayStopInning = *stopInning;
     game.Modes.SpectatorMode = spectator;
     game.Modes.QuickPlayActive = !spectator;
+    // Each quick play hides the screen behind its caption, a second one of the same game too.
+    game.Modes.QuickPlayCaptionGameID = NoGameCaptioned;
     engine.putSheet(ChartSheet::Pitcher);
     engine.runPending();
     return std::nullopt;

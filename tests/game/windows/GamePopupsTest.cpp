@@ -266,6 +266,35 @@ TEST_F(GamePopups, QuickPlayThroughAnInningGivesTheGameBackAtTheNext)
     EXPECT_TRUE(screen->cmdPlay->isEnabled());
 }
 
+// An exhibition's game ID is 0, and a game's second quick play has the ID of its first: the
+// screen shown through either repainted at every play and answered no click until the stop.
+TEST_F(GamePopups, EachQuickPlayHidesTheScreenUntilItsStop)
+{
+    program().pregame.ExhibitionGame = true;
+    program().pregame.CurrentGameID = 0;
+    QStringList captions;
+    std::vector<bool> shownAtTheStop;
+    GameScreenLinks links;
+    links.quickPlayProgress = [&](frmGame& shown, const QString& text) {
+        captions << text.section(QLatin1Char(' '), 0, 2);
+        if (text.isEmpty())
+            shownAtTheStop.push_back(shown.isVisible());
+    };
+    open(std::move(links));
+    for (int option : {0, 1}) { // through the 3rd, then through the 5th
+        screen->chkQuickPlay->click();
+        auto* window = openWindow<frmQuickPlay>("frmQuickPlay");
+        ASSERT_TRUE(window);
+        window->cmbGamePlayOptions->setCurrentIndex(option);
+        window->cmdPlay->click();
+        closeDeleted();
+    }
+    EXPECT_EQ(game().Inning, 6);
+    EXPECT_EQ(captions, QStringList({"Running Quick Play", "", "Running Quick Play", ""}));
+    EXPECT_EQ(shownAtTheStop, std::vector<bool>({false, false}));
+    EXPECT_TRUE(screen->isVisible());
+}
+
 TEST_F(GamePopups, AReminderHoldsTheScreenUntilOK)
 {
     open();
