@@ -72,13 +72,8 @@ bool lastPitcherFields(const GameSide& team)
 {
     if (team.UsedPitchers.empty())
         return false;
-    const std::int32_t last = team.UsedPitchers.back().PitcherID;
-    const LineupDetails& lineup = team.LineupDetails;
-    for (int slot = 1; slot <= 9; ++slot)
-        if (lineup.PlayerType[slot] == TextCode("P") && lineup.PlayerID[slot] == last
-            && (positionBit(lineup.Position[slot]) & AllFielders) != 0)
-            return true;
-    return false;
+    const int slot = PitcherBattingSlot(team.LineupDetails, team.UsedPitchers.back().PitcherID);
+    return slot != 0 && (positionBit(team.LineupDetails.Position[slot]) & AllFielders) != 0;
 }
 
 bool fieldingSideReady(GameEngine& engine)
@@ -254,12 +249,12 @@ bool PositionsComplete(const LineupDetails& lineup, bool useDH)
     return fielders && (held & Pitcher) != 0;
 }
 
-bool PitcherBatsInTheOrder(const LineupDetails& lineup, std::int32_t pitcherID)
+int PitcherBattingSlot(const LineupDetails& lineup, std::int32_t pitcherID)
 {
     for (int slot = 1; slot <= 9; ++slot)
         if (lineup.PlayerType[slot] == TextCode("P") && lineup.PlayerID[slot] == pitcherID)
-            return true;
-    return false;
+            return slot;
+    return 0;
 }
 
 Prompt PositionsIncompletePrompt(Side side)

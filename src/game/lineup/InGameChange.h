@@ -46,9 +46,9 @@ void CancelLineupChange(GameEngine& engine, Side side, bool closes);
 // Whether the nine slots hold every fielding position: with the DH rule "DH" and the eight
 // fielders with a pitcher in the pitcher block, without it "P " and the eight fielders.
 bool PositionsComplete(const LineupDetails& lineup, bool useDH);
-// Whether the pitcher bats in one of the nine slots under his pitcher's record: in the game still,
-// wherever he plays.
-bool PitcherBatsInTheOrder(const LineupDetails& lineup, std::int32_t pitcherID);
+// The slot (1 to 9) where the pitcher bats under his pitcher's record, in the game still wherever
+// he plays; 0 when he bats in none.
+int PitcherBattingSlot(const LineupDetails& lineup, std::int32_t pitcherID);
 // "Visitor Team Lineup positions are Incomplete" (or "Home ..."), in the game's warning colours.
 Prompt PositionsIncompletePrompt(Side side);
 

@@ -73,7 +73,7 @@ void checkChange(
             return true;
         const bool used = std::any_of(team.UsedPitchers.begin(), team.UsedPitchers.end(),
             [&](const UsedPitcherSlot& slot) { return slot.PitcherID == pitcher; });
-        return !used || PitcherBatsInTheOrder(team.LineupDetails, pitcher);
+        return !used || PitcherBattingSlot(team.LineupDetails, pitcher) != 0;
     };
     require(mayPitch(lineup.playerIDP) && mayPitch(pitcherTaken(lineup, program.pregame.UseDH)),
         "a pitcher who has left the game");
