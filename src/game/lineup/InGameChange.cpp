@@ -161,6 +161,34 @@ bool pitcherLeftToTheComputer(GameEngine& engine, Side side)
         && game.Roles.side(side).Subs && PitcherMissing(engine, side);
 }
 
+// Nobody fit could come in for the empty pitcher's row: the side's last pitcher goes back to it
+// and pitches on, named by the lineup and its details, his stamina as it stood.
+void putLastPitcherBack(Program& program, Side side)
+{
+    GameState& game = program.game;
+    GameSide& team = game.side(side);
+    if (team.UsedPitchers.empty() || team.LineupIdx < 1 || team.LineupIdx > std::int16_t(team.Lineups.size()))
+        return;
+    team.Lineups.edit(std::size_t(team.LineupIdx - 1)).playerIDP = team.UsedPitchers.back().PitcherID;
+    const LineupDetails before = team.LineupDetails;
+    const bool staminaCheckDue = game.StaminaCheckDue;
+    RebuildChangingSide(program, side);
+    LineupDetails& details = team.LineupDetails;
+    details.PitcherTiredRating = before.PitcherTiredRating;
+    details.PitcherSecondWindRating = before.PitcherSecondWindRating;
+    details.PitcherTired = before.PitcherTired;
+    details.PitcherIntermediateTired = before.PitcherIntermediateTired;
+    game.StaminaCheckDue = staminaCheckDue;
+}
+
+std::vector<int> withoutPitcherRow(const std::vector<int>& changedSlots)
+{
+    std::vector<int> others;
+    std::copy_if(changedSlots.begin(), changedSlots.end(), std::back_inserter(others),
+        [](int slot) { return slot != DHPitcherSlot; });
+    return others;
+}
+
 } // namespace
 
 void PutSheetAfterLineupChange(GameEngine& engine)
@@ -312,17 +340,16 @@ bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& ch
         // Declined, and told so: the person chooses the pitcher.
         if (game.ReplacementRequired)
             return false;
-        // Nobody fit to come in: the sheet takes the last pitcher back, the one way left.
+        // Nobody fit to come in: the last pitcher stays on, the one way left; he makes no
+        // pitching change.
         game.ReplacementRequired = replacementRequired;
-        RecordLineupChanges(engine, side, changedSlots);
+        putLastPitcherBack(engine.program(), side);
+        RecordLineupChanges(engine, side, withoutPitcherRow(changedSlots));
         return true;
     }
     // The computer's pitcher is entered at the pitcher's row; a man the window put there and
     // took away again never pitched.
-    std::vector<int> others;
-    std::copy_if(changedSlots.begin(), changedSlots.end(), std::back_inserter(others),
-        [](int slot) { return slot != DHPitcherSlot; });
-    RecordLineupChanges(engine, side, others);
+    RecordLineupChanges(engine, side, withoutPitcherRow(changedSlots));
     return true;
 }
 

@@ -29,7 +29,7 @@ AvailablePitchers checkAvailablePitchers(const RosterViewInput& input, bool forc
         return AvailablePitchers::Available;
     for (const PitcherRecord& pitcher : input.pitchers)
         if (pitcher.Inactive == 0 && pitcher.NoLongerWithTeam == 0 && !pitcherUnavailable(pitcher, input)
-            && !inBattingOrder(pitcher, input))
+            && !inBattingOrder(pitcher, input) && !pitcherTakenOut(pitcher, input))
             return AvailablePitchers::Available;
     return forcedChange ? AvailablePitchers::Release : AvailablePitchers::Warn;
 }

@@ -18,12 +18,23 @@
 namespace pregame_windows_tests {
 namespace {
 
+// Texts are compared as standard strings so that a failure prints them as text.
+std::string text(const QString& shown)
+{
+    return shown.toStdString();
+}
+
+std::string text(const QStringList& shown)
+{
+    return shown.join(QStringLiteral(" | ")).toStdString();
+}
+
 TEST_F(PreGameWindows, AnExhibitionGameNeedsBothTeamsAndABallpark)
 {
     auto* window = new frmPreExGame(*program);
     window->show();
-    EXPECT_EQ(window->windowTitle(), "Tarquel PC Baseball - Play Exhibition Game:  Replay Season");
-    EXPECT_EQ(window->cmbVisitorTeam->currentText(), "Select Visitor Team");
+    EXPECT_EQ(text(window->windowTitle()), "Tarquel PC Baseball - Play Exhibition Game:  Replay Season");
+    EXPECT_EQ(text(window->cmbVisitorTeam->currentText()), "Select Visitor Team");
     const auto choose = [](QComboBox* box, const QString& text) {
         const int index = box->findText(text);
         ASSERT_GE(index, 0) << text.toStdString();
@@ -36,13 +47,13 @@ TEST_F(PreGameWindows, AnExhibitionGameNeedsBothTeamsAndABallpark)
         window->cmdNext->click();
         return boxes().shown.empty() ? QString() : boxes().last().text;
     };
-    EXPECT_EQ(next(), "Please select Visitor team");
-    EXPECT_EQ(boxes().last().title, "Play Exhibition Game");
+    EXPECT_EQ(text(next()), "Please select Visitor team");
+    EXPECT_EQ(text(boxes().last().title), "Play Exhibition Game");
     choose(window->cmbVisitorTeam, "Third Club (THR)");
-    EXPECT_EQ(next(), "Please select Home team");
+    EXPECT_EQ(text(next()), "Please select Home team");
     SeasonBuilder(db()).update("ZOLTTeams", "teamID", "THR", {{"ParkID", 0}});
     choose(window->cmbHomeTeam, "Third Club (THR)");
-    EXPECT_EQ(next(), "Please select ball park") << "the same team on both sides is allowed; it has no park";
+    EXPECT_EQ(text(next()), "Please select ball park") << "the same team on both sides is allowed; it has no park";
 
     choose(window->cmbHomeTeam, "Home Club (HOM)");
     EXPECT_EQ(program->pregame.GameParkID, 3);
@@ -50,12 +61,12 @@ TEST_F(PreGameWindows, AnExhibitionGameNeedsBothTeamsAndABallpark)
 
     choose(window->cmbHomeTeam, "Third Club (THR)");
     EXPECT_EQ(window->cmbParks->currentIndex(), -1) << "the park shown before is not this team's";
-    EXPECT_EQ(next(), "Please select ball park");
+    EXPECT_EQ(text(next()), "Please select ball park");
     choose(window->cmbParks, window->cmbParks->itemText(window->cmbParks->findData(3)));
     EXPECT_EQ(program->pregame.GameParkID, 3) << "the park shown before counts once chosen";
-    EXPECT_EQ(next(), QString());
+    EXPECT_EQ(text(next()), "");
     EXPECT_TRUE(program->pregame.ExhibitionGame);
-    EXPECT_EQ(program->game.Visitor.TeamName, "Third Club");
+    EXPECT_EQ(text(program->game.Visitor.TeamName), "Third Club");
     ASSERT_TRUE(openWindow<frmGameLineups>("frmGameLineups")) << "the lineup window takes over";
 }
 
@@ -79,21 +90,21 @@ TEST_F(PreGameWindows, TheTournamentOffersAndTheTourneySetupButtonOpenTheTournam
     // No games: the tournament offer; No leaves the window as it is.
     boxes().answerNext(MsgAnswer::No);
     frmPreSchedGame* window = openScheduled(links);
-    EXPECT_EQ(boxes().last().text, noGames);
-    EXPECT_EQ(boxes().last().title, "Play Scheduled Games");
+    EXPECT_EQ(text(boxes().last().text), text(noGames));
+    EXPECT_EQ(text(boxes().last().title), "Play Scheduled Games");
     EXPECT_TRUE(opened.isEmpty());
     window->close();
     boxes().answerNext(MsgAnswer::Yes);
     openScheduled(links)->close();
-    EXPECT_EQ(opened, QStringList({"menu 1 pregame 0 post 0 fromPreGame 1"}));
+    EXPECT_EQ(text(opened), text(QStringList({"menu 1 pregame 0 post 0 fromPreGame 1"})));
 
     // Every game played: the post-season offer.
     opened.clear();
     addGame("05/10/1985", visitors, home, {{"Played", -1}, {"VisitorScore", 3}, {"HomeScore", 2}});
     boxes().answerNext(MsgAnswer::Yes);
     openScheduled(links)->close();
-    EXPECT_EQ(boxes().last().title, "Post Season Tournament");
-    EXPECT_EQ(opened, QStringList({"menu 1 pregame 0 post 1 fromPreGame 0"}));
+    EXPECT_EQ(text(boxes().last().title), "Post Season Tournament");
+    EXPECT_EQ(text(opened), text(QStringList({"menu 1 pregame 0 post 1 fromPreGame 0"})));
 
     // In tournament mode no offer; the button opens the tournament window and hides this one.
     opened.clear();
@@ -103,10 +114,10 @@ TEST_F(PreGameWindows, TheTournamentOffersAndTheTourneySetupButtonOpenTheTournam
     program->rules.TourneyType = QStringLiteral("T");
     window = openScheduled(links);
     EXPECT_TRUE(boxes().shown.empty());
-    EXPECT_EQ(window->cmdEditSched->text(), "&Tourney Setup");
+    EXPECT_EQ(text(window->cmdEditSched->text()), "&Tourney Setup");
     ASSERT_TRUE(window->cmdEditSched->isEnabled());
     window->cmdEditSched->click();
-    EXPECT_EQ(opened, QStringList({"menu 0 pregame 1 post 0 fromPreGame 0"}));
+    EXPECT_EQ(text(opened), text(QStringList({"menu 0 pregame 1 post 0 fromPreGame 0"})));
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -126,12 +137,12 @@ TEST_F(PreGameWindows, HostInternetGameChecksTheGameAndHandsItToTheHostWindowWit
     clickRow(window->grdSched, 1);
     ASSERT_TRUE(window->chkHostInternet->isEnabled());
     window->chkHostInternet->click();
-    EXPECT_EQ(boxes().last().text,
+    EXPECT_EQ(text(boxes().last().text),
         "Home Team does not have a ballpark defined.\nGo to Organize Teams and choose ballpark for Home Team.");
     SeasonBuilder(db()).update("ZOLTTeams", "teamID", "HOM", {{"ParkID", 3}});
     window->chkHostInternet->click();
-    EXPECT_EQ(boxes().last().text, "Scheduled games must be played sequentially");
-    EXPECT_EQ(boxes().last().title, "Play Scheduled Game");
+    EXPECT_EQ(text(boxes().last().text), "Scheduled games must be played sequentially");
+    EXPECT_EQ(text(boxes().last().title), "Play Scheduled Game");
     EXPECT_EQ(hosted, 0);
 
     window->Calendar->setSelectedDate(QDate(1985, 5, 11));
@@ -161,9 +172,9 @@ TEST_F(PreGameWindows, HostInternetGameChecksTheGameAndHandsItToTheHostWindowWit
     choose(exhibition->cmbHomeTeam, "Third Club (THR)");
     ASSERT_TRUE(exhibition->cmdHostInternet->isEnabled());
     exhibition->cmdHostInternet->click();
-    EXPECT_EQ(boxes().last().text,
+    EXPECT_EQ(text(boxes().last().text),
         "A team cannot play itself in an Internet game. Please select different Visitor and Home teams");
-    EXPECT_EQ(boxes().last().title, "Play Exhibition Game");
+    EXPECT_EQ(text(boxes().last().title), "Play Exhibition Game");
     EXPECT_EQ(hosted, 1);
     choose(exhibition->cmbHomeTeam, "Home Club (HOM)");
     ASSERT_TRUE(exhibition->cmdHostInternet->isEnabled());

@@ -22,11 +22,26 @@ TEST(RosterAvailablePitcherCheck, AnswersAvailableWarnOrRelease)
         side.pitchers[1].InjuredDaysRemaining = 3;
         return side;
     };
-    // A fit pitcher, record `id`, and a batting line of this game of type `lineType` with his number.
+    // A fit pitcher, record `id`, and a batting line of this game of type `lineType` with his number,
+    // in centre field.
     const auto fieldingPitcher = [](const char* lineType, std::int32_t id) {
         return [lineType, id](Roster& s) {
             s.pitchers.push_back(pitcher(id, "Field"));
-            s.battingLines = {{.PlayerID = id, .PlayerType = lineType, .PlayerName = "Field", .Position = "CF"}};
+            s.battingLines
+                = {{.PlayerID = id, .PlayerType = lineType, .PlayerName = "Field", .Position = "CF", .Active = true}};
+            s.settings.InGameLineupChange = true;
+        };
+    };
+    // A man in both tables: his batter's record in this game's batting lines, `active` or taken
+    // out, and a fit pitcher's record with the same Lahman ID (`pitcherLahmanID`).
+    const auto twoWayMan = [](bool active, const char* pitcherLahmanID) {
+        return [active, pitcherLahmanID](Roster& s) {
+            s.batters = {batter(20, "Two Way")};
+            s.batters[0].LahmanPlayerID = QStringLiteral("wayto01");
+            s.pitchers.push_back(pitcher(3, "Two Way"));
+            s.pitchers.back().LahmanPlayerID = QString::fromLatin1(pitcherLahmanID);
+            s.battingLines
+                = {{.PlayerID = 20, .PlayerType = "B", .PlayerName = "Two Way", .Position = "SS", .Active = active}};
             s.settings.InGameLineupChange = true;
         };
     };
@@ -108,6 +123,14 @@ TEST(RosterAvailablePitcherCheck, AnswersAvailableWarnOrRelease)
                 s.pitchers.back().LahmanPlayerID = "fieldr01";
             },
             true, AvailablePitchers::Available},
+        {"a man who left the game under his batter's record", twoWayMan(false, "wayto01"), false,
+            AvailablePitchers::Warn},
+        {"he leaves only the resting men in a forced change", twoWayMan(false, "wayto01"), true,
+            AvailablePitchers::Release},
+        {"while his batter's record plays he may still pitch", twoWayMan(true, "wayto01"), false,
+            AvailablePitchers::Available},
+        {"another man of his name who never played may pitch", twoWayMan(false, "wayto02"), false,
+            AvailablePitchers::Available},
     };
     for (const auto& c : cases) {
         Roster side = noneLeft();

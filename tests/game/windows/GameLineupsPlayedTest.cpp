@@ -8,6 +8,8 @@
 #include "game/save/SavedGame.h"
 #include "game/save/SavedGameFixture.h"
 
+#include <algorithm>
+
 namespace lineupsplayed {
 
 // The game saved as the game screen saves it and resumed from the file in its place, its lineups
@@ -377,14 +379,26 @@ TEST_F(PlayedLineups, AComputersSideInTheFieldUnderTheDHIsRefusedItsLastPitcherI
     for (PitcherRecord& pitcher : game().Home.Pitchers)
         if (pitcher.playerName.trimmed() != reliever)
             pitcher.InjuredDaysRemaining = 1; // nobody else for the computer to bring in
+    const std::size_t turns = team(Side::Home).UsedPitchers.size();
+    const std::uint8_t tiredRating = team(Side::Home).LineupDetails.PitcherTiredRating;
     fakes.prompter->asked.clear();
     window->cmdPlay->click();
     EXPECT_FALSE(window->isVisible()) << boxTexts();
     const GameSide& home = team(Side::Home);
+    EXPECT_EQ(home.UsedPitchers.size(), turns) << "no pitching change";
     EXPECT_EQ(home.UsedPitchers.back().PitcherName.trimmed(), reliever);
     EXPECT_EQ(home.LineupDetails.PitcherID, home.UsedPitchers.back().PitcherID) << "he pitches on";
+    EXPECT_EQ(home.LineupDetails.PitcherName.trimmed(), reliever) << "the details name him";
+    const auto record = std::find_if(home.Pitchers.begin(), home.Pitchers.end(),
+        [&](const PitcherRecord& p) { return p.playerID == home.LineupDetails.PitcherID; });
+    ASSERT_NE(record, home.Pitchers.end());
+    EXPECT_EQ(home.LineupDetails.PitcherThrows, record->Throws) << "the batters face his hand";
+    EXPECT_EQ(home.LineupDetails.PitcherTiredRating, tiredRating) << "his stamina as it stood";
     EXPECT_EQ(home.LineupDetails.PlayerName[dh].trimmed(), reliever);
     EXPECT_EQ(home.LineupDetails.Position[dh], "DH");
+    openLineup(Side::Home);
+    EXPECT_EQ(window->grdLineups->grid().text(LineupPitcherRow, LineupNameCol).trimmed(), reliever)
+        << "the pitcher's row names him";
 }
 
 } // namespace lineupsplayed
