@@ -13,10 +13,13 @@
 #include "reports/windows/ReportLinkLabel.h"
 #include "ui/services/RemoveCloseMenu.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 
 #include <algorithm>
@@ -346,6 +349,25 @@ void ReportWindow::keepClearOfCommands(const std::vector<QWidget*>& controls)
         const QRect& place = places[at];
         controls[at]->setGeometry(place.translated(-std::min(shift, place.left() - gap), 0));
     }
+}
+
+void ReportWindow::endListBeforeCommands(QComboBox& list)
+{
+    const int gap = twipsToPixels(CaptionGap);
+    QRect at = laidOutRect(&list);
+    for (const QAbstractButton* command : commands_) {
+        const QRect commandAt = command->geometry();
+        if (command->isVisibleTo(this) && commandAt.left() > at.left()
+            && at.intersects(commandAt.adjusted(-gap, 0, 0, 0)))
+            at.setRight(std::min(at.right(), commandAt.left() - gap - 1));
+    }
+    list.setGeometry(at);
+    int widest = 0;
+    for (int item = 0; item < list.count(); ++item)
+        widest = std::max(widest, list.view()->sizeHintForIndex(list.model()->index(item, list.modelColumn())).width());
+    const int edges
+        = 2 * list.view()->frameWidth() + list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    list.view()->setMinimumWidth(std::max(at.width(), widest + edges));
 }
 
 void ReportWindow::layOutControls()
