@@ -13,13 +13,11 @@
 #include "reports/windows/ReportLinkLabel.h"
 #include "ui/services/RemoveCloseMenu.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QStyle>
 #include <QTabBar>
 
 #include <algorithm>
@@ -362,12 +360,6 @@ void ReportWindow::endListBeforeCommands(QComboBox& list)
             at.setRight(std::min(at.right(), commandAt.left() - gap - 1));
     }
     list.setGeometry(at);
-    int widest = 0;
-    for (int item = 0; item < list.count(); ++item)
-        widest = std::max(widest, list.view()->sizeHintForIndex(list.model()->index(item, list.modelColumn())).width());
-    const int edges
-        = 2 * list.view()->frameWidth() + list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
-    list.view()->setMinimumWidth(std::max(at.width(), widest + edges));
 }
 
 void ReportWindow::layOutControls()
