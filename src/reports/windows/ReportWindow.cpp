@@ -14,6 +14,7 @@
 #include "ui/services/RemoveCloseMenu.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QScreen>
@@ -346,6 +347,19 @@ void ReportWindow::keepClearOfCommands(const std::vector<QWidget*>& controls)
         const QRect& place = places[at];
         controls[at]->setGeometry(place.translated(-std::min(shift, place.left() - gap), 0));
     }
+}
+
+void ReportWindow::endListBeforeCommands(QComboBox& list)
+{
+    const int gap = twipsToPixels(CaptionGap);
+    QRect at = laidOutRect(&list);
+    for (const QAbstractButton* command : commands_) {
+        const QRect commandAt = command->geometry();
+        if (command->isVisibleTo(this) && commandAt.left() > at.left()
+            && at.intersects(commandAt.adjusted(-gap, 0, 0, 0)))
+            at.setRight(std::min(at.right(), commandAt.left() - gap - 1));
+    }
+    list.setGeometry(at);
 }
 
 void ReportWindow::layOutControls()

@@ -21,6 +21,7 @@
 class CommandButton;
 class GridView;
 class QAbstractButton;
+class QComboBox;
 class QLabel;
 class ReportLinkLabel;
 struct Program;
@@ -88,6 +89,9 @@ protected:
     // as their captions, moved left together where one would run under a command; after the frame
     // has laid them out.
     void keepClearOfCommands(const std::vector<QWidget*>& controls);
+    // A list beside the commands that, as wide as its longest choice, would run under one ends
+    // before it (its drop-down still shows each choice whole). After the frame has laid it out.
+    void endListBeforeCommands(QComboBox& list);
 
     // The report colours on a grid: back, fixed, selection, empty area and lines in the back
     // colour, text in the fore colour.

@@ -139,6 +139,14 @@ TeamStatsView frmTeamStats::view() const
     return TeamStatsView(std::max(0, tabTeamStats->currentIndex()));
 }
 
+void frmTeamStats::laidOut()
+{
+    fitGridToRoom();
+    // A real club's longest name ("Los Angeles Angels of Anaheim (ANA)") has no room beside the
+    // exports at the window's edge; the caption over the grid names the chosen club whole.
+    endListBeforeCommands(*cmbTeams);
+}
+
 void frmTeamStats::selectTeam(int index)
 {
     if (index < 0 || index >= cmbTeams->count())

@@ -49,7 +49,7 @@ public:
     ReportLinkLabel* lblLeagueStats;
 
 protected:
-    void laidOut() override { fitGridToRoom(); }
+    void laidOut() override;
 
 private:
     void selectTeam(int index);

@@ -18,6 +18,7 @@
 #include "support/TestDataFolder.h"
 #include "support/WindowChecks.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -143,6 +144,28 @@ TEST_F(TeamStatsWindow, TheTeamListShowsTheLongestNameWholeBesideTheExports)
     EXPECT_TRUE(clippedComboItems(*window->cmbTeams).isEmpty())
         << qPrintable(clippedComboItems(*window->cmbTeams).join('\n'));
     EXPECT_LT(window->cmbTeams->geometry().right(), window->chkExportExcel->geometry().left());
+}
+
+// A real club's longest name and one as long as Create Team takes have no room beside the
+// exports: the list ends before "Export to Excel" and its drop-down shows every name whole.
+TEST_F(TeamStatsWindow, AClubsLongestNameLeavesTheListClearOfTheExportsAndWholeInItsDropDown)
+{
+    SeasonBuilder builder(*program->season.SeasonDb);
+    builder.addTeam("ANA", "Los Angeles Angels of Anaheim", {{"lgIdx", 1}});
+    builder.addTeam("NSD", "Nandu O'Hara Sea Dogs FCX", {{"lgIdx", 1}});
+    frmTeamStats* window = open();
+    QCoreApplication::processEvents();
+    window->cmbTeams->setCurrentIndex(window->cmbTeams->findText("Los Angeles Angels of Anaheim (ANA)"));
+    EXPECT_EQ(window->lblHeader->text().trimmed(), "Team Stats Los Angeles Angels of Anaheim");
+    EXPECT_FALSE(window->cmbTeams->geometry().intersects(window->chkExportExcel->geometry()));
+    EXPECT_LT(window->cmbTeams->geometry().right(), window->chkExportExcel->geometry().left());
+    window->cmbTeams->showPopup();
+    QAbstractItemView* list = window->cmbTeams->view();
+    for (int item = 0; item < window->cmbTeams->count(); ++item) {
+        const QString text = window->cmbTeams->itemText(item);
+        EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(text)) << qPrintable(text);
+    }
+    window->cmbTeams->hidePopup();
 }
 
 TEST_F(TeamStatsWindow, ATeamWithoutItsOneTotalsRowSaysSoAndShowsZeros)
