@@ -200,6 +200,13 @@ SheetImportOutcome ExcelSeasonImport::ImportTeamSheet(
         const std::vector<ImportedRow> batters
             = ImportSheetBatters(sheet, rows.BatterStartRow, rows.BatterEndRow, team.teamID, roll216);
         const std::vector<ImportedRow> pitchers = ImportSheetPitchers(sheet, rows, team.teamID);
+        // Rows that name nobody would make a team without players, which no game can field.
+        if (batters.empty() && pitchers.empty())
+            return {ImportRefusal{QStringLiteral("No batter or pitcher was found in the rows given: nothing was "
+                                                 "imported. Enter the rows of the sheet's batters and pitchers in "
+                                                 "the boxes and import again."),
+                        ExcelImportTitle, ImportBox::BatterStartingRow},
+                {}};
         std::vector<const ImportedRow*> players;
         for (const auto* group : {&batters, &pitchers})
             for (const ImportedRow& player : *group)

@@ -410,6 +410,34 @@ TEST_F(ExcelImportFlow, ADamagedSheetOrAFailingWriteChangesNothing)
     EXPECT_EQ(count(*season, "SELECT COUNT(*) FROM ZOLTBatters"), 0);
 }
 
+TEST_F(ExcelImportFlow, RowsThatNameNobodyImportNoTeam)
+{
+    const XlsxSheet& sheet = book.written();
+    const QStringList files = data08Files();
+    const QStringList folders = QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    auto existing = Database::open(folder.seasonDbPath(QStringLiteral("1985 Season")));
+    const QString before = dumpDatabase(*existing);
+    ImportEntries blank = entriesFor(RowBlocks{20, 24, 26, 28, 30, 30}, "STL", "Teams1977");
+    for (const char* season : {"Teams1977", "1985 Season"}) {
+        blank.SeasonName = QString::fromLatin1(season);
+        const SheetImportOutcome outcome = import.ImportTeamSheet(sheet, blank, lowThrow);
+        ASSERT_FALSE(outcome.ok()) << season;
+        EXPECT_TRUE(outcome.refusal->message.startsWith("No batter or pitcher was found in the rows given"))
+            << outcome.refusal->message.toStdString();
+        EXPECT_EQ(outcome.refusal->box, ImportBox::BatterStartingRow);
+    }
+    EXPECT_EQ(data08Files(), files);
+    EXPECT_EQ(QDir(folder.data08()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), folders);
+    EXPECT_EQ(count(*program->CommonDb, "SELECT COUNT(*) FROM SeasonsDB WHERE LeagueName = 'Teams1977'"), 0);
+    EXPECT_EQ(dumpDatabase(*existing), before);
+
+    // One batter in the rows is a team.
+    blank.BatterStartingRow = QStringLiteral("4");
+    blank.BatterEndingRow = QStringLiteral("5");
+    ASSERT_TRUE(import.ImportTeamSheet(sheet, blank, lowThrow).ok());
+    EXPECT_EQ(count(*existing, "SELECT COUNT(*) FROM ZOLTBatters WHERE teamID = 'STL'"), 1);
+}
+
 namespace {
 
 // The workbook's package written again with each part passed through `change` (a part changed to
