@@ -483,7 +483,8 @@ TEST_F(TourneySetupWindow, AStoredTournamentShowsItsResultsThenIsRestartedAndRem
     EXPECT_TRUE(window->lblExportReports->isVisible());
     EXPECT_EQ(window->chkResults->text(), "&Tourney Setup");
     // The first-round places go to each pairing's first team first.
-    EXPECT_EQ(QStringList({window->lblTeam[0]->text(), window->lblTeam[1]->text()}).join(' '), "Test Team 1 Test Team 2");
+    EXPECT_EQ(
+        QStringList({window->lblTeam[0]->text(), window->lblTeam[1]->text()}).join(' '), "Test Team 1 Test Team 2");
     EXPECT_EQ(window->lblRound2[0]->text(), "Test Team 1");
     EXPECT_EQ(window->lblTeam[8]->text(), "Test Team 2");
     EXPECT_EQ(window->lblRound4[0]->text(), "Winner Series 11");
