@@ -32,6 +32,12 @@ bool validSeriesLength(int games)
     return patternFor(games) != nullptr;
 }
 
+bool secondTeamVisitsFirst(int games)
+{
+    const SeriesPattern* pattern = patternFor(games);
+    return pattern != nullptr && pattern->visitors[0] == 'S';
+}
+
 int seriesSpanDays(int games)
 {
     const SeriesPattern* pattern = patternFor(games);

@@ -38,6 +38,10 @@ struct SeriesPlace {
 // Whether a series may have that many games: 1, 3, 5, 7 or 9.
 bool validSeriesLength(int games);
 
+// Whether the second team is the visitor of a series' first game (3 and 9 games), so that the
+// first game's home team is the series' first team.
+bool secondTeamVisitsFirst(int games);
+
 // The days from a series' first game to its last: 0, 3, 6, 8 and 11 for 1, 3, 5, 7 and 9 games.
 int seriesSpanDays(int games);
 

@@ -4,8 +4,10 @@
 #include "data/TourneySeriesRecord.h"
 #include "platform/db/Database.h"
 #include "tourney/BracketGenerator.h"
+#include "tourney/SeriesGames.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -149,16 +151,16 @@ void LoadTourneyTeams(Database& db, const QString& tourneyType, TourneyTeamList&
         row.tourneyRound = first.field(QStringLiteral("TourneyRound")).orIfNull(0).toInteger();
         const std::int32_t visitor = first.field(QStringLiteral("VisitorTeamIndex")).orIfNull(0).toLong();
         const std::int32_t home = first.field(QStringLiteral("HomeTeamIndex")).orIfNull(0).toLong();
-        if (visitor != 0) {
-            row.team = visitor;
-            row.opponent = home;
-            readSide(db, list, row, position);
-        }
-        if (home != 0) {
-            row.team = home;
-            row.opponent = visitor;
-            readSide(db, list, row, position);
-        }
+        // The pairing's first team takes the first place: the first game's home team when its
+        // series opens at the first team's park.
+        const bool homeFirst = secondTeamVisitsFirst(first.recordCount());
+        for (const auto& [team, opponent] : homeFirst ? std::array{std::pair{home, visitor}, std::pair{visitor, home}}
+                                                      : std::array{std::pair{visitor, home}, std::pair{home, visitor}})
+            if (team != 0) {
+                row.team = team;
+                row.opponent = opponent;
+                readSide(db, list, row, position);
+            }
     }
 }
 

@@ -88,10 +88,11 @@ TEST_F(StoredBracket, ADecidedSeriesNamesItsTeamsWhereTheyGoAndAPlayedOneItsStan
 
     BracketModel bracket = tourneyBracket(list, 8, true, true);
 
-    // A pairing's places go to its first game's visitors first: T02 visits in a three-game series.
-    EXPECT_EQ(bracket.teams[0], name("T02"));
-    EXPECT_EQ(bracket.teams[1], name("T01"));
-    EXPECT_EQ(bracket.teams[6], name("T08"));
+    // A pairing's places go to its first team first, though T02 visits T01 to open a three-game
+    // series.
+    EXPECT_EQ(bracket.teams[0], name("T01"));
+    EXPECT_EQ(bracket.teams[1], name("T02"));
+    EXPECT_EQ(bracket.teams[6], name("T07"));
     EXPECT_EQ(bracket.round1Series[0], "T01 Wins Series 2-0");
     EXPECT_EQ(bracket.round2[0], name("T01")); // "Winner Series 1"
     EXPECT_EQ(bracket.teams[8], name("T02")); // "Loser Series 1"

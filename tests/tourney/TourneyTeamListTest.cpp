@@ -89,9 +89,11 @@ TEST_F(TourneyTeamListTest, TeamsPlacesAndADecidedSeries)
     EXPECT_EQ(teamOf(placed[3]).SeriesWon[1], 0);
     EXPECT_EQ(teamOf(placed[3]).SeriesLost[1], 0);
 
-    // The first row's visitor of series k takes place 2k-1, the home team 2k, decided or not.
-    EXPECT_EQ(teamOf(firstVisitor(1)).BracketSlot, 1);
-    EXPECT_EQ(teamOf(firstVisitor(2)).BracketSlot, 3);
+    // The first team of series k takes place 2k-1, the second 2k, decided or not, though the
+    // second visits to open a three-game series.
+    ASSERT_EQ(firstVisitor(1), placed[1]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(teamOf(placed[std::size_t(i)]).BracketSlot, i + 1);
     int places = 0;
     for (int i = 1; i <= 4; ++i)
         places |= 1 << list.slot(i).BracketSlot;
@@ -123,7 +125,7 @@ TEST_F(TourneyTeamListTest, EmptyLosersCountsReadAsNoneAndAnUnknownBracketMatche
     EXPECT_EQ(teamOf(placed[0]).LRoundW[1], 0);
     EXPECT_EQ(teamOf(placed[0]).SeriesWon[1], 0);
     EXPECT_EQ(teamOf(placed[0]).BracketSlot, 0);
-    EXPECT_EQ(teamOf(firstVisitor(2)).BracketSlot, 1); // series 2 takes the count from its start
+    EXPECT_EQ(teamOf(placed[2]).BracketSlot, 1); // series 2 takes the count from its start
 }
 
 TEST_F(TourneyTeamListTest, AnEmptyTableLeavesTheListAndRounds)

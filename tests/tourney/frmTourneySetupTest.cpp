@@ -348,6 +348,56 @@ TEST_F(TourneySetupWindow, AStoredTournamentsCalendarShowsAndKeepsItsFirstRound)
     }
 }
 
+// A stored bracket shows each pairing as it was finished, whichever club a series opens at home
+// (a best of three or nine opens at the first team's park), and after Modify a drag takes the club
+// its label names.
+TEST_F(TourneySetupWindow, AStoredBracketShowsItsPairingsAsFinishedAndDragsTheClubsTheyName)
+{
+    for (const int gamesChoice : {0, 1, 2, 4}) {
+        SCOPED_TRACE(gamesChoice);
+        open();
+        window->cmbNbrTeams->setCurrentIndex(1);
+        for (int slot = 0; slot < 4; ++slot)
+            place(QStringLiteral("Test Team %1").arg(slot + 1), slot);
+        window->cmbNbrGames[0]->setCurrentIndex(gamesChoice);
+        window->cmbNbrGames[1]->setCurrentIndex(0);
+        press(window->chkFinish);
+        ASSERT_EQ(boxes().last().text, "Tournament setup is completed.");
+        delete window.data();
+        const QStringList finished{"Test Team 1", "Test Team 2", "Test Team 3", "Test Team 4"};
+
+        for (const bool results : {true, false}) {
+            program->flags.OpenedFromMainMenu = results;
+            program->flags.OpenedFromPreSchedGame = !results;
+            open();
+            ASSERT_EQ(window->resultsView(), results);
+            QStringList shown;
+            for (int slot = 0; slot < 4; ++slot)
+                shown << window->lblTeam[std::size_t(slot)]->text();
+            EXPECT_EQ(shown, finished) << "results face " << results;
+            if (!results)
+                break;
+            delete window.data();
+        }
+        press(window->chkModify);
+        window->dragFromSlot(0);
+        window->dropOnList();
+        EXPECT_TRUE(listed().contains("Test Team 1 (T01)"));
+        EXPECT_FALSE(listed().contains("Test Team 2 (T02)"));
+        EXPECT_EQ(window->lblTeam[1]->text(), "Test Team 2");
+        place("Test Team 5", 0);
+        press(window->chkFinish);
+        ASSERT_EQ(boxes().last().text, "Tournament setup is completed.");
+        EXPECT_EQ(db().scalar("SELECT GROUP_CONCAT(teamID, ' ') FROM (SELECT teamID FROM TourneyTeams ORDER BY rowid)")
+                      .toText()
+                      .toStdString(),
+            "T05 T02 T03 T04");
+        delete window.data();
+        ASSERT_TRUE(TourneyService(db(), program->rules, folder.path()).remove().done);
+        program->flags = {};
+    }
+}
+
 // A club's name may take the 50 characters its field holds, its short name 20: wider than any
 // slot of the bracket, it shows cut there with its whole name in the slot's tooltip, on both faces;
 // in the list of teams it reads whole, the list scrolling sideways to its record.
@@ -432,12 +482,9 @@ TEST_F(TourneySetupWindow, AStoredTournamentShowsItsResultsThenIsRestartedAndRem
     EXPECT_TRUE(window->lblTeamStats->isVisible());
     EXPECT_TRUE(window->lblExportReports->isVisible());
     EXPECT_EQ(window->chkResults->text(), "&Tourney Setup");
-    // The first-round places go to each series' visitor first.
-    EXPECT_EQ(QStringList({window->lblTeam[0]->text(), window->lblTeam[1]->text()}).join(' '),
-        db().scalar("SELECT v.fullName || ' ' || h.fullName FROM TourneySchedule s JOIN TourneyTeams v ON "
-                    "v.TeamIdx = s.VisitorTeamIndex JOIN TourneyTeams h ON h.TeamIdx = s.HomeTeamIndex "
-                    "WHERE s.SeriesNbr = 1 ORDER BY s.rowid LIMIT 1")
-            .toText());
+    // The first-round places go to each pairing's first team first.
+    EXPECT_EQ(
+        QStringList({window->lblTeam[0]->text(), window->lblTeam[1]->text()}).join(' '), "Test Team 1 Test Team 2");
     EXPECT_EQ(window->lblRound2[0]->text(), "Test Team 1");
     EXPECT_EQ(window->lblTeam[8]->text(), "Test Team 2");
     EXPECT_EQ(window->lblRound4[0]->text(), "Winner Series 11");
