@@ -352,7 +352,7 @@ void ReportWindow::keepClearOfCommands(const std::vector<QWidget*>& controls)
 void ReportWindow::endListBeforeCommands(QComboBox& list)
 {
     const int gap = twipsToPixels(CaptionGap);
-    QRect at = laidOutRect(&list);
+    QRect at = list.geometry();
     for (const QAbstractButton* command : commands_) {
         const QRect commandAt = command->geometry();
         if (command->isVisibleTo(this) && commandAt.left() > at.left()

@@ -90,7 +90,8 @@ protected:
     // has laid them out.
     void keepClearOfCommands(const std::vector<QWidget*>& controls);
     // A list beside the commands that, as wide as its longest choice, would run under one ends
-    // before it (its drop-down still shows each choice whole). After the frame has laid it out.
+    // before it (its drop-down still shows each choice whole). After the frame, and any move clear
+    // of the commands, has laid it out.
     void endListBeforeCommands(QComboBox& list);
 
     // The report colours on a grid: back, fixed, selection, empty area and lines in the back

@@ -156,6 +156,8 @@ void frmGameResults::laidOut()
     // A club's longest name reads whole in the team list, which moves left with what stands over
     // it rather than run under the export buttons.
     keepClearOfCommands({chkUseGameSettingsReportColors, lblUseGameSettingsReportColors, lblAnother, cmbTeams});
+    // Moved to the window's edge, a name of wide letters can still be too long for the room.
+    endListBeforeCommands(*cmbTeams);
 }
 
 // The games end on a whole row, as far down as the progress line under them allows.

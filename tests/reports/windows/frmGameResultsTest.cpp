@@ -14,6 +14,7 @@
 #include "support/TestDataFolder.h"
 #include "support/WindowChecks.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -286,6 +287,24 @@ TEST_F(GameResultsWindow, AClubsLongestNameReadsWholeInTheTeamListClearOfTheExpo
             << qPrintable(control->objectName());
     }
     EXPECT_EQ(window->cmbTeams->x(), window->lblAnother->x()) << "the caption stands over its list";
+}
+
+// Twenty-five wide letters, as Create Team takes them, are too long even at the window's edge: the
+// list ends before "Export to Excel", beside its caption, and its drop-down shows the name whole.
+TEST_F(GameResultsWindow, ANameOfWideLettersEndsTheListBeforeTheExportsAndReadsWholeInItsDropDown)
+{
+    SeasonBuilder builder(*program->season.SeasonDb);
+    builder.addTeam("WWW", "WWWWWWWWWWWWWWWWWWWWWWWWW");
+    frmGameResults* window = open();
+    QCoreApplication::processEvents();
+    window->cmbTeams->setCurrentIndex(window->cmbTeams->findText("WWWWWWWWWWWWWWWWWWWWWWWWW (WWW)"));
+    EXPECT_GE(window->cmbTeams->x(), 0);
+    EXPECT_EQ(window->cmbTeams->x(), window->lblAnother->x());
+    EXPECT_LT(window->cmbTeams->geometry().right(), window->chkExportExcel->geometry().left());
+    window->cmbTeams->showPopup();
+    const QAbstractItemView* list = window->cmbTeams->view();
+    EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(window->cmbTeams->currentText()));
+    window->cmbTeams->hidePopup();
 }
 
 // On the smallest screen (ctest's "report_windows_on_a_small_screen"): a post season's games,
