@@ -175,7 +175,7 @@ std::vector<ImportedRow> ImportSheetBatters(
             ++row;
             continue;
         }
-        if (sheetValue(sheet, row, NameColumn).isEmpty()) {
+        if (isEmptyNameCell(sheet, row)) {
             refuseEmptiedPlayerRow(sheet, row, endRow);
             break;
         }

@@ -156,7 +156,7 @@ void importBlock(std::vector<ImportedRow>& pitchers, const XlsxSheet& sheet, int
     for (int row = startRow; row <= endRow; ++row) {
         if (isChartHeadingRow(sheet, row))
             continue;
-        if (sheetValue(sheet, row, NameColumn).isEmpty()) {
+        if (isEmptyNameCell(sheet, row)) {
             refuseEmptiedPlayerRow(sheet, row, endRow);
             return;
         }

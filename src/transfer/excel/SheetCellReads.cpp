@@ -113,13 +113,18 @@ bool isChartHeadingRow(const XlsxSheet& sheet, int row)
     return true;
 }
 
+bool isEmptyNameCell(const XlsxSheet& sheet, int row)
+{
+    return sheetValue(sheet, row, chartSheet::NameColumn).text().trimmed().isEmpty();
+}
+
 void refuseEmptiedPlayerRow(const XlsxSheet& sheet, int row, int endRow)
 {
     using chartSheet::NameColumn;
     if (sheet.interiorColor(row, NameColumn) == sheetColor::White)
         return;
     for (int below = row + 1; below <= endRow; ++below)
-        if (!isChartHeadingRow(sheet, below) && !sheetValue(sheet, below, NameColumn).isEmpty())
+        if (!isChartHeadingRow(sheet, below) && !isEmptyNameCell(sheet, below))
             throw cellRangeRefusal(sheet.name(), {row, NameColumn},
                 QStringLiteral("the name is empty, yet row %1 is filled in below it. Give the row its player or "
                                "delete it, and import again.")

@@ -58,6 +58,10 @@ std::optional<Value> ratingCell(ImportedRow& row, const XlsxSheet& sheet, int sh
 // 0). A text that is no number, or a number outside that range, raises cellValueRefusal.
 int byteCell(const XlsxSheet& sheet, int row, int column);
 
+// Whether the name cell (column B) of `row` holds no name: it is empty or holds blanks only (a
+// name cleared with the space bar, which would give a player without a name).
+bool isEmptyNameCell(const XlsxSheet& sheet, int row);
+
 // An empty name cell at `row` ends the players' rows, unless the cell keeps a player row's colour
 // (not white) and a row below it up to `endRow`, headings aside, has its name cell filled in: such
 // a row was emptied, or put in, among the players in the spreadsheet program, and the players

@@ -627,3 +627,39 @@ TEST(ImportSheetPlayers, AnEmptiedNameAmongThePlayersIsRefusedWithItsPlace)
     EXPECT_EQ(ImportSheetBatters(sheet, 9, 31, "NEW", alwaysLow).size(), 1u) << "a white row ends the batters";
     EXPECT_EQ(ImportSheetPitchers(sheet, {0, 0, 22, 31, 0, 0}, "NEW").size(), 2u);
 }
+
+// A name cell cleared with the space bar holds blanks, not a name: it is read as an empty name
+// cell, not as a player without a name.
+TEST(ImportSheetPlayers, ANameOfBlanksOnlyIsNoName)
+{
+    for (const char* blanks : {" ", "   ", "\t "}) {
+        ImportWorkbookFixture book;
+        for (int row = 5; row <= 8; ++row)
+            book.fill(row, 2, Green);
+        book.text(5, 2, QString::fromLatin1(blanks));
+        book.text(6, 2, QStringLiteral("SS"));
+        book.text(7, 2, QStringLiteral("Batter 7"));
+        book.text(8, 2, QStringLiteral("1B"));
+        for (int row : {20, 21})
+            book.fill(row, 2, Red);
+        book.text(20, 2, QString::fromLatin1(blanks));
+        book.text(21, 2, QStringLiteral("Pitcher 21"));
+        book.text(30, 2, QString::fromLatin1(blanks));
+        book.text(31, 2, QStringLiteral("Below a white row"));
+        const XlsxSheet& sheet = book.written();
+        EXPECT_EQ(refusalOf([&] { ImportSheetBatters(sheet, 5, 8, "NEW", alwaysLow); }),
+            "Error with value of Excel cell Row: 5 Column: 2 (B) of worksheet \"Team\": the name is empty, yet row 6 "
+            "is filled in below it. Give the row its player or delete it, and import again.\nCannot continue with "
+            "Import")
+            << '"' << blanks << '"';
+        EXPECT_EQ(refusalOf([&] {
+            ImportSheetPitchers(sheet, {0, 0, 20, 21, 0, 0}, "NEW");
+        }),
+            "Error with value of Excel cell Row: 20 Column: 2 (B) of worksheet \"Team\": the name is empty, yet row 21 "
+            "is filled in below it. Give the row its player or delete it, and import again.\nCannot continue with "
+            "Import")
+            << '"' << blanks << '"';
+        EXPECT_TRUE(ImportSheetBatters(sheet, 30, 31, "NEW", alwaysLow).empty()) << '"' << blanks << '"';
+        EXPECT_TRUE(ImportSheetPitchers(sheet, {0, 0, 30, 31, 0, 0}, "NEW").empty()) << '"' << blanks << '"';
+    }
+}
