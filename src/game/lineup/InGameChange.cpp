@@ -181,6 +181,27 @@ void putLastPitcherBack(Program& program, Side side)
     game.StaminaCheckDue = staminaCheckDue;
 }
 
+// The side's last pitcher batted at the start of this visit to the lineup window and has been
+// taken out of the order: he has left the game, and nobody may pitch after him. His name when so.
+std::optional<QString> lastPitcherTakenOutOfTheOrder(const GameSide& team)
+{
+    if (team.UsedPitchers.empty())
+        return std::nullopt;
+    const std::int32_t last = team.UsedPitchers.back().PitcherID;
+    const int slot = PitcherBattingSlot(team.LineupDetailsBackup, last);
+    if (slot == 0 || PitcherBattingSlot(team.LineupDetails, last) != 0)
+        return std::nullopt;
+    return team.LineupDetailsBackup.PlayerName[slot].trimmed();
+}
+
+Prompt noPitcherAfterHimPrompt(const GameSide& team, const QString& pitcher)
+{
+    return refusalPrompt(QStringLiteral("NoPitcherAfterHim"),
+        QStringLiteral("The %1 have no pitcher left to take the mound after %2, so he cannot leave the batting order.")
+            .arg(team.Team.shortName, pitcher),
+        ChoosePitchersTitle);
+}
+
 std::vector<int> withoutPitcherRow(const std::vector<int>& changedSlots)
 {
     std::vector<int> others;
@@ -314,11 +335,7 @@ bool LineupChangeReady(GameEngine& engine, Side side)
         return false;
     }
     if (const std::optional<QString> pitcher = pitcherLeftWithNobodyAfterHim(engine, side)) {
-        engine.seams().prompter->inform(refusalPrompt(QStringLiteral("NoPitcherAfterHim"),
-            QStringLiteral("The %1 have no pitcher left to take the mound after %2, so he cannot leave the "
-                           "batting order.")
-                .arg(game.side(side).Team.shortName, *pitcher),
-            ChoosePitchersTitle));
+        engine.seams().prompter->inform(noPitcherAfterHimPrompt(game.side(side), *pitcher));
         return false;
     }
     return !game.GameIsOver;
@@ -340,9 +357,13 @@ bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& ch
         // Declined, and told so: the person chooses the pitcher.
         if (game.ReplacementRequired)
             return false;
+        game.ReplacementRequired = replacementRequired;
+        if (const std::optional<QString> pitcher = lastPitcherTakenOutOfTheOrder(game.side(side))) {
+            engine.seams().prompter->inform(noPitcherAfterHimPrompt(game.side(side), *pitcher));
+            return false;
+        }
         // Nobody fit to come in: the last pitcher stays on, the one way left; he makes no
         // pitching change.
-        game.ReplacementRequired = replacementRequired;
         putLastPitcherBack(engine.program(), side);
         RecordLineupChanges(engine, side, withoutPitcherRow(changedSlots));
         return true;

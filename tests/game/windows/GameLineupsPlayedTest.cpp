@@ -339,8 +339,9 @@ TEST_F(PlayedLineups, APitcherTakenOutOfTheFieldIsNotOfferedAgain)
 // field, he leaves it without a DH, and with the left fielder then made the DH he leaves it only
 // its pitcher to find; but under the DH the game takes back its last pitcher for an empty pitcher
 // row, and he would pitch from left field (the sheet took him back, with the details naming no
-// pitcher). Both are refused. Made the designated hitter again with nobody else fit to pitch, he
-// bats for himself and pitches on: the one way left to the side.
+// pitcher). Both are refused. With nobody else fit to pitch, a bench man for him at DH is refused
+// too; made the designated hitter again, he bats for himself and pitches on: the one way left to
+// the side.
 TEST_F(PlayedLineups, AComputersSideInTheFieldUnderTheDHIsRefusedItsLastPitcherInTheField)
 {
     open(true, 5);
@@ -379,6 +380,21 @@ TEST_F(PlayedLineups, AComputersSideInTheFieldUnderTheDHIsRefusedItsLastPitcherI
     for (PitcherRecord& pitcher : game().Home.Pitchers)
         if (pitcher.playerName.trimmed() != reliever)
             pitcher.InjuredDaysRemaining = 1; // nobody else for the computer to bring in
+    // A bench man for him at DH would take him out of the game, and still he would pitch.
+    dropBatter(benchBatter(Side::Home), dh);
+    choose(dh, "DH");
+    const std::string told = refused();
+    const std::string refusal = QStringLiteral(
+        "The %1 have no pitcher left to take the mound after %2, so he cannot leave the batting order.")
+                                    .arg(team(Side::Home).Team.shortName, reliever)
+                                    .toStdString();
+    EXPECT_TRUE(
+        told.size() >= refusal.size() && told.compare(told.size() - refusal.size(), refusal.size(), refusal) == 0)
+        << told;
+    window->cmdCancel->click();
+    choose(left, "LF");
+    choose(dh, "DH");
+    ASSERT_EQ(team(Side::Home).LineupDetails.PlayerName[dh].trimmed(), reliever) << "Undo puts him back";
     const std::size_t turns = team(Side::Home).UsedPitchers.size();
     const std::uint8_t tiredRating = team(Side::Home).LineupDetails.PitcherTiredRating;
     fakes.prompter->asked.clear();
