@@ -56,7 +56,7 @@ struct SeriesRow {
     int tourneyRound = 0;
 };
 
-void readSide(Database& db, TourneyTeamList& list, const SeriesRow& series, int& position)
+void readSide(Database& db, TourneyTeamList& list, const SeriesRow& series, int place)
 {
     const int found = slotOfTeam(list, series.team);
     if (found == 0)
@@ -78,10 +78,8 @@ void readSide(Database& db, TourneyTeamList& list, const SeriesRow& series, int&
         if (const int beaten = slotOfTeam(list, series.opponent); beaten != 0 && list.slot(beaten).SeriesLost[r] == 0)
             list.slot(beaten).SeriesLost[r] = std::uint8_t(series.number);
     }
-    if (series.tourneyRound == 1 && r == 1) {
-        (series.losersBracket ? team.LosersBracketSlot : team.BracketSlot) = std::uint8_t(position);
-        ++position;
-    }
+    if (series.tourneyRound == 1 && r == 1)
+        (series.losersBracket ? team.LosersBracketSlot : team.BracketSlot) = std::uint8_t(place);
 }
 
 } // namespace
@@ -154,13 +152,17 @@ void LoadTourneyTeams(Database& db, const QString& tourneyType, TourneyTeamList&
         // The pairing's first team takes the first place: the first game's home team when its
         // series opens at the first team's park.
         const bool homeFirst = secondTeamVisitsFirst(first.recordCount());
-        for (const auto& [team, opponent] : homeFirst ? std::array{std::pair{home, visitor}, std::pair{visitor, home}}
-                                                      : std::array{std::pair{visitor, home}, std::pair{home, visitor}})
-            if (team != 0) {
-                row.team = team;
-                row.opponent = opponent;
-                readSide(db, list, row, position);
+        const auto sides = homeFirst ? std::array{std::pair{home, visitor}, std::pair{visitor, home}}
+                                     : std::array{std::pair{visitor, home}, std::pair{home, visitor}};
+        // A side not yet known (the loser of a series still playing) keeps its place.
+        for (std::size_t side = 0; side < sides.size(); ++side)
+            if (sides[side].first != 0) {
+                row.team = sides[side].first;
+                row.opponent = sides[side].second;
+                readSide(db, list, row, position + int(side));
             }
+        if (row.tourneyRound == 1 && row.round == 1)
+            position += 2;
     }
 }
 

@@ -1,6 +1,7 @@
 // The window's bracket filled from a tournament being set up and from a stored one.
 #include "tourney/TourneyBracket.h"
 
+#include "game/posting/BracketAdvance.h"
 #include "state/season/LeagueRules.h"
 #include "support/SeasonBuilder.h"
 #include "support/TestDataFolder.h"
@@ -41,10 +42,15 @@ protected:
     void SetUp() override
     {
         SeasonBuilder(*db).fillSeason(8, 2, 1);
+        finish(3);
+    }
+
+    void finish(int firstRoundGames)
+    {
         FinishChoices choices;
         choices.bracketTeams = 8;
         choices.doubleElimination = true;
-        choices.roundGames = {3, 3, 3, 1};
+        choices.roundGames = {firstRoundGames, 3, 3, 1};
         choices.firstRoundDate = QDate(1985, 10, 1);
         for (int i = 0; i < 8; ++i)
             choices.slotTeams[std::size_t(i)]
@@ -76,6 +82,11 @@ protected:
     {
         return db->scalar("SELECT fullName FROM TourneyTeams WHERE teamID = ?", {QString::fromLatin1(teamId)}).toText();
     }
+
+    std::int32_t teamIdx(const char* teamId)
+    {
+        return db->scalar("SELECT TeamIdx FROM TourneyTeams WHERE teamID = ?", {QString::fromLatin1(teamId)}).toLong();
+    }
 };
 
 TEST_F(StoredBracket, ADecidedSeriesNamesItsTeamsWhereTheyGoAndAPlayedOneItsStanding)
@@ -103,6 +114,42 @@ TEST_F(StoredBracket, ADecidedSeriesNamesItsTeamsWhereTheyGoAndAPlayedOneItsStan
     EXPECT_EQ(showSeriesStatus(*db, bracket), 0);
     EXPECT_TRUE(bracket.round1Series[1].endsWith("lead Best of 3 Series 1-0")) << bracket.round1Series[1].toStdString();
     EXPECT_EQ(bracket.round1Series[0], shortName("T01") + " Win Best of 3 Series 2-0");
+}
+
+// The losers' series fed by series 1 and 2 while series 1 still plays: the loser of series 2 is
+// known, in the visitors' or the home slot by the series' length, and takes the second place.
+TEST_F(StoredBracket, ALosersPlaceFedBySeriesStillPlayingKeepsItsName)
+{
+    for (const int games : {1, 3}) {
+        SCOPED_TRACE(games);
+        ASSERT_TRUE(TourneyService(*db, rules, folder.path()).remove().done);
+        finish(games);
+        for (int game = 0; game < games / 2 + 1; ++game)
+            winGame(2, game, "T04");
+        BracketMove move;
+        move.SeriesNbr = 2;
+        move.AdvanceToSeriesNbr = 7;
+        move.AdvanceToSeriesNbrL = 5;
+        move.GamesNeededToWin = std::uint8_t(games / 2 + 1);
+        move.HomeSeriesWins = move.GamesNeededToWin;
+        move.VisitorTeamIdx = teamIdx("T03");
+        move.HomeTeamIdx = teamIdx("T04");
+        move.losersBracket = true;
+        UpdateTourneyBracket(*db, move);
+        ASSERT_EQ(db->scalar("SELECT COUNT(*) FROM TourneySchedule WHERE SeriesNbr = 5 AND (VisitorTeamIndex = ?1 "
+                             "OR HomeTeamIndex = ?1)",
+                        {teamIdx("T03")})
+                      .toLong(),
+            games);
+        list = TourneyTeamList{};
+        LoadTourneyTeams(*db, "D", list);
+
+        const BracketModel bracket = tourneyBracket(list, 8, true, true);
+
+        EXPECT_EQ(bracket.teams[8], "Loser Series 1");
+        EXPECT_EQ(bracket.teams[9], name("T03"));
+        EXPECT_EQ(bracket.teams[2], name("T03"));
+    }
 }
 
 } // namespace
