@@ -151,9 +151,9 @@ void LoadTourneyTeams(Database& db, const QString& tourneyType, TourneyTeamList&
         const std::int32_t home = first.field(QStringLiteral("HomeTeamIndex")).orIfNull(0).toLong();
         // The pairing's first team takes the first place: the first game's home team when its
         // series opens at the first team's park.
-        const bool homeFirst = secondTeamVisitsFirst(first.recordCount());
-        const auto sides = homeFirst ? std::array{std::pair{home, visitor}, std::pair{visitor, home}}
-                                     : std::array{std::pair{visitor, home}, std::pair{home, visitor}};
+        std::array sides{std::pair{visitor, home}, std::pair{home, visitor}};
+        if (secondTeamVisitsFirst(first.recordCount()))
+            std::swap(sides[0], sides[1]);
         // A side not yet known (the loser of a series still playing) keeps its place.
         for (std::size_t side = 0; side < sides.size(); ++side)
             if (sides[side].first != 0) {
