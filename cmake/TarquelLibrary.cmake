@@ -127,7 +127,7 @@ function(tarquel_tests name folder)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support ${ARG_DEPENDS})
-    target_precompile_headers(${name} REUSE_FROM tarquel_pch)
+    target_precompile_headers(${name} REUSE_FROM tarquel_test_pch)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "TARQUEL_ASSETS=${CMAKE_SOURCE_DIR}/assets")
 endfunction()

@@ -2,7 +2,6 @@
 // pipes: the control light, the request and return button, the countdown, the wait labels and the
 // Synchronize menu follow who holds control, and the game ends the same on both.
 #include "ManualTimers.h"
-#include "settings/QStringPrinting.h"
 
 #include "game/windows/frmGame.h"
 #include "net/ingame/InternetChat.h"

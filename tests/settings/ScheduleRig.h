@@ -1,7 +1,6 @@
 // An active season with the 26 teams of 1985 under their Retrosheet codes, for the schedule tests.
 #pragma once
 
-#include "QStringPrinting.h"
 #include "data/ScheduleDates.h"
 #include "data/SeasonActivation.h"
 #include "support/RecordingMainMenu.h"

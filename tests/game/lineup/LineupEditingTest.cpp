@@ -5,7 +5,6 @@
 #include "game/lineup/InGameChange.h"
 #include "game/lineup/LineupGrid.h"
 #include "game/lineup/SavedLineupList.h"
-#include "settings/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "game/lineup/LineupGrid.h"
 #include "game/lineup/SavedLineupList.h"
 #include "platform/ui/GridModel.h"
-#include "settings/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 // Play's checks of the league before the lineups, and the position rule a change in play must
 // leave the side in the field with.
-#include "settings/QStringPrinting.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
 

@@ -5,7 +5,6 @@
 #include "game/play/PlayFixture.h"
 
 #include "game/narrative/Narrative.h"
-#include "settings/QStringPrinting.h"
 
 namespace narrativetest {
 

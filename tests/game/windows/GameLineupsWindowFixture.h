@@ -2,7 +2,6 @@
 // pre-game set-up, or over a game under way for a change, with helpers that read its lineup grid.
 #pragma once
 
-#include "settings/QStringPrinting.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
 #include "support/LineupWindowDrag.h"

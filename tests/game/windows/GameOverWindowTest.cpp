@@ -2,7 +2,6 @@
 // each format, a refused posting that keeps the window open, and a game on the game screen that
 // ends in this window.
 #include "game/setup/SetupFixture.h"
-#include "settings/QStringPrinting.h"
 #include "support/ChartRecipes.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"

@@ -1,7 +1,6 @@
 // The windows over the game screen, offscreen: quitting with and without a save, quick play to an
 // inning and back, the reminder, the score sheet and box score, the decision window's answers, the
 // lineup button's wait, the players' tooltip, the hover pictures and the report links.
-#include "settings/QStringPrinting.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
 #include "support/RecordingMainMenu.h"

@@ -1,6 +1,5 @@
 // What the game screen's panels show for a game state laid out by hand: the line score, the
 // field labels, the batting order and the player panels.
-#include "settings/QStringPrinting.h"
 
 #include "game/windows/BattingOrder.h"
 #include "game/windows/FieldLabels.h"

@@ -1,6 +1,5 @@
 // The play controls' captions and prompts by sheet, the Lineup button, the pitcher-batting
 // reminder, the team names of the screen and the screen's pauses.
-#include "settings/QStringPrinting.h"
 
 #include "game/play/BattingReminder.h"
 #include "game/setup/GameScreenLoad.h"

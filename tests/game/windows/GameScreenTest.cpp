@@ -1,6 +1,5 @@
 // The game screen on the offscreen platform: a game between two ready teams driven by scripted
 // throws through a half-inning, the play controls handing presses to the engine, and leaving.
-#include "settings/QStringPrinting.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
 #include "support/RecordingMainMenu.h"

@@ -3,7 +3,6 @@
 // the checks of what the game kept and posted.
 #pragma once
 
-#include "settings/QStringPrinting.h"
 #include "support/CheckedSeasonRun.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"

@@ -1,6 +1,5 @@
 // What the game screen's pop-ups show, without a window: the box score's grids, the lineup details
 // grid, the quit question and the bunt and steal choices.
-#include "settings/QStringPrinting.h"
 
 #include "game/play/DecisionChoices.h"
 #include "game/windows/BoxScoreGrids.h"

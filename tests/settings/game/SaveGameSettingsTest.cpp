@@ -1,6 +1,5 @@
 // Storing the game-play settings: every setting back from the row as saved, the stored forms of
 // colours and roles, the values a save keeps, and the port check.
-#include "settings/QStringPrinting.h"
 #include "support/TestDataFolder.h"
 
 #include "app/GameSettingsLoader.h"

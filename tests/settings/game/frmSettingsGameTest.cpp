@@ -1,7 +1,6 @@
 // The game-play settings window, offscreen and driven through its controls: what it shows, its
 // click rules, the port check, the leave prompt, the colour samples and the defaults, the
 // internet lock, and a game that follows what it saved.
-#include "settings/QStringPrinting.h"
 #include "support/FixtureGame.h"
 #include "support/GameFakes.h"
 #include "support/RecordingMainMenu.h"

@@ -1,7 +1,6 @@
 // The ballpark editor, offscreen: opening from the menu and from the team settings, choosing a
 // park, drops on its chart, refresh, saves and new parks, the save prompt, the picture and its
 // field markers.
-#include "settings/QStringPrinting.h"
 #include "support/RecordingMainMenu.h"
 #include "support/TestDataFolder.h"
 #include "support/WindowChecks.h"

@@ -1,6 +1,5 @@
 // The year effect editor, offscreen: opening, choosing a year effect and its baseline, the
 // palette that follows the strikeout factor, saves and new year effects, and the save prompt.
-#include "settings/QStringPrinting.h"
 #include "support/RecordingMainMenu.h"
 #include "support/TestDataFolder.h"
 

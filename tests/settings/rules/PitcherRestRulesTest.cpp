@@ -3,8 +3,6 @@
 #include "settings/rules/PitcherRestRules.h"
 #include "settings/rules/RuleLists.h"
 
-#include "../QStringPrinting.h"
-
 #include <gtest/gtest.h>
 
 namespace {

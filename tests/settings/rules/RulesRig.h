@@ -2,7 +2,6 @@
 // menu, for the league rules tests.
 #pragma once
 
-#include "../QStringPrinting.h"
 #include "data/SeasonActivation.h"
 #include "support/RecordingMainMenu.h"
 #include "support/SeasonBuilder.h"

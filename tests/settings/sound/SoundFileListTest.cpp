@@ -1,5 +1,4 @@
 // The sound files offered for choosing, and what is told when their folder cannot be listed.
-#include "settings/QStringPrinting.h"
 #include "support/AsNobody.h"
 
 #include "settings/sound/SoundFileList.h"

@@ -1,6 +1,5 @@
 // The sound grids and the saving of the sound preferences, without the window: the fixed rows,
 // what each grid shows of the held sounds, drops and removals, and what a save stores and holds.
-#include "settings/QStringPrinting.h"
 #include "support/TestDataFolder.h"
 
 #include "app/GameSettingsLoader.h"

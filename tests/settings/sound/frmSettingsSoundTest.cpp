@@ -1,6 +1,5 @@
 // The sound preferences window, offscreen: file names dragged from the list onto grid rows, Del,
 // the preview through the sound seam, and the ways out.
-#include "settings/QStringPrinting.h"
 #include "support/RecordingMainMenu.h"
 #include "support/ScrolledControls.h"
 #include "support/TestDataFolder.h"

@@ -1,6 +1,5 @@
 // A Lahman database as a folder of CSV files, read into staging.
 #include "LahmanTestSupport.h"
-#include "settings/QStringPrinting.h"
 
 #include "transfer/lahman/LahmanSource.h"
 

@@ -13,14 +13,7 @@
 #include <QStringList>
 
 #include <initializer_list>
-#include <ostream>
 #include <utility>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 using Columns = std::initializer_list<std::pair<const char*, Value>>;
 

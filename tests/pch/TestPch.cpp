@@ -1,0 +1,1 @@
+// The library that builds the tests' precompiled header.
