@@ -243,6 +243,23 @@ bool substitute(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, 
     return false;
 }
 
+// Whether the slot's man plays its position: it is one of his, or its depth chart names him. Anyone
+// may be the designated hitter.
+bool holderPlaysPosition(const GameSide& side, const LineupRecord& lineup, size_t slot)
+{
+    const QString& position = lineup.Position[slot];
+    if (position.trimmed() == TextCode("DH"))
+        return true;
+    const std::int32_t id = lineup.playerID[slot];
+    const BatterRecord* holder = findBatter(side, id);
+    if (holder && playsPosition(*holder, position))
+        return true;
+    return std::any_of(side.Lineups.begin(), side.Lineups.end(), [&](const LineupRecord& depth) {
+        return depth.LineupType == TextCode("D") && depth.DepthType == position
+            && std::find(depth.playerID.begin(), depth.playerID.begin() + 5, id) != depth.playerID.begin() + 5;
+    });
+}
+
 bool replace(GameSide& side, LineupRecord& lineup, size_t slot, bool forced, bool usageKept, Substitutes& subs)
 {
     const QString position = lineup.Position[slot];
@@ -480,16 +497,27 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
                     regular->playerName + QStringLiteral(" is inactive and has been replaced by Computer Manager."),
                     PreGameLineupsTitle));
         }
-        if (!forced && usageRule)
-            forced = (pace ? pace->atPace(*regular) : overRealLifeUsage(side, *regular))
-                || BatterPastClubShare(side, *regular);
+        // A regular at his pace sits only for a man who plays his position: with none of them free
+        // he keeps it, rather than a catcher taking shortstop.
+        bool atPace = false;
+        if (!forced && usageRule) {
+            forced = BatterPastClubShare(side, *regular);
+            atPace = !forced && (pace ? pace->atPace(*regular) : overRealLifeUsage(side, *regular));
+            forced = forced || atPace;
+        }
         if (!forced) {
             const int roll = RestDayRoll(RandomPercent(random), side.Tendencies.PinchHitting, scheduled);
             if (KeepsPlace(int(slot) + 1, lineup.Position[slot], roll))
                 continue;
         }
-        if (replace(side, lineup, slot, forced, usageRule, subs))
-            fill(slot, forced);
+        if (!replace(side, lineup, slot, forced, usageRule, subs))
+            continue;
+        if (atPace && !holderPlaysPosition(side, lineup, slot)) {
+            lineup.playerID[slot] = regular->playerID;
+            subs.takenOut.pop_back();
+            continue;
+        }
+        fill(slot, forced);
     }
     if (pace && useDH)
         placeDesignatedHitterOnly(subs, lineup, *pace);

@@ -663,3 +663,23 @@ TEST_F(StartsByHandTest, OneTheDesignatedHittersPickTakesOutPlaysAPositionASubst
     EXPECT_EQ(slotPlayer(9), visitors.batters["OF"]) << "below his pace at the designated hitter's place";
     EXPECT_EQ(slotPlayer(2), visitors.batters["DH"]) << "he plays shortstop: nobody else free does";
 }
+
+// The shortstop and the second baseman are both at their pace against left-handers, and the
+// utility man backs up both: he takes shortstop, and the second baseman keeps his place rather
+// than go to a batter who plays no infield (replays of 1998: a catcher at shortstop with the
+// club's shortstop on the bench).
+TEST_F(StartsByHandTest, ARegularAtHisPaceKeepsHisPlaceWhenNobodyFreePlaysIt)
+{
+    lines["SS"].Starts = {27, 108};
+    lines["2B"].Starts = {27, 108};
+    lines["IF"].Starts = {20, 0};
+    logGames(10, home.starters[1], "C");
+    chooseAgainst(Left, 6);
+    EXPECT_EQ(slotPlayer(2), visitors.batters["IF"]) << "past his pace, the first on the depth chart takes short";
+    EXPECT_EQ(slotPlayer(7), visitors.batters["2B"]) << "nobody free plays second base";
+
+    lines["IF"].Starts = {54, 108};
+    updateBatter(visitors.batters["OF"], {{"Pos4", "2B"}, {"Pos4Rating", 1}, {"Pos4ErrorRating", "D"}});
+    chooseAgainst(Left, 6);
+    EXPECT_EQ(slotPlayer(7), visitors.batters["OF"]) << "one who plays second base is free: the regular sits";
+}

@@ -135,7 +135,7 @@ TEST(TwinPlaysOnAlike, TheNextHundredGamesOfTheRealSeasonArePostedAlikeInBothCop
 
     // The next hundred games, in both copies with the same seed.
     CheckedRunOptions next;
-    next.runSeed = 86;
+    next.runSeed = 87;
     next.gameLimit = NextGames;
     const CheckedRunResult nextA = PlayCheckedSeason(*programA, next);
     const CheckedRunResult nextB = PlayCheckedSeason(*programB, next);
