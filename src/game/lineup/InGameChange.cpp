@@ -128,14 +128,13 @@ std::optional<QString> pitcherLeftWithNobodyAfterHim(GameEngine& engine, Side si
     return before.PlayerName[*pitcherSlot].trimmed();
 }
 
-// Without the DH only the pitcher plays P. A side at bat may leave its places in the field open
-// until it takes the field, but with two men at P the game takes the last of them for its
-// pitcher, whoever the window put on the mound, and a change made to the other is entered as his.
+// Only the pitcher plays P, under the DH too once he bats. A side at bat may leave its places in
+// the field open until it takes the field, but with two men at P the game takes the last of them
+// for its pitcher, whoever the window put on the mound, and a change made to the other is entered
+// as his.
 // The two men's names when so, for the refusal.
 std::optional<std::pair<QString, QString>> twoAtPitcher(GameEngine& engine, Side side)
 {
-    if (engine.program().pregame.UseDH)
-        return std::nullopt;
     const LineupDetails& now = engine.game().side(side).LineupDetails;
     int first = 0;
     for (int slot = 1; slot <= 9; ++slot) {
@@ -376,9 +375,17 @@ bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& ch
 
 void RecordLineupChanges(GameEngine& engine, Side side, const std::vector<int>& changedSlots)
 {
+    // Under the DH a pitcher who went into the batting order at P enters at his batting slot; the
+    // pitcher's row names the same man and is no second entry.
+    const LineupDetails& details = engine.game().side(side).LineupDetails;
+    const int batsAtP = engine.program().pregame.UseDH ? PitcherBattingSlot(details, details.PitcherID) : 0;
+    const bool entersAtBat = batsAtP != 0 && details.Position[batsAtP] == TextCode("P ")
+        && std::find(changedSlots.begin(), changedSlots.end(), batsAtP) != changedSlots.end();
     // A slot changed twice in one visit holds only its last player: he enters once.
     std::vector<int> recorded;
     for (int slot : changedSlots) {
+        if (entersAtBat && slot == DHPitcherSlot)
+            continue;
         if (std::find(recorded.begin(), recorded.end(), slot) != recorded.end())
             continue;
         recorded.push_back(slot);

@@ -417,4 +417,43 @@ TEST_F(PlayedLineups, AComputersSideInTheFieldUnderTheDHIsRefusedItsLastPitcherI
         << "the pitcher's row names him";
 }
 
+// Under the DH a pitcher who goes into the batting order at P pitches and bats in one place: a
+// reliever dropped on the pitcher's row and then another dropped on the DH's slot enter once, as
+// the one pitching change; a second pitcher at P is refused.
+TEST_F(PlayedLineups, UnderTheDHAPitcherTakenIntoTheOrderAtPEntersOnce)
+{
+    open(true, 5);
+    ASSERT_TRUE(playUntilHalf(1, Side::Home));
+    openLineup(Side::Home);
+    const int dh = slotAt(Side::Home, "DH");
+    ASSERT_NE(dh, 0);
+    const QString first = restedPitcher(Side::Home);
+    dropPitcher(first, LineupPitcherRow);
+    const QString second = restedPitcher(Side::Home, first);
+    dropPitcher(second, dh);
+    if (lineup(Side::Home).Position[std::size_t(dh - 1)].trimmed() != "P")
+        choose(dh, "P");
+    const std::size_t turns = team(Side::Home).UsedPitchers.size();
+    play();
+    const GameSide& home = team(Side::Home);
+    EXPECT_EQ(home.LineupDetails.PitcherName.trimmed(), second);
+    EXPECT_EQ(home.UsedPitchers.size(), turns + 1) << "one pitching change";
+
+    // A second pitcher at P in the order is refused as without the DH.
+    openLineup(Side::Home);
+    const int left = slotAt(Side::Home, "LF");
+    const QString third = restedPitcher(Side::Home, first);
+    dropPitcher(third, left);
+    choose(left, "P");
+    fakes.prompter->asked.clear();
+    window->cmdPlay->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(boxTexts(),
+        QStringLiteral("The %1 have two players at P, %2 and %3: only the pitcher may play P. Give one of them "
+                       "another position.")
+            .arg(home.Team.shortName, dh < left ? second : third, dh < left ? third : second)
+            .toStdString());
+    EXPECT_EQ(home.UsedPitchers.size(), turns + 1);
+}
+
 } // namespace lineupsplayed
