@@ -375,22 +375,28 @@ bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& ch
 
 void RecordLineupChanges(GameEngine& engine, Side side, const std::vector<int>& changedSlots)
 {
+    const GameSide& team = engine.game().side(side);
+    const LineupDetails& details = team.LineupDetails;
+    const bool useDH = engine.program().pregame.UseDH;
     // Under the DH a pitcher who went into the batting order at P enters at his batting slot; the
     // pitcher's row names the same man and is no second entry.
-    const LineupDetails& details = engine.game().side(side).LineupDetails;
-    const int batsAtP = engine.program().pregame.UseDH ? PitcherBattingSlot(details, details.PitcherID) : 0;
+    const int batsAtP = useDH ? PitcherBattingSlot(details, details.PitcherID) : 0;
     const bool entersAtBat = batsAtP != 0 && details.Position[batsAtP] == TextCode("P ")
         && std::find(changedSlots.begin(), changedSlots.end(), batsAtP) != changedSlots.end();
     // A slot changed twice in one visit holds only its last player: he enters once.
     std::vector<int> recorded;
-    for (int slot : changedSlots) {
-        if (entersAtBat && slot == DHPitcherSlot)
-            continue;
-        if (std::find(recorded.begin(), recorded.end(), slot) != recorded.end())
-            continue;
-        recorded.push_back(slot);
+    for (int slot : changedSlots)
+        if (!(entersAtBat && slot == DHPitcherSlot)
+            && std::find(recorded.begin(), recorded.end(), slot) == recorded.end())
+            recorded.push_back(slot);
+    // A man put on the mound from a batting slot he then left stays on the pitcher's row, which no
+    // edit of the row itself marked: he enters there all the same.
+    const UsedPitcherSlot* credited = team.currentPitcher();
+    if (useDH && details.PitcherID != 0 && credited && credited->PitcherID != details.PitcherID
+        && std::none_of(recorded.begin(), recorded.end(), [&](int slot) { return IsPitchingChange(team, slot, true); }))
+        recorded.push_back(DHPitcherSlot);
+    for (int slot : recorded)
         RecordLineupChange(engine, side, slot);
-    }
     GameView& view = *engine.seams().view;
     view.panelsChanged();
     view.labelsChanged();

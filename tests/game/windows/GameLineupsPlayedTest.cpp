@@ -456,4 +456,28 @@ TEST_F(PlayedLineups, UnderTheDHAPitcherTakenIntoTheOrderAtPEntersOnce)
     EXPECT_EQ(home.UsedPitchers.size(), turns + 1);
 }
 
+// Under the DH a reliever dropped on a fielder's slot takes the mound; Delete on that slot and a
+// bench man in it leave him on the pitcher's row, and he pitches: his pitching change is entered.
+TEST_F(PlayedLineups, UnderTheDHAPitcherLeftOnTheMoundFromASlotHeLeftEntersThere)
+{
+    open(true, 5);
+    ASSERT_TRUE(playUntilHalf(1, Side::Visitor));
+    openLineup(Side::Home);
+    const int left = slotAt(Side::Home, "LF");
+    const QString reliever = restedPitcher(Side::Home);
+    dropPitcher(reliever, left);
+    window->grdLineups->setRow(left);
+    window->grdLineups->setCol(LineupNameCol);
+    QTest::keyClick(window->grdLineups, Qt::Key_Delete);
+    dropBatter(benchBatter(Side::Home), left);
+    choose(left, "LF");
+    ASSERT_EQ(window->grdLineups->grid().text(LineupPitcherRow, LineupNameCol).trimmed(), reliever);
+    const std::size_t turns = team(Side::Home).UsedPitchers.size();
+    play();
+    const GameSide& home = team(Side::Home);
+    EXPECT_EQ(home.LineupDetails.PitcherName.trimmed(), reliever);
+    ASSERT_EQ(home.UsedPitchers.size(), turns + 1) << "his pitching change";
+    EXPECT_EQ(home.UsedPitchers.back().PitcherName.trimmed(), reliever);
+}
+
 } // namespace lineupsplayed
