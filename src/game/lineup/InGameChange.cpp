@@ -144,6 +144,10 @@ std::optional<std::pair<QString, QString>> twoAtPitcher(GameEngine& engine, Side
             return std::pair{now.PlayerName[first].trimmed(), now.PlayerName[slot].trimmed()};
         first = slot;
     }
+    // Under the DH the pitcher's row names the pitcher: a man at P in the order is he or nobody.
+    const bool pitches = first != 0 && now.PlayerType[first] == TextCode("P") && now.PlayerID[first] == now.PitcherID;
+    if (engine.program().pregame.UseDH && first != 0 && now.PitcherID != 0 && !pitches)
+        return std::pair{now.PlayerName[first].trimmed(), now.PitcherName.trimmed()};
     return std::nullopt;
 }
 

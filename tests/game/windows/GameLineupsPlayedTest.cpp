@@ -480,4 +480,30 @@ TEST_F(PlayedLineups, UnderTheDHAPitcherLeftOnTheMoundFromASlotHeLeftEntersThere
     EXPECT_EQ(home.UsedPitchers.back().PitcherName.trimmed(), reliever);
 }
 
+// Under the DH a pitcher left at P in the order while another is dropped on the pitcher's row is
+// a second man at P, refused as two pitchers in the order are; nobody enters.
+TEST_F(PlayedLineups, UnderTheDHAManAtPWhoDoesNotPitchIsRefused)
+{
+    open(true, 5);
+    ASSERT_TRUE(playUntilHalf(1, Side::Home));
+    openLineup(Side::Home);
+    const int left = slotAt(Side::Home, "LF");
+    const QString batting = restedPitcher(Side::Home);
+    dropPitcher(batting, left);
+    choose(left, "P");
+    const QString pitching = restedPitcher(Side::Home, batting);
+    dropPitcher(pitching, LineupPitcherRow);
+    ASSERT_EQ(lineup(Side::Home).Position[std::size_t(left - 1)].trimmed(), "P");
+    const std::size_t turns = team(Side::Home).UsedPitchers.size();
+    fakes.prompter->asked.clear();
+    window->cmdPlay->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(boxTexts(),
+        QStringLiteral("The %1 have two players at P, %2 and %3: only the pitcher may play P. Give one of them "
+                       "another position.")
+            .arg(team(Side::Home).Team.shortName, batting, pitching)
+            .toStdString());
+    EXPECT_EQ(team(Side::Home).UsedPitchers.size(), turns);
+}
+
 } // namespace lineupsplayed
