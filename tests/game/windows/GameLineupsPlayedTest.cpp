@@ -506,4 +506,20 @@ TEST_F(PlayedLineups, UnderTheDHAManAtPWhoDoesNotPitchIsRefused)
     EXPECT_EQ(team(Side::Home).UsedPitchers.size(), turns);
 }
 
+// Choosing for a man the position he already holds changes nothing: the pitcher given P again
+// makes no second pitching change, a fielder given his own place no new line.
+TEST_F(PlayedLineups, APositionChosenAgainChangesNothing)
+{
+    open(false, 5);
+    ASSERT_TRUE(playUntilHalf(1, Side::Visitor));
+    openLineup(Side::Home);
+    const std::size_t turns = team(Side::Home).UsedPitchers.size();
+    const std::size_t fielders = team(Side::Home).GameFielders.size();
+    choose(slotAt(Side::Home, "P"), "P");
+    choose(slotAt(Side::Home, "SS"), "SS");
+    play();
+    EXPECT_EQ(team(Side::Home).UsedPitchers.size(), turns);
+    EXPECT_EQ(team(Side::Home).GameFielders.size(), fielders);
+}
+
 } // namespace lineupsplayed
