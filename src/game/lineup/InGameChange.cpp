@@ -128,14 +128,13 @@ std::optional<QString> pitcherLeftWithNobodyAfterHim(GameEngine& engine, Side si
     return before.PlayerName[*pitcherSlot].trimmed();
 }
 
-// Without the DH only the pitcher plays P. A side at bat may leave its places in the field open
-// until it takes the field, but with two men at P the game takes the last of them for its
-// pitcher, whoever the window put on the mound, and a change made to the other is entered as his.
+// Only the pitcher plays P, under the DH too once he bats. A side at bat may leave its places in
+// the field open until it takes the field, but with two men at P the game takes the last of them
+// for its pitcher, whoever the window put on the mound, and a change made to the other is entered
+// as his.
 // The two men's names when so, for the refusal.
 std::optional<std::pair<QString, QString>> twoAtPitcher(GameEngine& engine, Side side)
 {
-    if (engine.program().pregame.UseDH)
-        return std::nullopt;
     const LineupDetails& now = engine.game().side(side).LineupDetails;
     int first = 0;
     for (int slot = 1; slot <= 9; ++slot) {
@@ -145,6 +144,10 @@ std::optional<std::pair<QString, QString>> twoAtPitcher(GameEngine& engine, Side
             return std::pair{now.PlayerName[first].trimmed(), now.PlayerName[slot].trimmed()};
         first = slot;
     }
+    // Under the DH the pitcher's row names the pitcher: a man at P in the order is he or nobody.
+    const bool pitches = first != 0 && now.PlayerType[first] == TextCode("P") && now.PlayerID[first] == now.PitcherID;
+    if (engine.program().pregame.UseDH && first != 0 && now.PitcherID != 0 && !pitches)
+        return std::pair{now.PlayerName[first].trimmed(), now.PitcherName.trimmed()};
     return std::nullopt;
 }
 
@@ -376,14 +379,28 @@ bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& ch
 
 void RecordLineupChanges(GameEngine& engine, Side side, const std::vector<int>& changedSlots)
 {
+    const GameSide& team = engine.game().side(side);
+    const LineupDetails& details = team.LineupDetails;
+    const bool useDH = engine.program().pregame.UseDH;
+    // Under the DH a pitcher who went into the batting order at P enters at his batting slot; the
+    // pitcher's row names the same man and is no second entry.
+    const int batsAtP = useDH ? PitcherBattingSlot(details, details.PitcherID) : 0;
+    const bool entersAtBat = batsAtP != 0 && details.Position[batsAtP] == TextCode("P ")
+        && std::find(changedSlots.begin(), changedSlots.end(), batsAtP) != changedSlots.end();
     // A slot changed twice in one visit holds only its last player: he enters once.
     std::vector<int> recorded;
-    for (int slot : changedSlots) {
-        if (std::find(recorded.begin(), recorded.end(), slot) != recorded.end())
-            continue;
-        recorded.push_back(slot);
+    for (int slot : changedSlots)
+        if (!(entersAtBat && slot == DHPitcherSlot)
+            && std::find(recorded.begin(), recorded.end(), slot) == recorded.end())
+            recorded.push_back(slot);
+    // A man put on the mound from a batting slot he then left stays on the pitcher's row, which no
+    // edit of the row itself marked: he enters there all the same.
+    const UsedPitcherSlot* credited = team.currentPitcher();
+    if (useDH && details.PitcherID != 0 && credited && credited->PitcherID != details.PitcherID
+        && std::none_of(recorded.begin(), recorded.end(), [&](int slot) { return IsPitchingChange(team, slot, true); }))
+        recorded.push_back(DHPitcherSlot);
+    for (int slot : recorded)
         RecordLineupChange(engine, side, slot);
-    }
     GameView& view = *engine.seams().view;
     view.panelsChanged();
     view.labelsChanged();

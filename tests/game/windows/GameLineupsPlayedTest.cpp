@@ -417,4 +417,109 @@ TEST_F(PlayedLineups, AComputersSideInTheFieldUnderTheDHIsRefusedItsLastPitcherI
         << "the pitcher's row names him";
 }
 
+// Under the DH a pitcher who goes into the batting order at P pitches and bats in one place: a
+// reliever dropped on the pitcher's row and then another dropped on the DH's slot enter once, as
+// the one pitching change; a second pitcher at P is refused.
+TEST_F(PlayedLineups, UnderTheDHAPitcherTakenIntoTheOrderAtPEntersOnce)
+{
+    open(true, 5);
+    ASSERT_TRUE(playUntilHalf(1, Side::Home));
+    openLineup(Side::Home);
+    const int dh = slotAt(Side::Home, "DH");
+    ASSERT_NE(dh, 0);
+    const QString first = restedPitcher(Side::Home);
+    dropPitcher(first, LineupPitcherRow);
+    const QString second = restedPitcher(Side::Home, first);
+    dropPitcher(second, dh);
+    if (lineup(Side::Home).Position[std::size_t(dh - 1)].trimmed() != "P")
+        choose(dh, "P");
+    const std::size_t turns = team(Side::Home).UsedPitchers.size();
+    play();
+    const GameSide& home = team(Side::Home);
+    EXPECT_EQ(home.LineupDetails.PitcherName.trimmed(), second);
+    EXPECT_EQ(home.UsedPitchers.size(), turns + 1) << "one pitching change";
+
+    // A second pitcher at P in the order is refused as without the DH.
+    openLineup(Side::Home);
+    const int left = slotAt(Side::Home, "LF");
+    const QString third = restedPitcher(Side::Home, first);
+    dropPitcher(third, left);
+    choose(left, "P");
+    fakes.prompter->asked.clear();
+    window->cmdPlay->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(boxTexts(),
+        QStringLiteral("The %1 have two players at P, %2 and %3: only the pitcher may play P. Give one of them "
+                       "another position.")
+            .arg(home.Team.shortName, dh < left ? second : third, dh < left ? third : second)
+            .toStdString());
+    EXPECT_EQ(home.UsedPitchers.size(), turns + 1);
+}
+
+// Under the DH a reliever dropped on a fielder's slot takes the mound; Delete on that slot and a
+// bench man in it leave him on the pitcher's row, and he pitches: his pitching change is entered.
+TEST_F(PlayedLineups, UnderTheDHAPitcherLeftOnTheMoundFromASlotHeLeftEntersThere)
+{
+    open(true, 5);
+    ASSERT_TRUE(playUntilHalf(1, Side::Visitor));
+    openLineup(Side::Home);
+    const int left = slotAt(Side::Home, "LF");
+    const QString reliever = restedPitcher(Side::Home);
+    dropPitcher(reliever, left);
+    window->grdLineups->setRow(left);
+    window->grdLineups->setCol(LineupNameCol);
+    QTest::keyClick(window->grdLineups, Qt::Key_Delete);
+    dropBatter(benchBatter(Side::Home), left);
+    choose(left, "LF");
+    ASSERT_EQ(window->grdLineups->grid().text(LineupPitcherRow, LineupNameCol).trimmed(), reliever);
+    const std::size_t turns = team(Side::Home).UsedPitchers.size();
+    play();
+    const GameSide& home = team(Side::Home);
+    EXPECT_EQ(home.LineupDetails.PitcherName.trimmed(), reliever);
+    ASSERT_EQ(home.UsedPitchers.size(), turns + 1) << "his pitching change";
+    EXPECT_EQ(home.UsedPitchers.back().PitcherName.trimmed(), reliever);
+}
+
+// Under the DH a pitcher left at P in the order while another is dropped on the pitcher's row is
+// a second man at P, refused as two pitchers in the order are; nobody enters.
+TEST_F(PlayedLineups, UnderTheDHAManAtPWhoDoesNotPitchIsRefused)
+{
+    open(true, 5);
+    ASSERT_TRUE(playUntilHalf(1, Side::Home));
+    openLineup(Side::Home);
+    const int left = slotAt(Side::Home, "LF");
+    const QString batting = restedPitcher(Side::Home);
+    dropPitcher(batting, left);
+    choose(left, "P");
+    const QString pitching = restedPitcher(Side::Home, batting);
+    dropPitcher(pitching, LineupPitcherRow);
+    ASSERT_EQ(lineup(Side::Home).Position[std::size_t(left - 1)].trimmed(), "P");
+    const std::size_t turns = team(Side::Home).UsedPitchers.size();
+    fakes.prompter->asked.clear();
+    window->cmdPlay->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(boxTexts(),
+        QStringLiteral("The %1 have two players at P, %2 and %3: only the pitcher may play P. Give one of them "
+                       "another position.")
+            .arg(team(Side::Home).Team.shortName, batting, pitching)
+            .toStdString());
+    EXPECT_EQ(team(Side::Home).UsedPitchers.size(), turns);
+}
+
+// Choosing for a man the position he already holds changes nothing: the pitcher given P again
+// makes no second pitching change, a fielder given his own place no new line.
+TEST_F(PlayedLineups, APositionChosenAgainChangesNothing)
+{
+    open(false, 5);
+    ASSERT_TRUE(playUntilHalf(1, Side::Visitor));
+    openLineup(Side::Home);
+    const std::size_t turns = team(Side::Home).UsedPitchers.size();
+    const std::size_t fielders = team(Side::Home).GameFielders.size();
+    choose(slotAt(Side::Home, "P"), "P");
+    choose(slotAt(Side::Home, "SS"), "SS");
+    play();
+    EXPECT_EQ(team(Side::Home).UsedPitchers.size(), turns);
+    EXPECT_EQ(team(Side::Home).GameFielders.size(), fielders);
+}
+
 } // namespace lineupsplayed
