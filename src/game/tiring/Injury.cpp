@@ -17,6 +17,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -125,6 +126,14 @@ std::vector<std::int32_t> listedIDs(const GameSide& team, const char* lineupType
     return {};
 }
 
+bool listsPosition(const BatterRecord& batter, const QString& position)
+{
+    const QString wanted = position.trimmed();
+    return !wanted.isEmpty() && std::any_of(batter.Position.begin(), batter.Position.end(), [&](const QString& own) {
+        return own.trimmed() == wanted;
+    });
+}
+
 std::int32_t chooseReplacement(GameEngine& engine, Side side, bool pitcher, const QString& position)
 {
     const GameSide& team = engine.game().side(side);
@@ -136,15 +145,27 @@ std::int32_t chooseReplacement(GameEngine& engine, Side side, bool pitcher, cons
         for (const BatterRecord& record : team.Batters)
             roster.push_back(record.playerID);
     const std::vector<std::int32_t> listed = pitcher ? listedIDs(team, "R", QString()) : listedIDs(team, "D", position);
-    for (AvailabilityTest strictness : {AvailabilityTest::Strict, AvailabilityTest::Relaxed}) {
-        const std::int32_t chosen = firstPassed(listed, roster, [&](std::int32_t id) {
+    const auto passes = [&](AvailabilityTest strictness) {
+        return [&engine, side, pitcher, strictness](std::int32_t id) {
             return (pitcher ? CheckPitcherAvailable(engine, side, id, strictness)
                             : CheckBenchPlayer(engine, side, id, strictness))
                 == Unavailable::None;
-        });
-        if (chosen != 0)
-            return chosen;
+        };
+    };
+    // A fielder's place goes to a man of his position while one is free, even one the usage rules
+    // would rest, before a catcher is sent to the outfield.
+    if (!pitcher) {
+        std::vector<std::int32_t> ofThePosition;
+        for (const BatterRecord& record : team.Batters)
+            if (listsPosition(record, position))
+                ofThePosition.push_back(record.playerID);
+        for (AvailabilityTest strictness : {AvailabilityTest::Strict, AvailabilityTest::Relaxed})
+            if (const std::int32_t chosen = firstPassed(listed, ofThePosition, passes(strictness)))
+                return chosen;
     }
+    for (AvailabilityTest strictness : {AvailabilityTest::Strict, AvailabilityTest::Relaxed})
+        if (const std::int32_t chosen = firstPassed(listed, roster, passes(strictness)))
+            return chosen;
     return 0;
 }
 

@@ -74,6 +74,49 @@ protected:
     // not.
     const InternetLink& hurtTheHomeShortstopOnline(bool managesHome);
 
+    // The computer's replacement for its hurt shortstop, "ID position": home 209, first of the
+    // roster not in the game, catches; the bench man, 221, plays short, on the depth chart at
+    // his share of a club he shares with another when `pastHisShare`.
+    std::string computerReplacesTheHomeShortstop(bool pastHisShare)
+    {
+        program.rules.UseYellowXInjuryChart = -1;
+        game().Roles = ManagerRoles::all(false);
+        game().Roles.Home.Subs = true;
+        savedLineups();
+        GameSide& home = game().Home;
+        home.Batters[8].Position[0] = QStringLiteral("C ");
+        BatterRecord& shortstop = home.Batters.back();
+        shortstop.Position[0] = QStringLiteral("SS");
+        if (pastHisShare) {
+            LineupRecord depth;
+            depth.LineupType = QStringLiteral("D");
+            depth.DepthType = QStringLiteral("SS");
+            depth.playerID[0] = shortstop.playerID;
+            home.Lineups.edit().push_back(depth);
+            program.rules.FactorActualUsage = -1;
+            game().ActualTeamAB = 5500;
+            game().ActualTeamIPOuts = 4300;
+            home.ActualTeamGames = 162;
+            home.SeasonGamesPlayed = home.GamesPlayed = 80;
+            shortstop.LahmanPlayerID = QStringLiteral("mover01");
+            shortstop.G = 41;
+            ActualBattingUsage line;
+            line.playerID = shortstop.LahmanPlayerID;
+            line.G = 81;
+            line.OtherClub = true;
+            home.ActualStats = {line};
+            EXPECT_EQ(CheckBenchPlayer(*engine, Side::Home, shortstop.playerID), Unavailable::OverActualUsage);
+        }
+        toTheYellowX();
+        roll(14);
+        roll(10); // the shortstop
+        roll(10);
+        return QStringLiteral("%1 %2")
+            .arg(lineup(Side::Home).PlayerID[2])
+            .arg(lineup(Side::Home).Position[2].trimmed())
+            .toStdString();
+    }
+
     // A relief pitcher, 260, on the home staff, not yet in the game.
     PitcherRecord& addHomeReliever()
     {
@@ -179,6 +222,16 @@ TEST_F(YellowXChart, AnInjuredFielderIsReplacedByTheComputerFromTheBench)
     EXPECT_EQ(lineup(Side::Home).Position[2].toStdString(), "SS");
     EXPECT_EQ(play().SheetCode, ChartSheet::Pitcher);
     EXPECT_EQ(engine->nextInput().kind, NextInput::Kind::Throw);
+}
+
+TEST_F(YellowXChart, TheComputersInjuryReplacementIsABenchManOfThePositionAfterTheRostersFirst)
+{
+    EXPECT_EQ(computerReplacesTheHomeShortstop(false), "221 SS");
+}
+
+TEST_F(YellowXChart, TheComputersInjuryReplacementIsADepthChartManTheUsageRulesWouldRest)
+{
+    EXPECT_EQ(computerReplacesTheHomeShortstop(true), "221 SS");
 }
 
 TEST_F(YellowXChart, AnInjuredFielderOfAPersonWaitsForTheLineupWindow)
