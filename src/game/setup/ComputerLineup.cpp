@@ -9,6 +9,7 @@
 #include "game/setup/RunMemory.h"
 #include "game/setup/SetupMessages.h"
 #include "program/Program.h"
+#include "state/roster/BatterPositions.h"
 #include "state/roster/OnePlayer.h"
 #include "vocabulary/SameText.h"
 
@@ -181,14 +182,6 @@ bool fromDepthChart(const GameSide& side, LineupRecord& lineup, size_t slot, con
     return false;
 }
 
-bool playsPosition(const BatterRecord& batter, const QString& position)
-{
-    const QString wanted = position.trimmed();
-    return !wanted.isEmpty() && std::any_of(batter.Position.begin(), batter.Position.end(), [&](const QString& own) {
-        return own.trimmed() == wanted;
-    });
-}
-
 // Which batters of the roster a forced replacement may take: first those who play the slot's
 // position, then anyone.
 enum class Fielding { AtThePosition, Anyone };
@@ -199,7 +192,7 @@ bool fromRoster(
     for (const BatterRecord& batter : side.Batters)
         if (usable(&batter) && !subs.passedOver(batter, filter) && !inOtherSlot(lineup, NoSlot, batter.playerID)
             && !subs.pitchesToday(batter, lineup.Position[slot])
-            && (fielding == Fielding::Anyone || playsPosition(batter, lineup.Position[slot]))) {
+            && (fielding == Fielding::Anyone || listsPosition(batter, lineup.Position[slot]))) {
             lineup.playerID[slot] = batter.playerID;
             return true;
         }
@@ -252,7 +245,7 @@ bool holderPlaysPosition(const GameSide& side, const LineupRecord& lineup, size_
         return true;
     const std::int32_t id = lineup.playerID[slot];
     const BatterRecord* holder = findBatter(side, id);
-    if (holder && playsPosition(*holder, position))
+    if (holder && listsPosition(*holder, position))
         return true;
     return std::any_of(side.Lineups.begin(), side.Lineups.end(), [&](const LineupRecord& depth) {
         return depth.LineupType == TextCode("D") && depth.DepthType == position
@@ -292,14 +285,14 @@ void takeOneWhoPlaysIt(GameSide& side, LineupRecord& lineup, const std::vector<F
         const std::int32_t holder = lineup.playerID[slot];
         const BatterRecord* batter = findBatter(side, holder);
         if (!batter || lineup.PlayerType[slot] != TextCode("B") || lineup.Position[slot].trimmed() == TextCode("DH")
-            || playsPosition(*batter, lineup.Position[slot]))
+            || listsPosition(*batter, lineup.Position[slot]))
             continue;
         if (!substitute(side, lineup, slot, forced, usageKept, subs))
             continue;
         const std::int32_t id = lineup.playerID[slot];
         const BatterRecord* taken = findBatter(side, id);
         const bool cameFree = std::find(standing.begin(), standing.end(), id) != standing.end();
-        if (!taken || !cameFree || !playsPosition(*taken, lineup.Position[slot]))
+        if (!taken || !cameFree || !listsPosition(*taken, lineup.Position[slot]))
             lineup.playerID[slot] = holder;
     }
 }

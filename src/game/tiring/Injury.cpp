@@ -13,6 +13,7 @@
 #include "game/tiring/LastResortReplacement.h"
 #include "game/tiring/Stamina.h"
 #include "program/Program.h"
+#include "state/roster/BatterPositions.h"
 #include "state/roster/OnePlayer.h"
 
 #include <QStringList>
@@ -124,14 +125,6 @@ std::vector<std::int32_t> listedIDs(const GameSide& team, const char* lineupType
         return std::vector<std::int32_t>(row.playerID.begin(), row.playerID.begin() + 5);
     }
     return {};
-}
-
-bool listsPosition(const BatterRecord& batter, const QString& position)
-{
-    const QString wanted = position.trimmed();
-    return !wanted.isEmpty() && std::any_of(batter.Position.begin(), batter.Position.end(), [&](const QString& own) {
-        return own.trimmed() == wanted;
-    });
 }
 
 std::int32_t chooseReplacement(GameEngine& engine, Side side, bool pitcher, const QString& position)
