@@ -14,6 +14,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint32_t PlayedTeamColour = Palette::LightCyan; // pale cyan
@@ -191,6 +193,8 @@ ScheduleStart GetSchedData(
             ++pregame.ListedPlayedCount;
         schedule.push_back(std::move(entry));
     }
+    pregame.ScheduleInDateOrder = std::is_sorted(schedule.begin(), schedule.end(),
+        [](const ScheduleListEntry& a, const ScheduleListEntry& b) { return a.GameDate < b.GameDate; });
     pregame.ScheduleList = std::move(schedule);
     return ListedScheduleStart(pregame, today);
 }

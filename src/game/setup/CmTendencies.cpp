@@ -32,8 +32,14 @@ std::int32_t teamIndexOf(const ScheduleListEntry& entry, Side side)
 bool secondGameFollowsFirst(const PreGame& pregame, Side side, std::int32_t teamIdx)
 {
     const auto& list = pregame.ScheduleList;
+    // Every game before the day's first is of an earlier day when the list is in date order.
+    size_t start = 0;
+    if (pregame.ScheduleInDateOrder)
+        start = size_t(std::lower_bound(list.begin(), list.end(), pregame.GameDate,
+                           [](const ScheduleListEntry& entry, QDate day) { return entry.GameDate < day; })
+            - list.begin());
     int gamesOfTheDay = 0;
-    for (size_t k = 0; k < list.size(); ++k) {
+    for (size_t k = start; k < list.size(); ++k) {
         const ScheduleListEntry& entry = list[k];
         if (entry.GameDate > pregame.GameDate)
             return false;

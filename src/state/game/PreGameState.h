@@ -43,6 +43,9 @@ struct PreGame {
 
     // The schedule in date order; ListedGameCount is its size.
     std::vector<ScheduleListEntry> ScheduleList;
+    // Whether no date of ScheduleList falls: read from a schedule whose dates are all written
+    // mm/dd/yyyy. A date typed by hand as m/d/yyyy is ordered by its text, so such a list may not be.
+    bool ScheduleInDateOrder = false;
     std::int16_t ListedPlayedCount = 0;
     std::int16_t UnplayedRegularCount = 0;
     bool HasSavedGames = false; // the day listed holds an unplayed game with a saved file

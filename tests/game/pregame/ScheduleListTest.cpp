@@ -108,6 +108,13 @@ TEST_F(ScheduleList, GamesComeInTheOrderOfTheirRealDatesWithTheirCountsAndMarks)
     EXPECT_TRUE(pregame.ScheduleList[3].SavedGameExists);
     EXPECT_EQ(pregame.ScheduleList[3].VisitorLineupNbr, 7);
     EXPECT_FALSE(pregame.ScheduleList[0].SavedGameExists);
+    EXPECT_TRUE(pregame.ScheduleInDateOrder);
+
+    // A date typed by hand as m/d/yyyy is read, but ordered by its text: after 04/08/1985.
+    const auto typed = builder->addScheduledGame("4/7/1985", 2, 3);
+    read();
+    EXPECT_EQ(ids(), (std::vector<qint32>{early, late, sameDay, firstToPlay, nextYear, typed}));
+    EXPECT_FALSE(pregame.ScheduleInDateOrder);
 }
 
 // The list reads only the fields it shows; a schedule lacking one is refused where the game reads

@@ -77,13 +77,19 @@ TEST_F(CmTendenciesTest, StartersCountUnlessANamesakeRestsAndOneLessForASecondGa
 
     const QDate day = pregame().GameDate;
     const qint32 us = side.TeamIdx, them = visitors.teamIdx;
-    pregame().ScheduleList = {listed(5, day.addDays(-1), them, us), listed(7, day, them, us), listed(8, day, them, us)};
-    EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Home), 1);
-    EXPECT_EQ(side.AvailableStarters, 1);
-    EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Visitor), 0) << "the visitors have no pitchers here";
+    // A list known to be in date order is searched from the day's first game: the same answers.
+    for (const bool inDateOrder : {false, true}) {
+        SCOPED_TRACE(inDateOrder ? "in date order" : "searched from the start");
+        pregame().ScheduleInDateOrder = inDateOrder;
+        pregame().ScheduleList
+            = {listed(5, day.addDays(-1), them, us), listed(7, day, them, us), listed(8, day, them, us)};
+        EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Home), 1);
+        EXPECT_EQ(side.AvailableStarters, 1);
+        EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Visitor), 0) << "the visitors have no pitchers here";
 
-    pregame().ScheduleList = {listed(7, day, them, us), listed(6, day, us, them), listed(8, day, them, us)};
-    EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Home), 2) << "the games are not one after the other";
-    pregame().ScheduleList = {listed(7, day, them, us), listed(9, day.addDays(1), them, us)};
-    EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Home), 2) << "one game on the day";
+        pregame().ScheduleList = {listed(7, day, them, us), listed(6, day, us, them), listed(8, day, them, us)};
+        EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Home), 2) << "the games are not one after the other";
+        pregame().ScheduleList = {listed(7, day, them, us), listed(9, day.addDays(1), them, us)};
+        EXPECT_EQ(CountAvailableStarters(game(), pregame(), Side::Home), 2) << "one game on the day";
+    }
 }
