@@ -1,5 +1,6 @@
 // Game control asked for with the control button and granted lasts until the asker gives it back
-// or throws with it; control that then passes back through play leaves no grant behind.
+// or throws with it; control that then passes back through play leaves no grant behind, and the
+// copy that gives it back is offered nothing more to throw.
 #include "TwoCopyGame.h"
 
 #include "game/engine/GameEngine.h"
@@ -93,6 +94,32 @@ TEST(GameControl, ControlUsedByAStealAndPassedBackThroughPlayIsNotOfferedBackLat
     }
     ASSERT_TRUE(host.play->control().playEnabled || guest.play->control().playEnabled) << "neither copy can play\n"
                                                                                        << copies.stuck().toStdString();
+    copies.playToTheEnd();
+}
+
+TEST(GameControl, ControlGivenBackLeavesTheGiverNoStealOrBuntToPress)
+{
+    TwoCopies copies;
+    copies.connect(21, RunnerChoices::Plain, QStringLiteral("H"));
+    copies.start();
+    copies.settle();
+    GameCopy& host = copies.host;
+    GameCopy& guest = copies.guest;
+
+    // The guest bats with a runner on first, asks for control and gets it: it may send him.
+    ASSERT_TRUE(playUntil(copies, [&] { return runnerOnFirstBefore(Side::Home, host); }));
+    askAndGetControl(guest, host, copies);
+    ASSERT_TRUE(guest.play->control().stealEnabled);
+
+    // Given back, control is the host's to pitch with: a steal or bunt pressed on the guest now
+    // would be a throw from the copy without control, which ends the session.
+    guest.play->pressControlButton();
+    copies.settle();
+    ASSERT_TRUE(host.play->holdsControl());
+    EXPECT_FALSE(guest.play->control().stealEnabled);
+    EXPECT_FALSE(guest.play->control().buntEnabled);
+    EXPECT_FALSE(guest.play->control().intentionalWalkEnabled);
+    EXPECT_FALSE(guest.play->control().playEnabled);
     copies.playToTheEnd();
 }
 

@@ -333,6 +333,7 @@ private:
     DeletionHold deletionHold_{*this};
     Qt::WindowStates GameWindowState; // the state the screen had when a report link was clicked
     bool reportUp_ = false; // a report opened from a link holds the screen until it goes back
+    bool scoreSheetUp_ = false; // and so does the score sheet opened with its button
 
     // The screen's own state, as the game names it.
     bool GridShowsVisitor = true;

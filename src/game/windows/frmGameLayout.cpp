@@ -502,10 +502,11 @@ void frmGame::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
-    // A window closed over the screen while its report is up (the game goes on under it in an
-    // internet game), or beside the reminder, gives the screen back; the report or the reminder
-    // still holds it.
-    if (event->type() == QEvent::EnabledChange && isEnabled() && (reportUp_ || (reminder_ && reminder_->isVisible())))
+    // A window closed over the screen while its report or score sheet is up (the game goes on
+    // under it in an internet game, whose opponent's notices show the screen), or beside the
+    // reminder, gives the screen back; the report, the score sheet or the reminder still holds it.
+    if (event->type() == QEvent::EnabledChange && isEnabled()
+        && (reportUp_ || scoreSheetUp_ || (reminder_ && reminder_->isVisible())))
         setEnabled(false);
 }
 

@@ -84,6 +84,7 @@ void frmGame::loadPopups()
     if (!scoreSheet_) {
         ScoreSheetExits exits;
         exits.toGame = [this] {
+            scoreSheetUp_ = false;
             // The game went on under the score sheet to its end: its game-over window has it now.
             if (gameOverHandedOver_)
                 return;
@@ -313,6 +314,7 @@ void frmGame::chkScore_Click()
     if (!scoreSheet_ || commandsHeld_)
         return;
     program_.flags.ReportFromGame = true;
+    scoreSheetUp_ = true;
     setEnabled(false);
     scoreSheet_->open();
 }

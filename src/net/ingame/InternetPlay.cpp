@@ -324,7 +324,8 @@ void InternetPlay::pressControlButton()
         ControlHandedOver = true;
         decision_.control = program_.net.InternetControl;
         decision_.green = decision_.playEnabled = decision_.lineupEnabled = false;
-        decision_.intentionalWalkEnabled = decision_.focusPlay = false;
+        decision_.intentionalWalkEnabled = decision_.buntEnabled = decision_.stealEnabled = false;
+        decision_.focusPlay = false;
         decision_.requestShown = decision_.requestEnabled = true;
     } else {
         ControlRequested = true;

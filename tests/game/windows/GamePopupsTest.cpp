@@ -550,6 +550,30 @@ TEST_F(GamePopups, AReportLinkHoldsTheScreenUntilTheReportGivesItBack)
     EXPECT_FALSE(program().flags.ReportFromGame);
 }
 
+TEST_F(GamePopups, TheScoreSheetHoldsTheScreenUntilItGoesBack)
+{
+    int reportsOpened = 0;
+    GameScreenLinks links;
+    links.openReport = [&](frmGame&, ReportLink) { ++reportsOpened; };
+    open(std::move(links));
+    screen->chkScore->click();
+    frmScoreSheet* sheet = screen->scoreSheetWindow();
+    ASSERT_TRUE(sheet && sheet->isVisible());
+
+    // Enabled under the sheet, as the opponent's notice enables it in an internet game, the screen
+    // still takes no command: a report opened now would find the sheet's mark gone when it closes
+    // and give the menu back beside the game, leaving the screen disabled for good.
+    screen->setEnabled(true);
+    EXPECT_FALSE(screen->isEnabled());
+    EXPECT_FALSE(screen->lblTeamStats->isEnabled());
+
+    sheet->cmdClose->click();
+    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_FALSE(program().flags.ReportFromGame);
+    clickLabel(screen->lblTeamStats);
+    EXPECT_EQ(reportsOpened, 1);
+}
+
 // Where the window system takes no window out of the minimised state (Wayland), the screen comes
 // back from its report shown anew, not left minimised out of sight.
 TEST_F(GamePopups, AReportGivesTheScreenBackFromMinimisedWhereTheDesktopWouldNot)
