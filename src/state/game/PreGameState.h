@@ -43,8 +43,8 @@ struct PreGame {
 
     // The schedule in date order; ListedGameCount is its size.
     std::vector<ScheduleListEntry> ScheduleList;
-    // Whether no date of ScheduleList falls: read from a schedule whose dates are all written
-    // mm/dd/yyyy. A date typed by hand as m/d/yyyy is ordered by its text, so such a list may not be.
+    // Whether no date of ScheduleList falls, as in a schedule whose dates are written mm/dd/yyyy;
+    // one typed by hand as m/d/yyyy is ordered by its text, so a list holding it may not be so.
     bool ScheduleInDateOrder = false;
     std::int16_t ListedPlayedCount = 0;
     std::int16_t UnplayedRegularCount = 0;
