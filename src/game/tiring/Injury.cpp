@@ -127,6 +127,13 @@ std::vector<std::int32_t> listedIDs(const GameSide& team, const char* lineupType
     return {};
 }
 
+bool fieldsPosition(const QString& position)
+{
+    static const QStringList Fielders{QStringLiteral("C"), QStringLiteral("1B"), QStringLiteral("2B"),
+        QStringLiteral("3B"), QStringLiteral("SS"), QStringLiteral("LF"), QStringLiteral("CF"), QStringLiteral("RF")};
+    return Fielders.contains(position.trimmed());
+}
+
 std::int32_t chooseReplacement(GameEngine& engine, Side side, bool pitcher, const QString& position)
 {
     const GameSide& team = engine.game().side(side);
@@ -146,8 +153,9 @@ std::int32_t chooseReplacement(GameEngine& engine, Side side, bool pitcher, cons
         };
     };
     // A fielder's place goes to a man of his position while one is free, even one the usage rules
-    // would rest, before a catcher is sent to the outfield.
-    if (!pitcher) {
+    // would rest, before a catcher is sent to the outfield. Anyone may bat in the designated
+    // hitter's or a pinch hitter's place, so there the usage rules hold as for anyone.
+    if (!pitcher && fieldsPosition(position)) {
         std::vector<std::int32_t> ofThePosition;
         for (const BatterRecord& record : team.Batters)
             if (listsPosition(record, position))

@@ -87,26 +87,8 @@ protected:
         home.Batters[8].Position[0] = QStringLiteral("C ");
         BatterRecord& shortstop = home.Batters.back();
         shortstop.Position[0] = QStringLiteral("SS");
-        if (pastHisShare) {
-            LineupRecord depth;
-            depth.LineupType = QStringLiteral("D");
-            depth.DepthType = QStringLiteral("SS");
-            depth.playerID[0] = shortstop.playerID;
-            home.Lineups.edit().push_back(depth);
-            program.rules.FactorActualUsage = -1;
-            game().ActualTeamAB = 5500;
-            game().ActualTeamIPOuts = 4300;
-            home.ActualTeamGames = 162;
-            home.SeasonGamesPlayed = home.GamesPlayed = 80;
-            shortstop.LahmanPlayerID = QStringLiteral("mover01");
-            shortstop.G = 41;
-            ActualBattingUsage line;
-            line.playerID = shortstop.LahmanPlayerID;
-            line.G = 81;
-            line.OtherClub = true;
-            home.ActualStats = {line};
-            EXPECT_EQ(CheckBenchPlayer(*engine, Side::Home, shortstop.playerID), Unavailable::OverActualUsage);
-        }
+        if (pastHisShare)
+            pastHisShareOnTheDepthChart(Side::Home, shortstop, "SS");
         toTheYellowX();
         roll(14);
         roll(10); // the shortstop
@@ -115,6 +97,31 @@ protected:
             .arg(lineup(Side::Home).PlayerID[2])
             .arg(lineup(Side::Home).Position[2].trimmed())
             .toStdString();
+    }
+
+    // Makes `bench` the first on the side's depth chart for `position`, past his share of a club he
+    // shares with another, so that the usage rules rest him.
+    void pastHisShareOnTheDepthChart(Side side, BatterRecord& bench, const char* position)
+    {
+        GameSide& team = game().side(side);
+        LineupRecord depth;
+        depth.LineupType = QStringLiteral("D");
+        depth.DepthType = QLatin1String(position);
+        depth.playerID[0] = bench.playerID;
+        team.Lineups.edit().push_back(depth);
+        program.rules.FactorActualUsage = -1;
+        game().ActualTeamAB = 5500;
+        game().ActualTeamIPOuts = 4300;
+        team.ActualTeamGames = 162;
+        team.SeasonGamesPlayed = team.GamesPlayed = 80;
+        bench.LahmanPlayerID = QStringLiteral("mover01");
+        bench.G = 41;
+        ActualBattingUsage line;
+        line.playerID = bench.LahmanPlayerID;
+        line.G = 81;
+        line.OtherClub = true;
+        team.ActualStats = {line};
+        EXPECT_EQ(CheckBenchPlayer(*engine, side, bench.playerID), Unavailable::OverActualUsage);
     }
 
     // A relief pitcher, 260, on the home staff, not yet in the game.
@@ -232,6 +239,23 @@ TEST_F(YellowXChart, TheComputersInjuryReplacementIsABenchManOfThePositionAfterT
 TEST_F(YellowXChart, TheComputersInjuryReplacementIsADepthChartManTheUsageRulesWouldRest)
 {
     EXPECT_EQ(computerReplacesTheHomeShortstop(true), "221 SS");
+}
+
+// Anyone may be the designated hitter: the usage rules rest the depth chart's man there as
+// anywhere, and the roster's first free batter takes the hurt man's place.
+TEST_F(YellowXChart, TheComputersReplacementForAHurtDesignatedHitterKeepsTheUsageRules)
+{
+    program.rules.UseYellowXInjuryChart = -1;
+    game().Roles = ManagerRoles::all(false);
+    game().Roles.Visitor.Subs = true;
+    lineup(Side::Visitor).Position[1] = QStringLiteral("DH");
+    savedLineups();
+    pastHisShareOnTheDepthChart(Side::Visitor, game().Visitor.Batters.back(), "DH");
+    toTheYellowX();
+    roll(13); // hit by the pitch
+    roll(10); // five more days
+    EXPECT_EQ(lineup(Side::Visitor).PlayerID[1], 109);
+    EXPECT_EQ(lineup(Side::Visitor).Position[1].toStdString(), "DH");
 }
 
 TEST_F(YellowXChart, AnInjuredFielderOfAPersonWaitsForTheLineupWindow)
