@@ -293,4 +293,35 @@ TEST(LineupScreenInternet, AStarterBackFromLeftFieldToTheMoundIsTakenByTheOtherC
     }
 }
 
+// Positions chosen and chosen back in one change hold what they held: neither copy enters anyone.
+TEST(LineupScreenInternet, PositionsChosenBackEnterNobodyOnEitherCopy)
+{
+    for (const char* guestSide : {"V", "H"}) {
+        SCOPED_TRACE(std::string("the guest manages ") + guestSide);
+        TwoWindows copies{QLatin1String(guestSide)};
+        copies.startGame();
+        ASSERT_TRUE(copies.host.screen() && copies.guest.screen());
+        const GameSide& team = copies.managing(Side::Home).game().Home;
+        const std::size_t turns = team.UsedPitchers.size();
+        const std::size_t fielders = team.GameFielders.size();
+        changeHomeInTheField(copies, [&](frmGameLineups& window) {
+            const int shortstop = slotAt(team, "SS");
+            choosePosition(window, shortstop, "2B");
+            choosePosition(window, shortstop, "SS");
+            if (const int pitcher = slotAt(team, "P "); pitcher != 0) {
+                choosePosition(window, pitcher, "1B");
+                choosePosition(window, pitcher, "P");
+            }
+            window.cmdPlay->click();
+        });
+        if (HasFatalFailure())
+            return;
+        for (LineupCopy* copy : {&copies.host, &copies.guest}) {
+            EXPECT_EQ(copy->game().Home.UsedPitchers.size(), turns);
+            EXPECT_EQ(copy->game().Home.GameFielders.size(), fielders);
+        }
+        EXPECT_EQ(stateDifferences(copies.host, copies.guest), "");
+    }
+}
+
 } // namespace

@@ -377,6 +377,21 @@ bool ApplyLineupChange(GameEngine& engine, Side side, const std::vector<int>& ch
     return true;
 }
 
+std::vector<int> SlotsToEnter(const GameSide& team, const std::vector<int>& changedSlots)
+{
+    const LineupDetails& before = team.LineupDetailsBackup;
+    const LineupDetails& now = team.LineupDetails;
+    const auto unchanged = [&](int slot) {
+        return slot >= 1 && slot <= 9 && now.PlayerID[slot] == before.PlayerID[slot]
+            && now.PlayerType[slot] == before.PlayerType[slot] && now.Position[slot] == before.Position[slot]
+            && (now.Position[slot] != TextCode("P ") || now.PitcherID == before.PitcherID);
+    };
+    std::vector<int> kept;
+    std::copy_if(
+        changedSlots.begin(), changedSlots.end(), std::back_inserter(kept), [&](int slot) { return !unchanged(slot); });
+    return kept;
+}
+
 void RecordLineupChanges(GameEngine& engine, Side side, const std::vector<int>& changedSlots)
 {
     const GameSide& team = engine.game().side(side);

@@ -57,6 +57,11 @@ Prompt PositionsIncompletePrompt(Side side);
 // pitcher's chart; the stamina flags of both sides are cleared.
 void PutSheetAfterLineupChange(GameEngine& engine);
 
+// The changed slots (10 the pitcher under the DH rule) less those that hold the man, his kind and
+// his position they held when the change began, with the same pitcher: a position chosen and then
+// chosen back enters nobody.
+std::vector<int> SlotsToEnter(const GameSide& team, const std::vector<int>& changedSlots);
+
 // A change made: each changed slot recorded in the score sheet and the box score, the screen told
 // to show it, the lineup window marked closed and the next chart put in force as above.
 void RecordLineupChanges(GameEngine& engine, Side side, const std::vector<int>& changedSlots);

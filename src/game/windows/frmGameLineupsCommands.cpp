@@ -220,6 +220,7 @@ void frmGameLineups::finishChange()
     if (!screen)
         return;
     const Side side = *state_.LookupSide;
+    state_.LineupChanges = SlotsToEnter(screen->engine().game().side(side), state_.LineupChanges);
     if (!internet_.sendChange) {
         applyChange(*screen, side);
         return;

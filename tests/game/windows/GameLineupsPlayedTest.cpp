@@ -523,3 +523,44 @@ TEST_F(PlayedLineups, APositionChosenAgainChangesNothing)
 }
 
 } // namespace lineupsplayed
+
+namespace lineupsplayed {
+
+// A man given another position and then his own again in one change holds what he held: nobody
+// enters, no pitching change, no fielding line, nothing told.
+struct ChosenBack : PlayedLineups {
+    void chooseBackAndPlay(bool useDH)
+    {
+        open(useDH, 5);
+        ASSERT_TRUE(playUntilHalf(1, Side::Visitor));
+        openLineup(Side::Home);
+        const GameSide& home = team(Side::Home);
+        const std::size_t turns = home.UsedPitchers.size();
+        const std::size_t fielders = home.GameFielders.size();
+        const std::size_t batters = home.GameBatters.size();
+        const int shortstop = slotAt(Side::Home, "SS");
+        choose(shortstop, "2B");
+        choose(shortstop, "SS");
+        if (!useDH) {
+            const int pitcher = slotAt(Side::Home, "P");
+            choose(pitcher, "1B");
+            choose(pitcher, "P");
+        }
+        play();
+        EXPECT_EQ(home.UsedPitchers.size(), turns);
+        EXPECT_EQ(home.GameFielders.size(), fielders);
+        EXPECT_EQ(home.GameBatters.size(), batters);
+    }
+};
+
+TEST_F(ChosenBack, WithoutTheDHAPitcherAndAFielderChosenBackEnterNobody)
+{
+    chooseBackAndPlay(false);
+}
+
+TEST_F(ChosenBack, UnderTheDHAFielderChosenBackEntersNobody)
+{
+    chooseBackAndPlay(true);
+}
+
+} // namespace lineupsplayed
