@@ -282,6 +282,7 @@ private:
     bool reportLinkAvailable(ReportLink link) const;
     void reportLinkHovered(QLabel* link);
     void reminderAcknowledged();
+    bool heldBesideTheScreen() const;
     bool popupEvent(QObject* watched, QEvent* event);
     void pressPlayControl(const PlayControl& control);
     void afterPress();

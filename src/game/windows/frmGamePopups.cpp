@@ -88,7 +88,7 @@ void frmGame::loadPopups()
             // The game went on under the score sheet to its end: its game-over window has it now.
             if (gameOverHandedOver_)
                 return;
-            setEnabled(true);
+            setEnabled(!heldBesideTheScreen());
             show();
             activateWindow();
         };
@@ -388,6 +388,14 @@ void frmGame::closeGameSettings()
     setEnabled(true);
 }
 
+// The game goes on under a report or the score sheet in an internet game: a change it demanded
+// meanwhile keeps the screen until the lineup window gives it back, and a reminder until its OK.
+bool frmGame::heldBesideTheScreen() const
+{
+    const bool changeAwaited = engine_ && engine_->nextInput().kind == NextInput::Kind::LineupChange;
+    return changeAwaited || (reminder_ && reminder_->isVisible());
+}
+
 void frmGame::returnFromReport()
 {
     program_.flags.ReportFromGame = false;
@@ -395,10 +403,7 @@ void frmGame::returnFromReport()
     // The game went on under the report to its end: its game-over window has it now.
     if (gameOverHandedOver_)
         return;
-    // The game goes on under a report in an internet game: a change it demanded meanwhile keeps
-    // the screen until the lineup window gives it back.
-    const bool changeAwaited = engine_ && engine_->nextInput().kind == NextInput::Kind::LineupChange;
-    setEnabled(!changeAwaited && !(reminder_ && reminder_->isVisible()));
+    setEnabled(!heldBesideTheScreen());
     showRestored(*this, GameWindowState);
     activateWindow();
 }

@@ -73,41 +73,51 @@ TEST_F(PlayedLineups, AFielderLeftOutBeforeQuickPlayIsThePersonsToPutBack)
     finishAndCheckPosted();
 }
 
-// A report opened from the screen is up while the game goes on (the opponent's throws, in an
-// internet game): the visitors, their second baseman moved to first, take the field and are sent to
-// the lineup window. The screen is the person's again only once the change is made and the report
-// has gone back, in either order.
-void PlayedLineups::changeDemandedUnderAReport(bool reportGoesBackFirst)
+// A report opened from the screen, or the score sheet, is up while the game goes on (the
+// opponent's throws, in an internet game): the visitors, their second baseman moved to first, take
+// the field and are sent to the lineup window. The screen is the person's again only once the change
+// is made and the report or the sheet has gone back, in either order.
+void PlayedLineups::changeDemandedUnder(Holder holder, bool holderGoesBackFirst)
 {
     openReport = [](frmGame&, ReportLink) {};
     const int second = secondBasemanMovedToFirst();
     ASSERT_NE(second, 0);
 
-    const QPoint at(2, 2);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, screen->lblLeagueStats->mapToGlobal(at), Qt::LeftButton,
-        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(screen->lblLeagueStats, &release);
+    if (holder == Holder::Report) {
+        const QPoint at(2, 2);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, screen->lblLeagueStats->mapToGlobal(at), Qt::LeftButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(screen->lblLeagueStats, &release);
+    } else {
+        openScoreSheet();
+    }
+    const auto goBack = [&] {
+        if (holder == Holder::Report)
+            screen->returnFromReport();
+        else
+            screen->scoreSheetWindow()->cmdClose->click();
+    };
     ASSERT_FALSE(screen->isEnabled());
     for (int throws = 0; throws < 400 && !window->isVisible() && !game().GameIsOver; ++throws) {
         if (frmReminder* reminder = screen->reminderWindow(); reminder && reminder->isVisible()) {
             reminder->cmdOK->click();
-            EXPECT_FALSE(screen->isEnabled()) << "given back by the reminder under the report";
+            EXPECT_FALSE(screen->isEnabled()) << "given back by the reminder under the report or sheet";
         } else {
             screen->engine().playControl(PlayControl::roll());
         }
     }
     ASSERT_TRUE(window->isVisible()) << boxTexts();
     EXPECT_EQ(demand.reason, LineupChangeReason::Positions);
-    if (reportGoesBackFirst) {
-        screen->returnFromReport();
+    if (holderGoesBackFirst) {
+        goBack();
         EXPECT_FALSE(screen->isEnabled()) << "the screen takes commands beside the lineup window";
     }
     choose(second, "2B");
     window->cmdPlay->click();
     ASSERT_FALSE(window->isVisible()) << boxTexts();
-    if (!reportGoesBackFirst) {
-        EXPECT_FALSE(screen->isEnabled()) << "the screen takes commands under its report";
-        screen->returnFromReport();
+    if (!holderGoesBackFirst) {
+        EXPECT_FALSE(screen->isEnabled()) << "the screen takes commands under its report or sheet";
+        goBack();
     }
     EXPECT_TRUE(screen->isEnabled());
     playToTheEnd();
@@ -115,12 +125,22 @@ void PlayedLineups::changeDemandedUnderAReport(bool reportGoesBackFirst)
 
 TEST_F(PlayedLineups, AReportGoingBackLeavesTheScreenToAChangeDemandedUnderIt)
 {
-    changeDemandedUnderAReport(true);
+    changeDemandedUnder(Holder::Report, true);
 }
 
 TEST_F(PlayedLineups, AChangeMadeUnderAReportLeavesTheScreenToTheReport)
 {
-    changeDemandedUnderAReport(false);
+    changeDemandedUnder(Holder::Report, false);
+}
+
+TEST_F(PlayedLineups, TheScoreSheetGoingBackLeavesTheScreenToAChangeDemandedUnderIt)
+{
+    changeDemandedUnder(Holder::ScoreSheet, true);
+}
+
+TEST_F(PlayedLineups, AChangeMadeUnderTheScoreSheetLeavesTheScreenToTheSheet)
+{
+    changeDemandedUnder(Holder::ScoreSheet, false);
 }
 
 // The visitors take the field without a second baseman and a reminder (the pitcher due to bat)

@@ -451,7 +451,8 @@ protected:
     void changesInTheField(bool useDH);
     void changesTakenBack(bool useDH);
     void injuredMenReplaced(bool useDH);
-    void changeDemandedUnderAReport(bool reportGoesBackFirst);
+    enum class Holder { Report, ScoreSheet };
+    void changeDemandedUnder(Holder holder, bool holderGoesBackFirst);
     void reminderBesideADemandedChange(bool reminderFirst);
     frmGameOver* gameEndedUnder(const std::function<void()>& openIt);
     void openScoreSheet();
