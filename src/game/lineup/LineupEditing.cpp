@@ -429,16 +429,8 @@ EditOutcome ChoosePosition(LineupEdit& edit, int row, const QString& position)
     EditOutcome outcome;
     if (row < 1 || row > 9)
         return outcome;
-    // The position the man already holds (P only while he is the lineup's pitcher) marks no change:
-    // during a game the slot would enter him again.
-    bool holdsIt = false;
-    if (const LineupRecord* current = lineupInUse(edit.team())) {
-        const std::size_t k = std::size_t(row - 1);
-        holdsIt = current->playerID[k] != 0 && current->Position[k] == stored(position)
-            && (position != TextCode("P") || current->playerIDP == current->playerID[k]);
-    }
     std::vector<int>& changes = edit.state.LineupChanges;
-    if (edit.inGameChange() && !holdsIt && std::find(changes.begin(), changes.end(), row) == changes.end())
+    if (edit.inGameChange() && std::find(changes.begin(), changes.end(), row) == changes.end())
         changes.push_back(row);
     GameSide& team = edit.team();
     if (LineupRecord* lineup = lineupInUse(team)) {
