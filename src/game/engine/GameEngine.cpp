@@ -77,8 +77,10 @@ void GameEngine::start(ChartSheet firstSheet)
     g.GameOverPending = false;
     g.GameCannotGoOn.clear();
     g.AutoThrowDue = false;
-    // Nothing of the last game's steal or injury carries into this one.
+    // Nothing of the last game's steal, bunt or injury carries into this one: a game that ends
+    // with its last half-inning leaves that half's computer bunt marked.
     g.play.CompStealChosen = false;
+    g.CompBuntedThisHalf = false;
     g.play.StealTarget.clear();
     g.play.StealError.clear();
     g.play.InjuryCheckPending = false;

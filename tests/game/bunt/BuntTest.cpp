@@ -3,6 +3,7 @@
 // questions.
 #include "game/bunt/BuntDecision.h"
 #include "game/bunt/BuntSheet.h"
+#include "game/play/InningEnd.h"
 #include "game/running/RunningFixture.h"
 
 using namespace runningtest;
@@ -348,6 +349,30 @@ TEST_F(Bunts, TheComputerSacrificesWhenItsRollBeatsItsTendency)
         EXPECT_FALSE(BuntDecision(*engine, false));
         EXPECT_TRUE(fakes.random->script.empty()) << "no roll";
     }
+}
+
+TEST_F(Bunts, ABuntInTheHalfThatEndsAGameLeavesTheNextGamesRollsWhole)
+{
+    program.settings.ComputerMgrAutoClick = -1; // thrown at once
+    game().Roles.Home.Game = true;
+    game().Home.Tendencies.Bunting = 1;
+    game().Home.Tendencies.BaseStealing = 3;
+    game().HalfInning = Side::Home;
+    game().Inning = 9;
+    setBases(Side::Home, "1 - -");
+    fakes.random->then(100, 100).chart(20).playDice(quietDice());
+    fakes.random->then(100, 1).then(100, 1); // the next batter: no steal, no bunt
+    ASSERT_TRUE(BuntDecision(*engine, false));
+    engine->runPending();
+    ASSERT_TRUE(game().CompBuntedThisHalf);
+    game().Home.Runs = 1; // the winning run scores in the same half
+    CheckEndOfInning(*engine);
+    ASSERT_TRUE(game().GameIsOver);
+
+    startGame();
+    EXPECT_FALSE(game().CompBuntedThisHalf);
+    EXPECT_EQ(modifiedBuntRoll(81, game(), Side::Visitor, BuntSituation::Sacrifice), 81)
+        << "the visitors' first bunt roll of the next game is not halved";
 }
 
 TEST_F(Bunts, APersonIsAskedOrOfferedTheChoiceAtFirstAndThird)
