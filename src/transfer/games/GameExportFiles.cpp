@@ -68,6 +68,10 @@ ImportedGameFiles readGameExportFiles(const QByteArray& schedule, const QByteArr
             return faulty(*states.fault);
     }
 
+    // No export writes an archive without games: an emptied file would open an empty list.
+    if (games.records.empty())
+        return faulty(
+            {QString::fromLatin1(ScheduleExportFileName), 0, 0, QString(), QStringLiteral("the file holds no game")});
     std::unordered_map<std::int32_t, const ScheduleExportRecord*> byId;
     for (std::size_t i = 0; i < games.records.size(); ++i) {
         const ScheduleExportRecord& game = games.records[i];

@@ -165,6 +165,34 @@ PostingContext withInjuries(const PostingContext& ctx)
     return written;
 }
 
+// The combined-statistics row of a player whose row here is one he has left, for a line the other
+// copy played with him still on that team. A move links only the rows it makes to the combined
+// row, not the row he leaves, so the link is taken from the man's later rows (his name and Lahman
+// ID, and a pitcher's type, as a move copies them); 0 when his row is not one he left or no single
+// combined row is his.
+qint32 combinedRowOfALeftRow(
+    const PostingContext& ctx, const QString& table, bool pitcher, qint32 playerId, const QString& teamId)
+{
+    const QString type = pitcher ? QStringLiteral("pitcherType") : QStringLiteral("''");
+    Recordset left = ctx.db.openRecordset(
+        QStringLiteral("SELECT playerName, COALESCE(LahmanPlayerID, ''), %2 FROM %1 WHERE playerID = ? AND "
+                       "teamID = ? AND COALESCE(NoLongerWithTeam, 0) <> 0 AND COALESCE(CombinedPlayerID, 0) = 0")
+            .arg(quoteIdentifier(table), type),
+        {playerId, teamId});
+    if (left.eof())
+        return 0;
+    Recordset later = ctx.db.openRecordset(
+        QStringLiteral("SELECT DISTINCT CombinedPlayerID FROM %1 WHERE COALESCE(CombinedPlayerID, 0) <> 0 AND "
+                       "teamID <> '998' AND playerName = ? AND COALESCE(LahmanPlayerID, '') = ? AND %2 = ?")
+            .arg(quoteIdentifier(table), type),
+        {left.field(0), left.field(1), left.field(2)});
+    if (later.eof())
+        return 0;
+    const qint32 combined = later.field(0).toLong();
+    later.moveNext();
+    return later.eof() ? combined : 0;
+}
+
 } // namespace
 
 void MergeImportedBatterLines(const PostingContext& posting, const QString& teamId,
@@ -187,6 +215,8 @@ void MergeImportedBatterLines(const PostingContext& posting, const QString& team
         BatterSeasonRow& row = rowOf(data.batters, record->PlayerID, teamId);
         PostedBatterLine line = postedLine(*record);
         line.CombinedPlayerID = row.record.CombinedPlayerID;
+        if (line.CombinedPlayerID == 0 && !ctx.tourney)
+            line.CombinedPlayerID = combinedRowOfALeftRow(ctx, ctx.tables.batters, false, record->PlayerID, teamId);
         BatterPostingFields& b = row.record;
         if (!counted.contains(b.playerID)) {
             addCount(b.G, 1);
@@ -229,6 +259,8 @@ void MergeImportedPitcherLines(const PostingContext& posting, const QString& tea
         PitcherSeasonRow& row = rowOf(data.pitchers, record->PlayerID, teamId);
         PostedPitcherLine line = postedLine(*record);
         line.CombinedPlayerID = row.record.CombinedPlayerID;
+        if (line.CombinedPlayerID == 0 && !ctx.tourney)
+            line.CombinedPlayerID = combinedRowOfALeftRow(ctx, ctx.tables.pitchers, true, record->PlayerID, teamId);
         PitcherPostingFields& p = row.record;
         addPitcherLine(line, p);
         row.statsChanged = true;

@@ -47,6 +47,13 @@ TEST(GameExportFiles, LinesMustBelongToAGameOfTheScheduleFileOnItsDate)
     } cases[] = {
         {"a game twice", [](ArchiveFiles& f) { f.games.push_back(f.games[0]); }, "ZOLT Schedule Export.txt", 3,
             "game 1 is in the file twice"},
+        {"no game at all",
+            [](ArchiveFiles& f) {
+                f.games.clear();
+                f.batters.clear();
+                f.pitchers.clear();
+            },
+            "ZOLT Schedule Export.txt", 0, "the file holds no game"},
         {"a batter of another game", [](ArchiveFiles& f) { f.batters[1].GameID = 9; }, "ZOLT Batter Export.txt", 2,
             "game 9 is not in ZOLT Schedule Export.txt"},
         {"a pitcher on another day", [](ArchiveFiles& f) { f.pitchers[0].GameDate = Day1; }, "ZOLT Pitcher Export.txt",

@@ -172,6 +172,47 @@ TEST_F(GameMergeTest, AGameCountsOnceForEachPlayerAndKeepsWhatItsLinesDoNotCarry
     EXPECT_TRUE(again.games.empty());
 }
 
+// A player traded in this copy only: the other copy's game has him on the team he has left here.
+// His line goes to the row he left, and to the combined row his trade made, so that his season
+// still adds up. A starter's and a reliever's row of one man each keep to their own combined row.
+TEST_F(GameMergeTest, ALineForARowItsPlayerHasLeftHereCountsInHisCombinedRow)
+{
+    SeasonBuilder season(db());
+    const Value lahman(QStringLiteral("movedti01"));
+    const qint32 goneBatter
+        = season.addBatter("BOS", "Tim Moved", {{"NoLongerWithTeam", true}, {"LahmanPlayerID", lahman}});
+    const qint32 batterCombined = season.addBatter("998", "Tim Moved", {{"LahmanPlayerID", lahman}});
+    season.addBatter("CAL", "Tim Moved", {{"LahmanPlayerID", lahman}, {"CombinedPlayerID", batterCombined}});
+    std::map<QString, qint32> goneArm, armCombined;
+    for (const QString& type : {QStringLiteral("S"), QStringLiteral("R")}) {
+        goneArm[type] = season.addPitcher(
+            "BOS", "Tom Moved", {{"NoLongerWithTeam", true}, {"LahmanPlayerID", lahman}, {"pitcherType", type}});
+        armCombined[type] = season.addPitcher("998", "Tom Moved", {{"LahmanPlayerID", lahman}});
+        season.addPitcher("CAL", "Tom Moved",
+            {{"LahmanPlayerID", lahman}, {"pitcherType", type}, {"CombinedPlayerID", armCombined[type]}});
+    }
+    game.GameID = season.addScheduledGame(game.GameDate, bos, cal);
+    ImportedGameFiles files;
+    files.ImportedGames = {game};
+    files.ImportedBatterLines = {batterLine(goneBatter, "BOS", "1B", 4), batterLine(catcher, "CAL", "C", 3)};
+    PitcherExportRecord pitching = pitcherLine("P ");
+    pitching.PlayerID = goneArm[QStringLiteral("R")];
+    pitching.Games = 1;
+    pitching.IPOuts = 27;
+    files.ImportedPitcherLines = {pitching};
+    merge(files);
+
+    for (qint32 id : {goneBatter, batterCombined})
+        EXPECT_EQ(dumpOf(QStringLiteral("SELECT G, AB, H FROM ZOLTBatters WHERE playerID = %1").arg(id)), "1,4,1")
+            << id;
+    for (qint32 id : {goneArm[QStringLiteral("R")], armCombined[QStringLiteral("R")]})
+        EXPECT_EQ(dumpOf(QStringLiteral("SELECT Games, IPOuts FROM ZOLTPitchers WHERE playerID = %1").arg(id)), "1,27")
+            << id;
+    EXPECT_EQ(dumpOf(QStringLiteral("SELECT Games, IPOuts FROM ZOLTPitchers WHERE playerID = %1")
+                         .arg(armCombined[QStringLiteral("S")])),
+        "0,0");
+}
+
 // Two exchanged archives arriving out of order: the later game first, with the injury and rest it
 // left, then the earlier one. The team that has played on keeps what its later game left; the
 // other team takes the earlier game's.
