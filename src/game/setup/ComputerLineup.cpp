@@ -481,7 +481,9 @@ std::vector<Prompt> SetComputerLineup(Program& program, Side which, GameRandom& 
         if (lineup.PlayerType[slot] != TextCode("B"))
             continue;
         const BatterRecord* regular = findBatter(side, lineup.playerID[slot]);
-        bool forced = !regular || (!exhibition && regular->InjuredDaysRemaining > 0)
+        // A row marked gone stays with the club for its statistics; a lineup that still names it
+        // (one stored before the move cleared it) must not play him for the club he left.
+        bool forced = !regular || regular->NoLongerWithTeam != 0 || (!exhibition && regular->InjuredDaysRemaining > 0)
             || subs.starter.heldBy(*regular, lineup.Position[slot]);
         if (!forced && regular->Inactive != 0) {
             forced = true;

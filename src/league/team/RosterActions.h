@@ -18,6 +18,7 @@ class Database;
 ActionResult storePlayerInactive(Database& db, const QString& teamID, const PlayerRef& player, bool inactive);
 
 // Takes the player out of the team's lineup records in memory as the move took him out of the
-// stored rows: every slot that holds him with his kind's type is emptied, and for a pitcher the
-// lineup's pitcher too. Edits not saved yet stay.
+// stored rows: every slot that holds him with his kind's type is emptied, the places after him in
+// a depth chart or pitcher list move up, and for a pitcher the lineup's pitcher is emptied too.
+// Edits not saved yet stay.
 void removePlayerFromLineupRecords(std::vector<LineupRecord>& lineups, const PlayerRef& player);

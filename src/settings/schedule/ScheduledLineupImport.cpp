@@ -209,14 +209,15 @@ private:
     {
         qint32 found = 0;
         for (const PitcherRecord& pitcher : request_.pitchers)
-            if (pitcher.pitcherType == QLatin1String("S") && sameName(pitcher.playerName, name))
+            if (pitcher.pitcherType == QLatin1String("S") && pitcher.NoLongerWithTeam == 0
+                && sameName(pitcher.playerName, name))
                 found = pitcher.playerID;
         return found;
     }
     qint32 firstBatterNamed(const QString& name) const
     {
         for (const BatterRecord& batter : request_.batters)
-            if (sameName(batter.playerName, name))
+            if (batter.NoLongerWithTeam == 0 && sameName(batter.playerName, name))
                 return batter.playerID;
         return 0;
     }

@@ -23,7 +23,7 @@ struct LineupImportRequest {
     QString teamID; // compared with the log's team codes exactly, letter case included
     qint32 teamIdx = 0;
     // The team's roster, in the order the roster windows load it: the first batter of a name is
-    // taken, the last starter ("S") of a name.
+    // taken, the last starter ("S") of a name; rows of players no longer with the team are not.
     std::vector<BatterRecord> batters;
     std::vector<PitcherRecord> pitchers;
     std::vector<TeamGameEntry> games; // the team's unplayed games (LoadTeamGames)

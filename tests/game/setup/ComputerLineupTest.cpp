@@ -140,6 +140,21 @@ TEST_F(ComputerLineupTest, UnfitRegularsAreReplacedFromTheirDepthChart)
     EXPECT_EQ(slotPlayer(2), visitors.batters["SS"]) << "an exhibition plays an injured regular";
 }
 
+// A traded or released man's row stays with the club, marked as gone; a lineup that still names
+// it gives his place to a substitute, in an exhibition too.
+TEST_F(ComputerLineupTest, ARegularWhoseRowIsMarkedGoneIsReplaced)
+{
+    const qint32 gone = visitors.batters["1B"];
+    updateBatter(gone, {{"NoLongerWithTeam", true}});
+    for (const bool exhibition : {false, true}) {
+        pregame().ExhibitionGame = exhibition;
+        readTeams();
+        EXPECT_TRUE(choose(7).empty());
+        for (int slot = 1; slot <= 9; ++slot)
+            EXPECT_NE(slotPlayer(slot), gone) << "slot " << slot << (exhibition ? " in an exhibition" : "");
+    }
+}
+
 // A person may save a pitcher at first base. On the day he starts, under this record or his
 // other, with or without the DH, or while he is hurt, his place goes to the position's depth
 // chart: the computer used to start him and keep him there, so he pitched and played first base

@@ -8,6 +8,7 @@ TEST(LineupRecordsAfterAMove, OnlyThePlayerOfThatKindLeavesThem)
 {
     // Batter 7 and pitcher 7 are two players: the two tables count apart.
     LineupRecord lineup;
+    lineup.LineupType = QStringLiteral("L");
     lineup.LineupName = QStringLiteral("Edited, not saved");
     lineup.playerID = {7, 3, 7, 0, 0, 0, 0, 0, 7};
     lineup.PlayerType = {"B", "B", "B", " ", " ", " ", " ", " ", "P"};

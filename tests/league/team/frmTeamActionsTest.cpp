@@ -196,6 +196,43 @@ TEST_F(TeamActionsTest, LineupChangesNotSavedYetOutliveAReleaseWithoutThePlayer)
     EXPECT_EQ(stored[1].playerID[3], 0);
 }
 
+// The screen's records are closed up as the stored rows are: a save after the move, for another
+// edit, must not put the hole back at the top of the chart, where the computer manager looks.
+TEST_F(TeamActionsTest, AReleasedFirstChoiceLeavesTheNextOneFirstInTheChartTheScreenSaves)
+{
+    const qint32 carew = db->scalar("SELECT playerID FROM ZOLTBatters WHERE playerName = 'Rod Carew'").toLong();
+    const qint32 backup = season.addBatter("CAL", "Juan Beniquez", {{"lgIdx", 1}, {"Pos1", "1B"}});
+    CreateTeamLineups(*db, "CAL");
+    db->execute("UPDATE Lineups SET playerID1 = ?, PlayerType1 = 'B', Position1 = '1B', playerID2 = ?, "
+                "PlayerType2 = 'B', Position2 = '1B' WHERE teamID = 'CAL' AND LineupType = 'D' AND DepthType = '1B'",
+        {carew, backup});
+    openTeam(cal);
+    choose("Rod Carew");
+    folder.fakes.messages->answers = {MsgAnswer::Yes};
+    team->chkRelease->click();
+    ASSERT_EQ(messages().back().text, "Rod Carew has been released.");
+
+    const auto firstBase = [](const std::vector<LineupRecord>& lineups) {
+        for (const LineupRecord& lineup : lineups)
+            if (lineup.LineupType == "D" && lineup.DepthType == "1B")
+                return lineup;
+        ADD_FAILURE() << "no 1B depth chart";
+        return LineupRecord{};
+    };
+    std::vector<LineupRecord>& shown = program->roster.TeamLineups;
+    EXPECT_EQ(firstBase(shown).playerID[0], backup);
+    EXPECT_EQ(firstBase(shown).playerID[1], 0);
+
+    shown[0].LineupName = QStringLiteral("Edited");
+    team->setLineupsChanged(true);
+    ASSERT_TRUE(team->lineupEditor().save());
+    const auto stored = readTeamLineups(*db, "CAL");
+    EXPECT_EQ(stored[0].LineupName, "Edited");
+    EXPECT_EQ(firstBase(stored).playerID[0], backup);
+    EXPECT_EQ(firstBase(stored).Position[0], "1B");
+    EXPECT_EQ(firstBase(stored).playerID[1], 0);
+}
+
 TEST_F(TeamActionsTest, AFailedReleaseIsReportedAndChangesNothing)
 {
     openTeam(cal);

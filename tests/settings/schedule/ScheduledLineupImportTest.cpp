@@ -174,6 +174,27 @@ TEST_F(ScheduledLineupImportTest, WhatIsNotFoundIsLoggedAndLeavesTheLineupUnsche
     EXPECT_EQ(battingLineup(7).LineupName, "Lineup Nbr 3");
 }
 
+// A man traded away keeps his row on the club, marked as gone: the import must not name it, or
+// the scheduled games play him for the club he left. One traded back has a row of his own again.
+TEST_F(ScheduledLineupImportTest, RowsOfPlayersNoLongerWithTheTeamAreNotNamed)
+{
+    const qint32 game = addGame("05/10/1985");
+    const qint32 goneCF = home.batters["CF"];
+    db().execute("UPDATE ZOLTBatters SET NoLongerWithTeam = -1 WHERE playerID = ?", {goneCF});
+    const qint32 backCF = SeasonBuilder(db()).addBatter(
+        "HOM", db().scalar("SELECT playerName FROM ZOLTBatters WHERE playerID = ?", {goneCF}).toText());
+    db().execute("UPDATE ZOLTPitchers SET NoLongerWithTeam = -1 WHERE playerID = ?", {home.starters[1]});
+
+    const LineupImportResult result = import(homeGame("19850510"));
+    const LineupRecord lineup = battingLineup(5);
+    EXPECT_EQ(lineup.playerID[0], backCF);
+    EXPECT_EQ(result.logLines,
+        QStringList({"05/10/1985, Retro Game Log Player Not Found in Season, HOM Starter 2,P",
+            "05/10/1985 ,Retro Game Log Starting Pitcher Not Found in Season, HOM Starter 2"}));
+    EXPECT_NE(lineup.playerIDP, home.starters[1]);
+    EXPECT_EQ(homeLineupOf(game), 0) << "left unscheduled, as for anyone not found";
+}
+
 TEST_F(ScheduledLineupImportTest, FiftyGamesFillLineupsFiveToFiftyThenNewRows)
 {
     QString log;
