@@ -101,8 +101,31 @@ void giveUp(Play& play)
     play.BuntType.clear();
 }
 
-bool tryAgain(GameEngine& engine)
+// A foul not tried again leaves no bunt pending, yet the Bunt button still reaches the two-strike
+// question before the next pitch: a Yes then tries the bunt that went foul (the kind of the last
+// throw), or, after a throw in between, the bunt the bases call for. With no kind the bunt chart
+// would move nobody on its result.
+QString retriedBuntType(const GameState& game, Side batting)
 {
+    const Play& play = game.play;
+    if (!play.BuntType.isEmpty())
+        return play.BuntType;
+    if (play.BuntTypeAtThrow == TextCode("S") || play.BuntTypeAtThrow == TextCode("Z"))
+        return play.BuntTypeAtThrow;
+    const LineupDetails& own = game.side(batting).LineupDetails;
+    switch (buntSituationOf(own.RunnerOnFirst, own.RunnerOnSecond, own.RunnerOnThird)) {
+    case BuntSituation::None:
+        return {};
+    case BuntSituation::Squeeze:
+        return QStringLiteral("Z");
+    default:
+        return QStringLiteral("S");
+    }
+}
+
+bool tryAgain(GameEngine& engine, const QString& buntType)
+{
+    engine.game().play.BuntType = buntType;
     engine.game().play.SecondBuntAttempt = true;
     PutBuntSheet(engine);
     return true;
@@ -112,13 +135,16 @@ bool twoStrikeForm(GameEngine& engine, Side batting, bool computer, bool foulSho
 {
     GameState& game = engine.game();
     Play& play = game.play;
+    const QString buntType = retriedBuntType(game, batting);
+    if (buntType.isEmpty())
+        return false;
     if (!foulShown) {
         Narrate(engine, "PitcherThrow");
         Animate(engine, "PitcherThrow");
     }
     Animate(engine, "BuntFoul");
     Narrate(engine, "BuntFoul");
-    setChartRow(game, batting, play.BuntType);
+    setChartRow(game, batting, buntType);
     const int tendency = game.side(batting).Tendencies.Bunting;
     if (computer) {
         int roll = RandomPercent(*engine.seams().random);
@@ -135,7 +161,7 @@ bool twoStrikeForm(GameEngine& engine, Side batting, bool computer, bool foulSho
                 giveUp(play);
                 return false;
             }
-            return tryAgain(engine);
+            return tryAgain(engine, buntType);
         }
     }
     // Between two machines the batting side's own machine asks; the other waits for its answer.
@@ -149,7 +175,7 @@ bool twoStrikeForm(GameEngine& engine, Side batting, bool computer, bool foulSho
         return false;
     }
     NoticeToOpponent(engine, "Opponent pending second Bunt attempt");
-    return tryAgain(engine);
+    return tryAgain(engine, buntType);
 }
 
 // The computer's roll for `situation` against the threshold of `kind`; a tendency outside 1..3

@@ -57,6 +57,25 @@ protected:
 
     void pbpOn() { game().pbp.NarrateUnattended = true; }
 
+    // A bunt of `type` goes foul with two strikes on `before`; the person declines to try again,
+    // then presses Bunt, answers Yes and bunts "SH" on green.
+    void secondAttemptByTheButton(const char* type, const char* before)
+    {
+        setBases(Side::Visitor, QLatin1String(before));
+        buntWith(type, "2K", Yellow);
+        fakes.prompter->answers = {PromptAnswer::No};
+        roll(20);
+        ASSERT_EQ(play().SheetCode, ChartSheet::Pitcher);
+        fakes.prompter->answers = {PromptAnswer::Yes};
+        ASSERT_TRUE(BuntDecision(*engine, true));
+        ASSERT_EQ(play().SheetCode, ChartSheet::Bunt);
+        EXPECT_EQ(play().BuntType.toStdString(), type);
+        roll(21);
+        EXPECT_EQ(game().Outs, 1);
+        EXPECT_EQ(batterLine(Side::Visitor, 9).SH, 1);
+        EXPECT_EQ(lineup(Side::Visitor).BatterUp, 1);
+    }
+
     const GameBatterEntry& batterLine(Side side, int slot)
     {
         for (const GameBatterEntry& line : game().side(side).GameBatters)
@@ -251,6 +270,22 @@ TEST_F(Bunts, AFoulNotTriedAgainLeavesTheBatterOnThePitchersChartWithTwoStrikes)
     roll(35);
     EXPECT_EQ(game().Outs, 1) << "35 strikes him out with two strikes";
     EXPECT_EQ(batterLine(Side::Visitor, 9).SO, 1);
+}
+
+// A person who declines the second attempt may still press Bunt before the next pitch: the
+// two-strike question comes again, and a Yes bunts the kind of bunt that went foul.
+TEST_F(Bunts, ASecondAttemptChosenWithTheBuntButtonAfterDecliningIsTheFouledBunt)
+{
+    secondAttemptByTheButton("S", "1 - -");
+    EXPECT_EQ(bases(Side::Visitor).toStdString(), "- 1 -") << "the runner moves up on the sacrifice";
+    EXPECT_EQ(game().Visitor.Runs, 0);
+}
+
+TEST_F(Bunts, ASecondSqueezeChosenWithTheBuntButtonAfterDecliningScoresTheRunner)
+{
+    secondAttemptByTheButton("Z", "- - 3");
+    EXPECT_EQ(bases(Side::Visitor).toStdString(), "- - -");
+    EXPECT_EQ(game().Visitor.Runs, 1);
 }
 
 TEST_F(Bunts, AMissedSqueezeSendsTheRunnerHome)
