@@ -131,7 +131,9 @@ StarterChoice ChooseStartingPitcher(const GameState& game, Side which, const Lea
             return choice;
         }
         const PitcherRecord* pitcher = findPitcher(side, scheduledStarter);
-        if (!resting && pitcher && pitcher->InjuredDaysRemaining <= 0 && pitcher->Inactive == 0)
+        // A lineup stored before a move may still name the row the move marked gone.
+        if (!resting && pitcher && pitcher->InjuredDaysRemaining <= 0 && pitcher->Inactive == 0
+            && pitcher->NoLongerWithTeam == 0)
             return chosen(scheduledStarter, choice.scheduledLineupIdx);
     }
 

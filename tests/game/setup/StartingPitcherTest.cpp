@@ -275,6 +275,15 @@ TEST_F(StartingPitcherTest, TheScheduledLineupsPitcherStartsUnlessHeCannot)
     EXPECT_FALSE(choice.message);
     EXPECT_EQ(side().LineupIdx, 2);
 
+    // A lineup stored before he was traded may still name his row, which stays marked as gone.
+    side().LineupIdx = 1;
+    side().RestingPitchers.clear();
+    find(D).NoLongerWithTeam = -1;
+    choice = SetStartingPitcher(game, Side::Home, rules);
+    EXPECT_EQ(choice.starterID, A) << "a scheduled starter who left the club gives way to the rotation";
+    EXPECT_FALSE(choice.message);
+    find(D).NoLongerWithTeam = 0;
+
     rules.IgnoreSchedLineups = -1;
     side().LineupIdx = 1;
     choice = SetStartingPitcher(game, Side::Home, rules);
