@@ -91,13 +91,23 @@ StartingPitcher startingPitcher(const GameSide& side, bool useDH)
 }
 
 // Whether the batter stands in a slot of the lineup other than element `slot` (0..8; NoSlot
-// to look at all nine). A pitcher saved in the field may carry his number and is another man.
+// to look at all nine), under this record or, after a trade to a club that held one, another of
+// his. A pitcher saved in the field may carry his number and is another man.
 constexpr size_t NoSlot = 9;
-bool inOtherSlot(const LineupRecord& lineup, size_t slot, std::int32_t batterID)
+bool inOtherSlot(const GameSide& side, const LineupRecord& lineup, size_t slot, std::int32_t batterID)
 {
-    for (size_t k = 0; k < 9; ++k)
-        if (k != slot && lineup.playerID[k] == batterID && lineup.PlayerType[k] != TextCode("P"))
+    const BatterRecord* batter = findBatter(side, batterID);
+    for (size_t k = 0; k < 9; ++k) {
+        if (k == slot || lineup.PlayerType[k] == TextCode("P"))
+            continue;
+        if (lineup.playerID[k] == batterID)
             return true;
+        const BatterRecord* holder = batter ? findBatter(side, lineup.playerID[k]) : nullptr;
+        if (holder && sameTrimmedText(holder->playerName, batter->playerName)
+            && (side.PitchersTold == RecordsTold::ByName
+                || OnePlayer(holder->LahmanPlayerID, holder->playerName, batter->LahmanPlayerID, batter->playerName)))
+            return true;
+    }
     return false;
 }
 
@@ -169,7 +179,7 @@ bool fromDepthChart(const GameSide& side, LineupRecord& lineup, size_t slot, con
             continue;
         for (size_t entry = 0; entry < 5; ++entry) {
             const std::int32_t id = depth.playerID[entry];
-            if (id == 0 || id == replaced || inOtherSlot(lineup, slot, id))
+            if (id == 0 || id == replaced || inOtherSlot(side, lineup, slot, id))
                 continue;
             const BatterRecord* batter = findBatter(side, id);
             if (!usable(batter) || subs.passedOver(*batter, filter) || subs.pitchesToday(*batter, position))
@@ -190,7 +200,7 @@ bool fromRoster(
     const GameSide& side, LineupRecord& lineup, size_t slot, const Substitutes& subs, Filter filter, Fielding fielding)
 {
     for (const BatterRecord& batter : side.Batters)
-        if (usable(&batter) && !subs.passedOver(batter, filter) && !inOtherSlot(lineup, NoSlot, batter.playerID)
+        if (usable(&batter) && !subs.passedOver(batter, filter) && !inOtherSlot(side, lineup, NoSlot, batter.playerID)
             && !subs.pitchesToday(batter, lineup.Position[slot])
             && (fielding == Fielding::Anyone || listsPosition(batter, lineup.Position[slot]))) {
             lineup.playerID[slot] = batter.playerID;
@@ -318,7 +328,7 @@ void placeDesignatedHitterOnly(const Substitutes& subs, LineupRecord& lineup, co
         return;
     const BatterRecord* best = nullptr;
     for (const BatterRecord& batter : side.Batters)
-        if (wanted(batter) && !inOtherSlot(lineup, slot, batter.playerID)
+        if (wanted(batter) && !inOtherSlot(side, lineup, slot, batter.playerID)
             && (!best || pace.startsShort(batter) > pace.startsShort(*best)))
             best = &batter;
     if (best)

@@ -136,6 +136,39 @@ TEST_F(PinchHitters, ABenchBatterWithThePitchersNumberMayHitForHim)
     EXPECT_EQ(side.LineupDetails.PlayerType[9], "B");
 }
 
+// A man traded to a club that holds another record of his: once one record has batted, the other
+// is in the game too and does not hit for him; a namesake of another Lahman ID is another man.
+TEST_F(PinchHitters, AnotherRecordOfAManWhoBattedIsInTheGame)
+{
+    GameSide& side = game().Visitor;
+    const std::int32_t batted = side.LineupDetails.PlayerID[1];
+    auto starter = std::find_if(
+        side.Batters.begin(), side.Batters.end(), [&](const BatterRecord& b) { return b.playerID == batted; });
+    ASSERT_NE(starter, side.Batters.end());
+    const auto inGame = [&](std::int32_t id) {
+        return std::any_of(side.GameBatters.begin(), side.GameBatters.end(),
+            [&](const GameBatterEntry& line) { return line.PlayerType == "B" && line.PlayerID == id; });
+    };
+    auto bench = std::find_if(
+        side.Batters.begin(), side.Batters.end(), [&](const BatterRecord& b) { return !inGame(b.playerID); });
+    ASSERT_NE(bench, side.Batters.end());
+    starter->LahmanPlayerID = QStringLiteral("bonilbo01");
+    bench->playerName = starter->playerName;
+    const std::int32_t other = bench->playerID;
+
+    const struct {
+        const char* lahmanID;
+        Unavailable expected;
+    } cases[] = {{"bonilbo01", Unavailable::AlreadyUsed}, {"hunterbr01", Unavailable::None}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lahmanID);
+        for (BatterRecord& b : side.Batters)
+            if (b.playerID == other)
+                b.LahmanPlayerID = QString::fromLatin1(c.lahmanID);
+        EXPECT_EQ(CheckBenchPlayer(*engine, Side::Visitor, other), c.expected);
+    }
+}
+
 // With actual usage a player of two clubs below his share of the club's games pinch-hits first: the
 // outfielder played 40 of the club's 162 real games, 20 of its first 81; at his share he is not sent.
 class TwoClubPinchHitter : public CmFixture, public ::testing::WithParamInterface<std::pair<int, bool>> { };

@@ -140,6 +140,27 @@ TEST_F(ComputerLineupTest, UnfitRegularsAreReplacedFromTheirDepthChart)
     EXPECT_EQ(slotPlayer(2), visitors.batters["SS"]) << "an exhibition plays an injured regular";
 }
 
+// A man traded to a club that holds another record of his: that record in the depth chart is no
+// substitute while he stands in another slot (the lineup check refused the pair, and the game was
+// not played); a namesake of another Lahman ID is another man and may be.
+TEST_F(ComputerLineupTest, AnotherRecordOfAManInTheLineupIsNoSubstitute)
+{
+    updateBatter(visitors.batters["SS"], {{"InjuredDaysRemaining", 5}});
+    updateBatter(visitors.batters["1B"], {{"playerName", "Joe Carter"}, {"LahmanPlayerID", "cartejo01"}});
+    const struct {
+        const char* lahmanID;
+        bool substitutes;
+    } cases[] = {{"cartejo01", false}, {"carteot01", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lahmanID);
+        updateBatter(visitors.batters["IF"], {{"playerName", "Joe Carter"}, {"LahmanPlayerID", c.lahmanID}});
+        readTeams();
+        choose(7);
+        EXPECT_EQ(slotPlayer(2) == visitors.batters["IF"], c.substitutes);
+        EXPECT_NE(slotPlayer(2), visitors.batters["SS"]);
+    }
+}
+
 // A traded or released man's row stays with the club, marked as gone; a lineup that still names
 // it gives his place to a substitute, in an exhibition too.
 TEST_F(ComputerLineupTest, ARegularWhoseRowIsMarkedGoneIsReplaced)
