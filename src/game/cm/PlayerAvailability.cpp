@@ -71,11 +71,12 @@ Unavailable CheckBenchPlayer(GameEngine& engine, Side side, std::int32_t playerI
     if (batter->NoLongerWithTeam != 0)
         return Unavailable::NoLongerWithTeam;
     // A man traded to a club that holds another record of his is in the game once either bats.
-    if (std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [&](const GameBatterEntry& line) {
-            return line.PlayerType == TextCode("B")
-                && LineIsPlayers(
-                    line, team.Batters, team.Pitchers, batter->LahmanPlayerID, batter->playerName, team.PitchersTold);
-        }))
+    if (team.mayHoldManInTwoBatterRecords()
+        && std::any_of(team.GameBatters.begin(), team.GameBatters.end(), [&](const GameBatterEntry& line) {
+               return line.PlayerType == TextCode("B")
+                   && LineIsPlayers(line, team.Batters, team.Pitchers, batter->LahmanPlayerID, batter->playerName,
+                       team.PitchersTold);
+           }))
         return Unavailable::AlreadyUsed;
     // A man who also pitches for the club is in the game once his pitcher's record is.
     if (team.mayHoldManInBothTables()

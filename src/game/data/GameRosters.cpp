@@ -40,6 +40,7 @@ void ClearGameLineups(GameState& game)
         side.RestingPitchers.clear();
         side.PitchersTold = RecordsTold::ByLahmanID;
         side.BatterAndPitcherNamed.reset();
+        side.TwoBattersNamed.reset();
         clearLineup(side.LineupDetails);
     }
 }

@@ -96,12 +96,15 @@ StartingPitcher startingPitcher(const GameSide& side, bool useDH)
 constexpr size_t NoSlot = 9;
 bool inOtherSlot(const GameSide& side, const LineupRecord& lineup, size_t slot, std::int32_t batterID)
 {
+    for (size_t k = 0; k < 9; ++k)
+        if (k != slot && lineup.playerID[k] == batterID && lineup.PlayerType[k] != TextCode("P"))
+            return true;
+    if (!side.mayHoldManInTwoBatterRecords())
+        return false;
     const BatterRecord* batter = findBatter(side, batterID);
     for (size_t k = 0; k < 9; ++k) {
         if (k == slot || lineup.PlayerType[k] == TextCode("P"))
             continue;
-        if (lineup.playerID[k] == batterID)
-            return true;
         const BatterRecord* holder = batter ? findBatter(side, lineup.playerID[k]) : nullptr;
         if (holder && sameTrimmedText(holder->playerName, batter->playerName)
             && (side.PitchersTold == RecordsTold::ByName

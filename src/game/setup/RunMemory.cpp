@@ -254,6 +254,14 @@ bool RunMemory::namesABatterAndAPitcher(const GameSide& side)
     return found->second;
 }
 
+bool RunMemory::namesTwoBatters(const GameSide& side)
+{
+    auto found = twoBattersNamed_.find(side.Team.teamID);
+    if (found == twoBattersNamed_.end())
+        found = twoBattersNamed_.emplace(side.Team.teamID, NamesTwoBatters(side.Batters)).first;
+    return found->second;
+}
+
 const std::optional<Prompt>& RunMemory::damagedChart(const GameSide& side, bool defensiveEraCharts)
 {
     auto found = damagedCharts_.find(side.Team.teamID);

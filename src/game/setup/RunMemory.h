@@ -93,6 +93,8 @@ public:
     // Whether a side's club holds a batter's and a pitcher's record of one name
     // (NamesABatterAndAPitcher), worked out once a run for each club: no game renames a player.
     bool namesABatterAndAPitcher(const GameSide& side);
+    // Whether two of a side's club's batters' records carry one name (NamesTwoBatters), once a run.
+    bool namesTwoBatters(const GameSide& side);
     // A side's chart cell the rules cannot settle (damagedChartRefusal), checked once a run for
     // each club: no game changes a chart.
     const std::optional<Prompt>& damagedChart(const GameSide& side, bool defensiveEraCharts);
@@ -179,6 +181,7 @@ private:
     std::map<QString, KeptPlayers<PitcherRecord>> pitchers_;
     std::map<QString, std::optional<Prompt>> damagedCharts_;
     std::map<QString, bool> batterAndPitcherNamed_;
+    std::map<QString, bool> twoBattersNamed_;
     std::map<std::int16_t, std::optional<Prompt>> damagedEras_;
     std::map<std::int16_t, std::optional<BallparkLoad>> ballparks_;
     std::map<std::int16_t, YearEffectLoad> yearEffects_;

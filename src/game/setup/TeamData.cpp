@@ -112,6 +112,7 @@ void readPlayers(Program& program, Database& season, GameSide& team, RunMemory* 
     }
     team.BatterAndPitcherNamed
         = memory ? memory->namesABatterAndAPitcher(team) : NamesABatterAndAPitcher(team.Batters, team.Pitchers);
+    team.TwoBattersNamed = memory ? memory->namesTwoBatters(team) : NamesTwoBatters(team.Batters);
     const QDate& gameDate = program.pregame.GameDate;
     for (BatterRecord& batter : team.Batters)
         countInjuryToGameDay(batter, gameDate);

@@ -79,6 +79,9 @@ struct GameSide {
     // copy), and then taken as so.
     std::optional<bool> BatterAndPitcherNamed;
     bool mayHoldManInBothTables() const { return BatterAndPitcherNamed.value_or(true); }
+    // Whether two batters' records of the club carry one name (NamesTwoBatters); unknown taken as so.
+    std::optional<bool> TwoBattersNamed;
+    bool mayHoldManInTwoBatterRecords() const { return TwoBattersNamed.value_or(true); }
     std::int32_t StarterID = 0;
 
     // The computer manager: its tendencies and its running state.

@@ -55,3 +55,14 @@ bool NamesABatterAndAPitcher(std::span<const BatterRecord> batters, std::span<co
     }
     return false;
 }
+
+bool NamesTwoBatters(std::span<const BatterRecord> batters)
+{
+    for (std::size_t k = 0; k < batters.size(); ++k) {
+        const QStringView name = trimmedText(batters[k].playerName);
+        for (std::size_t j = k + 1; j < batters.size(); ++j)
+            if (sameText(name, trimmedText(batters[j].playerName)))
+                return true;
+    }
+    return false;
+}

@@ -52,6 +52,10 @@ inline bool OnePitcher(std::span<const PitcherRecord> staff, std::int32_t id, QS
 // that OneManInBothTables may hold for them; almost no club has such a pair.
 bool NamesABatterAndAPitcher(std::span<const BatterRecord> batters, std::span<const PitcherRecord> pitchers);
 
+// Whether two of a club's batters' records carry one name, as a man traded to a club that held a
+// record of his leaves them; almost no club has such a pair.
+bool NamesTwoBatters(std::span<const BatterRecord> batters);
+
 // Whether a club's batter's record and pitcher's record are one man's: a man who both pitches and
 // plays the field, made by hand or imported once as each, holds one in each table.
 inline bool OneManInBothTables(

@@ -3,6 +3,7 @@
 #include "game/cm/CmMoves.h"
 #include "game/cm/PinchHitRun.h"
 #include "game/cm/PlayerAvailability.h"
+#include "state/roster/OnePlayer.h"
 
 #include "game/cm/CmFixture.h"
 
@@ -154,6 +155,7 @@ TEST_F(PinchHitters, AnotherRecordOfAManWhoBattedIsInTheGame)
     ASSERT_NE(bench, side.Batters.end());
     starter->LahmanPlayerID = QStringLiteral("bonilbo01");
     bench->playerName = starter->playerName;
+    side.TwoBattersNamed = NamesTwoBatters(side.Batters); // as the set-up finds the club now
     const std::int32_t other = bench->playerID;
 
     const struct {
