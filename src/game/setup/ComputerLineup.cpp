@@ -106,9 +106,10 @@ bool inOtherSlot(const GameSide& side, const LineupRecord& lineup, size_t slot, 
         if (k == slot || lineup.PlayerType[k] == TextCode("P"))
             continue;
         const BatterRecord* holder = batter ? findBatter(side, lineup.playerID[k]) : nullptr;
-        if (holder && sameTrimmedText(holder->playerName, batter->playerName)
-            && (side.PitchersTold == RecordsTold::ByName
-                || OnePlayer(holder->LahmanPlayerID, holder->playerName, batter->LahmanPlayerID, batter->playerName)))
+        if (holder
+            && (side.PitchersTold == RecordsTold::ByName ? sameTrimmedText(holder->playerName, batter->playerName)
+                                                         : OnePlayer(holder->LahmanPlayerID, holder->playerName,
+                                                             batter->LahmanPlayerID, batter->playerName)))
             return true;
     }
     return false;

@@ -43,7 +43,7 @@ struct PreGame {
 
     // The schedule in date order; ListedGameCount is its size.
     std::vector<ScheduleListEntry> ScheduleList;
-    // Whether no date of ScheduleList falls, as in a schedule whose dates are written mm/dd/yyyy;
+    // Whether the dates of ScheduleList never go back, as in a schedule written mm/dd/yyyy;
     // one typed by hand as m/d/yyyy is ordered by its text, so a list holding it may not be so.
     bool ScheduleInDateOrder = false;
     std::int16_t ListedPlayedCount = 0;
