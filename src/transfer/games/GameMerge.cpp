@@ -3,6 +3,7 @@
 
 #include "transfer/games/GameExportFields.h"
 #include "transfer/games/ImportedPlayerLines.h"
+#include "transfer/games/LaterPlayerEntries.h"
 
 #include "data/ScheduleDates.h"
 #include "game/posting/BracketAdvance.h"
@@ -134,24 +135,6 @@ std::vector<const Line*> linesOf(const std::vector<Line>& lines, std::int32_t ga
     return found;
 }
 
-// Whether the team has a game posted here after this one (a later date, or the same date and a
-// higher number): its players' injuries and rest are then already past what this game left them.
-bool laterGamePosted(const PostingContext& ctx, std::int32_t teamIdx)
-{
-    Recordset played
-        = ctx.db.openRecordset(QStringLiteral("SELECT GameID, GameDate FROM %1 WHERE Played <> 0 AND "
-                                              "GameID <> ? AND (VisitorTeamIndex = ? OR HomeTeamIndex = ?)")
-                                   .arg(quoteIdentifier(ctx.tables.schedule)),
-            {ctx.gameId, teamIdx, teamIdx});
-    for (; !played.eof(); played.moveNext()) {
-        const QDate date = scheduleDate(played.field(QStringLiteral("GameDate")).toText());
-        if (date > ctx.gameDate
-            || (date == ctx.gameDate && played.field(QStringLiteral("GameID")).toLong() > ctx.gameId))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void MergeImportedGame(Database& db, const LeagueRules& rules, bool tourneyMode, const ImportGameEntry& entry,
@@ -169,22 +152,24 @@ void MergeImportedGame(Database& db, const LeagueRules& rules, bool tourneyMode,
     const PostingContext ctx{db, rules, tourneyMode, false, PostingTables::forMode(tourneyMode), game.GameID, date,
         scheduleDateText(date), std::int16_t(date.dayOfYear()), series};
 
-    // Read before this game's row is marked played.
-    const bool visitorState = !laterGamePosted(ctx, entry.visitorIdx);
-    const bool homeState = !laterGamePosted(ctx, entry.homeIdx);
+    // Read before this game's row is marked played and its lines are logged.
+    const LaterPlayerEntries visitorEntries(ctx, entry.visitorIdx, entry.visitorID, files);
+    const LaterPlayerEntries homeEntries(ctx, entry.homeIdx, entry.homeID, files);
     writeScheduleRow(ctx, game);
     const GameResult visitorResult = mergeTeam(ctx, game, Visitor, false, entry.visitorIdx, entry.homeIdx);
     const GameResult homeResult = mergeTeam(ctx, game, Home, true, entry.homeIdx, entry.visitorIdx);
-    for (const auto& [teamId, takeState] :
-        {std::pair{entry.visitorID, visitorState}, std::pair{entry.homeID, homeState}}) {
-        MergeImportedBatterLines(ctx, teamId, linesOf(files.ImportedBatterLines, game.GameID, teamId), takeState);
-        MergeImportedPitcherLines(ctx, teamId, linesOf(files.ImportedPitcherLines, game.GameID, teamId), takeState);
+    for (const auto& [teamId, entries] :
+        {std::pair{entry.visitorID, &visitorEntries}, std::pair{entry.homeID, &homeEntries}}) {
+        MergeImportedBatterLines(ctx, teamId, linesOf(files.ImportedBatterLines, game.GameID, teamId),
+            [entries](std::int32_t playerId) { return entries->takesLine(false, playerId); });
+        MergeImportedPitcherLines(ctx, teamId, linesOf(files.ImportedPitcherLines, game.GameID, teamId),
+            [entries](std::int32_t playerId) { return entries->takesLine(true, playerId); });
     }
     std::vector<const PlayerStateExportRecord*> states;
     for (const PlayerStateExportRecord& state : files.ImportedPlayerStates)
         if (state.GameID == game.GameID
-            && (state.TeamID == entry.visitorID    ? visitorState
-                    : state.TeamID == entry.homeID ? homeState
+            && (state.TeamID == entry.visitorID    ? visitorEntries.takesState(state)
+                    : state.TeamID == entry.homeID ? homeEntries.takesState(state)
                                                    : true))
             states.push_back(&state);
     MergeImportedPlayerStates(ctx, states);

@@ -15,8 +15,8 @@ struct LeagueRules;
 // the winner's head-to-head win; each line's player row (counts and rates, G once per player and game, the line's
 // injury and, for a pitcher, its rest), log row, fielding row (lines at a position other than "PH", "DH", "PR" or a
 // pitcher's "B") and, outside tournament mode, combined-statistics row; then the players' injuries and rest the archive
-// carries for the game (ImportedPlayerStates); a team with a game posted after this one keeps its players' injuries
-// and rest, taking neither its lines' nor its states'; then in tournament mode the bracket of a series the game
+// carries for the game (ImportedPlayerStates); a man whose entry here is from a later game keeps his injuries and rest
+// (see LaterPlayerEntries); then in tournament mode the bracket of a series the game
 // decided. Ties count as the posting counts them: no win and no loss. Raises DbError, which leaves the caller to roll
 // the game back: also when the schedule row was played or imported meanwhile, or a team or player row the plan found is
 // gone.

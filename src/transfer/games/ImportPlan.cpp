@@ -254,20 +254,29 @@ QString booksMismatch(
     return {};
 }
 
-QString statesMismatch(SeasonLookup& season, const std::vector<const PlayerStateExportRecord*>& states,
-    const QString& visitorID, const QString& homeID)
+QString statesMismatch(
+    const std::vector<const PlayerStateExportRecord*>& states, const QString& visitorID, const QString& homeID)
 {
     for (const PlayerStateExportRecord* at : states) {
         const PlayerStateExportRecord& state = *at;
         if (state.TeamID != visitorID && state.TeamID != homeID)
             return QStringLiteral("a player's injury and rest are for team %1, which does not play in it")
                 .arg(state.TeamID);
-        const bool pitcher = state.PlayerType == QLatin1String("P");
-        if (!season.hasOnePlayerRow(pitcher, state.PlayerID, state.TeamID))
+    }
+    return {};
+}
+
+// A state of a man this season does not have on his team: the season differs from the other copy's
+// (he was moved or added there), as a line of such a man tells.
+QString statesOfPlayersNotHere(SeasonLookup& season, const std::vector<const PlayerStateExportRecord*>& states)
+{
+    for (const PlayerStateExportRecord* state : states) {
+        const bool pitcher = state->PlayerType == QLatin1String("P");
+        if (!season.hasOnePlayerRow(pitcher, state->PlayerID, state->TeamID))
             return QStringLiteral("%1 %2 of team %3 is not one player of this season")
                 .arg(pitcher ? QStringLiteral("pitcher") : QStringLiteral("batter"))
-                .arg(state.PlayerID)
-                .arg(state.TeamID);
+                .arg(state->PlayerID)
+                .arg(state->TeamID);
     }
     return {};
 }
@@ -373,13 +382,14 @@ ImportPlan BuildImportPlan(Database& db, bool tourneyMode, const ImportedGameFil
         if (why.isEmpty()) {
             why = booksMismatch(own, game, *visitorID, *homeID);
             if (why.isEmpty())
-                why = statesMismatch(season, own.states, *visitorID, *homeID);
+                why = statesMismatch(own.states, *visitorID, *homeID);
             if (why.isEmpty())
                 why = statesGap(own);
             if (!why.isEmpty()) {
                 leaveOut(why, true);
                 continue;
             }
+            why = statesOfPlayersNotHere(season, own.states);
         }
         if (why.isEmpty())
             for (const QString* name : {&game.ResultsFile1, &game.ResultsFile2})

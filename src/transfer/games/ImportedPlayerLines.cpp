@@ -196,7 +196,7 @@ qint32 combinedRowOfALeftRow(
 } // namespace
 
 void MergeImportedBatterLines(const PostingContext& posting, const QString& teamId,
-    const std::vector<const BatterExportRecord*>& lines, bool takeState)
+    const std::vector<const BatterExportRecord*>& lines, const TakesState& takeState)
 {
     // Rows are read and written with their injuries, which the lines replace.
     const PostingContext ctx = withInjuries(posting);
@@ -223,7 +223,7 @@ void MergeImportedBatterLines(const PostingContext& posting, const QString& team
             counted.insert(b.playerID);
         }
         addBatterLine(line, b);
-        if (takeState) {
+        if (takeState(b.playerID)) {
             b.InjuryDate = line.InjuryDate;
             b.InjuryNbrDate = line.InjuryNbrDate;
             b.InjuredDays = line.InjuredDays;
@@ -242,7 +242,7 @@ void MergeImportedBatterLines(const PostingContext& posting, const QString& team
 }
 
 void MergeImportedPitcherLines(const PostingContext& posting, const QString& teamId,
-    const std::vector<const PitcherExportRecord*>& lines, bool takeState)
+    const std::vector<const PitcherExportRecord*>& lines, const TakesState& takeState)
 {
     const PostingContext ctx = withInjuries(posting);
     if (lines.empty())
@@ -267,7 +267,7 @@ void MergeImportedPitcherLines(const PostingContext& posting, const QString& tea
         const bool ownBatting = line.Position.trimmed() == QLatin1String("B");
         data.pitcherLines.push_back(line);
         // His batting line carries no rest or injury: it must not clear those of his pitching.
-        if (ownBatting || !takeState)
+        if (ownBatting || !takeState(p.playerID))
             continue;
         (ctx.tourney ? p.TourneyPitcherRestDays : p.PitcherRestDays) = line.PitcherRestDays;
         (ctx.tourney ? p.TourneyPitchedOnDay : p.PitchedOnDay) = line.PitchedOnDay;

@@ -461,7 +461,8 @@ TEST_F(LeagueOrganiserWindow, AGameArchiveWithoutItsFilesIsRefused)
 
     folder.fakes.files->choices.push_back(folder.path() + "/missing.zip");
     window->chkImport->click();
-    EXPECT_EQ(messages().back().text, "Import file is not valid.");
+    EXPECT_EQ(messages().back().text,
+        "Import file is not valid.\nunzip error: " + folder.path() + "/missing.zip: No such file");
     EXPECT_EQ(messages().back().title, "Tarquel PC Baseball Import Games");
 
     // An archive that unpacks but lacks a file is told which.
@@ -480,6 +481,48 @@ TEST_F(LeagueOrganiserWindow, AGameArchiveWithoutItsFilesIsRefused)
     EXPECT_EQ(messages().back().text,
         "Import file is not valid.\n" + QDir::toNativeSeparators(zip.ZipFileName)
             + " holds no ZOLT Pitcher Export.txt.");
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// An archive that cannot be unpacked (no ZIP at all, or one cut short) is told in one box: the
+// refusal and, under it, why the ZIP reader gave up.
+TEST_F(LeagueOrganiserWindow, AGameArchiveThatCannotBeUnpackedIsToldInOneBox)
+{
+    OrganiserLinks links;
+    links.windows["frmImportGames"] = recordingWindow("frmImportGames");
+    open(std::move(links));
+    CGZipFiles zip;
+    zip.ZipFileName = folder.path() + "/whole.zip";
+    for (const char* name : {"ZOLT Schedule Export.txt", "ZOLT Batter Export.txt", "ZOLT Pitcher Export.txt"}) {
+        QFile file(folder.path() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4000, 'x'));
+        file.close();
+        zip.AddFile(file.fileName());
+    }
+    ASSERT_EQ(zip.MakeZipFile(), 0);
+    QFile whole(zip.ZipFileName);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = {{"text.zip", "no archive at all\r\n"}, {"cut.zip", bytes.left(bytes.size() / 2)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.path() + "/" + c.name;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        const size_t before = messages().size();
+        folder.fakes.files->choices.push_back(path);
+        window->chkImport->click();
+        ASSERT_EQ(messages().size(), before + 1);
+        EXPECT_TRUE(messages().back().text.startsWith("Import file is not valid.\nunzip error: "))
+            << messages().back().text.toStdString();
+        EXPECT_EQ(messages().back().title, "Tarquel PC Baseball Import Games");
+    }
     EXPECT_TRUE(opened.isEmpty());
 }
 

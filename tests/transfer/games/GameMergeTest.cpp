@@ -271,6 +271,94 @@ TEST_F(GameMergeTest, AnEarlierGameMergedAfterALaterOneLeavesTheInjuriesAndRestT
         << "a team without a later game takes the earlier game's";
 }
 
+// Two copies playing the days of one club in turn: each man keeps the injuries and rest of his later
+// game, whichever copy played it, when either copy takes the other's game.
+TEST_F(GameMergeTest, CopiesPlayingDaysInTurnKeepEachMansLaterEntry)
+{
+    SeasonBuilder season(db());
+    const qint32 sea = season.addTeam("SEA", "Seattle Mariners");
+    const qint32 reliever = season.addPitcher("BOS", "Relief Arm");
+    const qint32 bench = season.addBatter("BOS", "Bench Bat");
+    // A game this copy played itself: the lines it logged and the entries it left.
+    const auto playedHere = [&](const QString& date, qint32 opponent, qint32 pitcher, qint32 batter) {
+        const qint32 id = season.addScheduledGame(date, bos, opponent, {{"Played", 1}});
+        const int day = scheduleDate(date).dayOfYear();
+        db().execute("INSERT INTO ZOLTPitcherResultsLog (GameID, GameDate, PlayerID, TeamID, Position, "
+                     "PitcherRestDays, PitchedOnDay) VALUES (?, ?, ?, 'BOS', 'P ', 4, ?)",
+            {id, date, pitcher, day});
+        db().execute(
+            "UPDATE ZOLTPitchers SET PitcherRestDays = 4, PitchedOnDay = ? WHERE playerID = ?", {day, pitcher});
+        db().execute("INSERT INTO ZOLTBatterResultsLog (GameID, GameDate, PlayerID, TeamID, Position, InjuryDate, "
+                     "InjuredDays, InjuredDaysRemaining) VALUES (?, ?, ?, 'BOS', 'LF', ?, 9, 9)",
+            {id, date, batter, date});
+        db().execute(
+            "UPDATE ZOLTBatters SET InjuryDate = ?, InjuredDays = 9, InjuredDaysRemaining = 9 WHERE playerID = ?",
+            {date, batter});
+    };
+    // The other copy's game: `pitcher` and `batter` play in it, every man of BOS has its state.
+    const auto theirs = [&](qint32 id, const QString& date, qint32 opponent, qint32 pitcher, qint32 batter) {
+        game.GameID = id;
+        game.GameDate = date;
+        game.HomeTeamIndex = opponent;
+        ImportedGameFiles files;
+        files.ImportedGames = {game};
+        files.ImportedBatterLines = {batterLine(batter, "BOS", "LF", 4)};
+        PitcherExportRecord pitching = pitcherLine("P ");
+        pitching.PlayerID = pitcher;
+        pitching.IPOuts = 27;
+        pitching.PitcherRestDays = 4;
+        pitching.PitchedOnDay = std::int16_t(scheduleDate(date).dayOfYear());
+        files.ImportedPitcherLines = {pitching};
+        for (const auto& [type, player] :
+            {std::pair{"B", hitter}, std::pair{"B", bench}, std::pair{"P", ace}, std::pair{"P", reliever}}) {
+            PlayerStateExportRecord state;
+            state.GameID = id;
+            state.GameDate = date;
+            state.TeamID = QStringLiteral("BOS");
+            state.PlayerType = QLatin1String(type);
+            state.PlayerID = player;
+            if (player == pitcher) {
+                state.PitcherRestDays = pitching.PitcherRestDays;
+                state.PitchedOnDay = pitching.PitchedOnDay;
+            }
+            files.ImportedPlayerStates.push_back(state);
+        }
+        return files;
+    };
+    const auto entries = [&] {
+        return dumpOf(
+                   QStringLiteral("SELECT PitcherRestDays, PitchedOnDay FROM ZOLTPitchers WHERE playerID IN (%1, %2) "
+                                  "ORDER BY playerID")
+                       .arg(ace)
+                       .arg(reliever))
+            + " / "
+            + dumpOf(QStringLiteral("SELECT InjuredDays FROM ZOLTBatters WHERE playerID IN (%1, %2) ORDER BY playerID")
+                         .arg(hitter)
+                         .arg(bench));
+    };
+
+    // Here: the reliever pitched and the bench man was hurt on the 9th. The other copy's archive holds
+    // its games of the 8th and the 10th; the 10th, in which neither played, carries what that copy
+    // knew of them, from before.
+    const qint32 eighth = season.addScheduledGame("04/08/1985", bos, cal);
+    playedHere("04/09/1985", cal, reliever, bench);
+    ImportedGameFiles tenth = theirs(season.addScheduledGame("04/10/1985", bos, sea), "04/10/1985", sea, ace, hitter);
+    ScheduleExportRecord ofTheEighth = game;
+    ofTheEighth.GameID = eighth;
+    ofTheEighth.GameDate = QStringLiteral("04/08/1985");
+    ofTheEighth.HomeTeamIndex = cal;
+    tenth.ImportedGames.push_back(ofTheEighth);
+    merge(tenth);
+    EXPECT_EQ(entries(), "4,100,4,99 / 0,9") << "the ace and the hitter take the 10th, the others keep the 9th";
+
+    // Here a later game (the 12th) with the ace and the hitter; the other copy's game of the 11th,
+    // the reliever's and the bench man's, comes after it.
+    playedHere("04/12/1985", sea, ace, hitter);
+    merge(theirs(season.addScheduledGame("04/11/1985", bos, cal), "04/11/1985", cal, reliever, bench));
+    EXPECT_EQ(entries(), "4,102,4,101 / 9,0")
+        << "the 12th stays with the ace and the hitter, the 11th goes to the others";
+}
+
 TEST_F(GameMergeTest, ATournamentGameThatDecidesItsSeriesMovesTheWinnerOn)
 {
     SeasonBuilder(db()).makeTournament({"BOS", "CAL"});

@@ -311,6 +311,11 @@ QByteArray withItem(const QByteArray& bytes, int item, const QByteArray& value)
     return lines.join('\n');
 }
 
+QByteArray firstLine(const QByteArray& bytes)
+{
+    return bytes.left(bytes.indexOf('\n') + 1);
+}
+
 // The player-state file cut at the line end before the first pitcher of its last team.
 QByteArray statesCutBeforeLastTeamsPitchers(const QByteArray& states)
 {
@@ -346,6 +351,9 @@ TEST_F(ImportTwinSeason, DamagedArchivesAreRefusedOrTheirGamesLeftOutWithWhy)
         // The reasons of the games left out, in order; where the seeded season's lineups decide
         // which of two it is, both, split by '|'.
         std::vector<const char*> leftOut;
+        // The archive is at fault, and the import window says its games do not add up; a man this
+        // season does not have on his team is the season's difference, as the other games left out.
+        bool toldAsDamage = true;
     } cases[] = {
         {"an archive from an older copy, without the players' injuries and rest", schedule, batters, pitchers,
             std::nullopt, nullptr, {}},
@@ -357,8 +365,10 @@ TEST_F(ImportTwinSeason, DamagedArchivesAreRefusedOrTheirGamesLeftOutWithWhy)
             nullptr, {"outs, the game 7"}},
         {"the pitcher file cut at a line end", schedule, batters, withoutLastLines(pitchers, 8), states, nullptr,
             {"it has no pitcher line of"}},
-        {"a player's rest for a player of no team here", schedule, batters, pitchers, withItem(states, 5, "987654"),
-            nullptr, {"987654"}},
+        {"a player's rest given to a player of no team here", schedule, batters, pitchers,
+            withItem(states, 5, "987654"), nullptr, {"but not those of batter"}},
+        {"the rest of a man this season does not have (moved or added in the other copy)", schedule, batters, pitchers,
+            states + firstLine(withItem(states, 5, "987654")), nullptr, {"987654"}, false},
         {"the player-state file cut within its last team", schedule, batters, pitchers,
             statesCutBeforeLastTeamsPitchers(states), nullptr, {"but not those of pitcher"}},
         {"a player state of no kind", schedule, batters, pitchers, withItem(states, 4, "\"X\""),
@@ -381,6 +391,7 @@ TEST_F(ImportTwinSeason, DamagedArchivesAreRefusedOrTheirGamesLeftOutWithWhy)
             EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&](const QString& reason) {
                 return plan.leftOut[at].reason.contains(reason);
             })) << plan.leftOut[at].reason.toStdString();
+            EXPECT_EQ(plan.leftOut[at].damaged, damaged.toldAsDamage);
         }
         if (QByteArray(damaged.damage).contains("first game"))
             EXPECT_EQ(plan.leftOut.at(0).GameID, firstGame());

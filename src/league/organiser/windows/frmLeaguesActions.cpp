@@ -279,6 +279,21 @@ void frmLeagues::deleteTeamClicked()
     RefreshLeagueWindow();
 }
 
+namespace {
+
+// The ZIP reader's lines that say why an archive did not unpack (without the files it unpacked
+// before it stopped).
+QString unzipReason(const QString& message)
+{
+    QStringList reasons;
+    for (const QString& line : message.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (line.startsWith(QLatin1String("unzip error: ")))
+            reasons << line.trimmed();
+    return reasons.isEmpty() ? message.trimmed() : reasons.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 void frmLeagues::importClicked()
 {
     const QString season = program_.season.ActiveSeasonName;
@@ -292,10 +307,11 @@ void frmLeagues::importClicked()
         organiserWarning(program_, *check.writeFailure, QStringLiteral("Tarquel PC Baseball Import Games"));
         return;
     }
-    if (check.unzipMessage)
-        plainMessage(program_, *check.unzipMessage);
     if (!check.valid) {
         QString message = QStringLiteral("Import file is not valid.");
+        // An archive that did not unpack is told in this one box, with the ZIP reader's reason.
+        if (check.unzipMessage)
+            message += QLatin1Char('\n') + unzipReason(*check.unzipMessage);
         if (!check.missingFiles.isEmpty())
             message += QStringLiteral("\n%1 holds no %2.")
                            .arg(QDir::toNativeSeparators(*chosen), check.missingFiles.join(QStringLiteral(", ")));
