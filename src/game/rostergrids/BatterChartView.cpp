@@ -81,7 +81,7 @@ RosterView buildBatterChart(const RosterViewInput& input, const RosterProfile& p
     for (const BatterRecord& batter : input.batters) {
         if (!listed(batter.Inactive, batter.NoLongerWithTeam, input, profile))
             continue;
-        if (batter.Inactive == 0)
+        if (countsAsActiveBatter(input.batters, batter, input.pitchersTold))
             active.add();
         if (!passesPositionFilter(batter, input.options.ShowByPosition))
             continue;

@@ -90,6 +90,23 @@ bool countsAsActivePitcher(std::span<const PitcherRecord> pitchers, size_t index
     return true;
 }
 
+bool countsAsActiveBatter(std::span<const BatterRecord> batters, const BatterRecord& batter, RecordsTold told)
+{
+    if (batter.Inactive != 0)
+        return false;
+    for (const BatterRecord& earlier : batters) {
+        if (&earlier == &batter)
+            return true;
+        if (earlier.Inactive != 0 || earlier.NoLongerWithTeam != 0
+            || !sameTrimmedText(earlier.playerName, batter.playerName))
+            continue;
+        if (told == RecordsTold::ByName
+            || OnePlayer(earlier.LahmanPlayerID, earlier.playerName, batter.LahmanPlayerID, batter.playerName))
+            return false;
+    }
+    return true;
+}
+
 bool passesPositionFilter(const BatterRecord& batter, const QString& ShowByPosition)
 {
     if (ShowByPosition.isEmpty())

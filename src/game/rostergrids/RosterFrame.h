@@ -74,6 +74,9 @@ private:
 // Whether the listed pitcher at `index` counts as active: he is active and no earlier record of
 // his (OnePitcher) is still with the team (the two rows of one pitcher count once).
 bool countsAsActivePitcher(std::span<const PitcherRecord> pitchers, size_t index, RecordsTold told);
+// Whether the batter counts as active: he is active and no earlier active record of his
+// (OnePlayer) is still with the team, as a trade to a club that held a record of his leaves two.
+bool countsAsActiveBatter(std::span<const BatterRecord> batters, const BatterRecord& batter, RecordsTold told);
 // A batter passes the position filter when it is empty or one of his positions is exactly it.
 bool passesPositionFilter(const BatterRecord& batter, const QString& ShowByPosition);
 

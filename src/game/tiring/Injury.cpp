@@ -34,14 +34,27 @@ template <class Record> void recordInjury(Record& record, const PreGame& pregame
     record.InjuredDaysRemaining = std::int16_t(days);
 }
 
+bool oneBatter(const GameSide& team, const BatterRecord& a, const BatterRecord& b)
+{
+    if (team.PitchersTold == RecordsTold::ByName)
+        return sameTrimmedText(a.playerName, b.playerName);
+    return OnePlayer(a.LahmanPlayerID, a.playerName, b.LahmanPlayerID, b.playerName);
+}
+
+// The hurt man's record and, where a trade left the club another record of his, that one too.
 void recordBatterInjury(GameEngine& engine, GameSide& team, std::int32_t playerID)
 {
     const int days = engine.game().play.InjuryNumber + 1;
+    const auto hurt = std::find_if(team.Batters.begin(), team.Batters.end(),
+        [&](const BatterRecord& batter) { return batter.playerID == playerID; });
+    if (hurt == team.Batters.end())
+        return;
+    recordInjury(*hurt, engine.program().pregame, days);
+    if (!team.mayHoldManInTwoBatterRecords())
+        return;
     for (BatterRecord& batter : team.Batters)
-        if (batter.playerID == playerID) {
+        if (&batter != &*hurt && batter.NoLongerWithTeam == 0 && oneBatter(team, batter, *hurt))
             recordInjury(batter, engine.program().pregame, days);
-            return;
-        }
 }
 
 // The hurt man's records, the one in the game and any other of his.

@@ -35,14 +35,25 @@ std::vector<InjuredPlayer> readInjured(Database& db, const QString& table, const
     return players;
 }
 
-std::vector<InjuredPlayer> withoutRepeatedNames(const std::vector<InjuredPlayer>& players)
+// A row listed right after another of the same man's is left out. With `ofOneClub` only a row of
+// the same club whose Lahman ID tells it his: a batter's two rows on one club (a trade that joined
+// him to his row there) are hurt together, while his rows on two clubs are hurt in two clubs' games
+// and batters of one name without IDs are listed as they stand.
+std::vector<InjuredPlayer> withoutRepeatedNames(const std::vector<InjuredPlayer>& players, bool ofOneClub)
 {
+    const auto told = [&](const InjuredPlayer& a, const InjuredPlayer& b) {
+        return !ofOneClub
+            || (a.TeamName == b.TeamName && !a.LahmanPlayerID.trimmed().isEmpty()
+                && !b.LahmanPlayerID.trimmed().isEmpty());
+    };
     std::vector<InjuredPlayer> kept;
-    for (std::size_t at = 0; at < players.size(); ++at)
-        if (at == 0
-            || !OnePlayer(players[at].LahmanPlayerID, players[at].playerName, players[at - 1].LahmanPlayerID,
-                players[at - 1].playerName))
+    for (std::size_t at = 0; at < players.size(); ++at) {
+        const bool repeat = at != 0 && told(players[at], players[at - 1])
+            && OnePlayer(players[at].LahmanPlayerID, players[at].playerName, players[at - 1].LahmanPlayerID,
+                players[at - 1].playerName);
+        if (!repeat)
             kept.push_back(players[at]);
+    }
     return kept;
 }
 
@@ -52,5 +63,6 @@ InjuryModel buildInjuries(Database& db, Source source)
 {
     const SourceTables tables = sourceTables(source);
     const std::vector<TeamListEntry> teams = readAllTeams(db, 0);
-    return {readInjured(db, tables.batters, teams), withoutRepeatedNames(readInjured(db, tables.pitchers, teams))};
+    return {withoutRepeatedNames(readInjured(db, tables.batters, teams), true),
+        withoutRepeatedNames(readInjured(db, tables.pitchers, teams), false)};
 }

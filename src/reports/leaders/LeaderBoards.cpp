@@ -9,10 +9,15 @@ namespace {
 
 // One man's own row and his combined row, which holds it and shows his club. His rows for two
 // clubs, and his starter's and reliever's rows for one club, are each a part of his season and a
-// line of the board, even when they hold the same figure.
+// line of the board, even when they hold the same figure; so is his row for the club that the
+// combined row does not hold, as when a trade joined him to a row of his already there.
 bool oneMansRepeat(const LeaderEntry& a, const LeaderEntry& b)
 {
     if (a.combined == b.combined || a.teamID != b.teamID)
+        return false;
+    const LeaderEntry& combined = a.combined ? a : b;
+    const LeaderEntry& own = a.combined ? b : a;
+    if (combined.playerID != 0 && own.CombinedPlayerID != combined.playerID)
         return false;
     if (!a.LahmanPlayerID.trimmed().isEmpty() && !b.LahmanPlayerID.trimmed().isEmpty())
         return OnePlayer(a.LahmanPlayerID, a.playerName, b.LahmanPlayerID, b.playerName);

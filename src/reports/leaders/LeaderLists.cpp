@@ -71,10 +71,14 @@ LeaderList loadList(Database& season, Source source, const QString& table, const
     // The tournament tables hold no Lahman IDs.
     const QString lahmanID
         = source == Source::Tournament ? QStringLiteral("'' AS LahmanPlayerID") : QStringLiteral("LahmanPlayerID");
-    const QString sql = QStringLiteral("SELECT playerName, teamID, ActualTeamID, lgIdx, %5, %1 AS Stat FROM %2 "
-                                       "WHERE %3 AND NoLongerWithTeam = 0 ORDER BY %1 %4, rowid")
-                            .arg(category.field, table, condition(category),
-                                category.ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"), lahmanID);
+    // Nor combined rows.
+    const QString combinedID
+        = source == Source::Tournament ? QStringLiteral("0 AS CombinedPlayerID") : QStringLiteral("CombinedPlayerID");
+    const QString sql
+        = QStringLiteral("SELECT playerName, teamID, ActualTeamID, lgIdx, %5, playerID, %6, %1 AS Stat FROM %2 "
+                         "WHERE %3 AND NoLongerWithTeam = 0 ORDER BY %1 %4, rowid")
+              .arg(category.field, table, condition(category),
+                  category.ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"), lahmanID, combinedID);
     auto rs = season.openRecordset(sql, minimumParam(category, minimums));
     LeaderList list;
     for (; !rs.eof(); rs.moveNext()) {
@@ -83,6 +87,8 @@ LeaderList loadList(Database& season, Source source, const QString& table, const
         entry.LahmanPlayerID = rs["LahmanPlayerID"].toText();
         entry.teamID = rs["teamID"].toText();
         entry.lgIdx = int(rs["lgIdx"].toLong());
+        entry.playerID = rs["playerID"].orIfNull(0).toLong();
+        entry.CombinedPlayerID = rs["CombinedPlayerID"].orIfNull(0).toLong();
         if (entry.teamID.compare(CombinedTeam, Qt::CaseInsensitive) == 0) {
             entry.combined = true;
             entry.teamID = rs["ActualTeamID"].toText();

@@ -19,6 +19,8 @@ struct LeaderEntry {
     int lgIdx = 0; // a combined row counts for its actual team's league, when that team is known
     QString LahmanPlayerID; // empty where the row has none
     bool combined = false; // a combined-statistics row: the sum of the man's rows
+    qint32 playerID = 0; // 0 where the list was not read from a season's table
+    qint32 CombinedPlayerID = 0; // the combined row that holds this row's figures; 0 for none
 };
 
 using LeaderList = std::vector<LeaderEntry>;

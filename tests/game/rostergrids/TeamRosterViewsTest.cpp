@@ -223,3 +223,31 @@ TEST(TeamRosterViews, CaptionsLabelsTooltipsAndControlsOfTheTeamScreen)
         EXPECT_EQ(view.companions.positionFilter, isBatterView(c.kind)) << int(c.kind);
     }
 }
+
+TEST(TeamRosterViews, OneMansTwoBatterRecordsCountOnceAndTwoMenOfOneNameTwice)
+{
+    // A trade to a club that held a record of his leaves a man two batter's records there.
+    const struct {
+        const char* what;
+        const char* secondID;
+        qint16 firstInactive, firstGone;
+        const char* count;
+    } cases[] = {
+        {"one man's two records", "twinba01", 0, 0, "Active Batters: 2"},
+        {"his first record inactive", "twinba01", -1, 0, "Active Batters: 2"},
+        {"his first record gone", "twinba01", 0, -1, "Active Batters: 2"},
+        {"two men of one name", "twinba02", 0, 0, "Active Batters: 3"},
+    };
+    for (const auto& c : cases) {
+        Roster team;
+        team.batters = {batter(11, "Twin"), batter(12, "Other"), batter(13, "Twin")};
+        team.batters[0].LahmanPlayerID = QStringLiteral("twinba01");
+        team.batters[2].LahmanPlayerID = QString::fromLatin1(c.secondID);
+        team.batters[0].Inactive = c.firstInactive;
+        team.batters[0].NoLongerWithTeam = c.firstGone;
+        for (RosterViewKind kind :
+            {RosterViewKind::BatterChart, RosterViewKind::BatterProb, RosterViewKind::BatterStats})
+            EXPECT_EQ(build(kind, team).companions.activeCount.value_or(QString()).toStdString(), c.count)
+                << c.what << " " << int(kind);
+    }
+}

@@ -545,6 +545,37 @@ TEST_F(YellowXChart, AHurtPitchersOwnRecordsAreHurtAndNotAnotherMansOfHisName)
         EXPECT_EQ(p.InjuredDaysRemaining, p.playerID == 262 ? 0 : 6) << p.playerID;
 }
 
+// A man traded to a club that held a record of his has two batter's records there: the one in
+// the game is hurt and so is the other, so that he cannot start or come off the bench hurt; a
+// namesake of another Lahman ID is another man.
+TEST_F(YellowXChart, AHurtBattersOtherRecordOnTheClubIsHurtAndNotAnotherMansOfHisName)
+{
+    program.rules.UseYellowXInjuryChart = -1;
+    game().Roles = ManagerRoles::all(false);
+    game().Roles.Home.Subs = true;
+    savedLineups();
+    GameSide& home = game().Home;
+    batter(Side::Home, 2).LahmanPlayerID = QStringLiteral("hurtba01");
+    BatterRecord other = batter(Side::Home, 2);
+    other.playerID = 231;
+    BatterRecord namesake = other;
+    namesake.playerID = 232;
+    namesake.LahmanPlayerID = QStringLiteral("hurtba02");
+    BatterRecord gone = other;
+    gone.playerID = 233;
+    gone.NoLongerWithTeam = -1;
+    home.Batters.push_back(other);
+    home.Batters.push_back(namesake);
+    home.Batters.push_back(gone);
+    toTheYellowX();
+    roll(14);
+    roll(10); // the shortstop
+    roll(10);
+    for (const BatterRecord& b : home.Batters)
+        EXPECT_EQ(b.InjuredDaysRemaining, b.playerID == batter(Side::Home, 2).playerID || b.playerID == 231 ? 6 : 0)
+            << b.playerID;
+}
+
 namespace {
 
 // A pitcher playing the field, hurt where a person manages his side: at short in the field (the

@@ -84,6 +84,32 @@ TEST(InjuryModel, AnotherManOfThePitcherBeforesNameIsListed)
     EXPECT_EQ(model.pitchers[1].TeamName, "New York");
 }
 
+TEST(InjuryModel, OneMansTwoBatterRowsOnOneClubStandOnceAndOnTwoClubsTwice)
+{
+    TestDataFolder folder;
+    auto db = Database::open(folder.addSeason("1998 Season", true));
+    SeasonBuilder builder(*db);
+    builder.addTeam("LAN", "Los Angeles");
+    builder.addTeam("FLO", "Florida");
+    const auto hurt = [](const char* lahmanID, int remaining) {
+        Fields fields = injury(30, remaining);
+        fields.push_back({"LahmanPlayerID", lahmanID});
+        return fields;
+    };
+    // A trade joined him to his row on the club: both are hurt together.
+    builder.addBatter("LAN", "Bobby Bonilla", hurt("bonilbo01", 20));
+    builder.addBatter("LAN", "Bobby Bonilla", hurt("bonilbo01", 20));
+    // One man's rows on two clubs, and two men of one name on one club.
+    builder.addBatter("FLO", "Two Clubs", hurt("twocl01", 10));
+    builder.addBatter("LAN", "Two Clubs", hurt("twocl01", 10));
+    builder.addBatter("LAN", "Alex Gonzalez", hurt("gonzaal01", 5));
+    builder.addBatter("LAN", "Alex Gonzalez", hurt("gonzaal02", 5));
+
+    const InjuryModel model = buildInjuries(*db, Source::Season);
+    EXPECT_EQ(namesOf(model.batters),
+        QStringList({"Bobby Bonilla", "Two Clubs", "Two Clubs", "Alex Gonzalez", "Alex Gonzalez"}));
+}
+
 InjuryModel writerFixture()
 {
     InjuryModel model;

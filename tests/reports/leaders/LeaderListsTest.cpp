@@ -119,9 +119,11 @@ TEST_F(LeaderLists_, TwoMenOfOneNameStandOneAfterTheOtherAndOneMansTwoRowsOnce)
 {
     season.addBatter("AAA", "Brian Hunter", {{"lgIdx", 1}, {"LahmanPlayerID", "huntebr01"}, {"SB", 20}});
     season.addBatter("BBB", "Brian Hunter", {{"lgIdx", 2}, {"LahmanPlayerID", "huntebr02"}, {"SB", 20}});
-    season.addBatter("BBB", "Traded Man", {{"lgIdx", 2}, {"LahmanPlayerID", "tradema01"}, {"SB", 9}});
-    season.addBatter(
+    const qint32 traded
+        = season.addBatter("BBB", "Traded Man", {{"lgIdx", 2}, {"LahmanPlayerID", "tradema01"}, {"SB", 9}});
+    const qint32 combined = season.addBatter(
         "998", "Traded Man", {{"lgIdx", 2}, {"ActualTeamID", "BBB"}, {"LahmanPlayerID", "tradema01"}, {"SB", 8}});
+    db->execute("UPDATE ZOLTBatters SET CombinedPlayerID = ? WHERE playerID = ?", {combined, traded});
     season.addBatter("AAA", "Hand Made", {{"lgIdx", 1}, {"SB", 5}});
     season.addBatter("BBB", "Hand Made", {{"lgIdx", 2}, {"SB", 4}});
 
@@ -152,15 +154,33 @@ TEST_F(LeaderLists_, OneMansTwoRowsForOneClubBothStandAndHisCombinedRowRepeatsNo
     season.addPitcher("AAA", "Jason Dickson", {{"lgIdx", 1}, {"LahmanPlayerID", "dicksja01"}, {"W", 4}, {"SV", 2}});
     season.addPitcher("AAA", "Jason Dickson",
         {{"lgIdx", 1}, {"LahmanPlayerID", "dicksja01"}, {"pitcherType", "R"}, {"W", 4}, {"SV", 2}});
-    season.addPitcher("BBB", "Traded Man", {{"lgIdx", 2}, {"LahmanPlayerID", "tradema01"}, {"W", 3}, {"SV", 1}});
-    season.addPitcher("998", "Traded Man",
+    const qint32 traded
+        = season.addPitcher("BBB", "Traded Man", {{"lgIdx", 2}, {"LahmanPlayerID", "tradema01"}, {"W", 3}, {"SV", 1}});
+    const qint32 combined = season.addPitcher("998", "Traded Man",
         {{"lgIdx", 1}, {"ActualTeamID", "BBB"}, {"LahmanPlayerID", "tradema01"}, {"W", 3}, {"SV", 1}});
+    db->execute("UPDATE ZOLTPitchers SET CombinedPlayerID = ? WHERE playerID = ?", {combined, traded});
 
     const LeaderLists boards = cutBoards(loadLeaders(*db, Source::Season, LeaderKind::Pitching, {}), 0, AllLeaders);
     EXPECT_EQ(shown(boards[Wins]).join(", ").toStdString(),
         "Jason Dickson AAA 4 lg1, Jason Dickson AAA 4 lg1, Traded Man BBB 3 lg2");
     EXPECT_EQ(shown(boards[Saves]).join(", ").toStdString(),
         "Jason Dickson AAA 2 lg1, Jason Dickson AAA 2 lg1, Traded Man BBB 1 lg2");
+}
+
+TEST_F(LeaderLists_, AMansRowForTheClubThatHisCombinedRowDoesNotHoldStandsBesideIt)
+{
+    // A trade joined him to his row already on the club: his combined row holds his old club's
+    // row and the traded one, not the row that was there.
+    season.addBatter("BBB", "Joined Man", {{"lgIdx", 2}, {"LahmanPlayerID", "joinema01"}, {"H", 30}, {"HR", 5}});
+    const qint32 combined = season.addBatter("998", "Joined Man",
+        {{"lgIdx", 2}, {"ActualTeamID", "BBB"}, {"LahmanPlayerID", "joinema01"}, {"H", 30}, {"HR", 4}});
+    season.addBatter("BBB", "Joined Man",
+        {{"lgIdx", 2}, {"LahmanPlayerID", "joinema01"}, {"CombinedPlayerID", combined}, {"H", 1}, {"HR", 4}});
+
+    const LeaderLists boards = cutBoards(loadLeaders(*db, Source::Season, LeaderKind::Batting, {}), 0, AllLeaders);
+    // The traded row that his combined row holds is passed over next to it, as ever.
+    EXPECT_EQ(shown(boards[Hits]).join(", ").toStdString(), "Joined Man BBB 30 lg2, Joined Man BBB 30 lg2");
+    EXPECT_EQ(shown(boards[HR]).join(", ").toStdString(), "Joined Man BBB 5 lg2, Joined Man BBB 4 lg2");
 }
 
 TEST_F(LeaderLists_, PitchingListsRankErasLowestFirstAndTestOutsAndDecisions)
