@@ -158,8 +158,9 @@ void MergeImportedGame(Database& db, const LeagueRules& rules, bool tourneyMode,
     writeScheduleRow(ctx, game);
     const GameResult visitorResult = mergeTeam(ctx, game, Visitor, false, entry.visitorIdx, entry.homeIdx);
     const GameResult homeResult = mergeTeam(ctx, game, Home, true, entry.homeIdx, entry.visitorIdx);
-    for (const auto& [teamId, entries] :
-        {std::pair{entry.visitorID, &visitorEntries}, std::pair{entry.homeID, &homeEntries}}) {
+    for (const auto& team : {std::pair{entry.visitorID, &visitorEntries}, std::pair{entry.homeID, &homeEntries}}) {
+        const QString& teamId = team.first;
+        const LaterPlayerEntries* entries = team.second;
         MergeImportedBatterLines(ctx, teamId, linesOf(files.ImportedBatterLines, game.GameID, teamId),
             [entries](std::int32_t playerId) { return entries->takesLine(false, playerId); });
         MergeImportedPitcherLines(ctx, teamId, linesOf(files.ImportedPitcherLines, game.GameID, teamId),
