@@ -155,9 +155,14 @@ LineupPlayCheck CheckLineupsForPlay(Program& program, LineupWindowState& state, 
         useDH, program.pregame.ExhibitionGame, inGameChange, ActualUsageInForce(game, program.rules)};
     for (Side side : BothSides) {
         const SideRoles& roles = game.Roles.side(side);
-        if (roles.Lineups && roles.Subs && program.settings.DisplayCompMgrChanges == 0)
+        auto refused = ValidateLineup(game, side, rules);
+        // A side the computer runs unseen is left to it, but not a starting lineup naming one man
+        // twice, which Play Thru refuses too: a saved lineup may hold his two records on the club.
+        const bool namesOneManTwice
+            = !inGameChange && refused && refused->message.id == QLatin1String(LineupDuplicatePlayer);
+        if (roles.Lineups && roles.Subs && program.settings.DisplayCompMgrChanges == 0 && !namesOneManTwice)
             continue;
-        if (auto refused = ValidateLineup(game, side, rules)) {
+        if (refused) {
             prompter.inform(refused->message);
             check.refusedSide = side;
             check.showByPosIndex = refused->showByPosIndex;

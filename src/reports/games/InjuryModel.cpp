@@ -6,6 +6,8 @@
 #include "platform/db/Recordset.h"
 #include "state/roster/OnePlayer.h"
 
+#include <algorithm>
+
 namespace {
 
 int numberOr0(const Value& value)
@@ -35,25 +37,40 @@ std::vector<InjuredPlayer> readInjured(Database& db, const QString& table, const
     return players;
 }
 
-// A row listed right after another of the same man's is left out. With `ofOneClub` only a row of
-// the same club whose Lahman ID tells it his: a batter's two rows on one club (a trade that joined
-// him to his row there) are hurt together, while his rows on two clubs are hurt in two clubs' games
-// and batters of one name without IDs are listed as they stand.
-std::vector<InjuredPlayer> withoutRepeatedNames(const std::vector<InjuredPlayer>& players, bool ofOneClub)
+// A pitcher listed right after another row of his is left out: his starter's and reliever's rows.
+std::vector<InjuredPlayer> withoutRepeatedPitchers(const std::vector<InjuredPlayer>& players)
 {
-    const auto told = [&](const InjuredPlayer& a, const InjuredPlayer& b) {
-        return !ofOneClub
-            || (a.TeamName == b.TeamName && !a.LahmanPlayerID.trimmed().isEmpty()
-                && !b.LahmanPlayerID.trimmed().isEmpty());
+    std::vector<InjuredPlayer> kept;
+    for (std::size_t at = 0; at < players.size(); ++at)
+        if (at == 0
+            || !OnePlayer(players[at].LahmanPlayerID, players[at].playerName, players[at - 1].LahmanPlayerID,
+                players[at - 1].playerName))
+            kept.push_back(players[at]);
+    return kept;
+}
+
+bool sameInjury(const InjuredPlayer& a, const InjuredPlayer& b)
+{
+    return a.InjuryDate == b.InjuryDate && a.InjuredDays == b.InjuredDays
+        && a.InjuredDaysRemaining == b.InjuredDaysRemaining;
+}
+
+// A batter's two rows on one club (a trade that joined him to his row there) are hurt together,
+// and the second is left out wherever it stands: rows of equal days remaining come in the table's
+// order, which may put other clubs' men between them. His rows on two clubs are hurt in two clubs'
+// games, and batters of one name without Lahman IDs are listed as they stand.
+std::vector<InjuredPlayer> withoutRepeatedBatters(const std::vector<InjuredPlayer>& players)
+{
+    const auto oneMansRow = [](const InjuredPlayer& a, const InjuredPlayer& b) {
+        return a.TeamName == b.TeamName && !a.LahmanPlayerID.trimmed().isEmpty()
+            && !b.LahmanPlayerID.trimmed().isEmpty() && sameInjury(a, b)
+            && OnePlayer(a.LahmanPlayerID, a.playerName, b.LahmanPlayerID, b.playerName);
     };
     std::vector<InjuredPlayer> kept;
-    for (std::size_t at = 0; at < players.size(); ++at) {
-        const bool repeat = at != 0 && told(players[at], players[at - 1])
-            && OnePlayer(players[at].LahmanPlayerID, players[at].playerName, players[at - 1].LahmanPlayerID,
-                players[at - 1].playerName);
-        if (!repeat)
-            kept.push_back(players[at]);
-    }
+    for (const InjuredPlayer& player : players)
+        if (std::none_of(
+                kept.begin(), kept.end(), [&](const InjuredPlayer& listed) { return oneMansRow(listed, player); }))
+            kept.push_back(player);
     return kept;
 }
 
@@ -63,6 +80,6 @@ InjuryModel buildInjuries(Database& db, Source source)
 {
     const SourceTables tables = sourceTables(source);
     const std::vector<TeamListEntry> teams = readAllTeams(db, 0);
-    return {withoutRepeatedNames(readInjured(db, tables.batters, teams), true),
-        withoutRepeatedNames(readInjured(db, tables.pitchers, teams), false)};
+    return {withoutRepeatedBatters(readInjured(db, tables.batters, teams)),
+        withoutRepeatedPitchers(readInjured(db, tables.pitchers, teams))};
 }

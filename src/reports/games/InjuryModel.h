@@ -20,8 +20,8 @@ struct InjuredPlayer {
 };
 
 struct InjuryModel {
-    // A batter listed right after another row of his on the same club, both with Lahman IDs that
-    // agree, is left out.
+    // A batter listed after another row of his on the same club with the same injury, both with
+    // Lahman IDs that agree, is left out.
     std::vector<InjuredPlayer> batters;
     // A pitcher listed right after another row of his (OnePlayer) is left out: he is the same
     // man's second row.

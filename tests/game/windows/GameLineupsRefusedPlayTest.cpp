@@ -47,6 +47,34 @@ TEST_F(LineupWindow, ASavedLineupsHurtPitcherAtThirdIsRefusedAsAHurtBatterIs)
     EXPECT_EQ(game().Visitor.LineupDetails.Position[third], "3B");
 }
 
+// A side the computer runs unseen is left to it at Play, but not when its saved lineups name one
+// man's two records (a trade joined him to his row on the club), which Play Thru refuses too: the
+// game screen began with him batting fourth and fifth.
+TEST_F(LineupWindow, AComputersLineupNamingOneMansTwoRecordsIsRefusedAtPlay)
+{
+    ASSERT_EQ(program().settings.DisplayCompMgrChanges, 0);
+    Database& season = *program().season.SeasonDb;
+    const qint32 left = fixture.visitors.batters.at("LF");
+    const qint32 traded = fixture.visitors.batters.at("OF");
+    const QString name = season.scalar("SELECT playerName FROM ZOLTBatters WHERE playerID = ?", {left}).toText();
+    season.execute("UPDATE ZOLTBatters SET playerName = ?, LahmanPlayerID = 'twice01' WHERE playerID IN (?, ?)",
+        {name, left, traded});
+    for (const qint32 lineup : fixture.visitors.lineupIds)
+        season.execute("UPDATE Lineups SET playerID4 = ? WHERE LineupID = ?", {traded, lineup});
+    ManagerRoles roles = ManagerRoles::all(false);
+    roles.Visitor = {true, true, true};
+    openPreGame(roles);
+    window->chkOpponent->click();
+    ASSERT_EQ(window->sideShown(), Side::Home);
+    chooseEntry(window->cmbTeamLineups, 0);
+    dragToLineup(*window, window->grdPlayers, "HOM Starter 1", LineupPitcherRow);
+
+    boxes().shown.clear();
+    window->cmdPlay->click();
+    EXPECT_EQ(boxTexts(), QStringList{"Duplicate player in Visitors lineup. ( " + name + ")"});
+    EXPECT_FALSE(window->gameScreen());
+}
+
 // Without the DH a bench batter dropped on the starter's ninth slot takes it and empties the
 // pitcher row. Play refuses the lineup, and the side is shown as the person left it: choosing its
 // saved lineup again used to put the starter back in the ninth slot over the batter.

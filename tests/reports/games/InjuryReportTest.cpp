@@ -91,6 +91,8 @@ TEST(InjuryModel, OneMansTwoBatterRowsOnOneClubStandOnceAndOnTwoClubsTwice)
     SeasonBuilder builder(*db);
     builder.addTeam("LAN", "Los Angeles");
     builder.addTeam("FLO", "Florida");
+    builder.addTeam("SFN", "San Francisco");
+    builder.addTeam("SDN", "San Diego");
     const auto hurt = [](const char* lahmanID, int remaining) {
         Fields fields = injury(30, remaining);
         fields.push_back({"LahmanPlayerID", lahmanID});
@@ -99,6 +101,10 @@ TEST(InjuryModel, OneMansTwoBatterRowsOnOneClubStandOnceAndOnTwoClubsTwice)
     // A trade joined him to his row on the club: both are hurt together.
     builder.addBatter("LAN", "Bobby Bonilla", hurt("bonilbo01", 20));
     builder.addBatter("LAN", "Bobby Bonilla", hurt("bonilbo01", 20));
+    // The same, with another club's man of the same days between his rows in the table.
+    builder.addBatter("SFN", "Joe Carter", hurt("cartejo01", 15));
+    builder.addBatter("SDN", "Chris Gomez", hurt("gomezch02", 15));
+    builder.addBatter("SFN", "Joe Carter", hurt("cartejo01", 15));
     // One man's rows on two clubs, and two men of one name on one club.
     builder.addBatter("FLO", "Two Clubs", hurt("twocl01", 10));
     builder.addBatter("LAN", "Two Clubs", hurt("twocl01", 10));
@@ -107,7 +113,8 @@ TEST(InjuryModel, OneMansTwoBatterRowsOnOneClubStandOnceAndOnTwoClubsTwice)
 
     const InjuryModel model = buildInjuries(*db, Source::Season);
     EXPECT_EQ(namesOf(model.batters),
-        QStringList({"Bobby Bonilla", "Two Clubs", "Two Clubs", "Alex Gonzalez", "Alex Gonzalez"}));
+        QStringList({"Bobby Bonilla", "Joe Carter", "Chris Gomez", "Two Clubs", "Two Clubs", "Alex Gonzalez",
+            "Alex Gonzalez"}));
 }
 
 InjuryModel writerFixture()
