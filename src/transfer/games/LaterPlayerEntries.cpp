@@ -181,8 +181,12 @@ bool LaterPlayerEntries::takesState(const PlayerStateExportRecord& state) const
         return there && (!here || *here < *there);
     // Without a later game, a line here after the archive's first game of the team can be one the
     // other copy had not seen; so can an earlier one whose injury or outing the other copy's state
-    // does not know (it sent that state without having this copy's game).
-    if (here && firstInArchive_ && !(*firstInArchive_ < *here))
-        here = latestOf(pitcher ? pitcherEntryHere_ : batterEntryHere_, state.PlayerID);
+    // does not know, or a batter's line without an injury after one the state still counts down (it
+    // sent that state without having this copy's game).
+    if (here && firstInArchive_ && !(*firstInArchive_ < *here)) {
+        if (const auto entry = latestOf(pitcher ? pitcherEntryHere_ : batterEntryHere_, state.PlayerID))
+            return there && !(*there < *entry);
+        return !(state.InjuredDaysRemaining > 0 && there && *there < dayKey(here->first));
+    }
     return !here || (there && !(*there < *here));
 }

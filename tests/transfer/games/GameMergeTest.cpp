@@ -369,6 +369,7 @@ TEST_F(GameMergeTest, AStateThatDoesNotKnowThisCopysGameLeavesWhatThatGameLeft)
     const qint32 reliever = season.addPitcher("BOS", "Relief Arm");
     const qint32 longMan = season.addPitcher("BOS", "Long Man");
     const qint32 bench = season.addBatter("BOS", "Bench Bat");
+    const qint32 regular = season.addBatter("BOS", "Every Day");
     const auto logLine = [&](bool pitcher, qint32 id, const QString& date, qint32 player, int injuredDays) {
         const QString injury = injuredDays ? date : QString();
         if (pitcher)
@@ -385,6 +386,7 @@ TEST_F(GameMergeTest, AStateThatDoesNotKnowThisCopysGameLeavesWhatThatGameLeft)
     logLine(true, ninth, "04/09/1985", ace, 0);
     logLine(true, ninth, "04/09/1985", reliever, 0);
     logLine(false, ninth, "04/09/1985", bench, 9);
+    logLine(false, ninth, "04/09/1985", regular, 0);
     db().execute(
         "UPDATE ZOLTPitchers SET PitcherRestDays = 4, PitchedOnDay = 99 WHERE playerID IN (?, ?)", {ace, reliever});
     db().execute("UPDATE ZOLTBatters SET InjuryDate = '04/09/1985', InjuredDays = 9, InjuredDaysRemaining = 9 "
@@ -429,17 +431,21 @@ TEST_F(GameMergeTest, AStateThatDoesNotKnowThisCopysGameLeavesWhatThatGameLeft)
                           .arg(ace)
                           .arg(reliever))
             + " / "
-            + dumpOf(QStringLiteral("SELECT InjuredDays, InjuredDaysRemaining FROM ZOLTBatters WHERE playerID = %1")
-                         .arg(bench));
+            + dumpOf(QStringLiteral("SELECT InjuredDays, InjuredDaysRemaining FROM ZOLTBatters WHERE playerID IN "
+                                    "(%1, %2) ORDER BY playerID")
+                         .arg(bench)
+                         .arg(regular));
     };
 
     // Its game of the 10th: it had the ace's outing of the 9th (counted down to 2 there), not the
-    // reliever's nor the bench man's injury.
+    // reliever's, nor the bench man's injury, nor the regular's game (he is still hurt there from
+    // the 8th).
     merge(theirs(season.addScheduledGame("04/10/1985", bos, sea), "04/10/1985", sea,
         {stateOf("P", ace, 2, 99, {}, 0, 0), stateOf("P", reliever, 0, 0, {}, 0, 0),
             stateOf("P", longMan, 0, 0, {}, 0, 0), stateOf("B", hitter, 0, 0, {}, 0, 0),
-            stateOf("B", bench, 0, 0, {}, 0, 0)}));
-    EXPECT_EQ(entries(), "2,99,4,99 / 9,9") << "the ace takes the state that knows his outing, the others keep theirs";
+            stateOf("B", bench, 0, 0, {}, 0, 0), stateOf("B", regular, 0, 0, QStringLiteral("04/08/1985"), 5, 4)}));
+    EXPECT_EQ(entries(), "2,99,4,99 / 9,9,0,0")
+        << "the ace takes the state that knows his outing, the others keep theirs";
 
     // Here the bench man has healed by the 12th, played here without him; the other copy's game of
     // the 11th, after it took the 9th, still has him hurt.
@@ -449,7 +455,7 @@ TEST_F(GameMergeTest, AStateThatDoesNotKnowThisCopysGameLeavesWhatThatGameLeft)
     logLine(false, season.addScheduledGame("04/12/1985", bos, sea, {{"Played", 1}}), "04/12/1985", hitter, 0);
     merge(theirs(season.addScheduledGame("04/11/1985", bos, cal), "04/11/1985", cal,
         {stateOf("B", bench, 0, 0, QStringLiteral("04/09/1985"), 9, 7)}));
-    EXPECT_EQ(entries(), "2,99,4,99 / 0,0") << "the injury of the 9th, played here, is not brought back";
+    EXPECT_EQ(entries(), "2,99,4,99 / 0,0,0,0") << "the injury of the 9th, played here, is not brought back";
 }
 
 TEST_F(GameMergeTest, ATournamentGameThatDecidesItsSeriesMovesTheWinnerOn)
