@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -22,7 +23,8 @@ struct PostingContext;
 // game came from an import (its states carried the other copy's word); when all of them were played
 // here, a man takes the game's entry only if it is later than his own. A team without a later game
 // takes the game's entries, except a man whose own entry is later: one of his lines here, after the
-// team's first game in the archive, that the archive knows nothing as late of.
+// team's first game in the archive, that the archive knows nothing as late of, or an earlier one
+// whose injury or outing the state does not know.
 class LaterPlayerEntries {
 public:
     LaterPlayerEntries(
@@ -41,5 +43,7 @@ private:
     bool laterHere_ = false;
     bool laterImported_ = false;
     std::optional<GameKey> firstInArchive_;
+    QSet<std::int32_t> archiveGames_; // the archive's games of the team
     Latest batterHere_, pitcherHere_, batterInArchive_, pitcherInArchive_;
+    Latest batterEntryHere_, pitcherEntryHere_; // the days the entries of the latest lines here name
 };

@@ -359,6 +359,105 @@ TEST_F(GameMergeTest, CopiesPlayingDaysInTurnKeepEachMansLaterEntry)
         << "the 12th stays with the ace and the hitter, the 11th goes to the others";
 }
 
+// The other copy's states for BOS, sent with a game after one this copy played itself: a man
+// keeps what that game left him unless the state knows it, and a state naming the day of a
+// game of this copy's own brings back nothing this copy has since counted down.
+TEST_F(GameMergeTest, AStateThatDoesNotKnowThisCopysGameLeavesWhatThatGameLeft)
+{
+    SeasonBuilder season(db());
+    const qint32 sea = season.addTeam("SEA", "Seattle Mariners");
+    const qint32 reliever = season.addPitcher("BOS", "Relief Arm");
+    const qint32 longMan = season.addPitcher("BOS", "Long Man");
+    const qint32 bench = season.addBatter("BOS", "Bench Bat");
+    const qint32 regular = season.addBatter("BOS", "Every Day");
+    const auto logLine = [&](bool pitcher, qint32 id, const QString& date, qint32 player, int injuredDays) {
+        const QString injury = injuredDays ? date : QString();
+        if (pitcher)
+            db().execute("INSERT INTO ZOLTPitcherResultsLog (GameID, GameDate, PlayerID, TeamID, Position, "
+                         "PitcherRestDays, PitchedOnDay) VALUES (?, ?, ?, 'BOS', 'P ', 4, ?)",
+                {id, date, player, scheduleDate(date).dayOfYear()});
+        else
+            db().execute("INSERT INTO ZOLTBatterResultsLog (GameID, GameDate, PlayerID, TeamID, Position, "
+                         "InjuryDate, InjuredDays, InjuredDaysRemaining) VALUES (?, ?, ?, 'BOS', 'LF', ?, ?, ?)",
+                {id, date, player, injury, injuredDays, injuredDays});
+    };
+    // The 9th, played here: the ace and the reliever pitched, the bench man was hurt for 9 days.
+    const qint32 ninth = season.addScheduledGame("04/09/1985", bos, cal, {{"Played", 1}});
+    logLine(true, ninth, "04/09/1985", ace, 0);
+    logLine(true, ninth, "04/09/1985", reliever, 0);
+    logLine(false, ninth, "04/09/1985", bench, 9);
+    logLine(false, ninth, "04/09/1985", regular, 0);
+    db().execute(
+        "UPDATE ZOLTPitchers SET PitcherRestDays = 4, PitchedOnDay = 99 WHERE playerID IN (?, ?)", {ace, reliever});
+    db().execute("UPDATE ZOLTBatters SET InjuryDate = '04/09/1985', InjuredDays = 9, InjuredDaysRemaining = 9 "
+                 "WHERE playerID = ?",
+        {bench});
+    // The other copy's game: the long man pitched; its states for every man of BOS.
+    const auto theirs
+        = [&](qint32 id, const QString& date, qint32 opponent, const std::vector<PlayerStateExportRecord>& states) {
+              game.GameID = id;
+              game.GameDate = date;
+              game.HomeTeamIndex = opponent;
+              ImportedGameFiles files;
+              files.ImportedGames = {game};
+              files.ImportedBatterLines = {batterLine(hitter, "BOS", "LF", 4)};
+              PitcherExportRecord pitching = pitcherLine("P ");
+              pitching.PlayerID = longMan;
+              pitching.IPOuts = 27;
+              files.ImportedPitcherLines = {pitching};
+              for (PlayerStateExportRecord state : states) {
+                  state.GameID = id;
+                  state.GameDate = date;
+                  state.TeamID = QStringLiteral("BOS");
+                  files.ImportedPlayerStates.push_back(state);
+              }
+              return files;
+          };
+    const auto stateOf = [](const char* type, qint32 player, int rest, int pitchedOn, const QString& injured,
+                             int injuredDays, int remaining) {
+        PlayerStateExportRecord state;
+        state.PlayerType = QLatin1String(type);
+        state.PlayerID = player;
+        state.PitcherRestDays = std::uint8_t(rest);
+        state.PitchedOnDay = std::int16_t(pitchedOn);
+        state.InjuryDate = injured;
+        state.InjuredDays = std::int16_t(injuredDays);
+        state.InjuredDaysRemaining = std::int16_t(remaining);
+        return state;
+    };
+    const auto entries = [&] {
+        return dumpOf(QStringLiteral("SELECT PitcherRestDays, PitchedOnDay FROM ZOLTPitchers WHERE playerID IN "
+                                     "(%1, %2) ORDER BY playerID")
+                          .arg(ace)
+                          .arg(reliever))
+            + " / "
+            + dumpOf(QStringLiteral("SELECT InjuredDays, InjuredDaysRemaining FROM ZOLTBatters WHERE playerID IN "
+                                    "(%1, %2) ORDER BY playerID")
+                         .arg(bench)
+                         .arg(regular));
+    };
+
+    // Its game of the 10th: it had the ace's outing of the 9th (counted down to 2 there), not the
+    // reliever's, nor the bench man's injury, nor the regular's game (he is still hurt there from
+    // the 8th).
+    merge(theirs(season.addScheduledGame("04/10/1985", bos, sea), "04/10/1985", sea,
+        {stateOf("P", ace, 2, 99, {}, 0, 0), stateOf("P", reliever, 0, 0, {}, 0, 0),
+            stateOf("P", longMan, 0, 0, {}, 0, 0), stateOf("B", hitter, 0, 0, {}, 0, 0),
+            stateOf("B", bench, 0, 0, {}, 0, 0), stateOf("B", regular, 0, 0, QStringLiteral("04/08/1985"), 5, 4)}));
+    EXPECT_EQ(entries(), "2,99,4,99 / 9,9,0,0")
+        << "the ace takes the state that knows his outing, the others keep theirs";
+
+    // Here the bench man has healed by the 12th, played here without him; the other copy's game of
+    // the 11th, after it took the 9th, still has him hurt.
+    db().execute(
+        "UPDATE ZOLTBatters SET InjuryDate = '0', InjuredDays = 0, InjuredDaysRemaining = 0 WHERE playerID = ?",
+        {bench});
+    logLine(false, season.addScheduledGame("04/12/1985", bos, sea, {{"Played", 1}}), "04/12/1985", hitter, 0);
+    merge(theirs(season.addScheduledGame("04/11/1985", bos, cal), "04/11/1985", cal,
+        {stateOf("B", bench, 0, 0, QStringLiteral("04/09/1985"), 9, 7)}));
+    EXPECT_EQ(entries(), "2,99,4,99 / 0,0,0,0") << "the injury of the 9th, played here, is not brought back";
+}
+
 TEST_F(GameMergeTest, ATournamentGameThatDecidesItsSeriesMovesTheWinnerOn)
 {
     SeasonBuilder(db()).makeTournament({"BOS", "CAL"});
