@@ -211,6 +211,7 @@ bool InternetPlay::aboutToSettle(const Play& play)
     // handed back later is not taken for one this copy asked for.
     ControlRequested = false;
     ReturnControlOffered = false;
+    requestAnswer_ = RequestAnswer::None;
     if (net.ReasonCode == QLatin1String("SR")) {
         // The last play result did not go out: the state goes instead, and the throw is not settled.
         net.ReasonCode.clear();
