@@ -150,6 +150,57 @@ TEST(GameControl, ASecondRequestCrossingTheFirstChangesNothing)
     }
 }
 
+// The host asks as the guest pitches, the pitch gives the host control by play and the host throws
+// with it; it asks again, and the refusal of its first request arrives while the second waits.
+TEST(GameControl, TheRefusalOfARequestThatCrossedAPlayIsNotTheAnswerToTheNextOne)
+{
+    TwoCopies copies;
+    copies.connect(21, RunnerChoices::Plain, QStringLiteral("H"));
+    copies.start();
+    copies.settle();
+    GameCopy& host = copies.host;
+    GameCopy& guest = copies.guest;
+
+    bool askedAgain = false;
+    int boxesBefore = 0;
+    bool openWhileSecondWaited = false;
+    guest.folder.fakes.messages->whileShown = [&](const MessageBoxRequest& box) {
+        if (box.title == RequestBoxTitle)
+            openWhileSecondWaited = host.play->control().requestEnabled;
+    };
+    for (int attempt = 0; attempt < 60 && !askedAgain; ++attempt) {
+        ASSERT_TRUE(playUntil(copies, [&] { return hostMayAsk(copies); }));
+        guest.folder.fakes.messages->answers = {MsgAnswer::No};
+        guest.engine->playControl(PlayControl::roll());
+        host.play->pressControlButton();
+        // Only the pitch arrives; the request is still on its way.
+        while (copies.mainPipe.pump() || copies.timers.runOne()) { }
+        if (!host.play->holdsControl() || host.engine->nextInput().kind != NextInput::Kind::Throw) {
+            copies.settle();
+            continue;
+        }
+        host.engine->playControl(PlayControl::roll());
+        // The first request reaches the guest, which no longer holds control, before the host's play.
+        copies.sidePipe.pump();
+        if (!host.play->control().requestEnabled) {
+            copies.settle();
+            continue;
+        }
+        askedAgain = true;
+        boxesBefore = requestBoxes(guest);
+        guest.folder.fakes.messages->answers = {MsgAnswer::Yes};
+        host.play->pressControlButton();
+        copies.settle();
+    }
+    ASSERT_TRUE(askedAgain) << "no pitch gave the host control while its request was on its way";
+    EXPECT_EQ(requestBoxes(guest), boxesBefore + 1);
+    EXPECT_FALSE(openWhileSecondWaited);
+    ASSERT_TRUE(host.play->holdsControl());
+    EXPECT_EQ(host.play->controlButtonCaption().toStdString(), ReturnCaption) << "granted on request";
+    EXPECT_TRUE(host.play->control().requestShown);
+    copies.playToTheEnd();
+}
+
 TEST(GameControl, ControlUsedByAStealAndPassedBackThroughPlayIsNotOfferedBackLater)
 {
     TwoCopies copies;

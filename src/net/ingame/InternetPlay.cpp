@@ -208,7 +208,11 @@ bool InternetPlay::aboutToSettle(const Play& play)
     ControlHandedOver = false;
     LineupChangesSent = false;
     // Control granted on request is spent by this throw: from here it passes by play, and a grant
-    // handed back later is not taken for one this copy asked for.
+    // handed back later is not taken for one this copy asked for. A request still waiting crossed
+    // the play that gave this copy control: the other copy refuses it at once, and that refusal is
+    // not the answer to a request made after this throw.
+    if (ControlRequested && !ReturnControlOffered)
+        ++refusalsOwed_;
     ControlRequested = false;
     ReturnControlOffered = false;
     requestAnswer_ = RequestAnswer::None;
@@ -439,6 +443,7 @@ void InternetPlay::controlGranted()
     program_.net.InternetControl = ownLetter(host);
     ControlHandedOver = false;
     requestAnswer_ = RequestAnswer::None;
+    refusalsOwed_ = 0;
     const Side batting = game.HalfInning;
     const bool bats = manages(batting);
     // Handed back to the fielding copy: its pitcher's chart goes in force again, with its pause
@@ -590,8 +595,12 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
             break;
         case MessageCode::CG: {
             const QString& text = std::get<TextMessageFields>(message).text;
-            if (text == QLatin1String("Game Control Request Denied"))
-                ControlRequested = false;
+            if (text == QLatin1String("Game Control Request Denied")) {
+                if (refusalsOwed_ > 0)
+                    --refusalsOwed_;
+                else
+                    ControlRequested = false;
+            }
             if (InternetChat::noticeWaits(text))
                 program_.net.WaitingForOpponent = true;
             else

@@ -125,6 +125,7 @@ private:
     // (Asking), or it was granted and the other copy has neither thrown nor given it back.
     enum class RequestAnswer { None, Asking, Granted };
     RequestAnswer requestAnswer_ = RequestAnswer::None;
+    int refusalsOwed_ = 0; // refusals still to come of this copy's requests made before its throw
     QString replayedWire_;
     std::array<bool, 2> demanded_{}; // a change demanded of the visitors, of the home side
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
