@@ -1,13 +1,16 @@
 // Game control asked for with the control button and granted lasts until the asker gives it back
 // or throws with it; control that then passes back through play leaves no grant behind, and the
-// copy that gives it back is offered nothing more to throw.
+// copy that gives it back is offered nothing more to throw. A request waiting for its answer is
+// asked once and granted once.
 #include "TwoCopyGame.h"
 
 #include "game/engine/GameEngine.h"
 #include "net/ingame/InternetPlay.h"
+#include "net/protocol/Messages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -48,6 +51,154 @@ void askAndGetControl(GameCopy& asker, GameCopy& holder, TwoCopies& copies)
     copies.settle();
     ASSERT_TRUE(asker.play->holdsControl());
     ASSERT_EQ(asker.play->controlButtonCaption().toStdString(), ReturnCaption);
+}
+
+const QString RequestBoxTitle = QStringLiteral("Request Internet Control");
+
+// The visiting host bats, the guest is about to pitch, and the host may ask for control.
+bool hostMayAsk(TwoCopies& copies)
+{
+    GameCopy& guest = copies.guest;
+    return copies.host.game().HalfInning == Side::Visitor && guest.game().play.SheetCode == ChartSheet::Pitcher
+        && guest.engine->nextInput().kind == NextInput::Kind::Throw && guest.play->holdsControl()
+        && guest.play->control().playEnabled && copies.host.play->control().requestEnabled;
+}
+
+int requestBoxes(GameCopy& copy)
+{
+    const auto& shown = copy.folder.fakes.messages->shown;
+    return int(std::count_if(
+        shown.begin(), shown.end(), [](const MessageBoxRequest& box) { return box.title == RequestBoxTitle; }));
+}
+
+TEST(GameControl, ARequestWaitingForItsAnswerKeepsTheButtonClosedWhenThePitchItCrossedArrives)
+{
+    TwoCopies copies;
+    copies.connect(21, RunnerChoices::Plain, QStringLiteral("H"));
+    copies.start();
+    copies.settle();
+    GameCopy& host = copies.host;
+    GameCopy& guest = copies.guest;
+
+    // The host asks just as the guest pitches; the pitch reaches the host while the guest's person
+    // is being asked, and the host's person presses the button again whenever it is open.
+    bool crossed = false;
+    bool openedWhileWaiting = false;
+    guest.folder.fakes.messages->whileShown = [&](const MessageBoxRequest& box) {
+        if (box.title != RequestBoxTitle || crossed)
+            return;
+        crossed = true;
+        copies.settle();
+        openedWhileWaiting = host.play->control().requestEnabled;
+        if (openedWhileWaiting) {
+            host.play->pressControlButton();
+            copies.settle();
+        }
+    };
+    for (int attempt = 0; attempt < 40 && !crossed; ++attempt) {
+        ASSERT_TRUE(playUntil(copies, [&] { return hostMayAsk(copies); }));
+        guest.folder.fakes.messages->answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+        host.play->pressControlButton();
+        EXPECT_FALSE(host.play->control().requestEnabled);
+        guest.engine->playControl(PlayControl::roll());
+        copies.settle();
+        if (!crossed)
+            ASSERT_EQ(requestBoxes(guest), 0) << "refused at once: the pitch moved control to the batter";
+    }
+    ASSERT_TRUE(crossed) << "the pitch never left the guest holding control";
+    EXPECT_FALSE(openedWhileWaiting);
+    EXPECT_EQ(requestBoxes(guest), 1);
+    ASSERT_TRUE(host.play->holdsControl());
+    EXPECT_EQ(host.play->controlButtonCaption().toStdString(), ReturnCaption);
+    copies.playToTheEnd();
+}
+
+// A second request reaching the holder while its person is asked about the first, or after the
+// grant went, crossed that grant: neither a second box nor a refusal of what was granted.
+TEST(GameControl, ASecondRequestCrossingTheFirstChangesNothing)
+{
+    for (const bool underTheBox : {true, false}) {
+        SCOPED_TRACE(underTheBox ? "arrives while the box is open" : "arrives after the grant went");
+        TwoCopies copies;
+        copies.connect(21, RunnerChoices::Plain, QStringLiteral("H"));
+        copies.start();
+        copies.settle();
+        GameCopy& host = copies.host;
+        GameCopy& guest = copies.guest;
+        ASSERT_TRUE(playUntil(copies, [&] { return hostMayAsk(copies); }));
+
+        bool sentAgain = false;
+        guest.folder.fakes.messages->whileShown = [&](const MessageBoxRequest& box) {
+            if (box.title != RequestBoxTitle || sentAgain)
+                return;
+            sentAgain = true;
+            host.session.send(BareMessage{MessageCode::RCG});
+            if (underTheBox)
+                copies.settle();
+        };
+        guest.folder.fakes.messages->answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+        host.play->pressControlButton();
+        copies.settle();
+
+        ASSERT_TRUE(sentAgain);
+        EXPECT_EQ(requestBoxes(guest), 1);
+        EXPECT_FALSE(guest.play->holdsControl());
+        ASSERT_TRUE(host.play->holdsControl());
+        EXPECT_EQ(host.play->controlButtonCaption().toStdString(), ReturnCaption);
+        EXPECT_TRUE(host.play->control().requestEnabled) << "the host may give control back";
+        copies.playToTheEnd();
+    }
+}
+
+// The host asks as the guest pitches, the pitch gives the host control by play and the host throws
+// with it; it asks again, and the refusal of its first request arrives while the second waits.
+TEST(GameControl, TheRefusalOfARequestThatCrossedAPlayIsNotTheAnswerToTheNextOne)
+{
+    TwoCopies copies;
+    copies.connect(21, RunnerChoices::Plain, QStringLiteral("H"));
+    copies.start();
+    copies.settle();
+    GameCopy& host = copies.host;
+    GameCopy& guest = copies.guest;
+
+    bool askedAgain = false;
+    int boxesBefore = 0;
+    bool openWhileSecondWaited = false;
+    guest.folder.fakes.messages->whileShown = [&](const MessageBoxRequest& box) {
+        if (box.title == RequestBoxTitle)
+            openWhileSecondWaited = host.play->control().requestEnabled;
+    };
+    for (int attempt = 0; attempt < 60 && !askedAgain; ++attempt) {
+        ASSERT_TRUE(playUntil(copies, [&] { return hostMayAsk(copies); }));
+        guest.folder.fakes.messages->answers = {MsgAnswer::No};
+        guest.engine->playControl(PlayControl::roll());
+        host.play->pressControlButton();
+        // Only the pitch arrives; the request is still on its way.
+        while (copies.mainPipe.pump() || copies.timers.runOne()) { }
+        if (!host.play->holdsControl() || host.engine->nextInput().kind != NextInput::Kind::Throw) {
+            copies.settle();
+            continue;
+        }
+        host.engine->playControl(PlayControl::roll());
+        // The first request reaches the guest, which no longer holds control, before the host's play.
+        copies.sidePipe.pump();
+        if (!host.play->control().requestEnabled) {
+            copies.settle();
+            continue;
+        }
+        askedAgain = true;
+        boxesBefore = requestBoxes(guest);
+        guest.folder.fakes.messages->answers = {MsgAnswer::Yes};
+        host.play->pressControlButton();
+        copies.settle();
+    }
+    ASSERT_TRUE(askedAgain) << "no pitch gave the host control while its request was on its way";
+    EXPECT_EQ(requestBoxes(guest), boxesBefore + 1);
+    EXPECT_FALSE(openWhileSecondWaited);
+    ASSERT_TRUE(host.play->holdsControl());
+    EXPECT_EQ(host.play->controlButtonCaption().toStdString(), ReturnCaption) << "granted on request";
+    EXPECT_TRUE(host.play->control().requestShown);
+    copies.playToTheEnd();
 }
 
 TEST(GameControl, ControlUsedByAStealAndPassedBackThroughPlayIsNotOfferedBackLater)

@@ -60,7 +60,7 @@ ControlDecision decideControl(const ControlInput& input)
         decision.control = opponentLetter(input.host);
         decision.requestShown
             = kind == SheetClass::Pitcher && input.sheet == ChartSheet::Pitcher && input.playCaptionIsPitcher;
-        decision.requestEnabled = decision.requestShown && !input.waitingForOpponent;
+        decision.requestEnabled = decision.requestShown && !input.waitingForOpponent && !input.requestWaiting;
         return decision;
     }
     if (kind == SheetClass::Batter) {

@@ -31,6 +31,7 @@ struct ControlInput {
     bool lineupChangesSent = false;
     bool replayingOpponentPlay = false;
     bool waitingForOpponent = false;
+    bool requestWaiting = false; // this copy asked for control and has had no answer yet
     bool gridShowsVisitor = true;
     bool playCaptionIsPitcher = false; // the roll button reads "Play Result Pitcher"
     bool resumingSavedGame = false;

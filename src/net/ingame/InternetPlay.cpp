@@ -168,6 +168,7 @@ void InternetPlay::decide()
     input.lineupChangesSent = LineupChangesSent;
     input.replayingOpponentPlay = replaying_;
     input.waitingForOpponent = net.WaitingForOpponent;
+    input.requestWaiting = ControlRequested && !ReturnControlOffered;
     input.gridShowsVisitor = gridShowsVisitor ? gridShowsVisitor() : true;
     input.playCaptionIsPitcher
         = playCaptionIsPitcher ? playCaptionIsPitcher() : game.play.SheetCode == ChartSheet::Pitcher;
@@ -207,9 +208,14 @@ bool InternetPlay::aboutToSettle(const Play& play)
     ControlHandedOver = false;
     LineupChangesSent = false;
     // Control granted on request is spent by this throw: from here it passes by play, and a grant
-    // handed back later is not taken for one this copy asked for.
+    // handed back later is not taken for one this copy asked for. A request still waiting crossed
+    // the play that gave this copy control: the other copy refuses it at once, and that refusal is
+    // not the answer to a request made after this throw.
+    if (ControlRequested && !ReturnControlOffered)
+        ++refusalsOwed_;
     ControlRequested = false;
     ReturnControlOffered = false;
+    requestAnswer_ = RequestAnswer::None;
     if (net.ReasonCode == QLatin1String("SR")) {
         // The last play result did not go out: the state goes instead, and the throw is not settled.
         net.ReasonCode.clear();
@@ -359,10 +365,16 @@ void InternetPlay::controlRequested()
         return;
     // A request that crossed a play which moved control away is refused without asking, so the
     // asking copy is not left waiting for an answer.
+    // One request gets one answer: a second one reaching this copy while it asks its person, while
+    // the grant is on its way or after it went (it crossed the grant) is the same request again.
+    if (requestAnswer_ == RequestAnswer::Asking)
+        return;
     if (!holdsControl()) {
-        refuseControlRequest();
+        if (requestAnswer_ != RequestAnswer::Granted)
+            refuseControlRequest();
         return;
     }
+    requestAnswer_ = RequestAnswer::Asking;
     if (requestArrived)
         requestArrived();
     const ControlDecision kept = decision_;
@@ -376,9 +388,14 @@ void InternetPlay::controlRequested()
                                            "Click Yes to pass control of the Game Play screen to your opponent.\n"
                                            "Click No to retain control of the Game Play screen."),
             QStringLiteral("Request Internet Control"));
-    if (alive.expired() || !live())
+    if (alive.expired())
         return;
+    if (!live()) {
+        requestAnswer_ = RequestAnswer::None;
+        return;
+    }
     if (answer != MsgAnswer::Yes) {
+        requestAnswer_ = RequestAnswer::None;
         refuseControlRequest();
         decision_ = kept;
         decide();
@@ -390,7 +407,10 @@ void InternetPlay::controlRequested()
     SendChain chain;
     chain.message(BareMessage{MessageCode::GCY}, grant);
     session_.send(std::move(chain), [this, alive](bool completed) {
-        if (!completed || alive.expired())
+        if (alive.expired())
+            return;
+        requestAnswer_ = completed ? RequestAnswer::Granted : RequestAnswer::None;
+        if (!completed)
             return;
         program_.net.InternetControl = opponentLetter(program_.app.InternetHost);
         ControlHandedOver = true;
@@ -422,6 +442,8 @@ void InternetPlay::controlGranted()
     const bool host = program_.app.InternetHost;
     program_.net.InternetControl = ownLetter(host);
     ControlHandedOver = false;
+    requestAnswer_ = RequestAnswer::None;
+    refusalsOwed_ = 0;
     const Side batting = game.HalfInning;
     const bool bats = manages(batting);
     // Handed back to the fielding copy: its pitcher's chart goes in force again, with its pause
@@ -470,6 +492,8 @@ void InternetPlay::pollEngine()
 void InternetPlay::replayEnded()
 {
     replaying_ = false;
+    // The other copy has thrown with the control it was granted: its next request is a new one.
+    requestAnswer_ = RequestAnswer::None;
     // Control handed back stays with the other copy only until its play has been settled here:
     // a play that ends the half-inning must let this copy take control as the fielding side.
     ControlHandedOver = false;
@@ -571,8 +595,12 @@ void InternetPlay::handle(GameEngine& engine, const QString& wire)
             break;
         case MessageCode::CG: {
             const QString& text = std::get<TextMessageFields>(message).text;
-            if (text == QLatin1String("Game Control Request Denied"))
-                ControlRequested = false;
+            if (text == QLatin1String("Game Control Request Denied")) {
+                if (refusalsOwed_ > 0)
+                    --refusalsOwed_;
+                else
+                    ControlRequested = false;
+            }
             if (InternetChat::noticeWaits(text))
                 program_.net.WaitingForOpponent = true;
             else

@@ -121,6 +121,11 @@ private:
     ControlDecision decision_;
     LastSentPlay lastSentPlay_;
     bool replaying_ = false;
+    // The other copy's request for control: its person is being asked or the grant is on its way
+    // (Asking), or it was granted and the other copy has neither thrown nor given it back.
+    enum class RequestAnswer { None, Asking, Granted };
+    RequestAnswer requestAnswer_ = RequestAnswer::None;
+    int refusalsOwed_ = 0; // refusals still to come of this copy's requests made before its throw
     QString replayedWire_;
     std::array<bool, 2> demanded_{}; // a change demanded of the visitors, of the home side
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
