@@ -97,11 +97,7 @@ bool countsAsActiveBatter(std::span<const BatterRecord> batters, const BatterRec
     for (const BatterRecord& earlier : batters) {
         if (&earlier == &batter)
             return true;
-        if (earlier.Inactive != 0 || earlier.NoLongerWithTeam != 0
-            || !sameTrimmedText(earlier.playerName, batter.playerName))
-            continue;
-        if (told == RecordsTold::ByName
-            || OnePlayer(earlier.LahmanPlayerID, earlier.playerName, batter.LahmanPlayerID, batter.playerName))
+        if (earlier.Inactive == 0 && earlier.NoLongerWithTeam == 0 && OneBatter(earlier, batter, told))
             return false;
     }
     return true;

@@ -106,10 +106,7 @@ bool inOtherSlot(const GameSide& side, const LineupRecord& lineup, size_t slot, 
         if (k == slot || lineup.PlayerType[k] == TextCode("P"))
             continue;
         const BatterRecord* holder = batter ? findBatter(side, lineup.playerID[k]) : nullptr;
-        if (holder
-            && (side.PitchersTold == RecordsTold::ByName ? sameTrimmedText(holder->playerName, batter->playerName)
-                                                         : OnePlayer(holder->LahmanPlayerID, holder->playerName,
-                                                             batter->LahmanPlayerID, batter->playerName)))
+        if (holder && OneBatter(*holder, *batter, side.PitchersTold))
             return true;
     }
     return false;

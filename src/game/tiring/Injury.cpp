@@ -34,13 +34,6 @@ template <class Record> void recordInjury(Record& record, const PreGame& pregame
     record.InjuredDaysRemaining = std::int16_t(days);
 }
 
-bool oneBatter(const GameSide& team, const BatterRecord& a, const BatterRecord& b)
-{
-    if (team.PitchersTold == RecordsTold::ByName)
-        return sameTrimmedText(a.playerName, b.playerName);
-    return OnePlayer(a.LahmanPlayerID, a.playerName, b.LahmanPlayerID, b.playerName);
-}
-
 // The hurt man's record and, where a trade left the club another record of his, that one too.
 void recordBatterInjury(GameEngine& engine, GameSide& team, std::int32_t playerID)
 {
@@ -53,7 +46,7 @@ void recordBatterInjury(GameEngine& engine, GameSide& team, std::int32_t playerI
     if (!team.mayHoldManInTwoBatterRecords())
         return;
     for (BatterRecord& batter : team.Batters)
-        if (&batter != &*hurt && batter.NoLongerWithTeam == 0 && oneBatter(team, batter, *hurt))
+        if (&batter != &*hurt && batter.NoLongerWithTeam == 0 && OneBatter(batter, *hurt, team.PitchersTold))
             recordInjury(batter, engine.program().pregame, days);
 }
 

@@ -56,6 +56,15 @@ bool NamesABatterAndAPitcher(std::span<const BatterRecord> batters, std::span<co
 // record of his leaves them; almost no club has such a pair.
 bool NamesTwoBatters(std::span<const BatterRecord> batters);
 
+// Whether two of a club's batters' records are one man's: of one name and, unless the game tells
+// men by name, of Lahman IDs that do not tell them apart (OnePlayer).
+inline bool OneBatter(const BatterRecord& a, const BatterRecord& b, RecordsTold told = RecordsTold::ByLahmanID)
+{
+    if (!sameTrimmedText(a.playerName, b.playerName))
+        return false;
+    return told == RecordsTold::ByName || OnePlayer(a.LahmanPlayerID, a.playerName, b.LahmanPlayerID, b.playerName);
+}
+
 // Whether a club's batter's record and pitcher's record are one man's: a man who both pitches and
 // plays the field, made by hand or imported once as each, holds one in each table.
 inline bool OneManInBothTables(
